@@ -1,0 +1,19 @@
+// What a window, or a test without one, runs.
+#pragma once
+
+#include "platform/scene/scene.h"
+
+namespace qm {
+
+class Application {
+ public:
+  virtual ~Application() = default;
+
+  // A tick may replace the scene, so ask again after each.
+  virtual Scene& CurrentScene() = 0;
+  virtual void Tick(Duration step) = 0;
+  // Sends AppClosingEvent, then stores. Called once, however the run ends.
+  virtual void Close() = 0;
+};
+
+}  // namespace qm
