@@ -21,6 +21,8 @@ class SceneResources {
   virtual std::vector<Point> OpaquePoints(const std::string& res) = 0;
   // The unscaled size of a text node's text; an empty text measures 0.
   virtual Size TextSize(const NodeProps& text) = 0;
+  // Called when a node is given a text: one that looks like a string id but is unknown is a content fault.
+  virtual void CheckText(const NodeProps& /*text*/) {}
   // A missing effect gives null, and is a content fault.
   virtual const Effect* FindEffect(const std::string& res) = 0;
 };

@@ -1,0 +1,84 @@
+// Everything under assets/: scene files, pictures, effects, strings and the guide (docs/scene-format.md).
+// It needs no window, lasts the run and keeps what it has parsed.
+//
+// Paths begin with "assets/" and cannot leave that folder. A malformed file is a content fault that gives
+// its file and line.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/bitmap.h"
+#include "platform/assets/guide_document.h"
+#include "platform/scene/resources.h"
+
+namespace qm {
+
+class Diagnostics;
+class Scene;
+class Verbs;
+
+// Replaces a whole "_"-delimited token in node names and handler arguments: {"inplane", "inplane_scr"}.
+struct Rename {
+  std::string from;
+  std::string to;
+};
+
+class Assets : public SceneResources {
+ public:
+  // Each root holds an assets/ tree. Where several have a file, the first root's is used.
+  Assets(std::vector<std::filesystem::path> roots, Diagnostics& diagnostics);
+  ~Assets() override;
+
+  // Where an asset's file is on disk; nothing when there is none. Probe.
+  std::optional<std::filesystem::path> FindFile(std::string_view path) const;
+
+  // Scene files.
+
+  // Adds the nodes of `<folder>/scene.xml`, or of the path itself if it ends in ".xml". The verbs that its
+  // handlers name must be registered. A missing or malformed file adds nothing and gives false.
+  bool MountModule(Scene& scene, const Verbs& verbs, std::string_view folder,
+                   const std::optional<Rename>& rename = {});
+
+  // Pictures and effects.
+
+  bool HasPicture(const std::string& res);  // Probe.
+  std::optional<Rect> PictureBounds(const std::string& res) override;
+  std::vector<Point> OpaquePoints(const std::string& res) override;
+  // The picture stretched over so many pixels; empty when it is missing.
+  Bitmap RasterisePicture(const std::string& res, int width, int height);
+  // Writes a PNG file with `scale` pixels to the unit. False when that fails.
+  bool ExportPicture(const std::string& res, const std::filesystem::path& file, double scale = 1);
+  const Effect* FindEffect(const std::string& res) override;
+
+  // Strings and text.
+
+  // Adds the .txt files of a folder and of those below it. Loading a table again changes nothing.
+  void LoadStringTable(std::string_view folder);
+  bool HasString(std::string_view id) const;  // Probe.
+  // An unknown id gives itself, and is a content fault if it looks like an id.
+  std::string LookupString(std::string_view id) const;
+  void CheckText(const NodeProps& text) override;
+  Size TextSize(const NodeProps& text) override;
+
+  struct TextBitmap {
+    Bitmap bitmap;
+    Point origin;  // The pixel at the top left of what TextSize measures; outlines reach beyond that box.
+  };
+  // Equal for two text nodes exactly when they look alike.
+  std::string TextKey(const NodeProps& text) const;
+  TextBitmap RasteriseText(const NodeProps& text, double scale);
+
+  // Nothing when the file is missing (a probe) or malformed.
+  std::optional<GuideDocument> ParseGuideDocument(std::string_view path);
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace qm

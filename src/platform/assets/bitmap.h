@@ -1,0 +1,25 @@
+// Pixels in memory, as the rasterisers make them and the renderer takes them.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+namespace qm {
+
+struct Bitmap {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;  // Row by row; 0xAARRGGBB with straight alpha.
+  bool opaque = false;                // Every alpha is 255.
+
+  bool empty() const { return pixels.empty(); }
+};
+
+// The bitmap at half its size, rounded up.
+Bitmap Halved(const Bitmap& bitmap);
+
+// False when the file cannot be written.
+bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file);
+
+}  // namespace qm

@@ -1,0 +1,51 @@
+// Draws a scene with SDL, into a window or into memory: letterboxed, and sharp at any size.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/assets/bitmap.h"
+#include "platform/base/geometry.h"
+
+struct SDL_Renderer;
+
+namespace qm {
+
+class Assets;
+class Scene;
+
+class Renderer {
+ public:
+  // Draws with a window's renderer, which must outlive this one. The caller presents each frame.
+  Renderer(Assets& assets, SDL_Renderer* target);
+  // Draws into memory with the software renderer; it needs no window and no SDL_Init.
+  Renderer(Assets& assets, int pixel_width, int pixel_height);
+  ~Renderer();
+
+  // kFieldWidth or kWideLayoutWidth, the default.
+  void SetLayoutWidth(double width);
+  // 1 is neutral; more is brighter.
+  void SetGamma(double gamma);
+
+  // Clears the target and draws the scene, fitted to the target's present size.
+  void DrawFrame(const Scene& scene);
+  int DrawCallCount() const;  // Of the last frame.
+
+  // Between the target's pixels and the field.
+  Point PixelToField(Point pixel) const;
+  Point FieldToPixel(Point field) const;
+
+  // The frame just drawn; a window's must be read before it is presented.
+  Bitmap ReadFrame() const;
+  // The same as a PNG file. False when it cannot be written.
+  bool SavePng(const std::filesystem::path& file) const;
+
+  // Drops every texture, as is needed after SDL_RENDER_DEVICE_RESET. They are made again when next drawn.
+  void ReleaseTextures();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace qm
