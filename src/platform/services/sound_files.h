@@ -1,0 +1,37 @@
+// Finds the file behind a sound path: a recording at that path, else the rendered sound that
+// assets/sounds/table.txt gives for it.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm {
+
+class Diagnostics;
+
+// The path with every run of slashes made one.
+std::string NormalSoundPath(std::string_view path);
+
+class SoundFiles {
+ public:
+  SoundFiles(std::vector<std::string> asset_roots, std::string sounds_dir, Diagnostics& diagnostics);
+
+  // Empty for a silent path. One that has neither a recording nor a row is also a content fault.
+  std::string Find(std::string_view path);
+
+ private:
+  struct Row {
+    std::string pattern;
+    std::string name;
+  };
+
+  void ReadTable(const std::string& file);
+
+  std::vector<std::string> asset_roots_;
+  std::string sounds_dir_;
+  Diagnostics& diagnostics_;
+  std::vector<Row> table_;
+};
+
+}  // namespace qm
