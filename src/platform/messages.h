@@ -66,5 +66,9 @@ struct AllowZoomCommand {
 };
 struct ResetZoomCommand {};
 struct TakeScreenshotCommand {};
+// The node has left the screen, so whatever only it shows may be dropped from memory.
+struct ReleaseNodeGraphics {
+  std::string node;
+};
 
 }  // namespace qm

@@ -12,6 +12,13 @@ class Random {
   // A whole number from `low` to `high`, both included.
   int Int(int low, int high) { return low + static_cast<int>(Fraction() * (high - low + 1)); }
 
+  // The same, but never `last`. There must be another to choose.
+  int IntOtherThan(int low, int high, int last) {
+    int drawn = last;
+    while (drawn == last) drawn = Int(low, high);
+    return drawn;
+  }
+
   // From 0 up to, but not including, 1.
   double Fraction() {
     // SplitMix64, whose top 53 bits fill a double.

@@ -1,0 +1,13 @@
+// NOT-BUILT-YET
+#pragma once
+
+#include "game/shared/interface/widget.h"
+
+namespace qm {
+
+class IntDialogCharacter : public Widget {
+ public:
+  using Widget::Widget;
+};
+
+}  // namespace qm

@@ -1,0 +1,25 @@
+// Puzzle pieces, collectible items and morphing objects. They belong to the profile, not to one game.
+#pragma once
+
+#include "game/shared/module.h"
+
+namespace qm {
+
+class Collectibles : public Module {
+ public:
+  using Module::Module;
+
+  void GetCollect2(int piece, Name sprite);
+  void GetCollectItem(Name event);
+  void GetMorphItem(Name event);
+  bool IsGetCollect2(int piece) const;
+  // Starts the cycle of the morphing object in the current room, if it has one.
+  void MorphItemMorphing();
+
+  // After a chapter has loaded: what the profile already holds leaves the rooms.
+  void Collectibles2Load();
+  void SetCollectEventDone();
+  void SetMorphEventDone();
+};
+
+}  // namespace qm

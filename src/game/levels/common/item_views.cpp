@@ -1,0 +1,49 @@
+#include "game/levels/common/item_views.h"
+
+#include <algorithm>
+
+#include "game/levels/common/hint_effects.h"
+#include "game/levels/common/mini_games.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/level.h"
+
+namespace qm {
+
+ViewHooks& ItemViews::Define(Name item) { return hooks_[std::string(item)] = {}; }
+
+const ViewHooks* ItemViews::FindHooks(Name item) const {
+  const auto found = hooks_.find(item);
+  return found == hooks_.end() ? nullptr : &found->second;
+}
+
+bool ItemViews::ShowDeployInv(Name item) {
+  if (!interface().GetCurrentInv().empty()) {
+    HideDeployInv();
+    return false;
+  }
+  hint_effects().DeleteHintFx();
+  event_queue().CallRoomEventHandlers(item);
+  interface().DeployInvShow(item);
+  subroom().CloseSubRoomAll();
+  interface().DialogHintHide();
+  return true;
+}
+
+void ItemViews::HideDeployInv() {
+  const std::string view = interface().GetCurrentInv();
+  if (view.empty()) return;
+  interface().DeployInvHide();
+
+  const std::string item = GetObjectName(view);
+  const std::string puzzle = "win_" + GetObjectName(item);
+  for (const QuestRow& row : level.game.progress_names_room) {
+    if (row.event.starts_with(puzzle)) mini_games().MiniGameHide(GetObjectName(row.event));
+  }
+  for (const ItemResult& result : deploy_inventory) {
+    const bool ready = std::ranges::all_of(result.needs, [this](Name event) { return IsEventDone(event); });
+    if (result.item == item && ready && !IsEventDone(result.event)) result.take();
+  }
+}
+
+}  // namespace qm

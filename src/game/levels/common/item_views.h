@@ -1,0 +1,40 @@
+// Opening and closing a complex item, and taking what is left in it. Items are named "inv_<item>".
+#pragma once
+
+#include <functional>
+
+#include "game/shared/place.h"
+
+namespace qm {
+
+// What an item gives once these events are done.
+struct ItemResult {
+  std::string item;
+  std::vector<std::string> needs;
+  std::string event;
+  Callback take;
+};
+
+class ItemViews : public Module {
+ public:
+  using Module::Module;
+
+  // Gives the view's hooks to be filled in.
+  ViewHooks& Define(Name item);
+  // Null for an item that has none.
+  const ViewHooks* FindHooks(Name item) const;
+
+  // With a view already open it closes that instead, and answers false.
+  bool ShowDeployInv(Name item);
+  void HideDeployInv();
+
+  std::vector<ItemResult> deploy_inventory;
+  // The mini-game buttons, for a puzzle inside an item; they get its "win_" event.
+  std::function<void(Name)> Skip;
+  std::function<void(Name)> Reset;
+
+ private:
+  NameMap<ViewHooks> hooks_;
+};
+
+}  // namespace qm

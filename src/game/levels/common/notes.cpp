@@ -1,0 +1,59 @@
+#include "game/levels/common/notes.h"
+
+
+namespace qm {
+namespace {
+
+constexpr double kZoomSeconds = 0.3;
+// The open note takes the next press, wherever it falls.
+constexpr double kReach = 1000;
+
+std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big"); }
+
+}  // namespace
+
+void Notes::NoteScale(Zoom zoom, Name small_name) {
+  const std::string small(small_name);
+  const std::string big = BigOf(small);
+  const bool opening = zoom == kOpen;
+  const Point home{scene.Props(big).pos_x, scene.Props(big).pos_y};
+  const Point lying = scene.GetNodePosition(small, scene.GetNodeFamily(big).parent);
+  const Point from = opening ? lying : home;
+  const Point to = opening ? home : lying;
+  const double end_scale = opening ? 1 : 0;
+
+  Lock(true);
+  PlaySfx(opening ? "common/audio/aud_paper_open" : "common/audio/aud_paper_close");
+  FadeSmall(small, end_scale, 1 - end_scale, kZoomSeconds);
+  if (opening) {
+    scene.SetSceneProps(big, {prop::alp = 1, prop::active = true, prop::input = true, prop::inputrect_init = true,
+                              prop::inputrect_x = -kReach, prop::inputrect_y = -kReach,
+                              prop::inputrect_w = 2 * kReach, prop::inputrect_h = 2 * kReach});
+  }
+  scene.TweenProperty(big, Channel::pos_xy, {{0, kEaseBoth, from.x, from.y}, {kZoomSeconds, kEaseBoth, to.x, to.y}});
+  const Callback finish = [=, this] {
+    Lock(false);
+    zoomed_.insert(small);
+    note_open_ = opening;
+    if (opening) return;
+    scene.SetSceneProps(big, {prop::input = false, prop::active = false, prop::alp = 0, prop::pos_x = home.x,
+                              prop::pos_y = home.y});
+  };
+  scene.TweenProperty(big, Channel::scale_xy,
+                      {{0, kEaseBoth, 1 - end_scale, 1 - end_scale}, {kZoomSeconds, kEaseBoth, end_scale, end_scale}},
+                      finish);
+}
+
+void Notes::NoteScaleClose(Name small) {
+  if (!zoomed_.contains(small)) return;
+  scene.SetScenePropsBatch({{small, {prop::input = true}}, {BigOf(small), {prop::alp = 0, prop::input = false}}});
+  FadeSmall(std::string(small), 1, 1, 0);
+  note_open_ = false;
+}
+
+void Notes::FadeSmall(const std::string& small, double from, double to, double seconds) {
+  Fade(small, from, to, seconds);
+  if (const std::string shadow = small + "_shadow"; scene.Exists(shadow)) Fade(shadow, from, to, seconds);
+}
+
+}  // namespace qm

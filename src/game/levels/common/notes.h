@@ -1,0 +1,29 @@
+// A small paper "<prefix>_<name>" that zooms up into the readable "spr_<name>_big", and back.
+#pragma once
+
+#include <set>
+
+#include "game/shared/module.h"
+
+namespace qm {
+
+class Notes : public Module {
+ public:
+  using Module::Module;
+
+  enum Zoom { kOpen, kClose };
+
+  void NoteScale(Zoom zoom, Name small);
+  // Puts the note back at once, as its place is left.
+  void NoteScaleClose(Name small);
+  // No item can be used while a note is open.
+  bool NoteIsClose() const { return !note_open_; }
+
+ private:
+  void FadeSmall(const std::string& small, double from, double to, double seconds);
+
+  std::set<std::string, std::less<>> zoomed_;
+  bool note_open_ = false;
+};
+
+}  // namespace qm

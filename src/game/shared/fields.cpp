@@ -1,0 +1,49 @@
+#include "game/shared/fields.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace qm {
+
+template <class T>
+std::optional<T> Fields::Get(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return {};
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  return {};
+}
+
+std::optional<bool> Fields::Flag(std::string_view key) const { return Get<bool>(key); }
+
+std::optional<int> Fields::Int(std::string_view key, int low, int high) const {
+  const auto number = Number(key, low, high);
+  if (!number || *number != std::floor(*number)) return {};
+  return static_cast<int>(*number);
+}
+
+std::optional<double> Fields::Number(std::string_view key, double low, double high) const {
+  const auto number = Get<double>(key);
+  return number && *number >= low && *number <= high ? number : std::nullopt;
+}
+
+std::optional<std::string> Fields::Text(std::string_view key) const { return Get<std::string>(key); }
+
+std::optional<std::vector<int>> Fields::Ints(std::string_view key, int low, int high,
+                                             std::optional<std::size_t> count) const {
+  auto list = Get<std::vector<int>>(key);
+  if (!list || (count && list->size() != *count)) return {};
+  if (std::ranges::any_of(*list, [&](int n) { return n < low || n > high; })) return {};
+  return list;
+}
+
+std::optional<std::vector<std::string>> Fields::Texts(std::string_view key) const {
+  // An empty list has no element type on disk, and comes back as a list of numbers.
+  if (Ints(key, 0, 0, 0)) return std::vector<std::string>();
+  return Get<std::vector<std::string>>(key);
+}
+
+void Fields::Set(std::string_view key, Value value) { values_.insert_or_assign(std::string(key), std::move(value)); }
+
+void Fields::Erase(std::string_view key) { values_.erase(std::string(key)); }
+
+}  // namespace qm

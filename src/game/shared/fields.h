@@ -1,0 +1,47 @@
+// A place's own saved state inside its progress entry. A save is outside input, so every read says what it
+// expects and gives nothing for a field that is absent, of another type or out of range.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qm {
+
+template <class T>
+using NameMap = std::map<std::string, T, std::less<>>;
+
+class Fields {
+ public:
+  using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>>;
+
+  std::optional<bool> Flag(std::string_view key) const;
+  std::optional<int> Int(std::string_view key, int low, int high) const;
+  std::optional<double> Number(std::string_view key, double low, double high) const;
+  std::optional<std::string> Text(std::string_view key) const;
+  // A list whose numbers all lie in the range; with `count`, of exactly that length.
+  std::optional<std::vector<int>> Ints(std::string_view key, int low, int high,
+                                       std::optional<std::size_t> count = {}) const;
+  std::optional<std::vector<std::string>> Texts(std::string_view key) const;
+
+  void Set(std::string_view key, Value value);
+  void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }
+  void Set(std::string_view key, double value) { Set(key, Value(value)); }
+  void Set(std::string_view key, bool value) { Set(key, Value(value)); }
+  void Set(std::string_view key, const char* value) { Set(key, Value(std::string(value))); }
+  void Erase(std::string_view key);
+  void Clear() { values_.clear(); }
+
+  const NameMap<Value>& values() const { return values_; }
+
+ private:
+  template <class T>
+  std::optional<T> Get(std::string_view key) const;
+
+  NameMap<Value> values_;
+};
+
+}  // namespace qm

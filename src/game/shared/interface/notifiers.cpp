@@ -1,0 +1,9 @@
+// NOT-BUILT-YET
+#include "game/shared/interface/interface.h"
+
+namespace qm {
+
+void Interface::ShowAchievements(std::string_view) {}
+void Interface::NotifierHide(WidgetId) {}
+
+}  // namespace qm

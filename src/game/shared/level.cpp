@@ -1,0 +1,86 @@
+#include "game/shared/level.h"
+
+#include "game/levels/common/common_impl.h"
+#include "game/shared/cheater_hooks.h"
+#include "game/shared/common.h"
+#include "game/shared/dialogs/dialog_windows.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
+#include "game/shared/start_up.h"
+#include "game/shared/subroom.h"
+#include "platform/assets/assets.h"
+#include "platform/host.h"
+#include "platform/messages.h"
+
+namespace qm {
+
+Level::Level(Host& host, SavedGame& saved, const Catalog& catalog)
+    : host(host), saved(saved), catalog(catalog), scene(host.assets, host.bus, host.diagnostics) {
+#define QM_MAKE(Class, accessor) accessor##_ = std::make_unique<Class>(*this);
+  QM_LEVEL_SERVICES(QM_MAKE)
+#undef QM_MAKE
+}
+
+Level::~Level() = default;
+
+void Level::Start(const LevelRequest& request) {
+  request_ = request;
+  for (const char* table : {"assets/strings", "assets/strings_ce", "assets/strings_scr"}) {
+    host.assets.LoadStringTable(table);
+  }
+  MountModule("assets/shared");
+  if (AwaitExpansionFiles()) return;
+
+  loading_ = true;
+#define QM_INIT(Class, accessor) accessor##_->Init();
+  QM_LEVEL_SERVICES(QM_INIT)
+#undef QM_INIT
+  catalog.levels.at(request.level)(*this, request);
+  loading_ = false;
+}
+
+// Shows the loading picture while an Android build lacks its data.
+bool Level::AwaitExpansionFiles() {
+  if (host.config.PlatformName() != "android") return false;
+  const std::string state = host.phone.CheckExpansionFiles();
+  if (state != "download" && state != "error") return false;
+  scene.SetNodeParent("spr_common_loading", LevelContentRoot);
+  if (state == "download") {
+    host.display.SetPinchInput(false);
+    host.bus.BusSend(AllowZoomCommand{.zoom = false});
+  }
+  return true;
+}
+
+void Level::MountModule(std::string_view folder) { host.assets.MountModule(scene, verbs, folder); }
+
+void Level::InitLevelModules(const std::vector<std::string>& names) {
+  for (const std::string& name : names) {
+    const auto found = catalog.places.find(name);
+    if (found == catalog.places.end()) {
+      host.diagnostics.ContentFault("place not in the catalog", name);
+      continue;
+    }
+    const PlaceInfo& info = found->second;
+    std::optional<Rename> rename;
+    if (info.rename) rename = Rename{info.rename->first, info.rename->second};
+    host.assets.MountModule(scene, verbs, info.folder, rename);
+    room().Define(name);
+    game.relations[name] = {};
+    (places_[name] = info.make(*this))->Init();
+  }
+}
+
+Place* Level::FindPlace(Name name) const {
+  const auto found = places_.find(name);
+  return found == places_.end() ? nullptr : found->second.get();
+}
+
+void Level::CheaterReset() {
+  if (!host.dev.IsDevMode() || !catalog.make_cheater) return;
+  cheater_.reset();
+  cheater_ = catalog.make_cheater(*this);
+}
+
+}  // namespace qm

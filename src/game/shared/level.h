@@ -1,0 +1,81 @@
+// Everything that lasts one level: its scene, the core, the interface, the game rules and the places.
+// A level switch destroys it at the end of the tick and builds the next.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "game/shared/catalog.h"
+#include "game/shared/chapter.h"
+#include "game/shared/module.h"
+#include "platform/scene/verbs.h"
+
+namespace qm {
+
+class SavedGame;
+
+class Level {
+ public:
+  Level(Host& host, SavedGame& saved, const Catalog& catalog);
+  ~Level();
+
+  // Builds the services and runs the level's own `Start`.
+  void Start(const LevelRequest& request);
+  // True for the whole of Start.
+  bool IsLoadingQuery() const { return loading_; }
+
+  // Loads the folder's scene.xml; its top-level nodes start detached.
+  void MountModule(std::string_view folder);
+  // Mounts, parks and initialises the places of the catalog with these names, in order.
+  void InitLevelModules(const std::vector<std::string>& names);
+  // Null when this level has not loaded it.
+  Place* FindPlace(Name name) const;
+
+  // Makes a module that lives as long as the level.
+  template <class T, class... Args>
+  T& Add(Args&&... args) {
+    auto module = std::make_unique<T>(*this, std::forward<Args>(args)...);
+    T& added = *module;
+    modules_.push_back(std::move(module));
+    return added;
+  }
+
+  // The switch happens at the end of the tick.
+  void ChangeLevelScene(const LevelRequest& request) { next_ = request; }
+  const std::optional<LevelRequest>& next() const { return next_; }
+  const LevelRequest& request() const { return request_; }
+
+  // Builds the developer tools anew, in a developer build.
+  void CheaterReset();
+  // Null without them.
+  Cheater* cheater() const { return cheater_.get(); }
+
+#define QM_ACCESSOR(Class, accessor) \
+  Class& accessor() const { return *accessor##_; }
+  QM_LEVEL_SERVICES(QM_ACCESSOR)
+#undef QM_ACCESSOR
+
+  Host& host;
+  SavedGame& saved;
+  const Catalog& catalog;
+  Scene scene;
+  Verbs verbs;
+  ChapterTable game;  // Empty in the menu level.
+
+ private:
+  bool AwaitExpansionFiles();
+
+#define QM_MEMBER(Class, accessor) std::unique_ptr<Class> accessor##_;
+  QM_LEVEL_SERVICES(QM_MEMBER)
+#undef QM_MEMBER
+
+  std::vector<std::unique_ptr<Module>> modules_;
+  NameMap<std::unique_ptr<Place>> places_;
+  std::unique_ptr<Cheater> cheater_;
+  LevelRequest request_;
+  std::optional<LevelRequest> next_;
+  bool loading_ = false;
+};
+
+}  // namespace qm

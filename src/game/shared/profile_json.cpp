@@ -1,0 +1,361 @@
+// The record as JSON. Each Describe names a struct's keys once, for both reading and writing.
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "game/shared/names.h"
+#include "game/shared/profile_data.h"
+
+namespace qm {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr int kMaxCount = 1'000'000;
+constexpr double kMaxSeconds = 1e7;
+constexpr double kMaxRechargeSeconds = 3600;
+
+struct WrongType {};
+
+// Progress flags are kept as 0 and 1; a sparse key is left out while it has its default.
+enum class Form { kPlain, kNumeric, kSparse };
+
+template <class T>
+struct Range {
+  T low;
+  T high;
+};
+
+template <class Archive>
+void Describe(Archive& a, CustomMode& mode) {
+  a.Key("skip", mode.skip);
+  a.Key("hint", mode.hint);
+  a.Key("cursor", mode.cursor);
+  a.Key("plus_inv", mode.plus_inv);
+  a.Key("sparkle_area", mode.sparkle_area);
+  a.Key("tutorial", mode.tutorial);
+  a.Key("tasks", mode.tasks);
+  a.Key("text", mode.text);
+  a.Number("hint_value", mode.hint_value, {0, kMaxRechargeSeconds});
+  a.Number("skip_value", mode.skip_value, {0, kMaxRechargeSeconds});
+}
+
+template <class Archive>
+void Describe(Archive& a, FindRecord& find) {
+  a.Key("task", find.task);
+  a.Key("object", find.object);
+}
+
+template <class Archive>
+void Describe(Archive& a, ProgressEntry& entry) {
+  a.Key("done", entry.done, Form::kNumeric);
+  a.Key("start", entry.start, Form::kNumeric);
+  a.Key("found", entry.found, Form::kSparse);
+  a.Key("unmark", entry.unmark, Form::kSparse);
+  a.Key("choose", entry.choose, Form::kSparse);
+  a.Key("hint_clk", entry.hint_clk, Form::kSparse);
+  a.Number("skiptimer", entry.skiptimer, {0, 1}, Form::kSparse);
+  a.Number("puzzletimer", entry.puzzletimer, {0, 1}, Form::kSparse);
+  a.Key("skip_clk", entry.skip_clk, Form::kSparse);
+  a.Key("skippuzzle_clk", entry.skippuzzle_clk, Form::kSparse);
+  a.Number("time_passing", entry.time_passing, {0, kMaxSeconds}, Form::kSparse);
+  a.OtherKeys(entry.fields);
+}
+
+template <class Archive>
+void Describe(Archive& a, Fields& fields) {
+  a.OtherKeys(fields);
+}
+
+template <class Archive>
+void Describe(Archive& a, Diary& diary) {
+  a.Key("pages", diary.pages);
+  a.Number("current", diary.current, {0, kMaxCount});
+  a.Number("max", diary.max, {0, kMaxCount});
+}
+
+template <class Archive>
+void Describe(Archive& a, SetCommon& common) {
+  a.Key("gamestart", common.gamestart);
+  a.Key("gamewin", common.gamewin);
+  // The chapter picks the level to start, so only a chapter of this very set will do.
+  const SetId set = SetOf(common.chapter);
+  std::string name(ToString(common.chapter));
+  a.Key("chapter", name);
+  const auto chapter = ParseLevelId(name);
+  if (chapter && chapter != LevelId::menu && SetOf(*chapter) == set) common.chapter = *chapter;
+  a.Key("currentroom", common.currentroom, Form::kSparse);
+  a.Number("hinttimer", common.hinttimer, {0, 1});
+  a.Key("diary", common.diary);
+}
+
+template <class Archive>
+void Describe(Archive& a, ProgressSet& set) {
+  a.Key("common", set.common);
+  a.Key("difficult", set.difficult, Form::kSparse);
+  a.Key("mysteryroom", set.mysteryroom, Form::kSparse);
+  a.OtherKeys(set.entries);
+}
+
+template <class Archive>
+void Describe(Archive& a, std::array<ProgressSet, 3>& sets) {
+  for (std::size_t i = 0; i < sets.size(); ++i) a.Key(ToString(static_cast<SetId>(i)), sets[i]);
+}
+
+template <class Archive>
+void Describe(Archive& a, AchievementCounts& count) {
+  a.Number("get_collect", count.get_collect, {0, kMaxCount});
+  a.Number("get_collect2", count.get_collect2, {0, kMaxCount});
+  a.Number("get_morph_collect", count.get_morph_collect, {0, kMaxCount});
+  a.Number("win_mg", count.win_mg, {0, kMaxCount});
+  a.Number("win_mg_one_min", count.win_mg_one_min, {0, kMaxCount});
+  a.Number("win_ho", count.win_ho, {0, kMaxCount});
+  a.Number("ho_3", count.ho_3, {0, kMaxCount});
+  a.Key("hard_mode", count.hard_mode);
+}
+
+template <class Archive>
+void Describe(Archive& a, AchievementsRecord& achievements) {
+  a.Key("count", achievements.count);
+  a.Key("done", achievements.done);
+}
+
+template <class Archive>
+void Describe(Archive& a, PuzzlePieces::Piece& piece) {
+  a.Key("done", piece.done);
+  a.Key("is_used", piece.is_used, Form::kSparse);
+}
+
+template <class Archive>
+void Describe(Archive& a, PuzzlePieces& record) {
+  a.Number("count", record.count, {0, kPuzzlePieceCount});
+  a.Number("current_page", record.current_page, {1, kPuzzlePieceCount});
+  for (int n = 1; n <= kPuzzlePieceCount; ++n) a.Key(Cat("get_collect2_obj_", n), record.pieces.at(n - 1));
+}
+
+template <class Archive>
+void Describe(Archive& a, TakenObjects& taken) {
+  a.Key("objects_name", taken.objects_name);
+  a.Number("objects_count", taken.objects_count, {0, kMaxCount});
+}
+
+template <class Archive>
+void Describe(Archive& a, TutorialRecord& tutorial) {
+  a.Key("start", tutorial.start, Form::kNumeric);
+  a.Key("done", tutorial.done, Form::kNumeric);
+  a.Key("no", tutorial.no);
+  a.Key("currentpage", tutorial.currentpage);
+  a.Key("shown", tutorial.shown);
+}
+
+template <class Archive>
+void Describe(Archive& a, ProjectRecord& project) {
+  a.Key("name", project.name);
+  a.Key("version", project.version);
+}
+
+template <class Archive>
+void Describe(Archive& a, ProfileData& record) {
+  a.Key("project", record.project);
+  a.Key("gamemode", record.gamemode);
+  a.Key("gamemode_custom", record.gamemode_custom);
+  a.Key("inventory_autohide", record.inventory_autohide);
+  std::string current(ToString(record.currentprogress));
+  a.Key("currentprogress", current);
+  for (const SetId set : {SetId::std, SetId::ext, SetId::scr}) {
+    if (ToString(set) == current) record.currentprogress = set;
+  }
+  a.Key("progress", record.progress);
+  a.Key("investigation", record.investigation);
+  a.Key("achievements", record.achievements);
+  a.Key("collectibles2", record.collectibles2);
+  a.Key("collect", record.collect);
+  a.Key("morph", record.morph);
+  a.Key("see_tutorial", record.see_tutorial, Form::kSparse);
+  a.Key("bbt", record.bbt, Form::kSparse);
+  a.Key("wrongapply", record.wrongapply, Form::kSparse);
+  a.Key("task_current", record.task_current, Form::kSparse);
+  a.Key("strategy_guide_page", record.strategy_guide_page, Form::kSparse);
+  a.Key("bonusunlock", record.bonusunlock, Form::kSparse);
+  a.Key("secretunlock", record.secretunlock, Form::kSparse);
+}
+
+template <class T, template <class...> class Template>
+constexpr bool kIs = false;
+template <template <class...> class Template, class... Args>
+constexpr bool kIs<Template<Args...>, Template> = true;
+
+template <class T>
+constexpr bool kIsScalar = std::is_scalar_v<T> || std::is_same_v<T, std::string>;
+
+class Writer {
+ public:
+  template <class T>
+  static Json Write(T& value) {
+    if constexpr (kIsScalar<T>) {
+      return value;
+    } else if constexpr (kIs<T, std::optional>) {
+      return value ? Write(*value) : Json();
+    } else if constexpr (kIs<T, std::vector>) {
+      Json list = Json::array();
+      for (auto& element : value) list.push_back(Write(element));
+      return list;
+    } else {
+      Writer writer;
+      if constexpr (kIs<T, std::map>) {
+        writer.OtherKeys(value);
+      } else {
+        Describe(writer, value);
+      }
+      return std::move(writer.object_);
+    }
+  }
+
+  template <class T>
+  void Key(std::string_view key, T& value, Form form = Form::kPlain) {
+    if constexpr (kIsScalar<T>) {
+      if (form == Form::kSparse && value == T{}) return;
+    }
+    Json json = Write(value);
+    if (form == Form::kNumeric) json = json == true ? 1 : 0;
+    if (form != Form::kSparse || !json.empty()) object_[std::string(key)] = std::move(json);
+  }
+
+  template <class T>
+  void Number(std::string_view key, T& value, Range<T>, Form form = Form::kPlain) {
+    Key(key, value, form);
+  }
+
+  template <class T>
+  void OtherKeys(NameMap<T>& map) {
+    for (auto& [key, value] : map) Key(key, value);
+  }
+
+  void OtherKeys(const Fields& fields) {
+    for (const auto& [key, value] : fields.values()) {
+      object_[key] = std::visit([](const auto& held) { return Json(held); }, value);
+    }
+  }
+
+ private:
+  Json object_ = Json::object();
+};
+
+class Reader {
+ public:
+  template <class T>
+  static void Read(const Json& json, T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      value = json.is_boolean() ? json.get<bool>() : ReadNumber(json, 0, 1) > 0;
+    } else if constexpr (std::is_same_v<T, GameMode>) {
+      value = static_cast<T>(ReadInt(json, 0, static_cast<int>(GameMode::custom)));
+    } else if constexpr (std::is_same_v<T, TutorialRecord::Answer>) {
+      value = static_cast<T>(ReadInt(json, -1, 1));
+    } else if constexpr (std::is_same_v<T, int>) {
+      value = ReadInt(json, -kMaxCount, kMaxCount);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      Expect(json.is_string());
+      value = json.get<std::string>();
+    } else if constexpr (kIs<T, std::optional>) {
+      Read(json, value.emplace());
+    } else if constexpr (kIs<T, std::vector>) {
+      Expect(json.is_array());
+      for (const Json& element : json) Read(element, value.emplace_back());
+    } else {
+      Expect(json.is_object());
+      Reader reader(json);
+      if constexpr (kIs<T, std::map>) {
+        reader.OtherKeys(value);
+      } else {
+        Describe(reader, value);
+      }
+    }
+  }
+
+  template <class T>
+  void Key(std::string_view key, T& value, Form = Form::kPlain) {
+    if (const Json* json = Take(key)) Read(*json, value);
+  }
+
+  template <class T>
+  void Number(std::string_view key, T& value, Range<T> range, Form = Form::kPlain) {
+    if (const Json* json = Take(key)) value = static_cast<T>(ReadNumber(*json, range.low, range.high));
+  }
+
+  template <class T>
+  void OtherKeys(NameMap<T>& map) {
+    for (const auto& [key, json] : object_.items()) {
+      if (!IsTaken(key)) Read(json, map[key]);
+    }
+  }
+
+  // A place's field of an unknown shape is dropped: its puzzle then starts afresh.
+  void OtherKeys(Fields& fields) {
+    for (const auto& [key, json] : object_.items()) {
+      if (IsTaken(key)) continue;
+      if (json.is_boolean()) {
+        fields.Set(key, json.get<bool>());
+      } else if (json.is_number()) {
+        fields.Set(key, json.get<double>());
+      } else if (json.is_string()) {
+        fields.Set(key, json.get<std::string>());
+      } else if (IsListOf(json, &Json::is_number_integer)) {
+        fields.Set(key, ReadList<int>(json));
+      } else if (IsListOf(json, &Json::is_string)) {
+        fields.Set(key, ReadList<std::string>(json));
+      }
+    }
+  }
+
+ private:
+  explicit Reader(const Json& object) : object_(object) {}
+
+  static void Expect(bool right_type) {
+    if (!right_type) throw WrongType();
+  }
+  static double ReadNumber(const Json& json, double low, double high) {
+    Expect(json.is_number());
+    return std::clamp(json.get<double>(), low, high);
+  }
+  static int ReadInt(const Json& json, int low, int high) { return static_cast<int>(ReadNumber(json, low, high)); }
+  static bool IsListOf(const Json& json, bool (Json::*is)() const) {
+    return json.is_array() && std::all_of(json.begin(), json.end(), [&](const Json& e) { return (e.*is)(); });
+  }
+  template <class T>
+  static std::vector<T> ReadList(const Json& json) {
+    std::vector<T> list;
+    Read(json, list);
+    return list;
+  }
+
+  const Json* Take(std::string_view key) {
+    const auto found = object_.find(key);
+    if (found == object_.end()) return nullptr;
+    taken_.emplace_back(key);
+    return &*found;
+  }
+  bool IsTaken(const std::string& key) const { return std::ranges::find(taken_, key) != taken_.end(); }
+
+  const Json& object_;
+  std::vector<std::string> taken_;
+};
+
+}  // namespace
+
+std::string ToJson(const ProfileData& record) {
+  ProfileData copy = record;  // Describe takes what it reads into, so it cannot take a constant.
+  return Writer::Write(copy).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+std::optional<ProfileData> ParseProfileData(std::string_view json) {
+  const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);
+  if (!root.is_object() || !root.contains("progress")) return {};
+  try {
+    ProfileData record;
+    Reader::Read(root, record);
+    return record;
+  } catch (const WrongType&) {
+    return {};
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,69 @@
+#include "game/shared/room.h"
+
+#include "game/shared/level.h"
+#include "game/shared/place.h"
+#include "game/shared/saved_game.h"
+
+namespace qm {
+namespace {
+
+constexpr Name BLACK_NAME = "spr_room_black_screen";
+constexpr double FADE_TIME = 0.5;  // Seconds to black and back.
+
+}  // namespace
+
+void RoomManager::Define(Name node) { scene.SetNodeParent(node, kRoomHub); }
+
+Place* RoomManager::CurrentPlace() const { return level.FindPlace(current_); }
+
+void RoomManager::Switch(Name newroom) {
+  newroom_ = newroom;
+  // The old room has already had its PreClose: a second request only changes where the player ends up.
+  if (stage_ == Stage::kHiding) return;
+  const double darkness = stage_ == Stage::kShowing ? scene.Props(BLACK_NAME).alp : 0;
+  stage_ = Stage::kHiding;
+  scene.SetNodeParent(BLACK_NAME, LevelContentRoot);
+  if (current_.empty()) {
+    ChangeAtFullBlack();
+    return;
+  }
+  Run(&Place::PreClose);
+  SetCurrentRoomInput(false);
+  SetCurrentRoomActive(false);
+  Fade(BLACK_NAME, darkness, 1, FADE_TIME / 2, [this] { ChangeAtFullBlack(); });
+}
+
+void RoomManager::ChangeAtFullBlack() {
+  if (!current_.empty()) {
+    Run(&Place::Close);
+    Define(current_);
+    SetCurrentRoomActive(true);
+  }
+  if (is_autosave_) level.saved.StoreProfiles();
+
+  current_ = newroom_;
+  stage_ = Stage::kShowing;
+  scene.SetNodeParent(current_, LevelContentRoot);
+  Run(&Place::PreOpen);
+  if (stage_ != Stage::kShowing) return;  // PreOpen has sent the player on.
+  scene.SetSceneProps(current_, {prop::input = false, prop::active = false, prop::visible = true, prop::alp = 1});
+  Fade(BLACK_NAME, 1, 0, FADE_TIME / 2, [this] { FinishShowing(); });
+}
+
+void RoomManager::FinishShowing() {
+  stage_ = Stage::kShown;
+  Define(BLACK_NAME);
+  SetCurrentRoomInput(true);
+  Run(&Place::Open);
+  if (stage_ == Stage::kShown) SetCurrentRoomActive(true);
+}
+
+void RoomManager::SetCurrentRoomActive(bool active) { scene.SetSceneProps(current_, {prop::active = active}); }
+
+void RoomManager::SetCurrentRoomInput(bool input) { scene.SetSceneProps(current_, {prop::input = input}); }
+
+void RoomManager::Run(void (Place::*step)()) {
+  if (Place* place = CurrentPlace()) (place->*step)();
+}
+
+}  // namespace qm

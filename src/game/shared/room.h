@@ -1,0 +1,46 @@
+// The room manager: one place is shown, the others are parked, and a change goes through black.
+#pragma once
+
+#include "game/shared/module.h"
+
+namespace qm {
+
+class Place;
+
+inline constexpr Name kRoomHub = "room_hub";
+
+class RoomManager : public Module {
+ public:
+  using Module::Module;
+
+  // Parks a place's or close-up's node.
+  void Define(Name node);
+  // The transition alone; the game changes rooms with GotoRoom.
+  void Switch(Name newroom);
+
+  // The place on screen, empty when none. It changes at full black.
+  const std::string& GetCurrent() const { return current_; }
+  // Its short name, and its module (null when none).
+  std::string CurrentShortName() const { return GetObjectName(current_); }
+  Place* CurrentPlace() const;
+  bool IsSwitching() const { return stage_ != Stage::kShown; }
+
+  // While on, every transition stores the profiles.
+  void SetAutosave(bool on) { is_autosave_ = on; }
+  void SetCurrentRoomActive(bool active);
+  void SetCurrentRoomInput(bool input);
+
+ private:
+  enum class Stage { kShown, kHiding, kShowing };
+
+  void ChangeAtFullBlack();
+  void FinishShowing();
+  void Run(void (Place::*step)());
+
+  std::string current_;
+  std::string newroom_;
+  Stage stage_ = Stage::kShown;
+  bool is_autosave_ = false;
+};
+
+}  // namespace qm

@@ -1,0 +1,186 @@
+#include "game/shared/subroom.h"
+
+#include <algorithm>
+
+#include "game/levels/common/hint_effects.h"
+#include "game/levels/common/notes.h"
+#include "game/levels/common/port.h"
+#include "game/shared/event_queue.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
+#include "platform/messages.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kLayer = "subroom";
+constexpr Name kCatcher = "subroom_input";
+constexpr Name BLACK = "spr_subroom_black_screen";
+constexpr double kBackdropAlpha = 0.8;
+constexpr double kZoomSeconds = 0.5;
+
+}  // namespace
+
+void Subroom::Init() {
+  scene.SetNodeParent(kLayer, LevelContentRoot);
+  OnPress(kCatcher, [this] { CloseSubRoom(); });
+  OnHover(kCatcher, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
+}
+
+ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
+  room().Define(name);
+  Definition& definition = definitions_[std::string(name)] = {.look = look};
+  return definition.hooks;
+}
+
+const ViewHooks* Subroom::FindHooks(Name name) const {
+  const auto found = definitions_.find(name);
+  return found == definitions_.end() ? nullptr : &found->second.hooks;
+}
+
+void Subroom::GotoSubRoom(Name name) {
+  const auto found = definitions_.find(name);
+  GotoSubRoom(name, found == definitions_.end() ? CloseUpLook{} : found->second.look);
+}
+
+void Subroom::GotoSubRoom(Name name, CloseUpLook look) {
+  const std::string close_up(name);
+  if (std::ranges::find(list_zz_, close_up) != list_zz_.end()) return;
+  if (Find(close_up)) FinishClosing(close_up);
+
+  list_zz_.push_back(close_up);
+  interface().CheaterUpdateSubroom(close_up);
+  if (!look.start) look.start = scene.PointerFieldPos();
+  bus.BusSend(ResetZoomCommand{});
+  port().TapDown(kZoomSeconds);
+  port().Scale(false);
+  port().HideTapPopup();
+  event_queue().CallRoomEventHandlers(close_up);
+  if (GetCurrentSubRoom() != close_up) return;  // A waiting handler found it finished.
+
+  hint_effects().DeleteHintFx();
+  hint_effects().HintShowAnimEnd(CloseButtonOf(close_up));
+  Open(close_up, look);
+}
+
+void Subroom::Open(const std::string& name, const CloseUpLook& look) {
+  const Point start = *look.start;
+  on_screen_.push_back({name, start, look.end});
+  const auto depth = static_cast<double>(on_screen_.size());
+  room().SetCurrentRoomActive(false);
+  room().SetCurrentRoomInput(false);
+  SetLive(kLayer, true);
+  scene.SetSceneProps(kCatcher, {prop::pos_z = depth});
+  scene.SetNodeParent(name, kLayer);
+
+  const Size size = scene.DrawSize(name);
+  scene.SetSceneProps(name, {prop::pos_z = depth, prop::input = false, prop::inputrect_init = true,
+                             prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,
+                             prop::inputrect_w = size.w, prop::inputrect_h = size.h});
+  BeginZoom();
+  Fade(name, 0, 1, kZoomSeconds, [this, name] { FinishOpening(name); }, kEaseIn);
+  scene.TweenProperty(name, Channel::pos_xy,
+                      {{0, kLinear, start.x, start.y}, {kZoomSeconds, kEaseIn, look.end.x, look.end.y}});
+  scene.TweenProperty(name, Channel::scale_xy,
+                      {{0, kLinear, 0, 0}, {0.4, kEaseBoth, 1.1, 1.1}, {kZoomSeconds, kEaseBoth, 1, 1}});
+  FadeTo(BLACK, kBackdropAlpha, kZoomSeconds);
+  PlaySfx("common/audio/aud_open_zz");
+  interface().ShowFrameSubroom(name, look.frame);
+
+  Run(name, &ViewHooks::PreOpen);
+  interface().ConstructFrameSubroom(name, size, look.button);
+}
+
+void Subroom::FinishOpening(const std::string& name) {
+  Find(name)->stage = Stage::kOpen;
+  EndZoom([&] {
+    scene.SetSceneProps(name, {prop::input = true});
+    Run(name, &ViewHooks::Open);
+  });
+}
+
+void Subroom::CloseSubRoom() {
+  port().TapDown(kZoomSeconds);
+  port().Scale(true);
+  port().HideTapPopup();
+  if (list_zz_.empty()) return;
+  const std::string top = list_zz_.back();
+  Close(top);
+  std::erase(list_zz_, top);
+}
+
+void Subroom::CloseSubRoomAll() {
+  const std::vector<std::string> open = list_zz_;
+  for (auto name = open.rbegin(); name != open.rend(); ++name) Close(*name);
+  list_zz_.clear();
+}
+
+void Subroom::Close(const std::string& name) {
+  OnScreen* close_up = Find(name);
+  if (!close_up || close_up->stage == Stage::kClosing) return;
+  // Closing replaces an opening zoom, end and all, and so takes over its hold on the lock.
+  if (close_up->stage == Stage::kOpen) BeginZoom();
+  close_up->stage = Stage::kClosing;
+  const Point start = close_up->start;
+  const Point end = close_up->end;
+
+  scene.SetSceneProps(name, {prop::input = false});
+  Run(name, &ViewHooks::PreClose);
+  PlaySfx("common/audio/aud_close_zz");
+  Fade(name, 1, 0, kZoomSeconds, [this, name] { FinishClosing(name); });
+  scene.TweenProperty(name, Channel::pos_xy, {{0, kLinear, end.x, end.y}, {kZoomSeconds, kLinear, start.x, start.y}});
+  scene.TweenProperty(name, Channel::scale_xy,
+                      {{0, kLinear, 1, 1}, {0.1, kEaseBoth, 1.1, 1.1}, {kZoomSeconds, kEaseBoth, 0, 0}});
+  if (std::ranges::all_of(on_screen_, [](const OnScreen& other) { return other.stage == Stage::kClosing; })) {
+    FadeTo(BLACK, 0, kZoomSeconds);
+  }
+}
+
+void Subroom::FinishClosing(const std::string& name) {
+  std::erase_if(on_screen_, [&](const OnScreen& close_up) { return close_up.name == name; });
+  interface().HideFrameSubroom(name);
+  scene.ClearNodeParent(name);
+  port().ReleasePictures(name);
+  EndZoom([&] { Run(name, &ViewHooks::Close); });
+
+  if (!on_screen_.empty()) {
+    // Just under the close-up that is now on top.
+    scene.SetSceneProps(kCatcher, {prop::pos_z = scene.Props(on_screen_.back().name).pos_z});
+    return;
+  }
+  SetLive(kLayer, false);
+  if (room().IsSwitching()) return;  // The transition wakes the room that it ends in.
+  room().SetCurrentRoomActive(true);
+  room().SetCurrentRoomInput(true);
+}
+
+void Subroom::BeginZoom() {
+  ++zooming_;
+  CustomLock(true, "subroom");
+}
+
+// The lock goes before the hook runs, but the zoom counts as running until it has.
+void Subroom::EndZoom(const Callback& finish) {
+  if (zooming_ == 1) CustomLock(false, "subroom");
+  finish();
+  --zooming_;
+}
+
+bool Subroom::ApplyObj(Name item, Name target, DropContext context) const {
+  if (IsAnim() || !notes().NoteIsClose()) return false;
+  if (context == DropContext::kCloseUp && !IsInSubRoom()) return false;
+  if (context == DropContext::kRoom && (IsInSubRoom() || !interface().GetCurrentInv().empty())) return false;
+  return scene.DropHitTest(item, target);
+}
+
+void Subroom::Run(const std::string& name, Callback ViewHooks::*step) const {
+  const ViewHooks* hooks = FindHooks(name);
+  if (hooks && hooks->*step) Callback(hooks->*step)();
+}
+
+Subroom::OnScreen* Subroom::Find(Name name) {
+  const auto found = std::ranges::find(on_screen_, name, &OnScreen::name);
+  return found == on_screen_.end() ? nullptr : &*found;
+}
+
+}  // namespace qm

@@ -1,0 +1,76 @@
+// Close-ups ("zz_"): enlarged views that zoom in over the room, and over each other.
+#pragma once
+
+#include <optional>
+
+#include "game/shared/place.h"
+
+namespace qm {
+
+enum class FrameKind { over_frame, under_frame, not_frame };
+
+struct CloseUpLook {
+  FrameKind frame = FrameKind::over_frame;
+  std::optional<Point> start;   // Where the zoom begins; by default at the pointer.
+  Point end{512, 364};
+  std::optional<Point> button;  // The close button; by default at the frame's top right corner.
+};
+
+// Where the player must be for a drop to count.
+enum class DropContext { kAnywhere, kCloseUp, kRoom };
+
+class Subroom : public Module {
+ public:
+  using Module::Module;
+
+  void Init() override;
+
+  // Parks the close-up, and gives its hooks to be filled in. Gates open it with `look`.
+  ViewHooks& Define(Name name, const CloseUpLook& look = {});
+  // Null for a close-up that was never defined.
+  const ViewHooks* FindHooks(Name name) const;
+
+  // Opens it as it was defined, or with another look.
+  void GotoSubRoom(Name name);
+  void GotoSubRoom(Name name, CloseUpLook look);
+  void CloseSubRoom();
+  void CloseSubRoomAll();
+
+  // A close-up leaves the stack as soon as it starts to close. The top one is empty when none is open.
+  const std::vector<std::string>& GetListSubRoom() const { return list_zz_; }
+  std::string GetCurrentSubRoom() const { return list_zz_.empty() ? "" : list_zz_.back(); }
+  bool IsInSubRoom() const { return !list_zz_.empty(); }
+  bool IsAnim() const { return zooming_ > 0; }
+
+  // Whether `item` has been dropped on `target`, at a moment when items can be used.
+  bool ApplyObj(Name item, Name target, DropContext context = DropContext::kAnywhere) const;
+
+ private:
+  struct Definition {
+    ViewHooks hooks;
+    CloseUpLook look;
+  };
+  enum class Stage { kOpening, kOpen, kClosing };
+  struct OnScreen {
+    std::string name;
+    Point start;
+    Point end;
+    Stage stage = Stage::kOpening;
+  };
+
+  void Open(const std::string& name, const CloseUpLook& look);
+  void FinishOpening(const std::string& name);
+  void Close(const std::string& name);
+  void FinishClosing(const std::string& name);
+  void BeginZoom();
+  void EndZoom(const Callback& finish);
+  void Run(const std::string& name, Callback ViewHooks::*step) const;
+  OnScreen* Find(Name name);
+
+  NameMap<Definition> definitions_;
+  std::vector<std::string> list_zz_;
+  std::vector<OnScreen> on_screen_;  // Bottom first; also those that are still closing.
+  int zooming_ = 0;
+};
+
+}  // namespace qm
