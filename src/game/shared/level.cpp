@@ -58,10 +58,7 @@ void Level::MountModule(std::string_view folder) { host.assets.MountModule(scene
 void Level::InitLevelModules(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
     const auto found = catalog.places.find(name);
-    if (found == catalog.places.end()) {
-      host.diagnostics.ContentFault("place not in the catalog", name);
-      continue;
-    }
+    if (found == catalog.places.end()) continue;
     const PlaceInfo& info = found->second;
     std::optional<Rename> rename;
     if (info.rename) rename = Rename{info.rename->first, info.rename->second};

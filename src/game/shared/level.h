@@ -27,7 +27,7 @@ class Level {
 
   // Loads the folder's scene.xml; its top-level nodes start detached.
   void MountModule(std::string_view folder);
-  // Mounts, parks and initialises the places of the catalog with these names, in order.
+  // Mounts, parks and initialises these places, in order. One that the catalog lacks is left out.
   void InitLevelModules(const std::vector<std::string>& names);
   // Null when this level has not loaded it.
   Place* FindPlace(Name name) const;

@@ -1,0 +1,39 @@
+#include "app/app.h"
+
+#include "game/shared/level.h"
+#include "platform/host.h"
+#include "platform/messages.h"
+
+namespace qm {
+
+App::App(Host& host, Catalog catalog) : host_(host), catalog_(std::move(catalog)), saved_(host) { StartLevel({}); }
+
+App::~App() = default;
+
+Scene& App::CurrentScene() { return level_->scene; }
+
+void App::Tick(Duration step) {
+  level_->scene.Tick(std::chrono::duration_cast<Duration>(step * host_.dev.ClockScale()));
+  if (const std::optional<LevelRequest> next = level_->next()) {
+    // The next level reads the record back, so nothing done since the last store may be left out.
+    saved_.StoreProfiles();
+    StartLevel(*next);
+  }
+}
+
+void App::Close() {
+  host_.bus.BusSend(AppClosingEvent{});
+  saved_.StoreProfiles();
+  host_.StoreSettings();
+}
+
+void App::StartLevel(const LevelRequest& request) {
+  const std::optional<Point> pointer = level_ ? std::optional(level_->scene.PointerFieldPos()) : std::nullopt;
+  level_.reset();
+  host_.sound.StopAllSound();
+  level_ = std::make_unique<Level>(host_, saved_, catalog_);
+  if (pointer) level_->scene.InjectPointerEvent(*pointer, PointerEvent::kMove);
+  level_->Start(request);
+}
+
+}  // namespace qm

@@ -1,0 +1,32 @@
+#include "game/levels/common/story_chapter.h"
+
+#include "game/levels/common/audio.h"
+#include "game/levels/common/collectibles.h"
+#include "game/levels/common/game_modes.h"
+#include "game/levels/common/progress.h"
+#include "game/levels/common/tutorial.h"
+#include "game/levels/common/widget_sets.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/level.h"
+
+namespace qm {
+
+void StartStoryChapter(Level& level, ChapterTable game, Name first_room, const std::function<void(Level&)>& init_items) {
+  AddStoryWidgets(level.interface());
+  level.game = std::move(game);
+  level.progress().CheckPrgRules();
+  // Before the load, so that the items' subscribers exist when the saved progress is replayed.
+  init_items(level);
+  level.common().LevelLoad(first_room, {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"});
+
+  level.game_modes().UpdatePerformanceMode();
+  level.collectibles().Collectibles2Load();
+  level.collectibles().SetCollectEventDone();
+  level.collectibles().SetMorphEventDone();
+  level.tutorial().TutorialSetParams();
+  level.interface().KeyUpdate();
+  level.audio().PlayMusEnv();
+}
+
+}  // namespace qm

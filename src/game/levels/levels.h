@@ -1,0 +1,14 @@
+// The levels that the game has so far. Each adds itself and its places to the catalog.
+#pragma once
+
+#include "game/shared/catalog.h"
+
+namespace qm {
+
+void AddMenu(Catalog& catalog);
+void AddLevel1(Catalog& catalog);
+void AddLevelScr(Catalog& catalog);
+
+Catalog GameCatalog();
+
+}  // namespace qm

@@ -1,0 +1,8 @@
+// NOT-BUILT-YET
+#include "game/levels/levels.h"
+
+namespace qm {
+
+void AddLevelScr(Catalog&) {}
+
+}  // namespace qm
