@@ -6,7 +6,9 @@
 
 namespace qm {
 
-App::App(Host& host, Catalog catalog) : host_(host), catalog_(std::move(catalog)), saved_(host) { StartLevel({}); }
+App::App(Host& host, Catalog catalog) : host_(host), catalog_(std::move(catalog)), saved_(host) {
+  StartLevel({});
+}
 
 App::~App() = default;
 

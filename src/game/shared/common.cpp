@@ -38,13 +38,15 @@ const KeyF* FindKeyF(int number) {
 void LoadStandardCursors(Display& display) {
   using enum SystemCursor;
   static constexpr std::pair<Name, SystemCursor> kCursors[] = {
-      {"cursor", kArrow},    {"cursor_loupe", kMove}, {"cursor_get", kHand},
-      {"cursor_hand", kHand}, {"cursor_use", kHand},  {"cursor_down", kUp},
-      {"cursor_up", kUp},    {"cursor_left", kUp},    {"cursor_right", kUp},
-      {"cursor_dialog_character", kMove}};
+      {"cursor", kArrow},    {"cursor_loupe", kMove},
+      {"cursor_get", kHand}, {"cursor_hand", kHand},
+      {"cursor_use", kHand}, {"cursor_down", kUp},
+      {"cursor_up", kUp},    {"cursor_left", kUp},
+      {"cursor_right", kUp}, {"cursor_dialog_character", kMove}};
   display.ForgetPointerImages();
   display.RegisterPointerImage("", kNone);
-  for (const auto& [picture, fallback] : kCursors) display.RegisterPointerImage(Cat("assets/cursors/", picture), fallback);
+  for (const auto& [picture, fallback] : kCursors)
+    display.RegisterPointerImage(Cat("assets/cursors/", picture), fallback);
 }
 
 }  // namespace
@@ -56,10 +58,12 @@ void Common::Init() {
 
 void Common::SubscribeEvents() {
   Subscribe<Event_ButtonGuide_Click>([this] { hud_actions().ButtonGuide_Click(); });
-  Subscribe<Event_ButtonHint_Click>([this](const auto& event) { hints().ButtonHint_Click(event.hint_state); });
+  Subscribe<Event_ButtonHint_Click>(
+      [this](const auto& event) { hints().ButtonHint_Click(event.hint_state); });
   Subscribe<Event_ButtonInfo_Click>([this] { hud_actions().ButtonInfo_Click(); });
   Subscribe<Event_ButtonReset_Click>([this] { hud_actions().ButtonReset_Click(); });
-  Subscribe<Event_ButtonSkip_Click>([this](const auto& event) { hud_actions().ButtonSkip_Click(event.skip_ready); });
+  Subscribe<Event_ButtonSkip_Click>(
+      [this](const auto& event) { hud_actions().ButtonSkip_Click(event.skip_ready); });
   Subscribe<Event_ButtonLock_Click>([this] { hud_actions().ButtonLock_Click(); });
   Subscribe<Event_ButtonMap_Click>([this] { hud_actions().ButtonMap_Click(); });
   Subscribe<Event_ButtonMenu_Click>([this] { hud_actions().ButtonMenu_Click(); });
@@ -68,8 +72,10 @@ void Common::SubscribeEvents() {
     interface().CheaterUpdateSubroom("");
   });
   Subscribe<Event_Tutorial_Click>([this](const auto& event) { tutorial().Tutorial_Click(event.button_id); });
-  Subscribe<Event_DialogHo_Show>([this](const auto& event) { hidden_objects().DialogHo_Show(event.ho_name); });
-  Subscribe<Event_DialogHo_Hide>([this](const auto& event) { hidden_objects().DialogHo_Hide(event.ho_name); });
+  Subscribe<Event_DialogHo_Show>(
+      [this](const auto& event) { hidden_objects().DialogHo_Show(event.ho_name); });
+  Subscribe<Event_DialogHo_Hide>(
+      [this](const auto& event) { hidden_objects().DialogHo_Hide(event.ho_name); });
   Subscribe<Event_PanelNotification_Click>([this](const auto& event) {
     HostLog("Notification Panel Clicked. Notification type: " + event.notification_type);
   });
@@ -79,8 +85,10 @@ void Common::SubscribeEvents() {
   Subscribe<AppClosingEvent>([this] { ApplicationClose(); });
   Subscribe<MenuRequestEvent>([this] { HostLog("Handle_GotoMainMenu"); });
   Subscribe<AppUnpausedEvent>([this] { HostLog("Handle_Application_Unpaused"); });
-  Subscribe<ScriptFaultEvent>([this](const auto& event) { HostLog("Handle_Script_Error sError = " + event.error); });
-  if (host.config.PlatformName() == "android") Subscribe<BackKeyEvent>([this] { port().AndroidBackPressed(); });
+  Subscribe<ScriptFaultEvent>(
+      [this](const auto& event) { HostLog("Handle_Script_Error sError = " + event.error); });
+  if (host.config.PlatformName() == "android")
+    Subscribe<BackKeyEvent>([this] { port().AndroidBackPressed(); });
 }
 
 void Common::OnDevKey(int key) {
@@ -107,7 +115,8 @@ void Common::LevelLoad(Name start_room, const std::vector<std::string>& menu_mod
   level.InitLevelModules(menu_moduls);
 
   // An unreadable file has been set aside by now, so play goes on with the record in memory.
-  if (level.saved.ReadActiveProfile() == SavedGame::Read::kFailed) HostLog("FATAL ERROR!!! Save doesn't exist!");
+  if (level.saved.ReadActiveProfile() == SavedGame::Read::kFailed)
+    HostLog("FATAL ERROR!!! Save doesn't exist!");
   level.saved.Adopt();
   profile_data.currentprogress = SetOf(request.level);
   ProgressSet& set = profile_data.CurrentSet();
@@ -127,7 +136,8 @@ void Common::LevelLoad(Name start_room, const std::vector<std::string>& menu_mod
   SelectPointerImage(CURSOR_DEFAULT);
   room().SetAutosave(true);
   const std::string saved_room = set.common.currentroom;
-  const bool can_resume = std::ranges::count(level.game.room_names, saved_room) > 0 && level.FindPlace(saved_room);
+  const bool can_resume =
+      std::ranges::count(level.game.room_names, saved_room) > 0 && level.FindPlace(saved_room);
   GotoRoom(can_resume ? saved_room : start_room);
   level.CheaterReset();
 }
@@ -189,8 +199,8 @@ void Common::SaveInterfaceTimers() {
 }
 
 void Common::LogTrace(std::string_view text, LogLevel log_level) const {
-  static constexpr Name kPrefixes[] = {"[ cmn.UNKNOWN ]", "[ cmn.INFO ]   ", "[ cmn.MESSAGE ]", "[ cmn.WARNING ]",
-                                       "[ cmn.ERROR ]  "};
+  static constexpr Name kPrefixes[] = {"[ cmn.UNKNOWN ]", "[ cmn.INFO ]   ", "[ cmn.MESSAGE ]",
+                                       "[ cmn.WARNING ]", "[ cmn.ERROR ]  "};
   if (!host.dev.IsDevMode() || !host.dev.IsDevHost() || log_level == LogLevel::kInfo) return;
   HostLog(Cat(kPrefixes[static_cast<int>(log_level)], " || ", text));
 }

@@ -25,7 +25,8 @@ class Common : public Module {
   // To the menu level.
   void LevelSwitch(MenuEntry from);
 
-  // Every module's GotoRoom. With `dontsave` it is a visit: the logical room, the saved room and the event queue stay as they are.
+  // Every module's GotoRoom. With `dontsave` it is a visit: the logical room, the saved room and the event
+  // queue stay as they are.
   void EnterRoom(Name room, bool dontsave);
   // The logical room: where the player has been sent. Empty in the menu level.
   const std::string& GetCurrentRoom() const { return currentroom_; }

@@ -42,7 +42,9 @@ std::optional<std::vector<std::string>> Fields::Texts(std::string_view key) cons
   return Get<std::vector<std::string>>(key);
 }
 
-void Fields::Set(std::string_view key, Value value) { values_.insert_or_assign(std::string(key), std::move(value)); }
+void Fields::Set(std::string_view key, Value value) {
+  values_.insert_or_assign(std::string(key), std::move(value));
+}
 
 void Fields::Erase(std::string_view key) { values_.erase(std::string(key)); }
 

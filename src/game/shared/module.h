@@ -1,5 +1,6 @@
 // The base of everything that lives in a level: core services, game rules, widgets and places.
-// It gives each of them the others (include the header of the one you use) and the calls that all of them make.
+// It gives each of them the others (include the header of the one you use) and the calls that all of them
+// make.
 #pragma once
 
 #include <string>
@@ -115,7 +116,8 @@ class Module {
   // Sets `active`, `visible` and `input` together.
   void SetLive(Name node, bool live) const;
   // Tweens `alp` between two values, or from its present value.
-  void Fade(Name node, double from, double to, double seconds, Callback end = {}, Curve curve = kLinear) const;
+  void Fade(Name node, double from, double to, double seconds, Callback end = {},
+            Curve curve = kLinear) const;
   void FadeTo(Name node, double to, double seconds, Callback end = {}, Curve curve = kLinear) const;
   // The same at a steady pace: a whole fade would take `full_seconds`, a part of one that much less.
   void FadeAtPace(Name node, double to, double full_seconds, Callback end = {}, Curve curve = kLinear) const;

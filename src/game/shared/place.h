@@ -51,7 +51,8 @@ class Place : public Module {
   std::string name_;
 };
 
-// What a room does as one of its close-ups, or a complex item as its view, opens and closes. All are optional.
+// What a room does as one of its close-ups, or a complex item as its view, opens and closes. All are
+// optional.
 struct ViewHooks {
   Callback PreOpen;
   Callback Open;

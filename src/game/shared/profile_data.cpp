@@ -3,7 +3,8 @@
 namespace qm {
 namespace {
 
-constexpr std::array<std::string_view, 6> kLevelNames{"menu", "level1", "level2", "level3", "levelext", "levelscr"};
+constexpr std::array<std::string_view, 6> kLevelNames{"menu",   "level1",   "level2",
+                                                      "level3", "levelext", "levelscr"};
 constexpr std::array<std::string_view, 3> progress_types{"std", "ext", "scr"};
 constexpr std::array<std::string_view, 4> gamemode_types{"casual", "advanced", "hardcore", "custom"};
 
@@ -48,7 +49,8 @@ bool ProgressSet::IsDone(std::string_view event) const {
 bool ProfileData::Allows(bool CustomMode::*help) const {
   if (gamemode == GameMode::custom) return gamemode_custom.*help;
   if (help == &CustomMode::tutorial) return gamemode == GameMode::casual;
-  if (help == &CustomMode::tasks || help == &CustomMode::sparkle_area || help == &CustomMode::plus_inv) return true;
+  if (help == &CustomMode::tasks || help == &CustomMode::sparkle_area || help == &CustomMode::plus_inv)
+    return true;
   return gamemode != GameMode::hardcore;
 }
 

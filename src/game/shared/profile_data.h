@@ -159,7 +159,8 @@ struct ProfileData {
   CustomMode gamemode_custom;
   bool inventory_autohide = false;
   SetId currentprogress = SetId::std;
-  std::array<ProgressSet, 3> progress{ProgressSet(SetId::std), ProgressSet(SetId::ext), ProgressSet(SetId::scr)};
+  std::array<ProgressSet, 3> progress{ProgressSet(SetId::std), ProgressSet(SetId::ext),
+                                      ProgressSet(SetId::scr)};
   int investigation = 1;
 
   AchievementsRecord achievements;

@@ -316,7 +316,9 @@ class Reader {
     Expect(json.is_number());
     return std::clamp(json.get<double>(), low, high);
   }
-  static int ReadInt(const Json& json, int low, int high) { return static_cast<int>(ReadNumber(json, low, high)); }
+  static int ReadInt(const Json& json, int low, int high) {
+    return static_cast<int>(ReadNumber(json, low, high));
+  }
   static bool IsListOf(const Json& json, bool (Json::*is)() const) {
     return json.is_array() && std::all_of(json.begin(), json.end(), [&](const Json& e) { return (e.*is)(); });
   }

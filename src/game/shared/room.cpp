@@ -46,7 +46,8 @@ void RoomManager::ChangeAtFullBlack() {
   scene.SetNodeParent(current_, LevelContentRoot);
   Run(&Place::PreOpen);
   if (stage_ != Stage::kShowing) return;  // PreOpen has sent the player on.
-  scene.SetSceneProps(current_, {prop::input = false, prop::active = false, prop::visible = true, prop::alp = 1});
+  scene.SetSceneProps(current_,
+                      {prop::input = false, prop::active = false, prop::visible = true, prop::alp = 1});
   Fade(BLACK_NAME, 1, 0, FADE_TIME / 2, [this] { FinishShowing(); });
 }
 
@@ -58,7 +59,9 @@ void RoomManager::FinishShowing() {
   if (stage_ == Stage::kShown) SetCurrentRoomActive(true);
 }
 
-void RoomManager::SetCurrentRoomActive(bool active) { scene.SetSceneProps(current_, {prop::active = active}); }
+void RoomManager::SetCurrentRoomActive(bool active) {
+  scene.SetSceneProps(current_, {prop::active = active});
+}
 
 void RoomManager::SetCurrentRoomInput(bool input) { scene.SetSceneProps(current_, {prop::input = input}); }
 

@@ -13,7 +13,8 @@ class SavedGame {
 
   explicit SavedGame(Host& host) : host_(host) {}
 
-  // Replaces the record by the current profile's. A file that cannot be used is set aside, and the record stays.
+  // Replaces the record by the current profile's. A file that cannot be used is set aside, and the record
+  // stays.
   Read ReadActiveProfile();
   // Stores the profile list and, unless it is a placeholder, the record.
   void StoreProfiles();

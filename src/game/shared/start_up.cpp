@@ -32,7 +32,8 @@ void StartUp::MenuLoad(const std::vector<std::string>& modules) {
   const std::string profile = host.profiles.ActiveProfileName();
   if (read != SavedGame::Read::kRead && profile != NoProfilesStatus && profile != ProfileListDamagedStatus) {
     record_was_damaged_ = read == SavedGame::Read::kFailed;
-    common().LogTrace(record_was_damaged_ ? "The current profile is damaged." : "The current profile is empty.");
+    common().LogTrace(record_was_damaged_ ? "The current profile is damaged."
+                                          : "The current profile is empty.");
     ProfileSet(profile, /*fresh=*/true);
   }
 
@@ -112,7 +113,8 @@ void StartUp::ProfileCheck() {
     dialog().ShowNewProfile();
     return;
   }
-  const bool unreadable = profile == ProfileListDamagedStatus || level.saved.ReadActiveProfile() == SavedGame::Read::kFailed;
+  const bool unreadable =
+      profile == ProfileListDamagedStatus || level.saved.ReadActiveProfile() == SavedGame::Read::kFailed;
   if (std::exchange(record_was_damaged_, false) || unreadable) {
     common().LogTrace(Cat("Damaged: ", profile), LogLevel::kError);
     dialog().ShowMessage("corrupt");
@@ -120,8 +122,8 @@ void StartUp::ProfileCheck() {
   }
   game_modes().UpdateGameMode();
   game_modes().UpdatePerformanceMode();
-  scene.SetSceneProps(kFrameRateTimer, {prop::time = kFrameRateCheckSeconds, prop::endtrig = [this] { Check(); },
-                                        prop::playing = true});
+  scene.SetSceneProps(kFrameRateTimer, {prop::time = kFrameRateCheckSeconds,
+                                        prop::endtrig = [this] { Check(); }, prop::playing = true});
 }
 
 void StartUp::Check() { scene.DestroySceneNode(kFrameRateTimer); }

@@ -24,7 +24,8 @@ constexpr double kZoomSeconds = 0.5;
 void Subroom::Init() {
   scene.SetNodeParent(kLayer, LevelContentRoot);
   OnPress(kCatcher, [this] { CloseSubRoom(); });
-  OnHover(kCatcher, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
+  OnHover(
+      kCatcher, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
 }
 
 ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
@@ -78,7 +79,8 @@ void Subroom::Open(const std::string& name, const CloseUpLook& look) {
                              prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,
                              prop::inputrect_w = size.w, prop::inputrect_h = size.h});
   BeginZoom();
-  Fade(name, 0, 1, kZoomSeconds, [this, name] { FinishOpening(name); }, kEaseIn);
+  Fade(
+      name, 0, 1, kZoomSeconds, [this, name] { FinishOpening(name); }, kEaseIn);
   scene.TweenProperty(name, Channel::pos_xy,
                       {{0, kLinear, start.x, start.y}, {kZoomSeconds, kEaseIn, look.end.x, look.end.y}});
   scene.TweenProperty(name, Channel::scale_xy,
@@ -128,7 +130,8 @@ void Subroom::Close(const std::string& name) {
   Run(name, &ViewHooks::PreClose);
   PlaySfx("common/audio/aud_close_zz");
   Fade(name, 1, 0, kZoomSeconds, [this, name] { FinishClosing(name); });
-  scene.TweenProperty(name, Channel::pos_xy, {{0, kLinear, end.x, end.y}, {kZoomSeconds, kLinear, start.x, start.y}});
+  scene.TweenProperty(name, Channel::pos_xy,
+                      {{0, kLinear, end.x, end.y}, {kZoomSeconds, kLinear, start.x, start.y}});
   scene.TweenProperty(name, Channel::scale_xy,
                       {{0, kLinear, 1, 1}, {0.1, kEaseBoth, 1.1, 1.1}, {kZoomSeconds, kEaseBoth, 0, 0}});
   if (std::ranges::all_of(on_screen_, [](const OnScreen& other) { return other.stage == Stage::kClosing; })) {

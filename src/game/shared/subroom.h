@@ -11,7 +11,7 @@ enum class FrameKind { over_frame, under_frame, not_frame };
 
 struct CloseUpLook {
   FrameKind frame = FrameKind::over_frame;
-  std::optional<Point> start;   // Where the zoom begins; by default at the pointer.
+  std::optional<Point> start;  // Where the zoom begins; by default at the pointer.
   Point end{512, 364};
   std::optional<Point> button;  // The close button; by default at the frame's top right corner.
 };

@@ -20,7 +20,8 @@ class Audio : public Module {
   // Makes the ambience loops equal to this list.
   void EnvPlay(const std::vector<std::string>& paths, double fade = 0);
 
-  // Plays this piece, or a random track. Once it has run it starts again if `loop`, else random tracks follow.
+  // Plays this piece, or a random track. Once it has run it starts again if `loop`, else random tracks
+  // follow.
   void PlayMusEnv(std::string_view path = {}, bool loop = false);
   void StopMusEnv();
 
@@ -38,7 +39,9 @@ class Audio : public Module {
     double env = 0;
   };
 
-  std::vector<std::string>& Listed(AudioChannel channel) { return listed_.at(static_cast<std::size_t>(channel)); }
+  std::vector<std::string>& Listed(AudioChannel channel) {
+    return listed_.at(static_cast<std::size_t>(channel));
+  }
   void StopAll(AudioChannel channel, std::string_view except, double fade);
   void SetGains(const Gains& gains);
 

@@ -1,4 +1,5 @@
-// The game rules: one small class for each concern. Only the core, which routes to all of them, includes this.
+// The game rules: one small class for each concern. Only the core, which routes to all of them, includes
+// this.
 #pragma once
 
 #include "game/levels/common/achievements.h"

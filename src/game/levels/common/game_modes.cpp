@@ -29,13 +29,15 @@ void GameModes::UpdateGameMode() {
   achievements().CountHardMode(mode);
   if (!std::exchange(handlers_made_, true)) {
     for (const std::string& place : level.game.room_names) {
-      AddSubscriber(ModeEvent(place), [this, place] { ApplyToPlace(place); }, place);
+      AddSubscriber(
+          ModeEvent(place), [this, place] { ApplyToPlace(place); }, place);
     }
   }
   for (const std::string& place : level.game.room_names) CallEventHandler(ModeEvent(place));
   CallEventHandler("update_game_mode_inv_deploy");
   interface().ChangeDifficultUpdateGameMode(mode == GameMode::casual ? "casual" : "hard");
-  bus.BusSend(GameModeChangedMessage{.mode = mode == GameMode::custom ? GameMode::casual : mode, .realmode = mode});
+  bus.BusSend(
+      GameModeChangedMessage{.mode = mode == GameMode::custom ? GameMode::casual : mode, .realmode = mode});
 }
 
 void GameModes::ApplyToPlace(const std::string& place) {
@@ -54,8 +56,9 @@ void GameModes::ApplyToPlace(const std::string& place) {
 }
 
 void GameModes::UpdatePerformanceMode() {
-  static const std::vector<std::string> kMenuRooms{"rm_intro", "rm_menu", "rm_extra", "rm_moregames", "rm_achievements",
-      "rm_collectibles2", "rm_collectibles", "rm_credits", "rm_mysteryroom"};
+  static const std::vector<std::string> kMenuRooms{"rm_intro",        "rm_menu",         "rm_extra",
+                                                   "rm_moregames",    "rm_achievements", "rm_collectibles2",
+                                                   "rm_collectibles", "rm_credits",      "rm_mysteryroom"};
   for (const std::string& place : common().GetCurrentRoom().empty() ? kMenuRooms : level.game.room_names) {
     CallEventHandler(PerformanceEvent(place));
   }
@@ -63,7 +66,8 @@ void GameModes::UpdatePerformanceMode() {
 
 void GameModes::RestOnLowEffects(Name place, std::vector<std::string> decorations) {
   const Callback apply = [this, decorations = std::move(decorations)] {
-    for (const Name node : decorations) scene.SetSceneProps(node, {prop::active = !host.display.QueryLowEffects()});
+    for (const Name node : decorations)
+      scene.SetSceneProps(node, {prop::active = !host.display.QueryLowEffects()});
   };
   // The menu level drains no queue on entering a room.
   AddSubscriber(PerformanceEvent(place), apply, level.request().level == LevelId::menu ? kInstant : place);

@@ -119,9 +119,10 @@ void GateGlow::GrmEventLightOff(Name glow) {
 void GateGlow::Pulse(Name glow) {
   // Each has its own pace, so that gates lit together drift apart.
   const double d = 1.5 + random.Fraction();
-  scene.TweenProperty(glow, Channel::alp,
-                      {{0, kLinear, 0}, {d / 2, kLinear, 1}, {d, kLinear, 1}, {1.5 * d, kLinear, 0}, {1.8 * d, kLinear, 0}},
-                      {}, {.loop = true});
+  scene.TweenProperty(
+      glow, Channel::alp,
+      {{0, kLinear, 0}, {d / 2, kLinear, 1}, {d, kLinear, 1}, {1.5 * d, kLinear, 0}, {1.8 * d, kLinear, 0}},
+      {}, {.loop = true});
 }
 
 }  // namespace qm

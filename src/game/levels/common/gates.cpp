@@ -8,8 +8,11 @@ namespace qm {
 namespace {
 
 Cursor CursorNamed(std::string_view name) {
-  static constexpr std::pair<std::string_view, Cursor> kCursors[] = {
-      {"loupe", CURSOR_LOUPE}, {"up", CURSOR_UP}, {"down", CURSOR_DOWN}, {"left", CURSOR_LEFT}, {"right", CURSOR_RIGHT}};
+  static constexpr std::pair<std::string_view, Cursor> kCursors[] = {{"loupe", CURSOR_LOUPE},
+                                                                     {"up", CURSOR_UP},
+                                                                     {"down", CURSOR_DOWN},
+                                                                     {"left", CURSOR_LEFT},
+                                                                     {"right", CURSOR_RIGHT}};
   for (const auto& [known, cursor] : kCursors) {
     if (known == name) return cursor;
   }
@@ -20,13 +23,16 @@ Cursor CursorNamed(std::string_view name) {
 
 void Gates::Init() {
   level.verbs.Register("Goto", [this](const VerbArgs& args) { Goto(args.Text(0)); });
-  for (const auto& [verb, prefix] : {std::pair{"GotoRm", "rm_"}, {"GotoHo", "ho_"}, {"GotoMg", "mg_"}, {"GotoZz", "zz_"}}) {
-    level.verbs.Register(verb, [this, prefix = prefix](const VerbArgs& args) { Goto(prefix + args.Text(0)); });
+  for (const auto& [verb, prefix] :
+       {std::pair{"GotoRm", "rm_"}, {"GotoHo", "ho_"}, {"GotoMg", "mg_"}, {"GotoZz", "zz_"}}) {
+    level.verbs.Register(verb,
+                         [this, prefix = prefix](const VerbArgs& args) { Goto(prefix + args.Text(0)); });
   }
   level.verbs.Register("GateMouseEnter", [this](const VerbArgs& args) {
     // Only rooms have a name to show.
     const std::string& target = args.Text(1);
-    GateMouseEnter(CursorNamed(args.Text(0)), target.starts_with("rm_") ? GetObjectName(target) : "", args.Text(2));
+    GateMouseEnter(CursorNamed(args.Text(0)), target.starts_with("rm_") ? GetObjectName(target) : "",
+                   args.Text(2));
   });
   level.verbs.Register("GateMouseLeave", [this](const VerbArgs& args) { GateMouseLeave(args.Text(0)); });
 }
@@ -52,6 +58,8 @@ void Gates::GateMouseLeave(Name gate) {
   interface().PopupHide();
 }
 
-std::string Gates::GlowOf(Name gate) const { return Cat(gate, scene.Props(gate).res.empty() ? "_focus" : ""); }
+std::string Gates::GlowOf(Name gate) const {
+  return Cat(gate, scene.Props(gate).res.empty() ? "_focus" : "");
+}
 
 }  // namespace qm

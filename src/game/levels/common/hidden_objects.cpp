@@ -86,7 +86,8 @@ void HiddenObjects::DialogHo_Show(Name ho_name) {
 
 void HiddenObjects::MarkWon(Name name) {
   WinEntry(name).done = true;
-  if (const std::string exit = ExitRoom(name); !exit.empty()) profile_data.CurrentSet().common.currentroom = exit;
+  if (const std::string exit = ExitRoom(name); !exit.empty())
+    profile_data.CurrentSet().common.currentroom = exit;
 }
 
 bool HiddenObjects::PlayHoVideo(const std::string& place) {

@@ -34,28 +34,31 @@ void HintEffects::CreateHintObj(const std::string& target, bool deploy) {
   const std::string parent = deploy ? interface().GetCurrentInv() : top.empty() ? room().GetCurrent() : top;
   const double hold = parent == top && target != CloseButtonOf(top) ? kHoldInCloseUp : kHoldInRoom;
   CreateHolder(target, "anm_hint", parent, scene.GetNodePosition(target, parent));
-  scene.TweenProperty(HolderOf(target), Channel::alp,
-                      {{0, kLinear, 0}, {kFadeSeconds, kLinear, 1}, {hold, kLinear, 1}, {hold + kFadeSeconds, kLinear, 0}},
-                      [this, target] { HintShowAnimEnd(target); });
+  scene.TweenProperty(
+      HolderOf(target), Channel::alp,
+      {{0, kLinear, 0}, {kFadeSeconds, kLinear, 1}, {hold, kLinear, 1}, {hold + kFadeSeconds, kLinear, 0}},
+      [this, target] { HintShowAnimEnd(target); });
 }
 
 void HintEffects::CreateInvHintPartSys(const std::string& item, bool with_sound) {
   interface().InventoryOpen();
   interface().InventoryShowObject(item);
   CreateHolder(item, "anm_hint_inventory", item, {});
-  scene.TweenProperty(HolderOf(item), Channel::alp,
-                      {{0, kLinear, 1}, {kHoldInRoom, kLinear, 1}, {kHoldInRoom + kItemFadeSeconds, kLinear, 0}},
-                      [this, item] {
-                        tutorial().save_autohide = false;
-                        HintShowAnimEnd(item);
-                      });
+  scene.TweenProperty(
+      HolderOf(item), Channel::alp,
+      {{0, kLinear, 1}, {kHoldInRoom, kLinear, 1}, {kHoldInRoom + kItemFadeSeconds, kLinear, 0}},
+      [this, item] {
+        tutorial().save_autohide = false;
+        HintShowAnimEnd(item);
+      });
   if (with_sound) PlaySfx("common/audio/aud_teleport");
 }
 
 void HintEffects::CreateHolder(const std::string& target, Name model, Name parent, Point position) {
   const std::string holder = HolderOf(target);
   scene.CreateSceneNode(holder, NodeKind::obj);
-  scene.SetSceneProps(holder, {prop::pos_x = position.x, prop::pos_y = position.y, prop::pos_z = 1000, prop::input = false});
+  scene.SetSceneProps(
+      holder, {prop::pos_x = position.x, prop::pos_y = position.y, prop::pos_z = 1000, prop::input = false});
   scene.SetNodeParent(holder, parent);
   scene.DuplicateNode(model, "_" + target, /*deep=*/true, holder);
   scene.PlayClip(Cat(model, "_", target), "DoAnim");

@@ -26,7 +26,8 @@ void Hints::ButtonHint_Click(bool hint_state) {
   PlaySfx("common/audio/aud_hint_circle");
   Place* place = room().CurrentPlace();
   if (place && place->AnmForHint([this] { ButtonHint_Click(true); })) return;
-  if (ProgressEntry* entry = profile_data.CurrentSet().Find("win_" + room().CurrentShortName())) entry->hint_clk = true;
+  if (ProgressEntry* entry = profile_data.CurrentSet().Find("win_" + room().CurrentShortName()))
+    entry->hint_clk = true;
 
   if (room().GetCurrent().starts_with("ho_")) {
     interface().TaskPanelHoHintShow();

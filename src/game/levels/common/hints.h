@@ -24,7 +24,6 @@ class Hints : public Module {
   void LeadTo(const HintRecord& record);
   void CheckRoomState(const HintRecord& record);
   void CheckHintType(const HintRecord& record, bool deploy = false);
-
 };
 
 }  // namespace qm

@@ -27,8 +27,8 @@ void HudActions::ButtonGuide_Click() {
 
 std::string HudActions::RulesTextId() const {
   const bool in_close_up = subroom().IsInSubRoom() && !room().GetCurrent().starts_with("mg_");
-  std::string name =
-      mini_games().current_mg().value_or(GetObjectName(in_close_up ? subroom().GetCurrentSubRoom() : room().GetCurrent()));
+  std::string name = mini_games().current_mg().value_or(
+      GetObjectName(in_close_up ? subroom().GetCurrentSubRoom() : room().GetCurrent()));
   const Place* place = level.FindPlace("mg_" + name);
   const auto stage = place ? place->GetInfo() : std::nullopt;
   // A replay has the rules of the puzzle that it replays.

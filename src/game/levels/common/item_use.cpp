@@ -1,11 +1,11 @@
 #include "game/levels/common/item_use.h"
 
-
 namespace qm {
 
 ItemUse::Uses& ItemUse::UsesOf(Name item) {
   const auto [uses, is_new] = uses_.try_emplace(std::string(item));
-  if (is_new) scene.SetSceneProps(item, {prop::event_dragdrop = [this, name = uses->first] { UseItem(name); }});
+  if (is_new)
+    scene.SetSceneProps(item, {prop::event_dragdrop = [this, name = uses->first] { UseItem(name); }});
   return uses->second;
 }
 

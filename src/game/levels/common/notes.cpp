@@ -1,6 +1,5 @@
 #include "game/levels/common/notes.h"
 
-
 namespace qm {
 namespace {
 
@@ -26,11 +25,13 @@ void Notes::NoteScale(Zoom zoom, Name small_name) {
   PlaySfx(opening ? "common/audio/aud_paper_open" : "common/audio/aud_paper_close");
   FadeSmall(small, end_scale, 1 - end_scale, kZoomSeconds);
   if (opening) {
-    scene.SetSceneProps(big, {prop::alp = 1, prop::active = true, prop::input = true, prop::inputrect_init = true,
-                              prop::inputrect_x = -kReach, prop::inputrect_y = -kReach,
-                              prop::inputrect_w = 2 * kReach, prop::inputrect_h = 2 * kReach});
+    scene.SetSceneProps(
+        big, {prop::alp = 1, prop::active = true, prop::input = true, prop::inputrect_init = true,
+              prop::inputrect_x = -kReach, prop::inputrect_y = -kReach, prop::inputrect_w = 2 * kReach,
+              prop::inputrect_h = 2 * kReach});
   }
-  scene.TweenProperty(big, Channel::pos_xy, {{0, kEaseBoth, from.x, from.y}, {kZoomSeconds, kEaseBoth, to.x, to.y}});
+  scene.TweenProperty(big, Channel::pos_xy,
+                      {{0, kEaseBoth, from.x, from.y}, {kZoomSeconds, kEaseBoth, to.x, to.y}});
   const Callback finish = [=, this] {
     Lock(false);
     zoomed_.insert(small);
@@ -39,14 +40,16 @@ void Notes::NoteScale(Zoom zoom, Name small_name) {
     scene.SetSceneProps(big, {prop::input = false, prop::active = false, prop::alp = 0, prop::pos_x = home.x,
                               prop::pos_y = home.y});
   };
-  scene.TweenProperty(big, Channel::scale_xy,
-                      {{0, kEaseBoth, 1 - end_scale, 1 - end_scale}, {kZoomSeconds, kEaseBoth, end_scale, end_scale}},
-                      finish);
+  scene.TweenProperty(
+      big, Channel::scale_xy,
+      {{0, kEaseBoth, 1 - end_scale, 1 - end_scale}, {kZoomSeconds, kEaseBoth, end_scale, end_scale}},
+      finish);
 }
 
 void Notes::NoteScaleClose(Name small) {
   if (!zoomed_.contains(small)) return;
-  scene.SetScenePropsBatch({{small, {prop::input = true}}, {BigOf(small), {prop::alp = 0, prop::input = false}}});
+  scene.SetScenePropsBatch(
+      {{small, {prop::input = true}}, {BigOf(small), {prop::alp = 0, prop::input = false}}});
   FadeSmall(std::string(small), 1, 1, 0);
   note_open_ = false;
 }

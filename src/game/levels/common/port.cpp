@@ -79,7 +79,9 @@ constexpr HalfSizeVideo list_video_resize[] = {
     {"intro", "vid_intro_video", kFullScreen},
 };
 
-bool IsAtHalfSize(double scale, HalfSize size) { return size == kInset ? scale == 1 : scale >= 1.3 && scale < 1.4; }
+bool IsAtHalfSize(double scale, HalfSize size) {
+  return size == kInset ? scale == 1 : scale >= 1.3 && scale < 1.4;
+}
 
 }  // namespace
 
@@ -92,7 +94,9 @@ bool Port::inDevices() const {
 
 bool Port::isTablet() const { return host.phone.IsTabletDevice(); }
 
-bool Port::checkIphoneX() const { return host.config.PlatformName() == "ios" && host.phone.DeviceModel() == "iPhone X"; }
+bool Port::checkIphoneX() const {
+  return host.config.PlatformName() == "ios" && host.phone.DeviceModel() == "iPhone X";
+}
 
 std::string Port::ios_lang() const {
   const std::string language = inDevices() ? host.phone.DeviceLanguage() : "en";
@@ -115,8 +119,9 @@ void Port::VideoResizeInRoom(Name place) {
   for (const HalfSizeVideo& row : list_video_resize) {
     const NodeProps* video = row.place == key ? scene.GetSceneProps(row.video) : nullptr;
     if (!video || !IsAtHalfSize(video->scale_x, row.size)) continue;
-    scene.SetSceneProps(row.video, {prop::scale_x = video->scale_x * 2, prop::scale_y = video->scale_y * 2,
-                                    prop::drawoff_x = video->drawoff_x / 2, prop::drawoff_y = video->drawoff_y / 2});
+    scene.SetSceneProps(row.video,
+                        {prop::scale_x = video->scale_x * 2, prop::scale_y = video->scale_y * 2,
+                         prop::drawoff_x = video->drawoff_x / 2, prop::drawoff_y = video->drawoff_y / 2});
   }
 }
 
@@ -138,7 +143,8 @@ void Port::InventoryPopupInit(Name parent) {
 
 void Port::ShowPopUp() {
   active_popup_ = true;
-  DelayFunc(kTapPopupSeconds, [this] { HideTapPopup(); }, LevelRoot, kPopupTimer);
+  DelayFunc(
+      kTapPopupSeconds, [this] { HideTapPopup(); }, LevelRoot, kPopupTimer);
 }
 
 void Port::HideTapPopup() {
@@ -191,7 +197,9 @@ void Port::AndroidBackPressed() {
 }
 
 void Port::GoBackFromRoom(const std::string& shown) {
-  const auto is_one_of = [&](std::initializer_list<Name> rooms) { return std::ranges::count(rooms, shown) > 0; };
+  const auto is_one_of = [&](std::initializer_list<Name> rooms) {
+    return std::ranges::count(rooms, shown) > 0;
+  };
   if (is_one_of({"rm_achievements", "rm_collectibles", "rm_collectibles2"})) {
     GotoRoom(common().GetCurrentRoom().empty() ? "rm_extra" : common().GetCurrentRoom());
   } else if (is_one_of({"rm_moregames", "rm_extra", "rm_sequel"})) {

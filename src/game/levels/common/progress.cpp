@@ -48,7 +48,8 @@ void Progress::CheckPrgRules() const {
   std::set<Name> earlier;
   for (const QuestRow& row : level.game.progress_names_room) {
     for (const std::string& need : row.needs) {
-      if (!earlier.contains(need)) host.diagnostics.ContentFault(row.event + " needs an event not before it", need);
+      if (!earlier.contains(need))
+        host.diagnostics.ContentFault(row.event + " needs an event not before it", need);
     }
     if (!earlier.insert(row.event).second) host.diagnostics.ContentFault("quest row repeated", row.event);
   }

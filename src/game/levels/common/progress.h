@@ -15,7 +15,8 @@ class Progress : public Module {
   void MarkDone(Name event);
 
   bool IsAllEventsDoneZz(Name room, Name close_up) const;
-  // Once the close-up's events are done and its puzzle piece (if not 0) is taken, removes its gate and closes it.
+  // Once the close-up's events are done and its puzzle piece (if not 0) is taken, removes its gate and closes
+  // it.
   void CheckZz(Name room, Name close_up, int piece = 0);
 
   // The open tasks: not done, with everything they need done, and with a hint record.

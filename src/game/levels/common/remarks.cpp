@@ -30,8 +30,8 @@ void Remarks::WrongApply() {
 void Remarks::WrongApplyAudio() { PlaySfx("common/audio/aud_wrongapply3"); }
 
 void Remarks::InterfaceSetVisible(bool visible) {
-  for (const Name widget :
-       {"int_inventory", "int_button_hint", "int_pet", "int_button_map", "int_button_menu", "int_button_guide"}) {
+  for (const Name widget : {"int_inventory", "int_button_hint", "int_pet", "int_button_map",
+                            "int_button_menu", "int_button_guide"}) {
     if (!scene.Exists(widget)) continue;
     scene.SetSceneProps(widget, {prop::input = visible});
     if (visible) {

@@ -11,6 +11,7 @@ namespace qm {
 class Level;
 
 // `init_items` mounts the chapter's inventory items and sets up the complex ones.
-void StartStoryChapter(Level& level, ChapterTable game, Name first_room, const std::function<void(Level&)>& init_items);
+void StartStoryChapter(Level& level, ChapterTable game, Name first_room,
+                       const std::function<void(Level&)>& init_items);
 
 }  // namespace qm

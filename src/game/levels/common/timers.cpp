@@ -1,6 +1,5 @@
 #include "game/levels/common/timers.h"
 
-
 namespace qm {
 namespace {
 
@@ -8,13 +7,12 @@ constexpr Name kCommonTimer = "tmr_common_anm";
 
 }  // namespace
 
-void Timers::Init() {
-  scene.SetNodeParent(kSharedTimers, LevelContentRoot);
-}
+void Timers::Init() { scene.SetNodeParent(kSharedTimers, LevelContentRoot); }
 
 void Timers::Delay(double seconds, Callback end, Name parent, Name timer) {
   ++delay_timers_count_;
-  const std::string name = timer.empty() ? Cat("tmr_delayfunc_timer_", delay_timers_count_) : std::string(timer);
+  const std::string name =
+      timer.empty() ? Cat("tmr_delayfunc_timer_", delay_timers_count_) : std::string(timer);
   if (!scene.Exists(name)) scene.CreateSceneNode(name, NodeKind::timer);
   scene.SetNodeParent(name, parent.empty() ? kSharedTimers : parent);
   const Callback finish = [this, name, end = std::move(end)] {
@@ -35,7 +33,8 @@ void Timers::AnimDelay(Name animation, double seconds, Callback end) {
 }
 
 void Timers::PlayTimer(Callback end, double seconds) {
-  scene.SetSceneProps(kCommonTimer, {prop::time = seconds, prop::endtrig = std::move(end), prop::playing = true});
+  scene.SetSceneProps(kCommonTimer,
+                      {prop::time = seconds, prop::endtrig = std::move(end), prop::playing = true});
 }
 
 void Timers::StopTimer() { scene.SetSceneProps(kCommonTimer, {prop::playing = false}); }

@@ -22,7 +22,9 @@ std::array<double, 4> Cuts(double size, double corner) {
 
 }  // namespace
 
-Size GetParamsForGrid(const GridLayout& grid, Size content) { return {Fit(grid.w, content.w), Fit(grid.h, content.h)}; }
+Size GetParamsForGrid(const GridLayout& grid, Size content) {
+  return {Fit(grid.w, content.w), Fit(grid.h, content.h)};
+}
 
 Size FrameGridSet(Scene& scene, Name name, const GridLayout& grid, Size wanted, std::string_view suffix) {
   const double w = std::max(wanted.w, 2 * grid.corner.w + grid.mid.w);
@@ -38,12 +40,14 @@ Size FrameGridSet(Scene& scene, Name name, const GridLayout& grid, Size wanted, 
                                 prop::inputrect_h = h});
 
   static constexpr std::pair<Name, Point> kAnchors[] = {
-      {"_mid", {0, 0}},       {"_top", {0, -1}},     {"_bot", {0, 1}},      {"_lft", {-1, 0}},   {"_rgt", {1, 0}},
-      {"_lft_top", {-1, -1}}, {"_rgt_top", {1, -1}}, {"_lft_bot", {-1, 1}}, {"_rgt_bot", {1, 1}}};
+      {"_mid", {0, 0}},      {"_top", {0, -1}},     {"_bot", {0, 1}},
+      {"_lft", {-1, 0}},     {"_rgt", {1, 0}},      {"_lft_top", {-1, -1}},
+      {"_rgt_top", {1, -1}}, {"_lft_bot", {-1, 1}}, {"_rgt_bot", {1, 1}}};
   for (const auto& [where, side] : kAnchors) {
     // A frame only has the anchors that something hangs on.
     const std::string anchor = Cat("pnt_", name, where, suffix);
-    if (scene.Exists(anchor)) scene.SetSceneProps(anchor, {prop::pos_x = side.x * w / 2, prop::pos_y = side.y * h / 2});
+    if (scene.Exists(anchor))
+      scene.SetSceneProps(anchor, {prop::pos_x = side.x * w / 2, prop::pos_y = side.y * h / 2});
   }
   return {w, h};
 }

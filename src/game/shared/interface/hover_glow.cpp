@@ -18,7 +18,8 @@ void HoverGlow::Leave(const Module& owner) const {
 }
 
 void HoverGlow::Bind(const Module& owner, Name button) const {
-  owner.OnHover(button, [&owner, glow = *this] { glow.Enter(owner); }, [&owner, glow = *this] { glow.Leave(owner); });
+  owner.OnHover(
+      button, [&owner, glow = *this] { glow.Enter(owner); }, [&owner, glow = *this] { glow.Leave(owner); });
 }
 
 }  // namespace qm

@@ -38,17 +38,21 @@ Widget* Interface::FindWidget(WidgetId type) const {
 // Squeezes the widgets that sit at the screen's edges clear of the phone's home bar.
 void Interface::FitToNotchedScreen(Name module) {
   static constexpr Name kLeftAlone[] = {
-      "int_dialog_video", "int_window", "int_strategy_guide", "int_pause", "int_effects", "int_map", "int_dialog",
-      "int_dialog_ho", "int_dialog_character", "int_blackbartext", "int_frame_subroom", "int_complex_inv",
-      "int_deploy_inv", "int_tutorial", "int_popup", "int_button_lock", "int_button_task", "int_dialog_task",
-      "int_dialog_hint", "int_button_mini_ho", "int_taskminipanel", "int_lock"};
+      "int_dialog_video",     "int_window",       "int_strategy_guide", "int_pause",
+      "int_effects",          "int_map",          "int_dialog",         "int_dialog_ho",
+      "int_dialog_character", "int_blackbartext", "int_frame_subroom",  "int_complex_inv",
+      "int_deploy_inv",       "int_tutorial",     "int_popup",          "int_button_lock",
+      "int_button_task",      "int_dialog_task",  "int_dialog_hint",    "int_button_mini_ho",
+      "int_taskminipanel",    "int_lock"};
   if (std::ranges::count(kLeftAlone, module) > 0) return;
 
   Rect crop{0, 0, kFieldWidth, kFieldHeight};
   if (module == "int_achievements") crop = {-150, -200, 325, 1200};
-  if (module.starts_with("int_button_collectibles") || module == "int_button_morph") crop = {0, -400, 1024, 1200};
-  scene.SetSceneProps(module, {prop::croprect_init = true, prop::croprect_x = crop.x, prop::croprect_y = crop.y,
-                               prop::croprect_w = crop.w, prop::croprect_h = crop.h, prop::scale_y = 0.96});
+  if (module.starts_with("int_button_collectibles") || module == "int_button_morph")
+    crop = {0, -400, 1024, 1200};
+  scene.SetSceneProps(module,
+                      {prop::croprect_init = true, prop::croprect_x = crop.x, prop::croprect_y = crop.y,
+                       prop::croprect_w = crop.w, prop::croprect_h = crop.h, prop::scale_y = 0.96});
 }
 
 void Interface::WidgetRemove(WidgetId type) {
@@ -79,7 +83,8 @@ void Interface::SetVisible(Name node, bool visible, std::optional<double> fade_s
     return;
   }
   scene.SetSceneProps(node, {prop::visible = true});
-  FadeTo(node, alp, *fade_seconds, [this, node, visible] { scene.SetSceneProps(node, {prop::visible = visible}); });
+  FadeTo(node, alp, *fade_seconds,
+         [this, node, visible] { scene.SetSceneProps(node, {prop::visible = visible}); });
 }
 
 void Interface::InterfaceSetInput(bool input) {

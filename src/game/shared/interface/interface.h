@@ -74,7 +74,8 @@ class Interface : public Module {
   bool IsLocked() const;
   void WindowShow(WindowRequest request);
   void WindowHide(Name window = {});
-  // The back key: closes the top window, or else the overlay of a chapter that is up. False when there is none.
+  // The back key: closes the top window, or else the overlay of a chapter that is up. False when there is
+  // none.
   bool CloseTopOverlay();
   void BBTShow(std::string_view text_id);
   void BBTHide();
@@ -88,7 +89,8 @@ class Interface : public Module {
 
   // Cut-scenes, dialogues and tips (story_views.cpp).
 
-  void DialogVideoShow(Name video, bool block_input, Callback skip, double skip_time = 0, int frame_count = 0);
+  void DialogVideoShow(Name video, bool block_input, Callback skip, double skip_time = 0,
+                       int frame_count = 0);
   void DialogVideoHide();
   void DialogVideoSubtitleShow(std::string_view text_id);
   void DialogVideoSubtitleHide();

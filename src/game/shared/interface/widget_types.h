@@ -30,13 +30,15 @@ inline constexpr WidgetType<class IntDialog> InterfaceWidget_Dialog{{"int_dialog
 inline constexpr WidgetType<class IntTutorial> InterfaceWidget_Tutorial{{"int_tutorial"}};
 inline constexpr WidgetType<class IntBlackBarText> InterfaceWidget_BlackBarText{{"int_blackbartext"}};
 inline constexpr WidgetType<class IntDialogVideo> InterfaceWidget_DialogVideo{{"int_dialog_video"}};
-inline constexpr WidgetType<class IntDialogCharacter> InterfaceWidget_DialogCharacter{{"int_dialog_character"}};
+inline constexpr WidgetType<class IntDialogCharacter> InterfaceWidget_DialogCharacter{
+    {"int_dialog_character"}};
 inline constexpr WidgetType<class IntWindow> InterfaceWidget_Window{{"int_window"}};
 inline constexpr WidgetType<class IntPopup> InterfaceWidget_Popup{{"int_popup"}};
 inline constexpr WidgetType<class IntEffects> InterfaceWidget_Effects{{"int_effects"}};
 inline constexpr WidgetType<class IntPause> InterfaceWidget_Pause{{"int_pause"}};
 inline constexpr WidgetType<class IntStrategyGuide> InterfaceWidget_StrategyGuide{{"int_strategy_guide"}};
-inline constexpr WidgetType<class IntPanelNotification> InterfaceWidget_PanelNotification{{"int_panel_notification"}};
+inline constexpr WidgetType<class IntPanelNotification> InterfaceWidget_PanelNotification{
+    {"int_panel_notification"}};
 inline constexpr WidgetType<class IntLock> InterfaceWidget_Lock{{"int_lock"}};
 inline constexpr WidgetType<class IntDialogHint> InterfaceWidget_Dialog_Hint{{"int_dialog_hint"}};
 inline constexpr WidgetType<class IntButtonTask> InterfaceWidget_Button_Task{{"int_button_task"}};
@@ -45,8 +47,10 @@ inline constexpr WidgetType<class IntDeployInv> InterfaceWidget_Deploy_Inv{{"int
 inline constexpr WidgetType<class IntPuzzleHelp> InterfaceWidget_Puzzle_Help{{"int_puzzlehelp"}};
 inline constexpr WidgetType<class IntButtonCd> InterfaceWidget_Change_Difficult{{"int_button_cd"}};
 inline constexpr WidgetType<class IntAchievements> InterfaceWidget_achievements{{"int_achievements"}};
-inline constexpr WidgetType<class IntButtonCollectibles2> InterfaceWidget_collectibles2{{"int_button_collectibles2"}};
-inline constexpr WidgetType<class IntButtonCollectibles> InterfaceWidget_collectibles{{"int_button_collectibles"}};
+inline constexpr WidgetType<class IntButtonCollectibles2> InterfaceWidget_collectibles2{
+    {"int_button_collectibles2"}};
+inline constexpr WidgetType<class IntButtonCollectibles> InterfaceWidget_collectibles{
+    {"int_button_collectibles"}};
 inline constexpr WidgetType<class IntButtonMorph> InterfaceWidget_morph{{"int_button_morph"}};
 
 // A group above all widgets but the lock, for items in flight and effects.
