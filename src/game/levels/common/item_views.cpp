@@ -46,4 +46,12 @@ void ItemViews::HideDeployInv() {
   }
 }
 
+void ItemViews::CountInv(Name item) {
+  const std::string counter = Cat("txt_", item, "_count");
+  const NodeProps* total = scene.GetSceneProps(counter + "_max");
+  int& count = pieces_[std::string(item)];
+  if (!total || total->text != Cat("/", count)) ++count;
+  scene.SetSceneProps(counter, {prop::text = Cat(count)});
+}
+
 }  // namespace qm

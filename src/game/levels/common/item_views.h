@@ -28,6 +28,9 @@ class ItemViews : public Module {
   bool ShowDeployInv(Name item);
   void HideDeployInv();
 
+  // One more piece of an item that gathers several. It shows the count, up to the total written beside it.
+  void CountInv(Name item);
+
   std::vector<ItemResult> deploy_inventory;
   // The mini-game buttons, for a puzzle inside an item; they get its "win_" event.
   std::function<void(Name)> Skip;
@@ -35,6 +38,7 @@ class ItemViews : public Module {
 
  private:
   NameMap<ViewHooks> hooks_;
+  NameMap<int> pieces_;
 };
 
 }  // namespace qm

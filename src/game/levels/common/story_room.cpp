@@ -1,0 +1,131 @@
+#include "game/levels/common/story_room.h"
+
+#include <algorithm>
+
+#include "game/levels/common/collectibles.h"
+#include "game/levels/common/hints.h"
+#include "game/levels/common/map_state.h"
+#include "game/levels/common/notes.h"
+#include "game/levels/common/progress.h"
+#include "platform/host.h"
+
+namespace qm {
+
+using namespace steps;
+
+void StoryRoom::Init() {
+  Describe();
+  const std::string opened = "opn_" + ShortName();
+  hints().hint[opened] = {
+      .type = HintType::click, .room = name(), .use_place = Cat("grm_", ShortName(), "_")};
+  AddSubscriber(opened, [this] {
+    map_state().VisitMapRoom(ShortName());
+    if (!map_part.empty()) map_state().UpdateMapTime(map_part);
+  });
+  for (Row& row : rows_) row.Wire();
+}
+
+void StoryRoom::PreOpen() {
+  collectibles().MorphItemMorphing();
+  const std::string opened = "opn_" + ShortName();
+  if (!IsEventDone(opened)) {
+    RunSteps(*this, first_entry);
+    SetEventDone(opened);
+  }
+  CallEventHandler(opened);
+  RunSteps(*this, each_entry);
+}
+
+void StoryRoom::Open() { RunSteps(*this, on_open); }
+
+void StoryRoom::Close() { RunSteps(*this, on_close); }
+
+Spot& StoryRoom::AddSpot(Name name, Name gate, const CloseUpLook& look) {
+  Spot& spot = spots_.emplace_back(Spot{.name = std::string(name), .gate = std::string(gate)});
+  const auto run = [this](const Steps& steps) { return [this, &steps] { RunSteps(*this, steps); }; };
+  subroom().Define(name, look) = {run(spot.PreOpen), run(spot.Open), run(spot.PreClose), run(spot.Close)};
+  return spot;
+}
+
+Spot& StoryRoom::AddCloseUp(Name name, Names events, const CloseUpLook& look) {
+  room_events[std::string(name)] = {events.begin(), events.end()};
+  return AddSpot(name, Cat("gzz_", ShortName(), "_", GetObjectName(name)), look);
+}
+
+Spot& StoryRoom::AddInnerCloseUp(const Spot& outer, Name name, Name gate, const CloseUpLook& look) {
+  Spot& spot = AddSpot(name, gate, look);
+  spot.outer = &outer;
+  OnPress(gate, [this, &spot] { subroom().GotoSubRoom(spot.name); });
+  return spot;
+}
+
+Row& StoryRoom::AddRow(Row::Kind kind, Name event, const Spot& spot, Name target) {
+  return rows_.emplace_back(*this, kind, event, spot, target);
+}
+
+Row& StoryRoom::Take(Name event, const Spot& spot, Name object) {
+  return AddRow(Row::Kind::kTake, event, spot, object);
+}
+Row& StoryRoom::Use(Name event, const Spot& spot) { return AddRow(Row::Kind::kUse, event, spot); }
+Row& StoryRoom::Click(Name event, const Spot& spot, Name object) {
+  return AddRow(Row::Kind::kClick, event, spot, object);
+}
+Row& StoryRoom::StoryScene(Name event, Name object) { return AddRow(Row::Kind::kScene, event, here, object); }
+Row& StoryRoom::When(Name event, const Spot& spot) { return AddRow(Row::Kind::kElsewhere, event, spot); }
+
+Row& StoryRoom::PlayGate(Name event, Name place) {
+  const std::string gate = Cat("g", GetObjectPrefix(place), "_", ShortName(), "_", GetObjectName(place));
+  // The place itself may know better what to point at.
+  hints().hint.try_emplace(
+      std::string(event),
+      HintRecord{.type = HintType::win, .room = name(), .zz = std::string(place), .zz_gate = gate});
+  return When(event, here).Loc(Delete(gate));
+}
+
+void StoryRoom::Refuse(Name object, Name text_id, Name sound, const Steps& animation) {
+  OnPress(object,
+          [this, all = Steps{Sfx(sound), Remark(text_id), Sequence(animation)}] { RunLocked(*this, all); });
+}
+
+void StoryRoom::Note(Spot& spot, Name small_name, const Steps& on_open) {
+  const std::string small(small_name);
+  OnPress(small, [this, small, on_open] {
+    notes().NoteScale(Notes::kOpen, small);
+    RunSteps(*this, on_open);
+  });
+  OnHover(
+      small, [this] { SetCursor(CURSOR_LOUPE); }, [this] { SetCursor(CURSOR_DEFAULT); });
+  OnPress(Cat("spr_", GetObjectName(small), "_big"),
+          [this, small] { notes().NoteScale(Notes::kClose, small); });
+  spot.Close.push_back([this, small] { notes().NoteScaleClose(small); });
+}
+
+void StoryRoom::PuzzlePiece(int number, Spot& spot) {
+  spot.piece = number;
+  const std::string event = Cat("get_collect2_obj_", number);
+  const std::string sprite = Cat("spr_", GetObjectName(spot.name), "_collect");
+  OnPress(sprite, [this, number, sprite] { collectibles().GetCollect2(number, sprite); });
+  When(event, here).Loc(Delete(sprite), [this, &spot] { progress().CheckZz(name(), spot.name, spot.piece); });
+}
+
+void StoryRoom::CollectItem(Name event) {
+  const std::string sprite = Cat("spr_", ShortName(), "_collect_item");
+  OnPress(sprite, [this, event = std::string(event)] { collectibles().GetCollectItem(event); });
+  When(event, here).Loc(Delete(sprite));
+}
+
+void StoryRoom::MorphItem(Name event) {
+  OnPress(Cat("spr_", ShortName(), "_collect_morph_item"),
+          [this, event = std::string(event)] { collectibles().GetMorphItem(event); });
+  When(event, here).Loc(Delete(Cat("obj_", ShortName(), "_morph")));
+}
+
+Step StoryRoom::Perform(Name event) {
+  return [this, event = std::string(event)] {
+    const auto row = std::ranges::find(rows_, event, &Row::event_);
+    if (row == rows_.end()) return host.diagnostics.ContentFault("event without a row in " + name(), event);
+    row->Perform();
+  };
+}
+
+}  // namespace qm

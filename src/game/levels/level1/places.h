@@ -1,0 +1,13 @@
+// The places of chapter 1. Each is made by the one function of its own source file.
+#pragma once
+
+#include <memory>
+
+namespace qm {
+
+class Level;
+class Place;
+
+std::unique_ptr<Place> MakeCrater(Level& level);
+
+}  // namespace qm
