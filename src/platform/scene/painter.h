@@ -9,6 +9,8 @@
 
 namespace qm {
 
+inline constexpr Rect kWholePicture{0, 0, 1, 1};
+
 struct Paint {
   Transform to_field;
   Color tint;

@@ -1,7 +1,7 @@
 // The properties of a scene node, and the typed keys they are written with:
 //
-//   scene.SetSceneProps("spr_door", {prop::alp = 0, prop::input = false, prop::event_mdown = [this] {
-//   Knock(); }}); if (scene.Props("spr_door").alp < 1) ...
+//   scene.SetSceneProps("spr_door", {prop::alp = 0, prop::event_mdown = [this] { Knock(); }});
+//   if (scene.Props("spr_door").alp < 1) ...
 #pragma once
 
 #include <functional>
@@ -149,6 +149,8 @@ namespace prop {
 QM_NODE_PROPERTIES(QM_KEY)
 #undef QM_KEY
 }  // namespace prop
+
+void ApplySetting(NodeProps& props, const Setting& setting);
 
 // Every property as a setting, ready to be applied to another node.
 std::vector<Setting> AllSettings(const NodeProps& props);

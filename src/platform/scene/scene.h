@@ -25,6 +25,10 @@ class Painter;
 class SceneResources;
 struct NodeDescription;
 
+namespace detail {
+struct Engine;
+}
+
 using Name = std::string_view;
 using Duration = std::chrono::microseconds;
 
@@ -157,8 +161,7 @@ class Scene {
   void Draw(Painter& painter) const;
 
  private:
-  struct Parts;
-  std::unique_ptr<Parts> parts_;
+  std::unique_ptr<detail::Engine> engine_;
 };
 
 }  // namespace qm

@@ -1,0 +1,55 @@
+#include "platform/scene/detail/drawing.h"
+
+#include <algorithm>
+
+#include "platform/scene/detail/grid.h"
+#include "platform/scene/detail/particles.h"
+#include "platform/scene/detail/placement.h"
+
+namespace qm::detail {
+namespace {
+
+constexpr int kAdditiveBlend = 2;
+
+}  // namespace
+
+void Drawing::Draw(const Node& node, const Paint& inherited) {
+  const NodeProps& props = node.props;
+  if (!props.visible || props.alp <= 0 || props.scale_x == 0 || props.scale_y == 0) return;
+  const Color& tint = inherited.tint;
+  const Paint paint{ToField(node, inherited.to_field),
+                    {tint.r * props.color_r, tint.g * props.color_g, tint.b * props.color_b},
+                    inherited.alpha * std::min(props.alp, 1.0),
+                    inherited.additive || props.blendmode == kAdditiveBlend};
+
+  if (props.croprect_init) {
+    const Rect crop{props.croprect_x, props.croprect_y, props.croprect_w, props.croprect_h};
+    if (crop.w <= 0 || crop.h <= 0) return;
+    painter_.PushClip(BoxAround(crop, paint.to_field));
+  }
+  DrawContent(node, paint);
+  for (const Node* child : node.BackToFront()) Draw(*child, paint);
+  if (props.croprect_init) painter_.PopClip();
+}
+
+void Drawing::DrawContent(const Node& node, const Paint& paint) {
+  if (node.emitter) {
+    Particles::Draw(*node.emitter, paint, painter_);
+  } else if (node.ShowsText()) {
+    if (!node.props.text.empty()) painter_.Text(node.props, shapes_.TextBox(node), paint);
+    if (&node == caret_holder_) DrawCaret(node, paint);
+  } else if (const auto box = Shapes::PictureBox(node)) {
+    if (HasGridPoints(node)) return DrawGrid(node, paint, painter_);
+    painter_.Picture(node.props.res, kWholePicture, *box, paint);
+  }
+}
+
+void Drawing::DrawCaret(const Node& entry, const Paint& paint) {
+  NodeProps caret = entry.props;
+  caret.text = "|";
+  const Size size = shapes_.TextSize(caret);
+  const Rect text = shapes_.TextBox(entry);
+  painter_.Text(caret, {text.x + text.w, text.Centre().y - size.h / 2, size.w, size.h}, paint);
+}
+
+}  // namespace qm::detail

@@ -1,0 +1,26 @@
+// One pass over the shown tree, back to front, onto a painter.
+#pragma once
+
+#include "platform/scene/detail/shapes.h"
+#include "platform/scene/painter.h"
+
+namespace qm::detail {
+
+class Drawing {
+ public:
+  // `caret_holder` is the text entry that shows its caret, if any does.
+  Drawing(const Shapes& shapes, Painter& painter, const Node* caret_holder)
+      : shapes_(shapes), painter_(painter), caret_holder_(caret_holder) {}
+
+  void Draw(const Node& node, const Paint& inherited);
+
+ private:
+  void DrawContent(const Node& node, const Paint& paint);
+  void DrawCaret(const Node& entry, const Paint& paint);
+
+  const Shapes& shapes_;
+  Painter& painter_;
+  const Node* caret_holder_;
+};
+
+}  // namespace qm::detail

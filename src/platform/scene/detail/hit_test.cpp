@@ -1,0 +1,62 @@
+#include "platform/scene/detail/hit_test.h"
+
+#include "platform/scene/detail/placement.h"
+
+namespace qm::detail {
+namespace {
+
+bool TakesInput(const Node& node) { return node.props.active && node.props.input; }
+
+bool HasArea(const Node& node) {
+  const NodeProps& props = node.props;
+  if (props.inputrect_init) return true;
+  if (!props.visible || !(node.kind == NodeKind::spr || node.playback || node.ShowsText())) return false;
+  return props.drag || props.event_mdown || props.event_mup || props.event_menter || props.event_mleave ||
+         props.event_startdrag || props.event_drag || props.event_dragdrop;
+}
+
+// Offers the nodes that input reaches, front to back, until one is accepted. An invisible node is offered,
+// for its input rectangle still counts, but its descendants are not.
+template <class Accept>
+Node* FrontMost(Node& node, const Accept& accept) {
+  if (!TakesInput(node)) return nullptr;
+  if (node.props.visible) {
+    const std::vector<Node*>& children = node.BackToFront();
+    for (std::size_t i = children.size(); i-- > 0;) {
+      if (Node* found = FrontMost(*children[i], accept)) return found;
+    }
+  }
+  return accept(node) ? &node : nullptr;
+}
+
+}  // namespace
+
+std::vector<NodePtr> HitTest::NodesAt(Point point) const {
+  std::vector<NodePtr> hits;
+  FrontMost(tree_.origin(), [&](Node& node) {
+    if (!HasArea(node) || !shapes_.Covers(node, point)) return false;
+    hits.push_back(node.shared_from_this());
+    return !node.props.passthrough;
+  });
+  return hits;
+}
+
+bool HitTest::IsDroppedOn(const Node& item, const Node& target) const {
+  if (!IsReachable(target) || !(target.props.visible || target.props.inputrect_init)) return false;
+  for (const Node* carrier = &item; carrier; carrier = carrier->parent) {
+    if (carrier->pin && shapes_.Covers(target, *carrier->pin)) return true;
+  }
+  return shapes_.Covers(target, FieldPosition(item));
+}
+
+bool HitTest::IsReachable(const Node& node) const {
+  if (!TakesInput(node)) return false;
+  return node.parent ? node.parent->props.visible && IsReachable(*node.parent) : &node == &tree_.origin();
+}
+
+Node* HitTest::FocusedEntry() const {
+  return FrontMost(tree_.origin(),
+                   [](const Node& node) { return node.kind == NodeKind::textedit && node.props.visible; });
+}
+
+}  // namespace qm::detail

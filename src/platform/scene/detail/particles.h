@@ -1,0 +1,31 @@
+// The particles of emitters. They live in their emitter's coordinates, and nothing waits for them.
+#pragma once
+
+#include "platform/base/random.h"
+#include "platform/scene/detail/node.h"
+#include "platform/scene/detail/shapes.h"
+#include "platform/scene/painter.h"
+
+namespace qm::detail {
+
+class Particles {
+ public:
+  Particles(SceneResources& resources, const Shapes& shapes) : resources_(resources), shapes_(shapes) {}
+
+  // Starts the effect that the emitter's `res` names, from its beginning.
+  void Restart(Node& node) const;
+  static void SetMask(Emitter& emitter, Node& mask);
+  void Advance(Emitter& emitter, Duration step);
+  static void Draw(const Emitter& emitter, const Paint& paint, Painter& painter);
+
+ private:
+  Particle Bear(Emitter& emitter);
+  Point Birthplace(Emitter& emitter);
+  double Within(Effect::Range range);
+
+  SceneResources& resources_;
+  const Shapes& shapes_;
+  Random random_{1};  // Its own, so that what is on screen never changes the game's luck.
+};
+
+}  // namespace qm::detail

@@ -1,0 +1,99 @@
+#include "platform/scene/detail/pointer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace qm::detail {
+namespace {
+
+// A release this near to where a drag began is a click: the node stays on the pointer until the next press.
+constexpr double kClickDistance = 12;
+
+}  // namespace
+
+void Pointer::Handle(Point position, PointerEvent event) {
+  is_in_window_ = event != PointerEvent::kLeave;
+  if (is_in_window_) MoveTo(position);
+  UpdateHover();
+  if (event == PointerEvent::kPress) Press();
+  if (event == PointerEvent::kRelease) Release();
+}
+
+void Pointer::MoveTo(Point position) {
+  if (position == position_) return;
+  // The handler's first call shows it the point that the drag started from.
+  if (Dragged() && !std::exchange(drag_.has_moved, true)) Notify(*Dragged(), &NodeProps::event_drag);
+  position_ = position;
+  if (Node* node = Dragged()) {
+    node->pin = position;
+    Notify(*node, &NodeProps::event_drag);
+  }
+}
+
+void Pointer::Press() {
+  if (const Node* node = Dragged()) {
+    if (!node->props.realdrag) Drop();
+    return;
+  }
+  const std::vector<NodePtr> hits = hit_test_.NodesAt(position_);
+  pressed_ = hits;
+  for (const NodePtr& node : hits) {
+    Notify(*node, &NodeProps::event_mdown);
+    if (node->props.drag && !node->destroyed && !Dragged()) BeginDrag(*node);
+  }
+}
+
+void Pointer::Release() {
+  const std::vector<NodePtr> pressed = std::exchange(pressed_, {});
+  if (const Node* node = Dragged()) {
+    const Point travel = position_ - drag_.start;
+    if (node->props.realdrag || std::hypot(travel.x, travel.y) > kClickDistance) Drop();
+    return;
+  }
+  for (const NodePtr& node : hit_test_.NodesAt(position_)) {
+    if (std::ranges::find(pressed, node) != pressed.end()) Notify(*node, &NodeProps::event_mup);
+  }
+}
+
+NodePtr Pointer::NodeToHover() const {
+  if (!is_in_window_ || Dragged()) return nullptr;
+  for (const NodePtr& node : hit_test_.NodesAt(position_)) {
+    if (!node->props.passthrough || node->props.event_menter || node->props.event_mleave) return node;
+  }
+  return nullptr;
+}
+
+void Pointer::UpdateHover() {
+  if (NodeToHover() == hovered_) return;
+  if (const NodePtr left = std::exchange(hovered_, nullptr)) Notify(*left, &NodeProps::event_mleave);
+  // That handler may have changed what lies under the pointer.
+  hovered_ = NodeToHover();
+  if (hovered_) Notify(*hovered_, &NodeProps::event_menter);
+}
+
+void Pointer::BeginDrag(Node& node) {
+  if (Dragged() == &node) return;
+  Drop();
+  if (Dragged()) return;  // The drop's handler began another.
+  drag_ = {node.shared_from_this(), position_};
+  node.pin = position_;
+  pressed_.clear();
+  UpdateHover();
+  if (Dragged() == &node) Notify(node, &NodeProps::event_startdrag);
+}
+
+void Pointer::Drop() {
+  const NodePtr node = std::exchange(drag_, {}).node;
+  if (!node) return;
+  Notify(*node, &NodeProps::event_dragdrop);
+  if (drag_.node != node) node->pin.reset();
+}
+
+Node* Pointer::Dragged() const { return drag_.node && !drag_.node->destroyed ? drag_.node.get() : nullptr; }
+
+void Pointer::Notify(const Node& node, Callback NodeProps::*handler) {
+  if (!node.destroyed) agenda_.Run(node.props.*handler);
+}
+
+}  // namespace qm::detail

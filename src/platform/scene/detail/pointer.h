@@ -1,0 +1,46 @@
+// Turns the pointer's motions, presses and releases into hover, press and drag handlers.
+#pragma once
+
+#include <vector>
+
+#include "platform/scene/detail/agenda.h"
+#include "platform/scene/detail/hit_test.h"
+
+namespace qm::detail {
+
+class Pointer {
+ public:
+  Pointer(const HitTest& hit_test, Agenda& agenda) : hit_test_(hit_test), agenda_(agenda) {}
+
+  void Handle(Point position, PointerEvent event);
+  void UpdateHover();
+  Point position() const { return position_; }
+
+  void BeginDrag(Node& node);
+  // Does nothing when no node is dragged.
+  void Drop();
+  Node* Dragged() const;
+
+ private:
+  struct Drag {
+    NodePtr node;
+    Point start;
+    bool has_moved = false;
+  };
+
+  void MoveTo(Point position);
+  void Press();
+  void Release();
+  NodePtr NodeToHover() const;
+  void Notify(const Node& node, Callback NodeProps::*handler);
+
+  const HitTest& hit_test_;
+  Agenda& agenda_;
+  Point position_ = kFieldCentre;
+  bool is_in_window_ = false;
+  NodePtr hovered_;
+  std::vector<NodePtr> pressed_;
+  Drag drag_;
+};
+
+}  // namespace qm::detail

@@ -1,0 +1,23 @@
+// Puts an animation's descendants where its clip has them at the present moment.
+#pragma once
+
+#include "platform/scene/detail/node.h"
+#include "platform/scene/detail/shapes.h"
+
+namespace qm::detail {
+
+class Poser {
+ public:
+  explicit Poser(const Shapes& shapes) : shapes_(shapes) {}
+
+  void Pose(Node& animation) const;
+  // Puts a node with an `anim_tag` on its parent's track of that name.
+  void FollowTag(Node& node) const;
+
+ private:
+  void Apply(const Track& track, double time, Node& node) const;
+
+  const Shapes& shapes_;
+};
+
+}  // namespace qm::detail

@@ -1,0 +1,29 @@
+#include "platform/scene/detail/text_entry.h"
+
+#include <algorithm>
+
+namespace qm::detail {
+namespace {
+
+bool StartsCharacter(unsigned char byte) { return (byte & 0xc0) != 0x80; }
+bool IsControl(unsigned char byte) { return byte < 0x20 || byte == 0x7f; }
+
+}  // namespace
+
+std::string WithTyped(std::string text, std::string_view typed, int maxlength) {
+  auto length = std::ranges::count_if(text, StartsCharacter);
+  for (const char byte : typed) {
+    if (IsControl(byte)) continue;
+    if (StartsCharacter(byte) && maxlength > 0 && ++length > maxlength) break;
+    text += byte;
+  }
+  return text;
+}
+
+std::string WithoutLastCharacter(std::string text) {
+  while (!text.empty() && !StartsCharacter(text.back())) text.pop_back();
+  if (!text.empty()) text.pop_back();
+  return text;
+}
+
+}  // namespace qm::detail
