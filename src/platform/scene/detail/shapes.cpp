@@ -33,6 +33,7 @@ void AddDescendantPictures(const Node& node, const Transform& transform, std::op
 
 void Shapes::OnWritten(Node& node, const Written& written) const {
   if (node.ShowsPicture() && written.Any(prop::res)) MeasurePicture(node);
+  if (node.kind == NodeKind::text && written.Any(prop::text)) resources_.CheckText(node.props);
   if (node.ShowsText() &&
       written.Any(prop::res, prop::text, prop::disprawtext, prop::param0, prop::param1, prop::param2,
                   prop::param3, prop::param4, prop::fontsize, prop::maxwidth, prop::linespacing, prop::align,
