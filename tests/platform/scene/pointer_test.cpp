@@ -1,0 +1,211 @@
+#include "platform/scene/scene_fixture.h"
+
+namespace qm {
+namespace {
+
+using enum NodeKind;
+using enum PointerEvent;
+
+class PointerTest : public SceneTest {
+ protected:
+  // A rectangle of 40 x 40 about (x, 0) that notes what the pointer does to it.
+  void AddArea(const std::string& name, double x, Name parent = LevelContentRoot) {
+    Add(obj, name,
+        {prop::pos_x = x, prop::inputrect_init = true, prop::inputrect_x = -20, prop::inputrect_y = -20,
+         prop::inputrect_w = 40, prop::inputrect_h = 40, prop::event_mdown = Note("down " + name),
+         prop::event_mup = Note("up " + name), prop::event_menter = Note("enter " + name),
+         prop::event_mleave = Note("leave " + name)},
+        parent);
+  }
+
+  void AddItem() {
+    Add(spr, "item",
+        {prop::res = "item", prop::drag = true, prop::event_startdrag = Note("start"),
+         prop::event_dragdrop = [this] {
+           journal.push_back(scene.DropHitTest("item", "lock") ? "hit" : "miss");
+         }});
+    AddArea("lock", 300);
+    scene.SetSceneProps("lock", {prop::event_menter = nullptr, prop::event_mleave = nullptr});
+  }
+
+  Lines Send(double x, PointerEvent event) {
+    scene.InjectPointerEvent({x, 0}, event);
+    return Noted();
+  }
+};
+
+TEST_F(PointerTest, WhatTakesAPress) {
+  const Setting handler = prop::event_mup = [] {};
+  const struct {
+    const char* what;
+    NodeKind kind;
+    std::vector<Setting> settings;
+    bool is_hit;
+  } cases[] = {
+      {"decoration", spr, {}, false},
+      {"picture with a handler", spr, {handler}, true},
+      {"draggable picture", spr, {prop::drag = true}, true},
+      {"text with a handler", text, {handler, prop::text = "text"}, true},
+      {"grid", grid, {handler}, false},
+      {"clear picture", spr, {handler, prop::alp = 0}, true},
+      {"invisible picture", spr, {handler, prop::visible = false}, false},
+      {"scale 0", spr, {handler, prop::scale_x = 0}, false},
+      {"turned away", spr, {handler, prop::drawoff_x = 45, prop::ang = 3}, false},
+      {"bare rectangle", obj, {prop::inputrect_init = true}, true},
+      {"invisible rectangle", obj, {prop::inputrect_init = true, prop::visible = false}, true},
+      {"inactive", obj, {prop::inputrect_init = true, prop::active = false}, false},
+      {"no input", obj, {prop::inputrect_init = true, prop::input = false}, false},
+      {"behind", spr, {handler, prop::pos_z = -1}, false},
+  };
+  AddArea("back", 0);
+  for (const auto& [what, kind, settings, is_hit] : cases) {
+    Add(kind, "front", {prop::res = "front", prop::inputrect_w = 20, prop::inputrect_h = 20});
+    scene.SetSceneProps("front", settings);
+    EXPECT_EQ(scene.NodeAt({10, 1}), is_hit ? "front" : "back") << what;
+  }
+}
+
+TEST_F(PointerTest, AnAncestorShutsOutPressesAndDropsButNotOverlaps) {
+  Add(obj, "item", {prop::input = false}, HudRoot);
+  for (const Setting& off : {prop::visible = false, prop::active = false, prop::input = false}) {
+    Add(obj, "room");
+    AddArea("lock", 0, "room");
+    EXPECT_TRUE(scene.DropHitTest("item", "lock"));
+    scene.SetSceneProps("room", {off});
+    EXPECT_EQ(scene.NodeAt({}), "");
+    EXPECT_FALSE(scene.DropHitTest("item", "lock"));
+  }
+  scene.SetNodeParent("lock", HudRoot);
+  scene.ClearNodeParent("lock");
+  EXPECT_FALSE(scene.DropHitTest("item", "lock"));
+  EXPECT_TRUE(scene.NodesOverlap("item", "lock"));
+  EXPECT_FALSE(scene.NodesOverlap("item", "nothing"));
+}
+
+TEST_F(PointerTest, HoverFollowsThePointerAndTheScene) {
+  AddArea("a", 0);
+  AddArea("b", 100);
+  EXPECT_EQ(Send(0, kPress), (Lines{"enter a", "down a"}));
+  EXPECT_EQ(Send(100, kRelease), (Lines{"leave a", "enter b"}));
+  scene.SetSceneProps("b", {prop::input = false});
+  scene.SetSceneProps("a", {prop::pos_x = 100});
+  EXPECT_EQ(Tick(1ms), (Lines{"leave b", "enter a"}));
+  EXPECT_EQ(Send(100, kLeave), Lines{"leave a"});
+}
+
+TEST_F(PointerTest, APassThroughHandlerMayDestroyItsNodeAndThePressGoesOn) {
+  AddArea("hidden", 0);
+  AddArea("back", 0);
+  AddArea("veil", 0);
+  scene.SetSceneProps("veil",
+                      {prop::passthrough = true, prop::event_mdown = [this, line = std::string("veil")] {
+                         scene.SetSceneProps("veil", {prop::event_mdown = nullptr});
+                         scene.DestroySceneNode("veil");
+                         journal.push_back(line);
+                       }});
+  Click({});
+  EXPECT_EQ(Noted(), (Lines{"enter veil", "veil", "down back", "enter back", "up back"}));
+}
+
+TEST_F(PointerTest, ADragPinsTheNodeSurvivesTheLockAndLeavesItWhereItBegan) {
+  AddItem();
+  std::vector<double> seen;
+  scene.SetSceneProps("item", {prop::event_drag = [&] { seen.push_back(scene.GetNodePosition("item").x); }});
+  EXPECT_EQ(Send(5, kPress), Lines{"start"});
+  AddArea("cover", 300, HudRoot);
+  scene.SetSceneProps("item", {prop::input = false});
+  scene.SetNodeParent("item", FlightLayer);
+  EXPECT_EQ(Send(300, kMove), Lines{});
+  EXPECT_EQ(scene.Props("item").pos_x, 0);
+  EXPECT_EQ(Send(301, kRelease), Lines{"hit"});
+  EXPECT_THAT(seen, testing::ElementsAre(5, 300, 301));
+  EXPECT_EQ(scene.GetNodePosition("item").x, 0);
+}
+
+TEST_F(PointerTest, AClickCarriesUntilTheNextPressUnlessTheDragIsReal) {
+  AddItem();
+  Click({});
+  EXPECT_EQ(scene.DraggedNode(), "item");
+  Click({300, 0});
+  EXPECT_EQ(Noted(), (Lines{"start", "hit"}));
+  scene.SetSceneProps("item", {prop::realdrag = true});
+  Click({});
+  EXPECT_EQ(Noted(), (Lines{"start", "miss"}));
+}
+
+TEST_F(PointerTest, CodeBeginsEndsAndSuppressesDrags) {
+  AddItem();
+  scene.BeginNodeDrag("item");
+  scene.EndNodeDrag("lock");
+  EXPECT_EQ(Noted(), Lines{"start"});
+  scene.EndNodeDrag("item");
+  scene.SuppressDrags(true);
+  scene.BeginNodeDrag("item");
+  EXPECT_EQ(Noted(), Lines{"miss"});
+
+  EXPECT_EQ(Send(0, kPress), Lines{"start"});
+  scene.DestroySceneNode("item");
+  EXPECT_EQ(Send(300, kPress), Lines{"down lock"});
+}
+
+class FlightTest : public PointerTest {
+ protected:
+  FlightTest() {
+    Add(obj, "slot", {prop::pos_x = 500, prop::pos_y = 700}, HudRoot);
+    Add(obj, "holder", {}, "slot");
+  }
+
+  void Fly(FlightKind type, const std::string& object) {
+    scene.FlyItemCommand({type, object, "slot", Note(object), true, 0.75});
+  }
+};
+
+TEST_F(FlightTest, ChasesItsTargetAndShowsIt) {
+  Add(obj, "found");
+  Add(obj, "lost");
+  scene.SetSceneProps("slot", {prop::scale_x = 0, prop::scale_y = 0});
+  Fly(FlightKind::FlySceneToInventory, "found");
+  Fly(FlightKind::FlySceneToInventory, "lost");
+  EXPECT_EQ(Tick(100ms), Lines{});
+  scene.SetSceneProps("slot", {prop::pos_x = 200});
+  scene.DestroySceneNode("lost");
+  EXPECT_EQ(Tick(5s), (Lines{"found", "lost"}));
+  EXPECT_EQ(scene.GetNodePosition("found"), (Point{200, 700}));
+  EXPECT_EQ(scene.Props("slot").scale_y, 1);
+
+  Fly(FlightKind::FlyPointerToInventory, "found");
+  scene.DestroySceneNode("slot");
+  EXPECT_EQ(Tick(5s), Lines{"found"});
+}
+
+TEST_F(FlightTest, GoesToThePointerStaysOnItAndFliesBack) {
+  Fly(FlightKind::FlyInventoryToPointer, "holder");
+  EXPECT_EQ(scene.GetNodeFamily("holder").parent, FlightLayer);
+  EXPECT_EQ(scene.GetNodePosition("holder"), (Point{500, 700}));
+  EXPECT_EQ(Tick(1s), Lines{"holder"});
+  Send(30, kMove);
+  EXPECT_EQ(Tick(1s), Lines{});
+  EXPECT_EQ(scene.Props("holder").pos_x, 30);
+  EXPECT_FALSE(scene.IsAnimating());
+
+  scene.StopFlightCommand(FlightKind::FlyInventoryToPointer, "holder");
+  scene.TweenProperty("holder", Channel::scale_xy, {{0, kLinear, 1, 1}, {9, kLinear, 2, 2}});
+  Fly(FlightKind::FlyPointerToInventory, "holder");
+  EXPECT_EQ(Tick(1s), Lines{"holder"});
+  scene.Tick(1s);
+  EXPECT_EQ(scene.GetNodeFamily("holder").parent, "slot");
+  EXPECT_EQ(scene.GetNodePosition("holder", "slot"), Point{});
+  EXPECT_EQ(scene.Props("holder").scale_x, 0.75);
+}
+
+TEST_F(FlightTest, AnEarlyStopSnapsToThePointerAndDropsTheCallback) {
+  Fly(FlightKind::FlyInventoryToPointer, "holder");
+  Send(30, kMove);
+  scene.StopFlightCommand(FlightKind::FlyInventoryToPointer, "holder");
+  scene.StopFlightCommand(FlightKind::FlyInventoryToPointer, "holder");
+  EXPECT_EQ(Tick(1s), Lines{});
+  EXPECT_EQ(scene.GetNodePosition("holder"), (Point{30, 0}));
+}
+
+}  // namespace
+}  // namespace qm
