@@ -1,4 +1,4 @@
-// NOT-BUILT-YET
+// The bar that slides down with a remark. It stays until it is pressed or replaced.
 #pragma once
 
 #include "game/shared/interface/widget.h"
@@ -8,6 +8,17 @@ namespace qm {
 class IntBlackBarText : public Widget {
  public:
   using Widget::Widget;
+
+  void Init() override;
+
+  void Show(std::string_view text_id);
+  void Hide();
+
+ private:
+  void SlideIn(const std::string& text_id);
+  void Slide(double to_y, Callback end);
+
+  bool isalreadyshow_ = false;
 };
 
 }  // namespace qm

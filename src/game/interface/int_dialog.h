@@ -1,4 +1,4 @@
-// NOT-BUILT-YET
+// A short notice in a box, which any press closes.
 #pragma once
 
 #include "game/shared/interface/widget.h"
@@ -8,6 +8,14 @@ namespace qm {
 class IntDialog : public Widget {
  public:
   using Widget::Widget;
+
+  void Init() override;
+
+  void Show(std::string_view text_id, Point position);
+  void Hide();
+
+ private:
+  bool shown_ = false;
 };
 
 }  // namespace qm

@@ -1,4 +1,4 @@
-// NOT-BUILT-YET
+// Invisible catchers over the whole screen: one plain lock, and any number of named ones.
 #pragma once
 
 #include "game/shared/interface/widget.h"
@@ -8,6 +8,10 @@ namespace qm {
 class IntLock : public Widget {
  public:
   using Widget::Widget;
+
+  // The plain lock has no name.
+  void Set(bool locked, Name lock = {});
+  bool IsLocked() const;
 };
 
 }  // namespace qm

@@ -21,6 +21,19 @@ class Random;
 // The place of a subscriber that runs at the next drain, whatever is on screen.
 inline constexpr Name kInstant = "instant";
 
+// The events that the phone builds report.
+enum Analytics {
+  kAnalyticsSceneBegun = 11,
+  kAnalyticsSceneEnded = 12,
+  kAnalyticsPlaceOpened = 13,
+  kAnalyticsSearchWon = 14,
+  kAnalyticsPuzzleWon = 15,
+  kAnalyticsItemTaken = 16,
+  kAnalyticsGuideOpened = 17,
+  kAnalyticsKeyTaskRead = 18,
+  kAnalyticsHintPressed = 19,
+};
+
 // X(class, accessor) for each service of a level, in the order in which they are initialised.
 // clang-format off
 #define QM_LEVEL_SERVICES(X) \

@@ -66,13 +66,12 @@ bool HiddenObjects::IsUnmarkedTask(Name name, Name task) const {
 }
 
 void HiddenObjects::DialogHo_Show(Name ho_name) {
-  constexpr int kSceneWon = 14;
   Lock(false);
   const std::string place(ho_name.empty() ? room().GetCurrent() : ho_name);
   const std::string name = GetObjectName(place);
   if (!subroom().IsInSubRoom()) {
     interface().TaskPanelHide();
-    ReportAnalytics(kSceneWon, name);
+    ReportAnalytics(kAnalyticsSearchWon, name);
     if (profile_data.currentprogress == SetId::scr) {
       WinEntry(name).done = true;
       common().LevelSwitch(MenuEntry::mysteryroom);

@@ -18,11 +18,9 @@ ProgressEntry& Progress::EntryOf(Name event) {
 }
 
 void Progress::MarkDone(Name event) {
-  constexpr int kPlaceOpened = 13;
-  constexpr int kItemTaken = 16;
   EntryOf(event).done = true;
-  if (event.starts_with("opn_")) ReportAnalytics(kPlaceOpened, GetObjectName(event));
-  if (event.starts_with("get_")) ReportAnalytics(kItemTaken, GetObjectName(event));
+  if (event.starts_with("opn_")) ReportAnalytics(kAnalyticsPlaceOpened, GetObjectName(event));
+  if (event.starts_with("get_")) ReportAnalytics(kAnalyticsItemTaken, GetObjectName(event));
 }
 
 bool Progress::IsAllEventsDoneZz(Name room, Name close_up) const {

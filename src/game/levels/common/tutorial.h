@@ -11,13 +11,15 @@ class Tutorial : public Module {
   using Module::Module;
 
   void TutorialSetParams();
+  // Whether the game mode, the answers so far and the pages seen let this page show.
+  bool WouldShow(int page) const;
   void TutorialShow(int page);
   void Tutorial_Click(TutorialButton button);
   void TutorialSetShown(int page);
   bool TutorialIsShown(int page) const;
 
   // A tip opened the self-hiding inventory bar, and closes it again.
-  bool save_autohide = true;
+  bool save_autohide = false;
 };
 
 }  // namespace qm

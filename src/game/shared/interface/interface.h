@@ -15,6 +15,8 @@ namespace qm {
 // Seconds of a widget's usual fade.
 inline constexpr double kWidgetFadeSeconds = 0.6;
 
+struct TutorialTip;
+
 struct WindowRequest {
   std::string window_name;
   Callback func;  // Runs once the window is on the stack.
@@ -77,6 +79,8 @@ class Interface : public Module {
   // The back key: closes the top window, or else the overlay of a chapter that is up. False when there is
   // none.
   bool CloseTopOverlay();
+  // The top window; empty when none is open.
+  std::string TopWindow() const;
   void BBTShow(std::string_view text_id);
   void BBTHide();
   void DialogShow(std::string_view text_id, Point position = kFieldCentre);
@@ -86,6 +90,9 @@ class Interface : public Module {
   void ShowFrameSubroom(Name close_up, FrameKind frame);
   void ConstructFrameSubroom(Name close_up, Size size, std::optional<Point> button);
   void HideFrameSubroom(Name close_up);
+  void BlockSubroomClose(bool block);
+  void PanelNotificationShow(std::string type, std::vector<Setting> data);
+  void PanelNotificationHide();
 
   // Cut-scenes, dialogues and tips (story_views.cpp).
 
@@ -96,6 +103,9 @@ class Interface : public Module {
   void DialogVideoSubtitleHide();
   // Holds or resumes the video on screen, if there is one.
   void DialogVideoPause(bool paused);
+  // A tip that is still up is closed first.
+  void TutorialShow(const TutorialTip& tip);
+  void TutorialHide();
   // The back key's answer to a tip. False when none is up.
   bool TutorialAnswerYes();
 
@@ -179,6 +189,13 @@ class Interface : public Module {
  private:
   Widget& Add(std::unique_ptr<Widget> widget, std::optional<double> z);
   Widget* FindWidget(WidgetId type) const;
+  // Calls the widget's operation if the level has the widget, and otherwise gives an empty result.
+  template <class T, class Operation, class... Args>
+  auto Tell(WidgetType<T> type, Operation operation, Args&&... args) const {
+    using Result = std::invoke_result_t<Operation, T&, Args...>;
+    T* widget = Find(type);
+    return widget ? std::invoke(operation, *widget, std::forward<Args>(args)...) : Result();
+  }
   void FitToNotchedScreen(Name module);
   void SetVisible(Name node, bool visible, std::optional<double> fade_seconds);
 

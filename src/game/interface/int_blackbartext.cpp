@@ -1,0 +1,49 @@
+#include "game/interface/int_blackbartext.h"
+
+namespace qm {
+namespace {
+
+constexpr double SHOW_POS = 170;
+constexpr double HIDE_POS = -75;
+constexpr double kSlideSeconds = 0.3;
+
+constexpr Name kSpeaking = "anm_blackbartext_lipsing_cyclical";
+constexpr Name kThinking = "anm_blackbartext_lipsing_thought";
+constexpr Name kNarrator = "anm_blackbartext_lipsing_grandma";
+
+}  // namespace
+
+void IntBlackBarText::Init() {
+  OnPress("obj_int_blackbartext_transpanent", [this] { Hide(); });
+}
+
+void IntBlackBarText::Show(std::string_view text_id) {
+  const Callback slide_in = [this, text = std::string(text_id)] { SlideIn(text); };
+  isalreadyshow_ ? Slide(HIDE_POS, slide_in) : slide_in();
+}
+
+void IntBlackBarText::Hide() {
+  if (!isalreadyshow_) return;
+  isalreadyshow_ = false;
+  Slide(HIDE_POS, {});
+}
+
+void IntBlackBarText::SlideIn(const std::string& text_id) {
+  isalreadyshow_ = true;
+  Name portrait = Contains(text_id, "wrong") ? kThinking : kSpeaking;
+  if (profile_data.currentprogress == SetId::ext) portrait = kNarrator;
+  for (const Name each : {kSpeaking, kThinking, kNarrator})
+    scene.SetSceneProps(each, {prop::visible = each == portrait});
+  scene.SetSceneProps("txt_int_blackbartext", {prop::text = text_id});
+  Slide(SHOW_POS, [this] { scene.SetSceneProps(root(), {prop::input = true}); });
+}
+
+void IntBlackBarText::Slide(double to_y, Callback end) {
+  constexpr Name kBar = "obj_int_blackbartext";
+  scene.SetSceneProps(root(), {prop::input = false});
+  scene.TweenProperty(kBar, Channel::pos_y,
+                      {{0, kEaseBoth, scene.Props(kBar).pos_y}, {kSlideSeconds, kEaseBoth, to_y}},
+                      std::move(end));
+}
+
+}  // namespace qm

@@ -1,0 +1,107 @@
+#include "game/interface/int_tutorial.h"
+
+#include <cmath>
+
+#include "game/shared/interface/frame_grid.h"
+#include "game/shared/interface/hover_glow.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kBox = "int_tutorial_impl";
+constexpr Name kText = "txt_int_tutorial";
+constexpr double SHOW_ANIM_TIME = 0.3;
+constexpr GridLayout kGrid{.corner = {259, 109}, .mid = {1, 1}, .w = {.fixed = 450}, .h = {.min = 218}};
+constexpr double kArrowSway = 20;
+constexpr double kArrowSwaySeconds = 0.7;
+
+}  // namespace
+
+void IntTutorial::Init() {
+  using enum TutorialButton;
+  for (const auto& [side, answer] : {std::pair{"left", yes}, {"mid", no}, {"right", skipall}}) {
+    const std::string button = Cat("int_tutorial_buttons_", side);
+    OnPress("obj_" + button, [this, answer = answer] { MouseDown(answer); });
+    HoverGlow{.focus = Cat("spr_", button, "_focus"), .in = kLinear, .out = kLinear}.Bind(*this,
+                                                                                          "obj_" + button);
+  }
+  OnPress("obj_int_tutorial_transpanent", [this] { MouseDown(empty); });
+}
+
+void IntTutorial::Show(const TutorialTip& tip) {
+  if (IsActive()) return;
+  state_ = State::showing;
+  for (const TutorialArrow& arrow : tip.arrows) ArrowShow(arrow);
+  scene.SetSceneProps(kText, {prop::text = Cat("str_tutorial_page_", tip.page)});
+  const Size size = GetParamsForGrid(kGrid, scene.DrawSize(kText));
+  FrameGridSet(scene, root(), kGrid, size);
+  scene.SetSceneProps(
+      kBox, {prop::pos_x = tip.pos.x, prop::pos_y = tip.pos.y, prop::visible = true, prop::input = true,
+             prop::inputrect_init = true, prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,
+             prop::inputrect_w = size.w, prop::inputrect_h = size.h});
+  SetLive("obj_int_tutorial_buttons_mid", tip.offers_no);
+  if (tip.page == 1 || tip.page == 3) {
+    scene.SetSceneProps("txt_int_tutorial_buttons_left",
+                        {prop::text = tip.page == 1 ? "str_int_tutorial_yes" : "str_int_tutorial_ok"});
+  }
+
+  SetCatchers(tip.blocks_input, false);
+  // A lock of its own, since a tip may come in the middle of an action that holds the plain one.
+  CustomLock(true, "tutorial");
+  Fade(
+      root(), 0, 1, SHOW_ANIM_TIME,
+      [this, blocking = tip.blocks_input] {
+        CustomLock(false, "tutorial");
+        state_ = State::shown;
+        SetCatchers(blocking, !blocking);
+      },
+      kEaseOut);
+}
+
+void IntTutorial::ArrowShow(const TutorialArrow& arrow) {
+  constexpr Name kModel = "spr_int_tutorial_arrow";
+  if (!scene.Exists(arrow.target)) return;
+  const std::string suffix = Cat("_", static_cast<int>(arrows_.size()) + 1);
+  const std::string& name = arrows_.emplace_back(Cat(kModel, suffix));
+  scene.DuplicateNode(kModel, suffix, /*deep=*/false, arrow.target);
+  scene.SetSceneProps(name, {prop::ang = arrow.ang});
+  const Point at = arrow.pos;
+  const Point back = at + Point{std::sin(arrow.ang), std::cos(arrow.ang)} * kArrowSway;
+  scene.TweenProperty(name, Channel::pos_xy,
+                      {{0, kEaseBoth, at.x, at.y},
+                       {kArrowSwaySeconds, kEaseBoth, back.x, back.y},
+                       {2 * kArrowSwaySeconds, kEaseBoth, at.x, at.y}},
+                      {}, {.loop = true});
+  Fade(name, 0, 1, SHOW_ANIM_TIME, {}, kEaseBoth);
+}
+
+void IntTutorial::Hide() {
+  if (state_ != State::shown) return;
+  state_ = State::closing;
+  for (const std::string& arrow : arrows_) Fade(arrow, 1, 0, SHOW_ANIM_TIME, {}, kEaseOut);
+  scene.SetSceneProps(kBox, {prop::input = false});
+  SetCatchers(true, false);
+  Fade(
+      root(), 1, 0, SHOW_ANIM_TIME,
+      [this] {
+        for (const std::string& arrow : arrows_) scene.DestroySceneNode(arrow);
+        arrows_.clear();
+        scene.SetSceneProps(kBox, {prop::visible = false});
+        SetCatchers(false, false);
+        state_ = State::closed;
+      },
+      kEaseOut);
+}
+
+bool IntTutorial::MouseDown(TutorialButton button) {
+  if (state_ != State::shown) return false;
+  bus.BusSend(Event_Tutorial_Click{button});
+  return true;
+}
+
+void IntTutorial::SetCatchers(bool blocking, bool answering) {
+  scene.SetScenePropsBatch({{"obj_int_tutorial_input", {prop::input = blocking}},
+                            {"obj_int_tutorial_transpanent", {prop::input = answering}}});
+}
+
+}  // namespace qm
