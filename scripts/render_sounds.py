@@ -1,0 +1,138 @@
+#!/usr/bin/env python3
+"""Renders one source of assets/sounds (an ABC piece or a file of sox recipes) to Ogg; see docs/sound.md."""
+
+import argparse
+import dataclasses
+import pathlib
+import re
+import subprocess
+import tempfile
+
+EFFECT_RATE_HZ = 32000
+MUSIC_RATE_HZ = 22050
+EFFECT_LEVEL_DB = -20  # RMS of the loudest moment.
+AMBIENCE_LEVEL_DB = -35  # RMS of the whole.
+MUSIC_LEVEL_DB = -27  # RMS of the whole.
+PEAK_CEILING_DB = -5  # Leaves room for the encoder's overshoot and for mixing.
+MIX_HEADROOM_DB = -18
+SHARED_RECIPES = "materials.sox"
+
+
+@dataclasses.dataclass
+class Layer:
+    starts: list  # Seconds.
+    peak_db: float
+    chain: list  # Sox effects, after "synth" or the name of another recipe.
+
+
+@dataclasses.dataclass
+class Recipe:
+    loop: float = 0  # Seconds; 0 for a sound that plays once.
+    level: float = 0  # Decibels above the usual level.
+    layers: list = dataclasses.field(default_factory=list)
+
+
+def run(*command):
+    result = subprocess.run([str(word) for word in command], capture_output=True, text=True)
+    if result.returncode != 0:
+        raise SystemExit(f"{' '.join(result.args)}\n{result.stdout}{result.stderr}")
+    return result.stdout + result.stderr
+
+
+def sox(*arguments):
+    return run("sox", "-R", *arguments)  # -R: the same noise in every build.
+
+
+def measure(sound):
+    """The figures of sox's `stats`, by their labels."""
+    report = sox(sound, "-n", "pad", 0, 0.3, "stats")
+    return {label: float(value) for label, value in re.findall(r"^(\w+ \w+ dB) +(\S+)", report, re.M)}
+
+
+def fold(sound, seconds):
+    """Lays whatever rings on after `seconds` over the beginning, so that the loop has no seam."""
+    tail, folded = sound.with_suffix(".tail.wav"), sound.with_suffix(".loop.wav")
+    sox(sound, tail, "pad", 0, seconds, "trim", seconds)
+    sox("-m", sound, tail, folded, "trim", 0, seconds)
+    return folded
+
+
+def encode(sound, target, figure, level_db):
+    stats = measure(sound)
+    gain_db = min(level_db - stats[figure], PEAK_CEILING_DB - stats["Pk lev dB"])
+    sox(sound, "-C", 3, target, "gain", gain_db)
+
+
+def read_recipes(source):
+    recipes = {}
+    for line in source.read_text().splitlines():
+        words = line.partition("#")[0].split()
+        if not words:
+            continue
+        if words[0].startswith("["):
+            options = {key: float(value) for key, value in (word.split("=") for word in words[1:])}
+            recipe = recipes[words[0].strip("[]")] = Recipe(**options)
+        else:
+            recipe.layers.append(Layer(words[0].split(","), float(words[1]), words[2:]))
+    return recipes
+
+
+def mix(name, recipes, scratch):
+    mixed = scratch / f"{name}.wav"
+    if mixed.exists():
+        return mixed
+    inputs = []
+    for number, layer in enumerate(recipes[name].layers):
+        if layer.chain[0] == "synth":
+            origin, chain = ["-r", EFFECT_RATE_HZ, "-n"], layer.chain
+        else:
+            origin, chain = [mix(layer.chain[0], recipes, scratch)], layer.chain[1:]
+        # Each start is a delayed copy in a channel of its own; then the channels are added up.
+        copies = ["remix", *[1] * len(layer.starts), "delay", *layer.starts, "remix", "-"]
+        rendered = scratch / f"{name}.{number}.wav"
+        sox(*origin, "-b", 32, rendered, *chain, *copies, "norm", layer.peak_db + MIX_HEADROOM_DB)
+        inputs += ["-v", 1, rendered]
+    combine = ["-m"] if len(recipes[name].layers) > 1 else []
+    sox(*combine, *inputs, mixed, "highpass", 35)
+    return mixed
+
+
+def render_recipes(source, out_dir, scratch):
+    own = read_recipes(source)
+    known = read_recipes(source.with_name(SHARED_RECIPES)) | own
+    for name, recipe in own.items():
+        sound, target = mix(name, known, scratch), out_dir / f"{name}.ogg"
+        if recipe.loop:
+            encode(fold(sound, recipe.loop), target, "RMS lev dB", AMBIENCE_LEVEL_DB + recipe.level)
+        else:
+            encode(sound, target, "RMS Pk dB", EFFECT_LEVEL_DB + recipe.level)
+
+
+def render_piece(source, out_dir, scratch, soundfont):
+    midi, sound = scratch / "piece.mid", scratch / "piece.wav"
+    report = run("abc2midi", source, "-o", midi)
+    if "Error" in report or "Warning" in report:
+        raise SystemExit(f"{source}\n{report}")
+    run("fluidsynth", "-niq", "-C0", "-O", "s32", "-r", MUSIC_RATE_HZ, "-o", "synth.reverb.room-size=0.7",
+        "-F", sound, soundfont, midi)
+    if loop := re.search(r"^% loop=(\S+)", source.read_text(), re.M):
+        sound = fold(sound, loop[1])
+    encode(sound, out_dir / f"{source.stem}.ogg", "RMS lev dB", MUSIC_LEVEL_DB)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("source", type=pathlib.Path)
+    parser.add_argument("out_dir", type=pathlib.Path)
+    parser.add_argument("--soundfont", required=True)
+    arguments = parser.parse_args()
+    arguments.out_dir.mkdir(parents=True, exist_ok=True)
+    with tempfile.TemporaryDirectory() as scratch:
+        if arguments.source.suffix == ".abc":
+            render_piece(arguments.source, arguments.out_dir, pathlib.Path(scratch), arguments.soundfont)
+        else:
+            render_recipes(arguments.source, arguments.out_dir, pathlib.Path(scratch))
+
+
+if __name__ == "__main__":
+    main()
