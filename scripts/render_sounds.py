@@ -45,7 +45,8 @@ def sox(*arguments):
 
 def measure(sound):
     """The figures of sox's `stats`, by their labels."""
-    report = sox(sound, "-n", "pad", 0, 0.3, "stats")
+    # `stats` overlooks the first quarter second when it seeks the loudest moment.
+    report = sox(sound, "-n", "pad", 0.3, 0.1, "stats")
     return {label: float(value) for label, value in re.findall(r"^(\w+ \w+ dB) +(\S+)", report, re.M)}
 
 
@@ -53,7 +54,7 @@ def fold(sound, seconds):
     """Lays whatever rings on after `seconds` over the beginning, so that the loop has no seam."""
     tail, folded = sound.with_suffix(".tail.wav"), sound.with_suffix(".loop.wav")
     sox(sound, tail, "pad", 0, seconds, "trim", seconds)
-    sox("-m", sound, tail, folded, "trim", 0, seconds)
+    sox("-m", sound, tail, folded, "pad", 0, seconds, "trim", 0, seconds)
     return folded
 
 
