@@ -7,6 +7,8 @@
 
 namespace qm {
 
+inline constexpr int kMaxBitmapSide = 8192;  // Pixels.
+
 struct Bitmap {
   int width = 0;
   int height = 0;

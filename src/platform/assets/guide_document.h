@@ -15,6 +15,8 @@
 
 namespace qm {
 
+class XmlFile;
+
 struct GuideDocument {
   struct Toc {
     std::string header;
@@ -35,5 +37,8 @@ struct GuideDocument {
   Toc toc;
   std::vector<Chapter> chapters;
 };
+
+// Throws ContentError when the file is no guide.
+GuideDocument ReadGuideDocument(const XmlFile& file);
 
 }  // namespace qm

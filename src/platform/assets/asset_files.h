@@ -1,0 +1,49 @@
+// The files of one or more assets/ trees laid over each other. All reading of assets goes through here,
+// so that no path can lead out of them.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/assets/values.h"
+#include "platform/assets/xml_file.h"
+
+namespace qm {
+
+inline constexpr std::string_view kAssetsFolder = "assets";
+inline constexpr std::string_view kLibraryFolder = "assets/library";
+
+// The path without ".", ".." and doubled slashes; nothing when it does not lie in assets/.
+std::optional<std::string> NormalAssetPath(std::string_view path);
+// The path that an attribute names: taken from `folder`, unless it begins with "assets/" or is empty.
+// Throws ContentError when it leads out of assets/.
+std::string ResolveRes(std::string_view folder, const Value& path);
+std::string_view FolderOf(std::string_view path);
+std::string_view LeafOf(std::string_view path);
+
+class AssetFiles {
+ public:
+  enum class Depth { kFolderOnly, kWithSubfolders };
+
+  explicit AssetFiles(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
+
+  std::optional<std::filesystem::path> Find(std::string_view path) const;
+  // The paths of a folder's files whose names end in `suffix`: root by root, and by name within a root.
+  std::vector<std::string> List(std::string_view folder, std::string_view suffix,
+                                Depth depth = Depth::kFolderOnly) const;
+
+  // These throw ContentError when the file is missing, unreadable, absurdly large or malformed.
+  std::string Read(const std::string& path) const;
+  const XmlFile& Xml(const std::string& path);  // Parsed once, and kept.
+
+ private:
+  std::vector<std::filesystem::path> roots_;
+  std::map<std::string, std::unique_ptr<XmlFile>> parsed_;
+};
+
+}  // namespace qm

@@ -1,0 +1,120 @@
+#include "platform/assets/assets.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "platform/assets/asset_files.h"
+#include "platform/assets/effects.h"
+#include "platform/assets/pictures.h"
+#include "platform/assets/scene_module.h"
+#include "platform/assets/string_tables.h"
+#include "platform/assets/typesetter.h"
+#include "platform/base/diagnostics.h"
+#include "platform/scene/scene.h"
+
+namespace qm {
+
+struct Assets::Parts {
+  Diagnostics& diagnostics;
+  AssetFiles files;
+  Pictures pictures{files, diagnostics};
+  Effects effects{files, diagnostics};
+  StringTables strings{files, diagnostics};
+  Typesetter typesetter{};
+  std::map<std::string, SceneModule> modules{};
+};
+
+Assets::Assets(std::vector<std::filesystem::path> roots, Diagnostics& diagnostics)
+    : parts_(new Parts{diagnostics, AssetFiles(std::move(roots))}) {}
+
+Assets::~Assets() = default;
+
+std::optional<std::filesystem::path> Assets::FindFile(std::string_view path) const {
+  return parts_->files.Find(path);
+}
+
+bool Assets::MountModule(Scene& scene, const Verbs& verbs, std::string_view folder,
+                         const std::optional<Rename>& rename) {
+  std::string path(folder);
+  if (!path.ends_with(".xml")) path += "/scene.xml";
+  path = NormalAssetPath(path).value_or(path);
+  auto module = parts_->modules.find(path);
+  if (module == parts_->modules.end()) {
+    try {
+      SceneModule loaded = ReadSceneModule(path, parts_->files, parts_->pictures, parts_->diagnostics);
+      module = parts_->modules.emplace(path, std::move(loaded)).first;
+    } catch (const ContentError& error) {
+      parts_->diagnostics.ContentFault("bad scene file", error.what());
+      return false;
+    }
+  }
+  for (const SceneModule::Node& node : module->second.nodes) {
+    scene.AddNodes(Instantiate(node, verbs, rename, parts_->diagnostics));
+  }
+  return true;
+}
+
+bool Assets::HasPicture(const std::string& res) { return parts_->pictures.Bounds(res).has_value(); }
+
+std::optional<Rect> Assets::PictureBounds(const std::string& res) {
+  const std::optional<Rect> bounds = parts_->pictures.Bounds(res);
+  if (!bounds && !res.empty()) parts_->diagnostics.ContentFault("missing picture", res);
+  return bounds;
+}
+
+std::vector<Point> Assets::OpaquePoints(const std::string& res) {
+  return PictureBounds(res) ? parts_->pictures.OpaquePoints(res) : std::vector<Point>();
+}
+
+Bitmap Assets::RasterisePicture(const std::string& res, int width, int height) {
+  return PictureBounds(res) ? parts_->pictures.Rasterise(res, width, height) : Bitmap();
+}
+
+bool Assets::ExportPicture(const std::string& res, const std::filesystem::path& file, double scale) {
+  const auto pixels = [scale](double units) {
+    return static_cast<int>(std::clamp<double>(std::round(units * scale), 1, kMaxBitmapSide));
+  };
+  const std::optional<Rect> bounds = PictureBounds(res);
+  return bounds && WritePng(RasterisePicture(res, pixels(bounds->w), pixels(bounds->h)), file);
+}
+
+const Effect* Assets::FindEffect(const std::string& res) { return parts_->effects.Find(res); }
+
+void Assets::LoadStringTable(std::string_view folder) { parts_->strings.Load(folder); }
+
+bool Assets::HasString(std::string_view id) const { return parts_->strings.Find(id) != nullptr; }
+
+std::string Assets::LookupString(std::string_view id) const {
+  if (const std::string* text = parts_->strings.Find(id)) return *text;
+  parts_->strings.Check(id);
+  return std::string(id);
+}
+
+void Assets::CheckText(const NodeProps& text) {
+  if (!text.disprawtext) parts_->strings.Check(text.text);
+}
+
+Size Assets::TextSize(const NodeProps& text) {
+  return parts_->typesetter.Measure(parts_->strings.Compose(text), text);
+}
+
+std::string Assets::TextKey(const NodeProps& text) const {
+  return Typesetter::Key(parts_->strings.Compose(text), text);
+}
+
+Assets::TextBitmap Assets::RasteriseText(const NodeProps& text, double scale) {
+  return parts_->typesetter.Rasterise(parts_->strings.Compose(text), text, scale);
+}
+
+std::optional<GuideDocument> Assets::ParseGuideDocument(std::string_view path) {
+  if (!FindFile(path)) return {};
+  try {
+    return ReadGuideDocument(parts_->files.Xml(std::string(path)));
+  } catch (const ContentError& error) {
+    parts_->diagnostics.ContentFault("bad guide", error.what());
+    return {};
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,155 @@
+#include "platform/assets/pictures.h"
+
+#include <fmt/core.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/assets/canvas.h"
+#include "platform/assets/symbol_document.h"
+#include "platform/assets/values.h"
+#include "platform/base/diagnostics.h"
+
+namespace qm {
+namespace {
+
+// Opaque points are sampled on a grid of this many cells along the picture's longer side.
+constexpr double kSampleCells = 64;
+constexpr std::uint32_t kHalfOpaque = 0x80000000;
+
+Rect ViewBox(const XmlPlace& place) {
+  const Value value{place, "viewBox", place.node.attribute("viewBox").value()};
+  const Rect box = value.AsRect();
+  if (box.w <= 0 || box.h <= 0) value.Fail("a picture needs a width and a height");
+  return box;
+}
+
+// Read from the header, so that an absurd size is refused before any memory is spent on it.
+Size PngSize(std::string_view bytes, const std::string& file) {
+  constexpr std::size_t kWidthOffset = 16;
+  if (!bytes.starts_with("\x89PNG") || bytes.size() < kWidthOffset + 8) {
+    throw ContentError(file + ": not a PNG file");
+  }
+  const auto side = [&](std::size_t offset) {
+    double pixels = 0;
+    for (const unsigned char byte : bytes.substr(offset, 4)) pixels = pixels * 256 + byte;
+    if (pixels < 1 || pixels > kMaxBitmapSide) throw ContentError(file + ": the picture's size is absurd");
+    return pixels;
+  };
+  return {side(kWidthOffset), side(kWidthOffset + 4)};
+}
+
+void DrawPng(std::string_view bytes, const std::string& file, const Canvas& canvas) {
+  const Size size = PngSize(bytes, file);
+  const auto read = [](void* source, unsigned char* data, unsigned length) {
+    std::string_view& rest = *static_cast<std::string_view*>(source);
+    if (rest.size() < length) return CAIRO_STATUS_READ_ERROR;
+    rest.remove_prefix(rest.copy(reinterpret_cast<char*>(data), length));
+    return CAIRO_STATUS_SUCCESS;
+  };
+  const CairoSurface image(cairo_image_surface_create_from_png_stream(read, &bytes));
+  if (cairo_surface_status(image.get()) != CAIRO_STATUS_SUCCESS) {
+    throw ContentError(file + ": the PNG file is damaged");
+  }
+  cairo_scale(canvas.context(), canvas.width() / size.w, canvas.height() / size.h);
+  cairo_set_source_surface(canvas.context(), image.get(), 0, 0);
+  cairo_pattern_set_extend(cairo_get_source(canvas.context()), CAIRO_EXTEND_PAD);
+  cairo_paint(canvas.context());
+}
+
+// The document is given no address of its own, so librsvg opens no file that it names.
+void DrawSvg(const std::string& document, Rect bounds, const XmlPlace& origin, const Canvas& canvas) {
+  GError* error = nullptr;
+  const Owned<RsvgHandle, g_object_unref> handle(
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(document.data()), document.size(), &error));
+  const RsvgRectangle viewport{0, 0, bounds.w, bounds.h};
+  cairo_scale(canvas.context(), canvas.width() / bounds.w, canvas.height() / bounds.h);
+  if (!handle || !rsvg_handle_render_document(handle.get(), canvas.context(), &viewport, &error)) {
+    const Owned<GError, g_error_free> reason(error);
+    origin.Fail(reason ? Trimmed(reason->message) : "cannot be drawn");
+  }
+}
+
+}  // namespace
+
+Pictures::Pictures(AssetFiles& files, Diagnostics& diagnostics)
+    : files_(files), diagnostics_(diagnostics), sheets_(files, diagnostics, "art.svg", "svg") {}
+
+std::optional<Rect> Pictures::Bounds(const std::string& res) {
+  const Picture* picture = Find(res);
+  return picture ? std::optional(picture->bounds) : std::nullopt;
+}
+
+Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
+  const Picture* picture = Find(res);
+  if (!picture) return {};
+  try {
+    const Canvas canvas(width, height);
+    Draw(*picture, canvas);
+    return canvas.ToBitmap();
+  } catch (const ContentError& error) {
+    diagnostics_.ContentFault("bad picture", error.what());
+    return {};
+  }
+}
+
+std::vector<Point> Pictures::OpaquePoints(const std::string& res) {
+  const std::optional<Rect> bounds = Bounds(res);
+  if (!bounds) return {};
+  const double cell = std::max(bounds->w, bounds->h) / kSampleCells;
+  const Bitmap sample = Rasterise(res, static_cast<int>(std::ceil(bounds->w / cell)),
+                                  static_cast<int>(std::ceil(bounds->h / cell)));
+  std::vector<Point> points;
+  for (int y = 0; y < sample.height; ++y) {
+    for (int x = 0; x < sample.width; ++x) {
+      if (sample.pixels[y * sample.width + x] < kHalfOpaque) continue;
+      points.push_back(
+          {((x + 0.5) / sample.width - 0.5) * bounds->w, ((y + 0.5) / sample.height - 0.5) * bounds->h});
+    }
+  }
+  return points;
+}
+
+const Pictures::Picture* Pictures::Find(const std::string& res) {
+  const auto [entry, is_new] = found_.try_emplace(res);
+  if (is_new) {
+    try {
+      if (const std::optional<std::string> path = NormalAssetPath(res)) entry->second = Locate(*path);
+    } catch (const ContentError& error) {
+      diagnostics_.ContentFault("bad picture", error.what());
+    }
+  }
+  return entry->second ? &*entry->second : nullptr;
+}
+
+std::optional<Pictures::Picture> Pictures::Locate(const std::string& path) {
+  Picture picture{.symbol = sheets_.Find(FolderOf(path), LeafOf(path))};
+  for (const char* extension : {".png", ".svg"}) {
+    if (picture.file.empty() && files_.Find(path + extension)) picture.file = path + extension;
+  }
+  if (!picture.symbol && picture.file.empty()) return {};
+  // A file that replaces a symbol takes its place and size, whatever its own resolution.
+  picture.bounds = picture.symbol ? ViewBox(picture.symbol->place) : FileBounds(picture.file);
+  return picture;
+}
+
+Rect Pictures::FileBounds(const std::string& file) {
+  if (file.ends_with(".png")) return Rect::Centred(PngSize(files_.Read(file), file));
+  const XmlFile& svg = files_.Xml(file);
+  return ViewBox({&svg, svg.Root("svg")});
+}
+
+void Pictures::Draw(const Picture& picture, const Canvas& canvas) {
+  if (picture.file.empty()) {
+    DrawSvg(SymbolDocument(sheets_, *picture.symbol, picture.bounds, diagnostics_), picture.bounds,
+            picture.symbol->place, canvas);
+  } else if (picture.file.ends_with(".png")) {
+    DrawPng(files_.Read(picture.file), picture.file, canvas);
+  } else {
+    const XmlFile& svg = files_.Xml(picture.file);
+    DrawSvg(files_.Read(picture.file), picture.bounds, {&svg, svg.Root("svg")}, canvas);
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,45 @@
+// Finds the picture that a `res` path names, and turns it into pixels.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/assets/bitmap.h"
+#include "platform/assets/id_index.h"
+#include "platform/base/geometry.h"
+
+namespace qm {
+
+class Canvas;
+
+class Pictures {
+ public:
+  Pictures(AssetFiles& files, Diagnostics& diagnostics);
+
+  // Nothing when the picture is missing, which is for the caller to report.
+  std::optional<Rect> Bounds(const std::string& res);
+  // Empty when the picture is missing or cannot be drawn.
+  Bitmap Rasterise(const std::string& res, int width, int height);
+  std::vector<Point> OpaquePoints(const std::string& res);
+
+ private:
+  struct Picture {
+    Rect bounds;
+    const IdIndex::Entry* symbol = nullptr;
+    std::string file;  // A PNG or SVG file, which is drawn in place of the symbol.
+  };
+
+  const Picture* Find(const std::string& res);
+  std::optional<Picture> Locate(const std::string& path);
+  Rect FileBounds(const std::string& file);
+  void Draw(const Picture& picture, const Canvas& canvas);
+
+  AssetFiles& files_;
+  Diagnostics& diagnostics_;
+  IdIndex sheets_;
+  std::unordered_map<std::string, std::optional<Picture>> found_;
+};
+
+}  // namespace qm
