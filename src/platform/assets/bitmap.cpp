@@ -107,8 +107,7 @@ bool WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
   if (!bitmap.opaque) std::ranges::transform(pixels, pixels.begin(), Premultiplied);
   const CairoSurface surface(cairo_image_surface_create_for_data(
       reinterpret_cast<unsigned char*>(pixels.data()),
-      bitmap.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height,
-      bitmap.width * static_cast<int>(sizeof(Pixel))));
+      bitmap.opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height, bitmap.pitch()));
   std::ofstream out(file, std::ios::binary);
   const auto write = [](void* stream, const unsigned char* data, unsigned length) {
     return static_cast<std::ofstream*>(stream)->write(reinterpret_cast<const char*>(data), length)

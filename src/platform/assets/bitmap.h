@@ -16,6 +16,7 @@ struct Bitmap {
   bool opaque = false;                // Every alpha is 255.
 
   bool empty() const { return pixels.empty(); }
+  int pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }  // Bytes in a row.
 };
 
 // The bitmap at half its size, rounded up.

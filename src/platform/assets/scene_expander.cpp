@@ -12,7 +12,6 @@
 namespace qm {
 namespace {
 
-constexpr const char* kLibraryTemplates = "assets/library/templates.xml";
 constexpr int kMaxDepth = 100;
 // What one scene file may grow to: each element counts 1, and 1 more for so many bytes of its attributes.
 constexpr std::size_t kMaxWeight = 300'000;
@@ -30,7 +29,8 @@ struct Context {
 class Expander {
  public:
   explicit Expander(AssetFiles& files) : files_(files) {
-    if (files_.Find(kLibraryTemplates)) DefineTemplates(SceneOf(kLibraryTemplates));
+    for (const std::string& path : files_.List(kLibraryFolder, "templates.xml"))
+      DefineTemplates(SceneOf(path));
   }
 
   void ExpandFile(const std::string& path, const Context& context, std::vector<Element>& out) {

@@ -1,0 +1,173 @@
+#include "platform/desktop/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/desktop/sdl_painter.h"
+#include "platform/scene/scene.h"
+
+namespace qm {
+namespace {
+
+// While a window's edge is being dragged, the old textures are stretched.
+constexpr int kFramesToSettle = 10;
+
+// Gamma is drawn as c + lift * c * (1 - c), which a graphics card can do by blending a frame with itself.
+// The lift is chosen so that it meets the true curve at mid-grey.
+double LiftFor(double gamma) { return std::clamp(4 * std::pow(0.5, 1 / gamma) - 2, -1.0, 1.0); }
+
+SDL_BlendMode LiftingBlend(double lift) {
+  // Brighter: c + (lift * c) * (1 - c). Darker: c - (-lift * c) * (1 - c).
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE_MINUS_DST_COLOR, SDL_BLENDFACTOR_ONE,
+                                    lift > 0 ? SDL_BLENDOPERATION_ADD : SDL_BLENDOPERATION_REV_SUBTRACT,
+                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+}
+
+void Lift(Bitmap& bitmap, double lift) {
+  std::array<std::uint32_t, 256> curve{};
+  for (int c = 0; c < 256; ++c) curve[c] = std::lround(c + lift * c * (255 - c) / 255);
+  for (std::uint32_t& pixel : bitmap.pixels) {
+    pixel = 0xff000000 | curve[pixel >> 16 & 255] << 16 | curve[pixel >> 8 & 255] << 8 | curve[pixel & 255];
+  }
+}
+
+// A software renderer with the surface that it draws on.
+struct MemoryTarget {
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface{nullptr, SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
+};
+
+}  // namespace
+
+struct Renderer::Parts {
+  SDL_Point OutputSize() const {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(sdl, &size.x, &size.y);
+    return {std::max(size.x, 1), std::max(size.y, 1)};
+  }
+
+  Transform FieldToPixels() const {
+    const SDL_Point size = OutputSize();
+    const double scale = std::min(size.x / layout_width, size.y / kFieldHeight);
+    return {scale, 0, 0, scale, size.x / 2.0 - kFieldCentre.x * scale, size.y / 2.0 - kFieldCentre.y * scale};
+  }
+
+  void FollowViewScale(double scale) {
+    steady_frames = scale == last_scale ? std::min(steady_frames + 1, kFramesToSettle) : 0;
+    last_scale = scale;
+    if (memory.surface || textures.view_scale() == 0 || steady_frames == kFramesToSettle) {
+      textures.SetViewScale(scale);
+    }
+  }
+
+  void Paint(const Scene& scene, const Transform& view) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderClear(sdl);
+    SdlPainter painter(sdl, assets, textures, view,
+                       {(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight});
+    scene.Draw(painter);
+    draw_calls = painter.draw_calls();
+  }
+
+  // A texture as large as the output, for the gamma pass; null when there can be none.
+  SDL_Texture* FrameTexture() {
+    const SDL_Point size = OutputSize();
+    SDL_Point held{};
+    if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &held.x, &held.y);
+    if (held.x != size.x || held.y != size.y) {
+      frame.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+    }
+    return frame.get();
+  }
+
+  void CopyFrame(SDL_BlendMode blend, double strength) const {
+    const auto level = static_cast<Uint8>(std::lround(strength * 255));
+    SDL_SetTextureBlendMode(frame.get(), blend);
+    SDL_SetTextureColorMod(frame.get(), level, level, level);
+    SDL_RenderCopy(sdl, frame.get(), nullptr, nullptr);
+  }
+
+  Assets& assets;
+  MemoryTarget memory;
+  SDL_Renderer* sdl;
+  TextureCache textures{assets, sdl};
+  OwnedTexture frame{};
+  double layout_width = kWideLayoutWidth;
+  double lift = 0;
+  double last_scale = 0;
+  int steady_frames = 0;
+  int draw_calls = 0;
+};
+
+Renderer::Renderer(Assets& assets, SDL_Renderer* target) : parts_(new Parts{assets, {}, target}) {}
+
+Renderer::Renderer(Assets& assets, int pixel_width, int pixel_height) {
+  MemoryTarget memory;
+  memory.surface.reset(
+      SDL_CreateRGBSurfaceWithFormat(0, pixel_width, pixel_height, 32, SDL_PIXELFORMAT_RGB888));
+  if (memory.surface) memory.renderer.reset(SDL_CreateSoftwareRenderer(memory.surface.get()));
+  SDL_Renderer* const sdl = memory.renderer.get();
+  if (!sdl) throw std::runtime_error(std::string("cannot draw into memory: ") + SDL_GetError());
+  parts_.reset(new Parts{assets, std::move(memory), sdl});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::SetLayoutWidth(double width) { parts_->layout_width = width; }
+
+void Renderer::SetGamma(double gamma) { parts_->lift = gamma > 0 && gamma != 1 ? LiftFor(gamma) : 0; }
+
+void Renderer::DrawFrame(const Scene& scene) {
+  Parts& parts = *parts_;
+  const Transform view = parts.FieldToPixels();
+  parts.FollowViewScale(view.xx);
+  SDL_Texture* const frame = parts.lift == 0 ? nullptr : parts.FrameTexture();
+  if (!frame) {
+    parts.Paint(scene, view);
+  } else if (SDL_SetTextureBlendMode(frame, LiftingBlend(parts.lift)) == 0) {
+    SDL_SetRenderTarget(parts.sdl, frame);
+    parts.Paint(scene, view);
+    SDL_SetRenderTarget(parts.sdl, nullptr);
+    parts.CopyFrame(SDL_BLENDMODE_NONE, 1);
+    parts.CopyFrame(LiftingBlend(parts.lift), std::abs(parts.lift));
+  } else {
+    // The software renderer has no such blend, but its pixels are at hand.
+    parts.Paint(scene, view);
+    Bitmap pixels = ReadFrame();
+    Lift(pixels, parts.lift);
+    SDL_UpdateTexture(frame, nullptr, pixels.pixels.data(), pixels.pitch());
+    parts.CopyFrame(SDL_BLENDMODE_NONE, 1);
+  }
+  parts.textures.EndFrame();
+}
+
+int Renderer::DrawCallCount() const { return parts_->draw_calls; }
+
+Point Renderer::PixelToField(Point pixel) const {
+  const Transform view = parts_->FieldToPixels();
+  return (pixel - view({})) * (1 / view.xx);
+}
+
+Point Renderer::FieldToPixel(Point field) const { return parts_->FieldToPixels()(field); }
+
+Bitmap Renderer::ReadFrame() const {
+  const SDL_Point size = parts_->OutputSize();
+  Bitmap bitmap{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y), true};
+  const SDL_Rect all{0, 0, size.x, size.y};
+  if (SDL_RenderReadPixels(parts_->sdl, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
+                           bitmap.pitch()) != 0) {
+    return {};
+  }
+  return bitmap;
+}
+
+bool Renderer::SavePng(const std::filesystem::path& file) const { return WritePng(ReadFrame(), file); }
+
+void Renderer::ReleaseTextures() {
+  parts_->textures.Clear();
+  parts_->frame.reset();
+}
+
+}  // namespace qm

@@ -1,0 +1,64 @@
+// Pictures and texts as textures, rasterised for the size at which they are shown, in a bounded cache.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/assets/assets.h"
+
+namespace qm {
+
+struct TextureDestroyer {
+  void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+};
+using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDestroyer>;
+
+struct Texture {
+  OwnedTexture handle;  // Null when there is nothing to draw.
+  int width = 0;
+  int height = 0;
+  bool opaque = false;
+  Rect box;  // Of a text: what the texture covers, in units from the top left of what is measured.
+};
+
+class TextureCache {
+ public:
+  TextureCache(Assets& assets, SDL_Renderer* renderer) : assets_(assets), renderer_(renderer) {}
+
+  // Pixels to the field unit. A change drops every texture.
+  void SetViewScale(double scale);
+  double view_scale() const { return view_scale_; }
+
+  // `zoom` is how much larger than its own size the thing is shown. A texture lasts until EndFrame.
+  const Texture& Picture(const std::string& res, double zoom);
+  const Texture& Text(const NodeProps& text, double zoom);
+
+  // When the cache is over its budget, drops what has gone undrawn for longest.
+  void EndFrame();
+  void Clear();
+
+ private:
+  struct Entry {
+    std::map<int, Texture> steps;  // Step n has 2^n times the view's pixels to the unit.
+    std::size_t bytes = 0;
+    std::uint64_t last_frame = 0;
+  };
+
+  Entry& Use(const std::string& key);
+  Texture& Store(Entry& entry, int step, const Bitmap& bitmap);
+  double ScaleFor(Size size, int step) const;
+
+  Assets& assets_;
+  SDL_Renderer* renderer_;
+  double view_scale_ = 0;
+  std::unordered_map<std::string, Entry> entries_;  // By `res` or by text key, which no path can equal.
+  std::size_t bytes_ = 0;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace qm
