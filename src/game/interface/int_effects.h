@@ -1,4 +1,4 @@
-// NOT-BUILT-YET
+// The sparkle that a hint puts on hidden objects.
 #pragma once
 
 #include "game/shared/interface/widget.h"
@@ -8,6 +8,11 @@ namespace qm {
 class IntEffects : public Widget {
  public:
   using Widget::Widget;
+
+  void Init() override;
+
+ private:
+  void HoHintShowAnim(const std::string& target, Point position);
 };
 
 }  // namespace qm

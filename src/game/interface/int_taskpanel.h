@@ -1,13 +1,28 @@
-// NOT-BUILT-YET
+// The list of things to find, which slides up at the bottom of a hidden-object scene.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/interface/task_list_widget.h"
 
 namespace qm {
 
-class IntTaskPanel : public Widget {
+class IntTaskPanel : public TaskListWidget {
  public:
-  using Widget::Widget;
+  IntTaskPanel(Level& level, Name module);
+
+  void Init() override;
+
+  // For the scene on screen.
+  void Show(TaskList tasks);
+  void Hide();
+  // Swaps the text rows for the scene's own list "obj_<scene>_taskpanel", or back.
+  void SetOwnPanel(Name scene_name, bool own);
+  void SetTitleVisible(bool visible);
+
+ private:
+  void OnLastFind() override;
+  bool MayHint(const std::string& row_id) const override;
+  bool NeedsWholeAlternative() const override;
+  void Narrow(std::vector<Candidate>& candidates) const override;
 };
 
 }  // namespace qm

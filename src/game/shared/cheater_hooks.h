@@ -14,6 +14,9 @@ class Cheater {
   virtual void UpdateRoom(Name room) = 0;
   // Empty when none is open.
   virtual void StartUpdateSubroom(Name close_up) = 0;
+
+  // The tools are marking events done, and what those give should not fly.
+  bool is_progress_executing_now = false;
 };
 
 }  // namespace qm

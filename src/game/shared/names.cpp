@@ -12,6 +12,11 @@ std::string GetObjectPrefix(std::string_view object) {
   return cut == object.npos ? "" : std::string(object.substr(0, cut));
 }
 
+std::string WithoutReplaySuffix(std::string_view name) {
+  if (name.ends_with(kReplaySuffix)) name.remove_suffix(kReplaySuffix.size());
+  return std::string(name);
+}
+
 std::string Join(std::initializer_list<NamePart> parts) {
   std::string name;
   for (const NamePart& part : parts) {

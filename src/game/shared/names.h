@@ -14,6 +14,10 @@ std::string GetObjectPrefix(std::string_view object);
 
 constexpr bool Contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
 
+// A replay is named like its original, with this at the end.
+inline constexpr std::string_view kReplaySuffix = "_scr";
+std::string WithoutReplaySuffix(std::string_view name);
+
 // A text or a whole number, as a piece of a name.
 class NamePart {
  public:

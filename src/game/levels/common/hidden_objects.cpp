@@ -32,14 +32,14 @@ void HiddenObjects::Record(Name name, Name object, Name task) {
 void HiddenObjects::HoTaskFind(Name object, Name task, bool no_animation) {
   const std::string name = room().CurrentShortName();
   Record(name, object, task);
-  interface().TaskPanelTaskComplete(name, task, object, no_animation);
+  interface().TaskPanelTaskComplete(task, object, no_animation);
   achievements().PassingHoCheck();
 }
 
 void HiddenObjects::MiniHoTaskFind(Name object, Name task, Name place, bool no_animation) {
   Record(GetObjectName(place), object, task);
   achievements().PassingHoCheck(place);
-  interface().TaskMiniPanelTaskComplete(place, task, object, no_animation);
+  interface().TaskMiniPanelTaskComplete(task, object, no_animation);
 }
 
 bool HiddenObjects::HoTaskIsFound(Name name, Name object) const {
@@ -56,7 +56,7 @@ void HiddenObjects::UnmarkTask(Name name, Name task) {
   ProgressEntry& entry = WinEntry(name);
   entry.unmark[std::string(task)] = true;
   entry.start = true;
-  interface().TaskPanelTaskUnmark(name, task);
+  interface().TaskPanelTaskUnmark(task);
 }
 
 bool HiddenObjects::IsUnmarkedTask(Name name, Name task) const {

@@ -14,7 +14,6 @@ namespace qm {
 namespace {
 
 constexpr int kMapTutorialPage = 14;
-constexpr std::string_view kReplaySuffix = "_scr";
 
 }  // namespace
 
@@ -27,13 +26,12 @@ void HudActions::ButtonGuide_Click() {
 
 std::string HudActions::RulesTextId() const {
   const bool in_close_up = subroom().IsInSubRoom() && !room().GetCurrent().starts_with("mg_");
-  std::string name = mini_games().current_mg().value_or(
+  const std::string name = mini_games().current_mg().value_or(
       GetObjectName(in_close_up ? subroom().GetCurrentSubRoom() : room().GetCurrent()));
   const Place* place = level.FindPlace("mg_" + name);
   const auto stage = place ? place->GetInfo() : std::nullopt;
   // A replay has the rules of the puzzle that it replays.
-  if (name.ends_with(kReplaySuffix)) name.resize(name.size() - kReplaySuffix.size());
-  return Cat("ifo_", name, stage ? "_" + *stage : "");
+  return Cat("ifo_", WithoutReplaySuffix(name), stage ? "_" + *stage : "");
 }
 
 void HudActions::ButtonInfo_Click() {

@@ -5,7 +5,7 @@
 namespace qm {
 
 void HoverGlow::Enter(const Module& owner) const {
-  owner.SelectPointerImage(CURSOR_HAND);
+  owner.SelectPointerImage(cursor);
   if (!sound.empty()) owner.PlaySfx(sound);
   owner.FadeAtPace(focus, peak, seconds, {}, in);
   if (!twin.empty() && !owner.host.display.QueryLowEffects()) owner.FadeAtPace(twin, peak, seconds, {}, in);

@@ -13,8 +13,9 @@ struct HoverGlow {
   double peak = 1;
   Curve in = kEaseOut;
   Curve out = kEaseIn;
+  Cursor cursor = CURSOR_HAND;
 
-  // These also show the hand and the default pointer.
+  // These also show `cursor` and the default pointer.
   void Enter(const Module& owner) const;
   void Leave(const Module& owner) const;
   // Makes them the button's hover handlers.

@@ -13,6 +13,7 @@ void Interface::Init() {
   scene.CreateSceneNode(InterfaceWidget_Top_Name, NodeKind::obj);
   scene.SetNodeParent(InterfaceWidget_Top_Name, HudRoot);
   scene.SetSceneProps(InterfaceWidget_Top_Name, {prop::pos_z = 665});
+  level.verbs.Register("PopupShow", [this](const VerbArgs& args) { PopupShow(args.Text(0)); });
   Subscribe<LayoutChangedEvent>([this] {
     for (const auto& widget : widgets_) widget->WideScreenUpdate();
   });

@@ -132,13 +132,16 @@ class Interface : public Module {
 
   void TaskPanelShow(TaskList tasks);
   void TaskPanelHide();
-  void TaskPanelTaskComplete(Name scene_name, Name task, Name object, bool no_animation);
-  void TaskPanelTaskUnmark(Name scene_name, Name task);
-  void TaskPanelTaskMark(Name scene_name, Name task);
+  void TaskPanelTaskComplete(Name task, Name object, bool no_animation);
+  void TaskPanelTaskUnmark(Name task);
+  void TaskPanelTaskMark(Name task);
+  // Swaps the text rows for the scene's own list "obj_<scene>_taskpanel", and back.
+  void TaskPanelHideTextPanel(Name scene_name);
+  void TaskPanelShowTextPanel(Name scene_name);
   void TaskPanelHoHintShow();
   void TaskMiniPanelShow(TaskList tasks, Name place, Point position);
-  void TaskMiniPanelHide(Name place);
-  void TaskMiniPanelTaskComplete(Name place, Name task, Name object, bool no_animation);
+  void TaskMiniPanelHide();
+  void TaskMiniPanelTaskComplete(Name task, Name object, bool no_animation);
   bool TaskMiniPanelHasHint() const;
   void TaskMiniPanelHoHintShow();
   void DialogHoShow(Name place);
@@ -197,6 +200,8 @@ class Interface : public Module {
     return widget ? std::invoke(operation, *widget, std::forward<Args>(args)...) : Result();
   }
   void FitToNotchedScreen(Name module);
+  // The bar gives way to a task list or to a puzzle's buttons.
+  void SetInventoryInPlay(bool in_play);
   void SetVisible(Name node, bool visible, std::optional<double> fade_seconds);
 
   std::vector<std::unique_ptr<Widget>> widgets_;

@@ -1,0 +1,64 @@
+#include "game/interface/int_deploy_inv.h"
+
+#include "game/levels/common/item_views.h"
+#include "game/shared/interface/hover_glow.h"
+#include "game/shared/interface/interface.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kView = "obj_int_deploy_inv";
+constexpr Name kBack = "spr_int_deploy_inv_back";
+constexpr Name kClose = "spr_int_deploy_inv_close";
+constexpr Name kExit = "int_deploy_inv_exit";
+constexpr double SHOW_ANIM_TIME = 0.5;
+constexpr double kHoverSeconds = 0.5;
+
+}  // namespace
+
+void IntDeployInv::Init() {
+  for (const Name control : {kClose, kExit, kBack}) OnPress(control, [this] { item_views().HideDeployInv(); });
+  HoverGlow{.focus = "spr_int_deploy_inv_close_focus", .seconds = kHoverSeconds}.Bind(*this, kClose);
+  HoverGlow{.focus = "int_deploy_inv_exit_focus", .seconds = kHoverSeconds, .cursor = CURSOR_DOWN}.Bind(*this, kExit);
+}
+
+void IntDeployInv::WideScreenUpdate() { PlaceForLayout(kClose, 440, 610); }
+
+void IntDeployInv::Show(Name inv_obj) {
+  if (!show_obj_.empty()) return;
+  interface().AddIntToList(root());
+  show_obj_ = Cat("deploy_", inv_obj);
+  home_ = scene.GetNodeFamily(show_obj_).parent;
+  scene.SetNodeParent(show_obj_, kBack);
+  scene.SetSceneProps(show_obj_, {prop::pos_x = 0, prop::pos_y = 0});
+  Run(&ViewHooks::PreOpen);
+  Lock(true);
+  ShowBody(kView, Channel::alp, {{0, kEaseBoth, 0}, {SHOW_ANIM_TIME, kEaseBoth, 1}}, [this] {
+    Lock(false);
+    Run(&ViewHooks::Open);
+    show_ = true;
+    scene.SetSceneProps(show_obj_, {prop::input = true, prop::active = true});
+  });
+}
+
+void IntDeployInv::Hide() {
+  if (!show_) return;
+  interface().RemoveIntFromList();
+  show_ = false;
+  Run(&ViewHooks::PreClose);
+  Lock(true);
+  HideBody(kView, Channel::alp, {{0, kEaseBoth, 1}, {SHOW_ANIM_TIME, kEaseBoth, 0}}, [this] {
+    Lock(false);
+    Run(&ViewHooks::Close);
+    scene.SetNodeParent(show_obj_, home_);
+    scene.SetSceneProps(show_obj_, {prop::input = false, prop::active = false});
+    show_obj_.clear();
+  });
+}
+
+void IntDeployInv::Run(Callback ViewHooks::*step) const {
+  const ViewHooks* hooks = item_views().FindHooks(GetObjectName(show_obj_));
+  if (hooks && hooks->*step) (hooks->*step)();
+}
+
+}  // namespace qm

@@ -1,0 +1,164 @@
+#include "game/interface/int_inventory.h"
+
+#include "game/shared/interface/hover_glow.h"
+#include "platform/host.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kPanel = "obj_int_inventory";
+
+constexpr double ITEMS_POSITION_START = -204;
+constexpr double ITEMS_OFFSET = 102;
+constexpr double kOutOfWindowX = 303;
+constexpr double kItemY = 25;
+constexpr double SHOW_POS_Y = -21;
+constexpr double HIDE_POS_Y = 70;
+constexpr double SHOW_ANIM_TIME = 0.4;
+constexpr double ITEM_MOVE_ANIM_TIME = 0.3;
+constexpr double kCloseCheckSeconds = 0.1;
+constexpr double kStayOpenSeconds = 10;
+
+constexpr std::pair<Name, int> kArrows[] = {{"left", -1}, {"right", 1}};
+
+}  // namespace
+
+IntInventory::IntInventory(Level& level, Name module) : Widget(level, module), window_(host.config.ReadInventorySlots()) {}
+
+void IntInventory::Init() {
+  for (const auto& [side, direction] : kArrows) {
+    const std::string button = Cat("obj_int_inventory_btn_", side);
+    HoverGlow{Cat("spr_int_inventory_arrow_", side, "_focus")}.Bind(*this, button);
+    OnPress(button, [this, direction = direction] {
+      PlaySfx("common/audio/aud_inv_next_stuff");
+      if (!is_objects_moving_ && window_.ScrollBy(direction)) MoveObjects();
+    });
+  }
+  OnHover("spr_int_inventory_over", [this] { Open(); }, {});
+}
+
+void IntInventory::AddObject(Name item_name, Name object, std::string_view res, Callback end) {
+  const std::string item(item_name);
+  const bool is_new = !window_.Has(item);
+  window_.Add(item);
+  if (is_new) Join(item);
+  if (scene.Exists(object)) {
+    FlyIn(item, std::string(object), res, is_new, std::move(end));
+    Open();
+    is_mouse_over_inventory_ = false;
+    MoveObjects();
+  } else {
+    MoveObjects();
+    ShowEmptySlots();
+    if (end) end();
+  }
+}
+
+void IntInventory::Join(const std::string& item) {
+  std::string parent(kPanel);
+  for (const Name kind : {"hub", "sub", "itm"}) {
+    const std::string holder = Holder(kind, item);
+    scene.CreateSceneNode(holder, NodeKind::obj);
+    scene.SetNodeParent(holder, parent);
+    parent = holder;
+  }
+  scene.SetNodeParent(item, parent);
+  // It slides in from the slot before its own.
+  const double x = ITEMS_POSITION_START + ITEMS_OFFSET * (window_.SlotOf(item) - 1);
+  scene.SetScenePropsBatch({{Holder("hub", item), {prop::pos_x = x, prop::pos_y = kItemY}},
+                            {parent, {prop::pos_z = 13, prop::scale_x = ITEM_SCALE, prop::scale_y = ITEM_SCALE}},
+                            {item, {prop::pos_x = 0, prop::pos_y = 0, prop::input = true}}});
+  WrapHandlers(item);
+}
+
+void IntInventory::DeleteObject(Name item_name) {
+  const std::string item(item_name);
+  if (!window_.Has(item)) return;
+  if (item == m_dragging_object_) {
+    EndDrag(item);
+    Close();
+  }
+  window_.Remove(item);
+  RestoreHandlers(item);
+  // Parked, not destroyed: it may come back.
+  scene.SetNodeParent(item, "int_inventory_items_hub");
+  scene.DestroySceneNode(Holder("itm", item));
+  scene.DestroySceneNode(Holder("hub", item));
+  MoveObjects();
+  ShowEmptySlots();
+}
+
+void IntInventory::ShowObject(Name item) {
+  if (window_.ScrollTo(item)) MoveObjects();
+}
+
+void IntInventory::MoveObjects() {
+  for (const auto& [side, direction] : kArrows) {
+    const bool live = window_.CanScroll(direction);
+    scene.SetScenePropsBatch({{Cat("obj_int_inventory_btn_", side), {prop::input = live}},
+                              {Cat("spr_int_inventory_btn_", side, "_na"), {prop::visible = !live}}});
+  }
+  for (const std::string& item : window_.items()) {
+    const std::string hub = Holder("hub", item);
+    const NodeProps& now = scene.Props(hub);
+    const int slot = window_.SlotOf(item);
+    const bool in_window = slot >= 0 && slot < window_.slots();
+    const double x = in_window ? ITEMS_POSITION_START + ITEMS_OFFSET * slot : slot < 0 ? -kOutOfWindowX : kOutOfWindowX;
+    const double size = in_window ? 1 : 0;
+    const Curve curve = in_window ? kEaseIn : kEaseOut;
+    scene.TweenProperty(hub, Channel::pos_x, {{0, kEaseBoth, now.pos_x}, {ITEM_MOVE_ANIM_TIME, kEaseBoth, x}});
+    scene.TweenProperty(hub, Channel::scale_xy, {{0, curve, now.scale_x, now.scale_y}, {ITEM_MOVE_ANIM_TIME, curve, size, size}});
+    FadeTo(hub, size, ITEM_MOVE_ANIM_TIME, {}, curve);
+  }
+  is_objects_moving_ = true;
+  scene.TweenProperty(kPanel, Channel::none, {{0}, {ITEM_MOVE_ANIM_TIME}}, [this] { is_objects_moving_ = false; });
+}
+
+void IntInventory::ShowEmptySlots() {
+  const auto in_place = std::ssize(window_.items()) - flying_in_;
+  for (int slot = 1; scene.Exists(Cat("spr_int_inventory_slot", slot)); ++slot) {
+    scene.SetSceneProps(Cat("spr_int_inventory_slot", slot), {prop::visible = slot > in_place});
+  }
+}
+
+void IntInventory::Open() {
+  is_mouse_over_inventory_ = true;
+  DelayFunc(SHOW_ANIM_TIME + kStayOpenSeconds, [this] { Close(); }, root(), "int_inventory_timer_active_portable");
+  if (is_inventory_opened_) return;
+  is_inventory_opened_ = true;
+  Slide(true);
+}
+
+void IntInventory::Close() {
+  is_mouse_over_inventory_ = false;
+  RequestClose();
+}
+
+void IntInventory::RequestClose() {
+  DelayFunc(kCloseCheckSeconds, [this] { CloseIfIdle(); }, root(), "tmr_int_inventory_items_move");
+}
+
+void IntInventory::CloseIfIdle() {
+  const bool busy = is_mouse_over_inventory_ || flying_in_ > 0 || flying_back_ > 0 || !m_dragging_object_.empty();
+  if (!is_inventory_opened_ || !is_autohide_ || busy) return;
+  is_inventory_opened_ = false;
+  Slide(false);
+}
+
+void IntInventory::Slide(bool open) {
+  const Curve curve = open ? kEaseOut : kEaseIn;
+  PlaySfx(open ? "common/audio/aud_inv_slide_open" : "common/audio/aud_inv_slide_close");
+  scene.TweenProperty(kPanel, Channel::pos_y, {{0, curve, scene.Props(kPanel).pos_y}, {SHOW_ANIM_TIME, curve, open ? SHOW_POS_Y : HIDE_POS_Y}});
+}
+
+void IntInventory::SetAutohide(bool autohide, bool force) {
+  is_autohide_ = autohide;
+  if (autohide || !force) return;
+  is_inventory_opened_ = true;
+  scene.StopTween(kPanel, Channel::pos_y);
+  scene.SetSceneProps(kPanel, {prop::pos_y = SHOW_POS_Y});
+}
+
+void IntInventory::SetFreeze(bool frozen) { scene.SetSceneProps("spr_int_inventory_freeze", {prop::visible = frozen}); }
+
+}  // namespace qm
