@@ -1,13 +1,21 @@
-// NOT-BUILT-YET
+// The lantern that gives a hint.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/interface/recharge_button.h"
 
 namespace qm {
 
-class IntButtonHint : public Widget {
+class IntButtonHint : public RechargeButton {
  public:
-  using Widget::Widget;
+  IntButtonHint(Level& level, Name module)
+      : RechargeButton(level, module, {&CustomMode::hint, &CustomMode::hint_value, 'H'}) {}
+
+  void MouseDown() override;
+
+ private:
+  double ConfiguredSeconds() const override;
+  bool GlowsOnHover() const override;
+  void OnCharged() override { PlaySfx("common/audio/aud_hinton_sfx"); }
 };
 
 }  // namespace qm

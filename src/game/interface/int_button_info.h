@@ -1,4 +1,4 @@
-// NOT-BUILT-YET
+// The panel that slides up with a puzzle's rules.
 #pragma once
 
 #include "game/shared/interface/widget.h"
@@ -8,6 +8,12 @@ namespace qm {
 class IntButtonInfo : public Widget {
  public:
   using Widget::Widget;
+
+  void Init() override;
+
+  void Show();
+  void Hide();
+  void SetText(std::string_view text_id);
 };
 
 }  // namespace qm

@@ -29,7 +29,8 @@ void IntButtonLock::WideScreenUpdate() {
 }
 
 void IntButtonLock::SetLock(bool autohide) {
-  scene.SetSceneProps("spr_int_button_lock", {prop::res = Cat("assets/interface/resources/button_lock/", autohide ? "lock_on" : "lock_off")});
+  scene.SetSceneProps("spr_int_button_lock", {prop::res = Cat("assets/interface/resources/button_lock/",
+                                                              autohide ? "lock_on" : "lock_off")});
 }
 
 }  // namespace qm

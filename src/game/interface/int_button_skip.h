@@ -1,13 +1,19 @@
-// NOT-BUILT-YET
+// The button that skips a puzzle.
 #pragma once
 
-#include "game/shared/interface/widget.h"
+#include "game/interface/recharge_button.h"
 
 namespace qm {
 
-class IntButtonSkip : public Widget {
+class IntButtonSkip : public RechargeButton {
  public:
-  using Widget::Widget;
+  IntButtonSkip(Level& level, Name module)
+      : RechargeButton(level, module, {&CustomMode::skip, &CustomMode::skip_value, 'S'}) {}
+
+  void MouseDown() override;
+
+ private:
+  double ConfiguredSeconds() const override;
 };
 
 }  // namespace qm

@@ -17,9 +17,11 @@ constexpr double kHoverSeconds = 0.5;
 }  // namespace
 
 void IntDeployInv::Init() {
-  for (const Name control : {kClose, kExit, kBack}) OnPress(control, [this] { item_views().HideDeployInv(); });
+  for (const Name control : {kClose, kExit, kBack})
+    OnPress(control, [this] { item_views().HideDeployInv(); });
   HoverGlow{.focus = "spr_int_deploy_inv_close_focus", .seconds = kHoverSeconds}.Bind(*this, kClose);
-  HoverGlow{.focus = "int_deploy_inv_exit_focus", .seconds = kHoverSeconds, .cursor = CURSOR_DOWN}.Bind(*this, kExit);
+  HoverGlow{.focus = "int_deploy_inv_exit_focus", .seconds = kHoverSeconds, .cursor = CURSOR_DOWN}.Bind(
+      *this, kExit);
 }
 
 void IntDeployInv::WideScreenUpdate() { PlaceForLayout(kClose, 440, 610); }

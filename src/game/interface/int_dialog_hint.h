@@ -1,4 +1,4 @@
-// NOT-BUILT-YET
+// Offers to take the player to the room in which the next step lies.
 #pragma once
 
 #include "game/shared/interface/widget.h"
@@ -8,6 +8,14 @@ namespace qm {
 class IntDialogHint : public Widget {
  public:
   using Widget::Widget;
+
+  void Init() override;
+
+  void Show(Name room);
+  void Hide();
+
+ private:
+  std::string room_;  // Empty while it is closed.
 };
 
 }  // namespace qm

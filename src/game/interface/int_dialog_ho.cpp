@@ -18,7 +18,8 @@ constexpr double SHOW_ANIM_TIME = 0.6;
 }  // namespace
 
 void IntDialogHo::Init() {
-  HoverGlow{.focus = "spr_int_dialog_ho_button_focus", .in = kLinear, .out = kLinear}.Bind(*this, "obj_int_dialog_ho_button");
+  HoverGlow{.focus = "spr_int_dialog_ho_button_focus", .in = kLinear, .out = kLinear}.Bind(
+      *this, "obj_int_dialog_ho_button");
   HoverGlow{.cursor = CURSOR_DOWN}.Bind(*this, "obj_int_dialog_ho_exit");
   HoverGlow{.cursor = CURSOR_GET}.Bind(*this, "obj_int_dialog_ho_focus");
   for (const Name area : {"_button", "_exit", "_focus"}) OnPress(Cat(kHolder, area), [this] { MouseDown(); });
@@ -36,17 +37,21 @@ void IntDialogHo::Show(Name ho_name, Callback on_press) {
   PlaySfx("common/audio/aud_ho_win");
 
   for (const Name trumpet : kTrumpets) scene.SetSceneProps(trumpet, {prop::frame = 0, prop::playing = false});
-  scene.TweenProperty(kBody, Channel::alp, {{0, kEaseOut, 0}, {SHOW_ANIM_TIME / 2, kEaseOut, 0}, {SHOW_ANIM_TIME, kEaseOut, 1}});
-  scene.TweenProperty(kFrame, Channel::scale_xy, {{0, kEaseOut, 0, 0}, {SHOW_ANIM_TIME, kEaseOut, 1, 1}}, [this] {
-    for (const Name trumpet : kTrumpets) scene.SetSceneProps(trumpet, {prop::playing = true});
-  });
+  scene.TweenProperty(kBody, Channel::alp,
+                      {{0, kEaseOut, 0}, {SHOW_ANIM_TIME / 2, kEaseOut, 0}, {SHOW_ANIM_TIME, kEaseOut, 1}});
+  scene.TweenProperty(kFrame, Channel::scale_xy, {{0, kEaseOut, 0, 0}, {SHOW_ANIM_TIME, kEaseOut, 1, 1}},
+                      [this] {
+                        for (const Name trumpet : kTrumpets)
+                          scene.SetSceneProps(trumpet, {prop::playing = true});
+                      });
 }
 
 void IntDialogHo::MouseDown() {
   interface().RemoveIntFromList();
   PlaySfx("common/audio/aud_get_inv_sfx");
   scene.TweenProperty(kFrame, Channel::scale_xy, {{0, kEaseIn, 1, 1}, {SHOW_ANIM_TIME, kEaseIn, 0, 0}});
-  HideBody(kBody, Channel::alp, {{0, kEaseIn, 1}, {SHOW_ANIM_TIME / 2, kEaseIn, 0}, {SHOW_ANIM_TIME, kEaseIn, 0}});
+  HideBody(kBody, Channel::alp,
+           {{0, kEaseIn, 1}, {SHOW_ANIM_TIME / 2, kEaseIn, 0}, {SHOW_ANIM_TIME, kEaseIn, 0}});
   if (const Callback on_press = std::exchange(on_press_, nullptr)) return on_press();
   bus.BusSend(Event_DialogHo_Hide{std::exchange(ho_name_, {})});
 }

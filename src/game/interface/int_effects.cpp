@@ -17,10 +17,12 @@ void IntEffects::HoHintShowAnim(const std::string& target, Point position) {
   const std::string sparkle = "anm_hint_inventory" + suffix;
   if (!scene.Exists(sparkle)) {
     scene.DuplicateNode("anm_hint_inventory", suffix, /*deep=*/true, "obj_int_effects_impl");
-    scene.SetSceneProps(sparkle, {prop::pos_x = position.x, prop::pos_y = position.y, prop::scale_x = kScale, prop::scale_y = kScale});
+    scene.SetSceneProps(sparkle, {prop::pos_x = position.x, prop::pos_y = position.y, prop::scale_x = kScale,
+                                  prop::scale_y = kScale});
   }
   scene.PlayClip(sparkle, "DoAnim");
-  DelayFunc(kSeconds, [this, sparkle] { scene.DestroySceneNode(sparkle); }, sparkle, "tmr_int_effects" + suffix);
+  DelayFunc(
+      kSeconds, [this, sparkle] { scene.DestroySceneNode(sparkle); }, sparkle, "tmr_int_effects" + suffix);
 }
 
 }  // namespace qm

@@ -23,7 +23,8 @@ constexpr std::pair<Name, int> kArrows[] = {{"left", -1}, {"right", 1}};
 
 }  // namespace
 
-IntInventory::IntInventory(Level& level, Name module) : Widget(level, module), window_(host.config.ReadInventorySlots()) {}
+IntInventory::IntInventory(Level& level, Name module)
+    : Widget(level, module), window_(host.config.ReadInventorySlots()) {}
 
 void IntInventory::Init() {
   for (const auto& [side, direction] : kArrows) {
@@ -65,9 +66,10 @@ void IntInventory::Join(const std::string& item) {
   scene.SetNodeParent(item, parent);
   // It slides in from the slot before its own.
   const double x = ITEMS_POSITION_START + ITEMS_OFFSET * (window_.SlotOf(item) - 1);
-  scene.SetScenePropsBatch({{Holder("hub", item), {prop::pos_x = x, prop::pos_y = kItemY}},
-                            {parent, {prop::pos_z = 13, prop::scale_x = ITEM_SCALE, prop::scale_y = ITEM_SCALE}},
-                            {item, {prop::pos_x = 0, prop::pos_y = 0, prop::input = true}}});
+  scene.SetScenePropsBatch(
+      {{Holder("hub", item), {prop::pos_x = x, prop::pos_y = kItemY}},
+       {parent, {prop::pos_z = 13, prop::scale_x = ITEM_SCALE, prop::scale_y = ITEM_SCALE}},
+       {item, {prop::pos_x = 0, prop::pos_y = 0, prop::input = true}}});
   WrapHandlers(item);
 }
 
@@ -103,15 +105,20 @@ void IntInventory::MoveObjects() {
     const NodeProps& now = scene.Props(hub);
     const int slot = window_.SlotOf(item);
     const bool in_window = slot >= 0 && slot < window_.slots();
-    const double x = in_window ? ITEMS_POSITION_START + ITEMS_OFFSET * slot : slot < 0 ? -kOutOfWindowX : kOutOfWindowX;
+    const double x = in_window  ? ITEMS_POSITION_START + ITEMS_OFFSET * slot
+                     : slot < 0 ? -kOutOfWindowX
+                                : kOutOfWindowX;
     const double size = in_window ? 1 : 0;
     const Curve curve = in_window ? kEaseIn : kEaseOut;
-    scene.TweenProperty(hub, Channel::pos_x, {{0, kEaseBoth, now.pos_x}, {ITEM_MOVE_ANIM_TIME, kEaseBoth, x}});
-    scene.TweenProperty(hub, Channel::scale_xy, {{0, curve, now.scale_x, now.scale_y}, {ITEM_MOVE_ANIM_TIME, curve, size, size}});
+    scene.TweenProperty(hub, Channel::pos_x,
+                        {{0, kEaseBoth, now.pos_x}, {ITEM_MOVE_ANIM_TIME, kEaseBoth, x}});
+    scene.TweenProperty(hub, Channel::scale_xy,
+                        {{0, curve, now.scale_x, now.scale_y}, {ITEM_MOVE_ANIM_TIME, curve, size, size}});
     FadeTo(hub, size, ITEM_MOVE_ANIM_TIME, {}, curve);
   }
   is_objects_moving_ = true;
-  scene.TweenProperty(kPanel, Channel::none, {{0}, {ITEM_MOVE_ANIM_TIME}}, [this] { is_objects_moving_ = false; });
+  scene.TweenProperty(kPanel, Channel::none, {{0}, {ITEM_MOVE_ANIM_TIME}},
+                      [this] { is_objects_moving_ = false; });
 }
 
 void IntInventory::ShowEmptySlots() {
@@ -123,7 +130,8 @@ void IntInventory::ShowEmptySlots() {
 
 void IntInventory::Open() {
   is_mouse_over_inventory_ = true;
-  DelayFunc(SHOW_ANIM_TIME + kStayOpenSeconds, [this] { Close(); }, root(), "int_inventory_timer_active_portable");
+  DelayFunc(
+      SHOW_ANIM_TIME + kStayOpenSeconds, [this] { Close(); }, root(), "int_inventory_timer_active_portable");
   if (is_inventory_opened_) return;
   is_inventory_opened_ = true;
   Slide(true);
@@ -135,11 +143,13 @@ void IntInventory::Close() {
 }
 
 void IntInventory::RequestClose() {
-  DelayFunc(kCloseCheckSeconds, [this] { CloseIfIdle(); }, root(), "tmr_int_inventory_items_move");
+  DelayFunc(
+      kCloseCheckSeconds, [this] { CloseIfIdle(); }, root(), "tmr_int_inventory_items_move");
 }
 
 void IntInventory::CloseIfIdle() {
-  const bool busy = is_mouse_over_inventory_ || flying_in_ > 0 || flying_back_ > 0 || !m_dragging_object_.empty();
+  const bool busy =
+      is_mouse_over_inventory_ || flying_in_ > 0 || flying_back_ > 0 || !m_dragging_object_.empty();
   if (!is_inventory_opened_ || !is_autohide_ || busy) return;
   is_inventory_opened_ = false;
   Slide(false);
@@ -148,7 +158,9 @@ void IntInventory::CloseIfIdle() {
 void IntInventory::Slide(bool open) {
   const Curve curve = open ? kEaseOut : kEaseIn;
   PlaySfx(open ? "common/audio/aud_inv_slide_open" : "common/audio/aud_inv_slide_close");
-  scene.TweenProperty(kPanel, Channel::pos_y, {{0, curve, scene.Props(kPanel).pos_y}, {SHOW_ANIM_TIME, curve, open ? SHOW_POS_Y : HIDE_POS_Y}});
+  scene.TweenProperty(
+      kPanel, Channel::pos_y,
+      {{0, curve, scene.Props(kPanel).pos_y}, {SHOW_ANIM_TIME, curve, open ? SHOW_POS_Y : HIDE_POS_Y}});
 }
 
 void IntInventory::SetAutohide(bool autohide, bool force) {
@@ -159,6 +171,8 @@ void IntInventory::SetAutohide(bool autohide, bool force) {
   scene.SetSceneProps(kPanel, {prop::pos_y = SHOW_POS_Y});
 }
 
-void IntInventory::SetFreeze(bool frozen) { scene.SetSceneProps("spr_int_inventory_freeze", {prop::visible = frozen}); }
+void IntInventory::SetFreeze(bool frozen) {
+  scene.SetSceneProps("spr_int_inventory_freeze", {prop::visible = frozen});
+}
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 // The inventory bar: items fly into its slots, and are dragged from there onto the scene.
-// Each item hangs in three holders: "hub_" slides between slots, "sub_" is where flights go, "itm_" is what flies.
+// Each item hangs in three holders: "hub_" slides between slots, "sub_" is where flights go, "itm_" is what
+// flies.
 #pragma once
 
 #include "game/interface/inventory_window.h"
@@ -43,13 +44,16 @@ class IntInventory : public Widget {
   // In int_inventory_flights.cpp.
   void WrapHandlers(const std::string& item);
   void RestoreHandlers(const std::string& item);
-  void FlyIn(const std::string& item, const std::string& object, std::string_view res, bool is_new, Callback end);
+  void FlyIn(const std::string& item, const std::string& object, std::string_view res, bool is_new,
+             Callback end);
   void StartDrag(const std::string& item);
   void StopDrag(const std::string& item);
   void EndDrag(const std::string& item);
   void RunOwn(const std::string& item, Callback OwnHandlers::*handler) const;
 
-  static std::string Holder(std::string_view kind, Name item) { return Cat(kind, "_int_inventory_", GetObjectName(item)); }
+  static std::string Holder(std::string_view kind, Name item) {
+    return Cat(kind, "_int_inventory_", GetObjectName(item));
+  }
   static constexpr double ITEM_SCALE = 0.8;
 
   InventoryWindow window_;

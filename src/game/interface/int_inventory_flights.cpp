@@ -9,7 +9,8 @@ constexpr double kMorphSeconds = 0.3;
 constexpr double ITEM_SCALE_FOCUS = 1;
 constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
 
-void Attach(Scene& scene, const std::string& name, NodeKind kind, Name parent, std::initializer_list<Setting> settings) {
+void Attach(Scene& scene, const std::string& name, NodeKind kind, Name parent,
+            std::initializer_list<Setting> settings) {
   scene.CreateSceneNode(name, kind);
   scene.SetSceneProps(name, settings);
   scene.SetNodeParent(name, parent);
@@ -17,7 +18,8 @@ void Attach(Scene& scene, const std::string& name, NodeKind kind, Name parent, s
 
 void ScaleTo(Scene& scene, Name node, double to, double seconds, Curve curve, Callback end = {}) {
   const NodeProps& now = scene.Props(node);
-  scene.TweenProperty(node, Channel::scale_xy, {{0, curve, now.scale_x, now.scale_y}, {seconds, curve, to, to}}, std::move(end));
+  scene.TweenProperty(node, Channel::scale_xy,
+                      {{0, curve, now.scale_x, now.scale_y}, {seconds, curve, to, to}}, std::move(end));
 }
 
 }  // namespace
@@ -50,12 +52,14 @@ void IntInventory::RunOwn(const std::string& item, Callback OwnHandlers::*handle
 }
 
 // The object shrinks while the item's picture grows in its place; then that flies to the slot.
-void IntInventory::FlyIn(const std::string& item, const std::string& object, std::string_view res, bool is_new, Callback end) {
+void IntInventory::FlyIn(const std::string& item, const std::string& object, std::string_view res,
+                         bool is_new, Callback end) {
   const std::string serial = Cat("_", ++flights_started_);
   const std::string flight = Holder("fly", item) + serial;
   const std::string slot = Holder("sub", item);
   const Point start = scene.GetNodePosition(object, InterfaceWidget_Top_Name);
-  Attach(scene, flight, NodeKind::obj, InterfaceWidget_Top_Name, {prop::pos_x = start.x, prop::pos_y = start.y, prop::input = false});
+  Attach(scene, flight, NodeKind::obj, InterfaceWidget_Top_Name,
+         {prop::pos_x = start.x, prop::pos_y = start.y, prop::input = false});
   scene.SetSceneProps(object, {prop::pos_x = 0, prop::pos_y = 0, prop::input = false});
   scene.SetNodeParent(object, flight);
   ++flying_in_;
@@ -64,12 +68,15 @@ void IntInventory::FlyIn(const std::string& item, const std::string& object, std
   const std::string morph = Cat(item, "_morph", serial);
   if (res.empty()) {
     scene.DuplicateNode(item, "_morph" + serial, /*deep=*/true, flight);
-    if (const std::string badge = Cat("spr_", GetObjectName(item), "_plus_morph", serial); scene.Exists(badge)) scene.DestroySceneNode(badge);
+    if (const std::string badge = Cat("spr_", GetObjectName(item), "_plus_morph", serial);
+        scene.Exists(badge))
+      scene.DestroySceneNode(badge);
   } else {
     Attach(scene, morph, NodeKind::spr, flight, {prop::res = res});
   }
   scene.SetSceneProps(morph, {prop::pos_z = 1000, prop::scale_x = 0, prop::scale_y = 0});
-  Attach(scene, "fx_top" + serial, NodeKind::partsys, flight, {prop::pos_z = 1001, prop::res = "assets/levels/common/fx/inv/fx_flash"});
+  Attach(scene, "fx_top" + serial, NodeKind::partsys, flight,
+         {prop::pos_z = 1001, prop::res = "assets/levels/common/fx/inv/fx_flash"});
 
   const Callback land = [this, flight, end = std::move(end)] {
     scene.DestroySceneNode(flight);
@@ -80,19 +87,27 @@ void IntInventory::FlyIn(const std::string& item, const std::string& object, std
   };
   ScaleTo(scene, object, 0, kMorphSeconds, kLinear);
   ScaleTo(scene, morph, 1, kMorphSeconds, kLinear, [=, this] {
-    Attach(scene, "fx_bot" + serial, NodeKind::partsys, flight, {prop::res = "assets/levels/common/fx/inv/fx_smoke"});
-    scene.FlyItemCommand({.type = FlightKind::FlySceneToInventory, .obj_name = flight, .toobj_name = slot, .end_trig = land, .show = is_new});
+    Attach(scene, "fx_bot" + serial, NodeKind::partsys, flight,
+           {prop::res = "assets/levels/common/fx/inv/fx_smoke"});
+    scene.FlyItemCommand({.type = FlightKind::FlySceneToInventory,
+                          .obj_name = flight,
+                          .toobj_name = slot,
+                          .end_trig = land,
+                          .show = is_new});
   });
 }
 
 void IntInventory::StartDrag(const std::string& item) {
   SelectPointerImage(CURSOR_NULL);
-  scene.FlyItemCommand({.type = FlightKind::FlyInventoryToPointer, .obj_name = Holder("itm", item), .toobj_name = Holder("sub", item)});
+  scene.FlyItemCommand({.type = FlightKind::FlyInventoryToPointer,
+                        .obj_name = Holder("itm", item),
+                        .toobj_name = Holder("sub", item)});
   m_dragging_object_ = item;
   RunOwn(item, &OwnHandlers::startdrag);
 }
 
-// The item's own drop handler decides whether it is used. If it is still in the bar after that, it flies back.
+// The item's own drop handler decides whether it is used. If it is still in the bar after that, it flies
+// back.
 void IntInventory::StopDrag(const std::string& item) {
   if (item != m_dragging_object_) return;
   scene.StopFlightCommand(FlightKind::FlyInventoryToPointer, Holder("itm", item));
@@ -107,8 +122,11 @@ void IntInventory::StopDrag(const std::string& item) {
     --flying_back_;
     Close();
   };
-  scene.FlyItemCommand({.type = FlightKind::FlyPointerToInventory, .obj_name = Holder("itm", item),
-                        .toobj_name = Holder("sub", item), .end_trig = land, .scale = ITEM_SCALE});
+  scene.FlyItemCommand({.type = FlightKind::FlyPointerToInventory,
+                        .obj_name = Holder("itm", item),
+                        .toobj_name = Holder("sub", item),
+                        .end_trig = land,
+                        .scale = ITEM_SCALE});
 }
 
 void IntInventory::EndDrag(const std::string& item) {

@@ -20,11 +20,15 @@ constexpr int kSpaceKey = 32;
 }  // namespace
 
 IntTaskPanel::IntTaskPanel(Level& level, Name module)
-    : TaskListWidget(level, module, {.open = {0.745, 0.804, 0.906}, .marked = {0.27843, 0.51764, 1}, .completed = {0.0157, 0.125, 0.247}}) {}
+    : TaskListWidget(level, module,
+                     {.open = {0.745, 0.804, 0.906},
+                      .marked = {0.27843, 0.51764, 1},
+                      .completed = {0.0157, 0.125, 0.247}}) {}
 
 void IntTaskPanel::Init() {
   if (port().ios_lang() != "en") {
-    for (int i = 1; scene.Exists(Cat("txt_int_taskpanel_task_", i)); ++i) scene.SetSceneProps(Cat("txt_int_taskpanel_task_", i), {prop::fontsize = 18});
+    for (int i = 1; scene.Exists(Cat("txt_int_taskpanel_task_", i)); ++i)
+      scene.SetSceneProps(Cat("txt_int_taskpanel_task_", i), {prop::fontsize = 18});
   }
   // A developer finishes the scene at once.
   Subscribe<DevKeyEvent>([this](const auto& event) {
@@ -37,14 +41,16 @@ void IntTaskPanel::Init() {
 void IntTaskPanel::Show(TaskList tasks) {
   Begin(std::move(tasks), room().GetCurrent());
   scene.SetSceneProps(kBody, {prop::active = true, prop::visible = true});
-  scene.TweenProperty(kSlider, Channel::pos_y, {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}},
+  scene.TweenProperty(kSlider, Channel::pos_y,
+                      {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}},
                       [this] { scene.SetSceneProps(kBody, {prop::input = true}); });
 }
 
 void IntTaskPanel::Hide() {
   if (!End()) return;
   scene.SetSceneProps(kBody, {prop::input = false});
-  scene.TweenProperty(kSlider, Channel::pos_y, {{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}},
+  scene.TweenProperty(kSlider, Channel::pos_y,
+                      {{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}},
                       [this] { SetLive(kBody, false); });
 }
 
@@ -54,7 +60,9 @@ void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
 }
 
-void IntTaskPanel::SetTitleVisible(bool visible) { scene.SetSceneProps("spr_int_taskpanel_title", {prop::visible = visible}); }
+void IntTaskPanel::SetTitleVisible(bool visible) {
+  scene.SetSceneProps("spr_int_taskpanel_title", {prop::visible = visible});
+}
 
 void IntTaskPanel::OnLastFind() {
   if (Place* module = level.FindPlace(place())) module->HoComplete();
@@ -73,7 +81,8 @@ void IntTaskPanel::Narrow(std::vector<Candidate>& candidates) const {
   if (WithoutReplaySuffix(place()) != "ho_insorting" || candidates.size() < 2) return;
   const auto opened = WinEntry().fields.Ints("opened", 0, 1, 3);
   if (opened && opened->back() == 1) return;
-  std::erase_if(candidates, [casket = Cat("gzz_", GetObjectName(place()), "_casket")](const Candidate& objects) { return objects.front() == casket; });
+  std::erase_if(candidates, [casket = Cat("gzz_", GetObjectName(place()), "_casket")](
+                                const Candidate& objects) { return objects.front() == casket; });
 }
 
 }  // namespace qm

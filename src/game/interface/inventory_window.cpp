@@ -5,9 +5,13 @@
 
 namespace qm {
 
-int InventoryWindow::IndexOf(std::string_view item) const { return static_cast<int>(std::ranges::find(items_, item) - items_.begin()); }
+int InventoryWindow::IndexOf(std::string_view item) const {
+  return static_cast<int>(std::ranges::find(items_, item) - items_.begin());
+}
 
-int InventoryWindow::SlotOf(std::string_view item) const { return std::clamp(IndexOf(item) - left_, -1, slots_); }
+int InventoryWindow::SlotOf(std::string_view item) const {
+  return std::clamp(IndexOf(item) - left_, -1, slots_);
+}
 
 void InventoryWindow::Add(std::string_view item) {
   if (!Has(item)) items_.emplace_back(item);

@@ -23,7 +23,9 @@ class InventoryWindow {
   // These say whether the window has moved.
   bool ScrollTo(std::string_view item);
   bool ScrollBy(int direction);
-  bool CanScroll(int direction) const { return direction < 0 ? left_ > 0 : left_ + slots_ < std::ssize(items_); }
+  bool CanScroll(int direction) const {
+    return direction < 0 ? left_ > 0 : left_ + slots_ < std::ssize(items_);
+  }
 
  private:
   int IndexOf(std::string_view item) const;

@@ -28,7 +28,8 @@ void TaskListWidget::Begin(TaskList tasks, Name place) {
   for (TaskRecord& task : tasks) {
     if (entry.start) {
       task.marked = task.marked && !hidden_objects().IsUnmarkedTask(GetObjectName(place_), task.name);
-      task.count = std::max(0, task.count - static_cast<int>(std::ranges::count(entry.found, task.name, &FindRecord::task)));
+      task.count = std::max(
+          0, task.count - static_cast<int>(std::ranges::count(entry.found, task.name, &FindRecord::task)));
     }
     rows_.push_back({std::move(task)});
   }
@@ -64,15 +65,17 @@ void TaskListWidget::DrawRow(int index) {
   scene.SetScenePropsBatch(
       {{"obj_" + row, {prop::pos_z = count == 0 ? -1 : 0}},
        {Cat("spr_", GetObjectName(root()), "_task_line_", index + 1), {prop::visible = count == 0}},
-       {"txt_" + row, {prop::text = count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern",
-                       prop::param0 = std::to_string(color.r), prop::param1 = std::to_string(color.g),
-                       prop::param2 = std::to_string(color.b), prop::param3 = name, prop::param4 = Cat(count)}}});
+       {"txt_" + row,
+        {prop::text = count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern",
+         prop::param0 = std::to_string(color.r), prop::param1 = std::to_string(color.g),
+         prop::param2 = std::to_string(color.b), prop::param3 = name, prop::param4 = Cat(count)}}});
 }
 
 void TaskListWidget::CompleteTask(Name task, Name object_name, bool no_animation) {
   const std::string object(object_name);
   scene.SetSceneProps(object, {prop::input = false});
-  const auto row = std::ranges::find_if(rows_, [&](const Row& each) { return each.task.name == task && each.task.count > 0; });
+  const auto row = std::ranges::find_if(
+      rows_, [&](const Row& each) { return each.task.name == task && each.task.count > 0; });
   if (!is_up_ || row == rows_.end()) return;
   const int index = static_cast<int>(row - rows_.begin());
   --row->task.count;
@@ -90,7 +93,8 @@ void TaskListWidget::CompleteTask(Name task, Name object_name, bool no_animation
   }
   PlaySfx("common/audio/aud_hide_sfx");
   if (index < kDrawnRows) {
-    scene.TweenProperty(Cat("spr_", root(), "_task_", index + 1), Channel::alp, {{0, kEaseOut, 0}, {0.7, kEaseOut, 1}, {kFlashSeconds, kEaseOut, 0}});
+    scene.TweenProperty(Cat("spr_", root(), "_task_", index + 1), Channel::alp,
+                        {{0, kEaseOut, 0}, {0.7, kEaseOut, 1}, {kFlashSeconds, kEaseOut, 0}});
   }
   PlayFindEffect(*this, object, kFlashSeconds, [this, index, list = lists_shown_] {
     OnFlashEnd();
@@ -102,7 +106,8 @@ void TaskListWidget::FinishFind(int index, int list) {
   if (list != lists_shown_) return;  // The list has been built anew, with this find already counted.
   --rows_[index].flashing;
   DrawRow(index);
-  const bool complete = std::ranges::all_of(rows_, [](const Row& row) { return row.task.count + row.flashing == 0; });
+  const bool complete =
+      std::ranges::all_of(rows_, [](const Row& row) { return row.task.count + row.flashing == 0; });
   if (is_up_ && complete) bus.BusSend(Event_DialogHo_Show{place_});
 }
 
@@ -134,7 +139,8 @@ std::vector<TaskListWidget::Candidate> TaskListWidget::HintCandidates() const {
   std::vector<Candidate> candidates;
   for (const Row& row : rows_) {
     if (row.task.count == 0 || !MayHint(RowId(row.task.name))) continue;
-    if (Candidate candidate = CandidateOf(row.task, open); !candidate.empty()) candidates.push_back(std::move(candidate));
+    if (Candidate candidate = CandidateOf(row.task, open); !candidate.empty())
+      candidates.push_back(std::move(candidate));
   }
   if (candidates.empty() && !open.empty()) candidates.push_back({CloseButtonOf(open)});
   Narrow(candidates);

@@ -17,13 +17,15 @@ void PlayFindEffect(const Module& owner, Name object, double seconds, Callback e
 
   const NodeProps& found = scene.Props(object);
   scene.CreateSceneNode(sparks, NodeKind::partsys);
-  scene.SetSceneProps(sparks, {prop::res = "assets/interface/resources/effects_ho", prop::pos_x = found.drawoff_x,
-                               prop::pos_y = found.drawoff_y, prop::pos_z = 10, prop::blendmode = 2});
+  scene.SetSceneProps(sparks,
+                      {prop::res = "assets/interface/resources/effects_ho", prop::pos_x = found.drawoff_x,
+                       prop::pos_y = found.drawoff_y, prop::pos_z = 10, prop::blendmode = 2});
   scene.SetNodeParent(sparks, holder);
   scene.SetEmitterMask(sparks, object);
 
   // The holder carries the end, since a scene's handler may destroy the object first.
-  scene.TweenProperty(holder, Channel::alp, {{0, kLinear, 1}, {seconds / 2, kLinear, 1}, {seconds, kLinear, 0}},
+  scene.TweenProperty(holder, Channel::alp,
+                      {{0, kLinear, 1}, {seconds / 2, kLinear, 1}, {seconds, kLinear, 0}},
                       [&scene, holder, end = std::move(end)] {
                         scene.DestroySceneNode(holder);
                         if (end) end();

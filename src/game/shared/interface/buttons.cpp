@@ -1,32 +1,76 @@
-// NOT-BUILT-YET
+#include "game/interface/int_button_hint.h"
+#include "game/interface/int_button_info.h"
+#include "game/interface/int_button_reset.h"
+#include "game/interface/int_button_skip.h"
+#include "game/interface/int_button_task.h"
+#include "game/interface/int_dialog_hint.h"
+#include "game/interface/int_dialog_task.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {
+namespace {
 
-void Interface::ButtonHintShow() {}
-void Interface::ButtonHintHide() {}
-void Interface::ButtonHintReload(double) {}
-void Interface::ButtonHintDischarge() {}
-double Interface::ButtonHintGetTime() const { return {}; }
-void Interface::ButtonSkipShow() {}
-void Interface::ButtonSkipHide() {}
-void Interface::ButtonSkipReload(double, double) {}
-void Interface::ButtonSkipDischarge() {}
-double Interface::ButtonSkipGetTime() const { return {}; }
-void Interface::ButtonInfoShow() {}
-void Interface::ButtonInfoHide() {}
-void Interface::ButtonInfoSetText(std::string_view) {}
-void Interface::ButtonResetShow() {}
-void Interface::ButtonResetHide() {}
-void Interface::DialogHintShow(Name) {}
-void Interface::DialogHintHide() {}
-void Interface::DialogTaskShow(Name, KeyTaskState, Callback) {}
-void Interface::DialogTaskHide() {}
-void Interface::KeyTaskAdd(Name, Callback) {}
-void Interface::KeyTaskDone(Name, bool, Callback) {}
-void Interface::KeyUpdate() {}
-double Interface::PuzzleHelpGetTime() const { return {}; }
-void Interface::PuzzleHelpReload(double) {}
-void Interface::ChangeDifficultUpdateGameMode(std::string_view) {}
+constexpr Name kNoTask = "none";
+
+}  // namespace
+
+void Interface::ButtonHintShow() { Tell(InterfaceWidget_BtnHint, &IntButtonHint::Show); }
+void Interface::ButtonHintHide() { Tell(InterfaceWidget_BtnHint, &IntButtonHint::Hide); }
+void Interface::ButtonHintReload(double charge) {
+  Tell(InterfaceWidget_BtnHint, &IntButtonHint::Reload, charge);
+}
+void Interface::ButtonHintDischarge() { Tell(InterfaceWidget_BtnHint, &IntButtonHint::Discharge); }
+double Interface::ButtonHintGetTime() const { return Tell(InterfaceWidget_BtnHint, &IntButtonHint::GetTime); }
+
+void Interface::ButtonSkipShow() { Tell(InterfaceWidget_BtnSkip, &IntButtonSkip::Show); }
+void Interface::ButtonSkipHide() { Tell(InterfaceWidget_BtnSkip, &IntButtonSkip::Hide); }
+void Interface::ButtonSkipReload(double charge) {
+  Tell(InterfaceWidget_BtnSkip, &IntButtonSkip::Reload, charge);
+}
+void Interface::ButtonSkipDischarge() { Tell(InterfaceWidget_BtnSkip, &IntButtonSkip::Discharge); }
+double Interface::ButtonSkipGetTime() const { return Tell(InterfaceWidget_BtnSkip, &IntButtonSkip::GetTime); }
+
+void Interface::ButtonInfoShow() {
+  SetInventoryInPlay(false);
+  Tell(InterfaceWidget_BtnInfo, &IntButtonInfo::Show);
+}
+
+void Interface::ButtonInfoHide() {
+  SetInventoryInPlay(true);
+  Tell(InterfaceWidget_BtnInfo, &IntButtonInfo::Hide);
+  DialogHide();
+}
+
+void Interface::ButtonInfoSetText(std::string_view text_id) {
+  Tell(InterfaceWidget_BtnInfo, &IntButtonInfo::SetText, text_id);
+}
+void Interface::ButtonResetShow() { Tell(InterfaceWidget_BtnReset, &IntButtonReset::Show); }
+void Interface::ButtonResetHide() { Tell(InterfaceWidget_BtnReset, &IntButtonReset::Hide); }
+
+void Interface::DialogHintShow(Name room) { Tell(InterfaceWidget_Dialog_Hint, &IntDialogHint::Show, room); }
+void Interface::DialogHintHide() { Tell(InterfaceWidget_Dialog_Hint, &IntDialogHint::Hide); }
+
+void Interface::DialogTaskShow(Name task, KeyTaskState state, Callback end) {
+  Tell(InterfaceWidget_Dialog_Task, &IntDialogTask::Show, task, state, std::move(end));
+}
+
+void Interface::DialogTaskHide() { Tell(InterfaceWidget_Dialog_Task, &IntDialogTask::Hide); }
+
+void Interface::KeyTaskAdd(Name task, Callback end) {
+  profile_data.task_current = task;
+  KeyUpdate();
+  DialogTaskShow(task, KeyTaskState::new_task, std::move(end));
+}
+
+void Interface::KeyTaskDone(Name task, bool runtime, Callback end) {
+  if (runtime) DialogTaskShow(task, KeyTaskState::done_task, std::move(end));
+  profile_data.task_current = kNoTask;
+  KeyUpdate();
+}
+
+void Interface::KeyUpdate() {
+  const std::string task = profile_data.task_current.value_or(std::string(kNoTask));
+  Tell(InterfaceWidget_Button_Task, &IntButtonTask::Update, task != kNoTask, task);
+}
 
 }  // namespace qm

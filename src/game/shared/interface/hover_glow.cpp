@@ -13,6 +13,7 @@ void HoverGlow::Enter(const Module& owner) const {
 
 void HoverGlow::Leave(const Module& owner) const {
   owner.SelectPointerImage(CURSOR_DEFAULT);
+  if (!leave_sound.empty()) owner.PlaySfx(leave_sound);
   owner.FadeAtPace(focus, 0, seconds, {}, out);
   if (!twin.empty()) owner.FadeAtPace(twin, 0, seconds, {}, out);
 }

@@ -9,6 +9,7 @@ struct HoverGlow {
   std::string focus;  // The picture that fades in.
   std::string twin;   // An animation that fades with it, unless effects are reduced. May be empty.
   std::string sound;  // Played on entering. May be empty.
+  std::string leave_sound;
   double seconds = MOUSE_OVER_ANIM_TIME;
   double peak = 1;
   Curve in = kEaseOut;

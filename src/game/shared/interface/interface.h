@@ -156,7 +156,7 @@ class Interface : public Module {
   double ButtonHintGetTime() const;
   void ButtonSkipShow();
   void ButtonSkipHide();
-  void ButtonSkipReload(double charge, double multiplier = 1);
+  void ButtonSkipReload(double charge);
   void ButtonSkipDischarge();
   double ButtonSkipGetTime() const;
   void ButtonInfoShow();
@@ -171,6 +171,9 @@ class Interface : public Module {
   void KeyTaskAdd(Name task, Callback end = {});
   void KeyTaskDone(Name task, bool runtime, Callback end = {});
   void KeyUpdate();
+
+  // Widgets that no chapter shows yet (spare_widgets.cpp).
+
   double PuzzleHelpGetTime() const;
   void PuzzleHelpReload(double charge);
   void ChangeDifficultUpdateGameMode(std::string_view mode);

@@ -27,10 +27,18 @@ void Interface::TaskPanelTaskComplete(Name task, Name object, bool no_animation)
   Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::CompleteTask, task, object, no_animation);
 }
 
-void Interface::TaskPanelTaskUnmark(Name task) { Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetTaskMark, task, false); }
-void Interface::TaskPanelTaskMark(Name task) { Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetTaskMark, task, true); }
-void Interface::TaskPanelHideTextPanel(Name scene_name) { Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetOwnPanel, scene_name, true); }
-void Interface::TaskPanelShowTextPanel(Name scene_name) { Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetOwnPanel, scene_name, false); }
+void Interface::TaskPanelTaskUnmark(Name task) {
+  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetTaskMark, task, false);
+}
+void Interface::TaskPanelTaskMark(Name task) {
+  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetTaskMark, task, true);
+}
+void Interface::TaskPanelHideTextPanel(Name scene_name) {
+  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetOwnPanel, scene_name, true);
+}
+void Interface::TaskPanelShowTextPanel(Name scene_name) {
+  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::SetOwnPanel, scene_name, false);
+}
 void Interface::TaskPanelHoHintShow() { Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::ShowHoHint); }
 
 void Interface::TaskMiniPanelShow(TaskList tasks, Name place, Point position) {
@@ -43,8 +51,12 @@ void Interface::TaskMiniPanelTaskComplete(Name task, Name object, bool no_animat
   Tell(InterfaceWidget_TaskMiniPanel, &IntTaskMiniPanel::CompleteTask, task, object, no_animation);
 }
 
-bool Interface::TaskMiniPanelHasHint() const { return !Tell(InterfaceWidget_TaskMiniPanel, &IntTaskMiniPanel::HintCandidates).empty(); }
-void Interface::TaskMiniPanelHoHintShow() { Tell(InterfaceWidget_TaskMiniPanel, &IntTaskMiniPanel::ShowHoHint); }
+bool Interface::TaskMiniPanelHasHint() const {
+  return !Tell(InterfaceWidget_TaskMiniPanel, &IntTaskMiniPanel::HintCandidates).empty();
+}
+void Interface::TaskMiniPanelHoHintShow() {
+  Tell(InterfaceWidget_TaskMiniPanel, &IntTaskMiniPanel::ShowHoHint);
+}
 
 void Interface::DialogHoShow(Name place) {
   // A search inside a complex item goes by the item's name.

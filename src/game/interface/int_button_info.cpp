@@ -1,0 +1,39 @@
+#include "game/interface/int_button_info.h"
+
+#include "game/shared/messages.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kPanel = "int_button_info_impl";
+constexpr double MOVE_ANIM_TIME = 0.6;
+constexpr double MOVE_ANIM_POS_Y_TOP = 362;
+constexpr double MOVE_ANIM_POS_Y_BOT = 588;
+
+}  // namespace
+
+void IntButtonInfo::Init() {
+  OnPress("obj_int_button_info_button", [this] { bus.BusSend(Event_ButtonInfo_Click{}); });
+}
+
+void IntButtonInfo::Show() {
+  ShowBody(kPanel, Channel::pos_y,
+           {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}});
+}
+
+void IntButtonInfo::Hide() {
+  HideBody(kPanel, Channel::pos_y,
+           {{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}});
+}
+
+void IntButtonInfo::SetText(std::string_view text_id) {
+  constexpr Name kText = "txt_int_button_info_ifo";
+  constexpr double kRoomForText = 92;
+  // Long rules are set smaller.
+  for (const double size : {20, 18, 16, 14}) {
+    scene.SetSceneProps(kText, {prop::text = text_id, prop::fontsize = size});
+    if (scene.DrawSize(kText).h <= kRoomForText) break;
+  }
+}
+
+}  // namespace qm
