@@ -42,7 +42,7 @@ bool Assets::MountModule(Scene& scene, const Verbs& verbs, std::string_view fold
   auto module = parts_->modules.find(path);
   if (module == parts_->modules.end()) {
     try {
-      SceneModule loaded = ReadSceneModule(path, parts_->files, parts_->pictures, parts_->diagnostics);
+      SceneModule loaded = ReadSceneModule(path, parts_->files, parts_->pictures);
       module = parts_->modules.emplace(path, std::move(loaded)).first;
     } catch (const ContentError& error) {
       parts_->diagnostics.ContentFault("bad scene file", error.what());
@@ -55,20 +55,14 @@ bool Assets::MountModule(Scene& scene, const Verbs& verbs, std::string_view fold
   return true;
 }
 
-bool Assets::HasPicture(const std::string& res) { return parts_->pictures.Bounds(res).has_value(); }
+bool Assets::HasPicture(const std::string& res) { return parts_->pictures.Has(res); }
 
-std::optional<Rect> Assets::PictureBounds(const std::string& res) {
-  const std::optional<Rect> bounds = parts_->pictures.Bounds(res);
-  if (!bounds && !res.empty()) parts_->diagnostics.ContentFault("missing picture", res);
-  return bounds;
-}
+std::optional<Rect> Assets::PictureBounds(const std::string& res) { return parts_->pictures.Bounds(res); }
 
-std::vector<Point> Assets::OpaquePoints(const std::string& res) {
-  return PictureBounds(res) ? parts_->pictures.OpaquePoints(res) : std::vector<Point>();
-}
+std::vector<Point> Assets::OpaquePoints(const std::string& res) { return parts_->pictures.OpaquePoints(res); }
 
 Bitmap Assets::RasterisePicture(const std::string& res, int width, int height) {
-  return PictureBounds(res) ? parts_->pictures.Rasterise(res, width, height) : Bitmap();
+  return parts_->pictures.Rasterise(res, width, height);
 }
 
 bool Assets::ExportPicture(const std::string& res, const std::filesystem::path& file, double scale) {

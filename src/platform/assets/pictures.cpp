@@ -76,17 +76,19 @@ void DrawSvg(const std::string& document, Rect bounds, const XmlPlace& origin, c
 Pictures::Pictures(AssetFiles& files, Diagnostics& diagnostics)
     : files_(files), diagnostics_(diagnostics), sheets_(files, diagnostics, "art.svg", "svg") {}
 
-std::optional<Rect> Pictures::Bounds(const std::string& res) {
-  const Picture* picture = Find(res);
-  return picture ? std::optional(picture->bounds) : std::nullopt;
+std::optional<Rect> Pictures::Bounds(const std::string& res, const XmlPlace* named_at) {
+  if (const Picture* picture = Find(res)) return picture->bounds;
+  if (!res.empty() && reported_.insert(res).second) {
+    diagnostics_.ContentFault("missing picture", named_at ? named_at->Describe(res) : res);
+  }
+  return {};
 }
 
 Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
-  const Picture* picture = Find(res);
-  if (!picture) return {};
+  if (!Bounds(res)) return {};
   try {
     const Canvas canvas(width, height);
-    Draw(*picture, canvas);
+    Draw(*Find(res), canvas);
     return canvas.ToBitmap();
   } catch (const ContentError& error) {
     diagnostics_.ContentFault("bad picture", error.what());
@@ -118,6 +120,7 @@ const Pictures::Picture* Pictures::Find(const std::string& res) {
       if (const std::optional<std::string> path = NormalAssetPath(res)) entry->second = Locate(*path);
     } catch (const ContentError& error) {
       diagnostics_.ContentFault("bad picture", error.what());
+      reported_.insert(res);
     }
   }
   return entry->second ? &*entry->second : nullptr;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/assets/bitmap.h"
@@ -18,8 +19,9 @@ class Pictures {
  public:
   Pictures(AssetFiles& files, Diagnostics& diagnostics);
 
-  // Nothing when the picture is missing, which is for the caller to report.
-  std::optional<Rect> Bounds(const std::string& res);
+  bool Has(const std::string& res) { return Find(res) != nullptr; }
+  // A missing picture gives nothing. It is a content fault the first time, at the place that names it.
+  std::optional<Rect> Bounds(const std::string& res, const XmlPlace* named_at = nullptr);
   // Empty when the picture is missing or cannot be drawn.
   Bitmap Rasterise(const std::string& res, int width, int height);
   std::vector<Point> OpaquePoints(const std::string& res);
@@ -40,6 +42,7 @@ class Pictures {
   Diagnostics& diagnostics_;
   IdIndex sheets_;
   std::unordered_map<std::string, std::optional<Picture>> found_;
+  std::unordered_set<std::string> reported_;
 };
 
 }  // namespace qm

@@ -30,8 +30,7 @@ struct SceneModule {
 };
 
 // Throws ContentError. A missing picture is only a content fault.
-SceneModule ReadSceneModule(const std::string& path, AssetFiles& files, Pictures& pictures,
-                            Diagnostics& diagnostics);
+SceneModule ReadSceneModule(const std::string& path, AssetFiles& files, Pictures& pictures);
 
 // A node with its subtree, renamed and with its handlers compiled; one that does not compile is a content
 // fault.

@@ -8,7 +8,6 @@
 #include "platform/assets/node_attributes.h"
 #include "platform/assets/pictures.h"
 #include "platform/assets/scene_module.h"
-#include "platform/base/diagnostics.h"
 
 namespace qm {
 namespace {
@@ -84,7 +83,7 @@ void CheckClipNames(const Animation& animation) {
 
 class Reader {
  public:
-  Reader(Pictures& pictures, Diagnostics& diagnostics) : pictures_(pictures), diagnostics_(diagnostics) {}
+  explicit Reader(Pictures& pictures) : pictures_(pictures) {}
 
   Node ReadNode(const Element& element, Point frame, Animation* around) {
     Node node;
@@ -143,19 +142,13 @@ class Reader {
     const std::string res = ResolveRes(folder, value);
     description.settings.push_back(prop::res = res);
     if (res.empty() || description.kind == NodeKind::partsys) return;
-    const std::optional<Rect> bounds = PictureBounds(res, value.place);
+    const std::optional<Rect> bounds = pictures_.Bounds(res, &value.place);
     if (!bounds) return;
     if (value.name == "art") placement.art_centre = bounds->Centre();
     if (placement.enlarged != 1) {
       description.settings.push_back(prop::fit_w = bounds->w / placement.enlarged);
       description.settings.push_back(prop::fit_h = bounds->h / placement.enlarged);
     }
-  }
-
-  std::optional<Rect> PictureBounds(const std::string& res, const XmlPlace& place) {
-    const std::optional<Rect> bounds = pictures_.Bounds(res);
-    if (!bounds) diagnostics_.ContentFault("missing picture", place.Describe(res));
-    return bounds;
   }
 
   void ReadContent(const Element& element, Point frame, Animation* around, Node& node) {
@@ -183,7 +176,7 @@ class Reader {
     ReadTracks(element, description.tracks);
     for (std::size_t i = earlier; i < description.tracks.size(); ++i) {
       for (const TrackKey& key : description.tracks[i].keys) {
-        if (!key.res.empty()) PictureBounds(key.res, element.place);
+        if (!key.res.empty()) pictures_.Bounds(key.res, &element.place);
       }
     }
   }
@@ -194,15 +187,13 @@ class Reader {
   }
 
   Pictures& pictures_;
-  Diagnostics& diagnostics_;
 };
 
 }  // namespace
 
-SceneModule ReadSceneModule(const std::string& path, AssetFiles& files, Pictures& pictures,
-                            Diagnostics& diagnostics) {
+SceneModule ReadSceneModule(const std::string& path, AssetFiles& files, Pictures& pictures) {
   SceneModule module;
-  Reader reader(pictures, diagnostics);
+  Reader reader(pictures);
   for (const Element& element : ExpandSceneFile(files, path)) {
     module.nodes.push_back(reader.ReadNode(element, {}, nullptr));
   }

@@ -1,0 +1,94 @@
+#include "platform/assets/assets_fixture.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+struct Picture : testing::Test, AssetsFixture {};
+
+std::string Paint(const std::string& colour) {
+  return "<linearGradient id='coat'><stop stop-color='" + colour + "'/></linearGradient>";
+}
+
+TEST_F(Picture, EachReferenceIsLookedUpFromTheSheetThatMakesIt) {
+  WriteSheet("library/test.art.svg", Paint("#00f") + R"x(
+      <symbol id="tile" viewBox="-5 -5 10 10"><rect x="-5" y="-5" width="10" height="10" fill="url(#coat)"/></symbol>)x");
+  WriteSheet("town/art.svg",
+             Paint("#0f0") + R"x(<rect id="slab" x="110" width="10" height="10" fill="url(#coat)"/>)x");
+  WriteSheet("town/room/art.svg", Paint("#f00") + R"x(<symbol id="floor" viewBox="100 0 30 10">
+      <rect x="100" width="10" height="10" style="fill:url(#coat)"/><use href="#slab"/>
+      <use href="#tile" transform="translate(125 5)" width="1"/></symbol>)x");
+  const Bitmap floor = assets.RasterisePicture("assets/town/room/floor", 3, 1);
+  EXPECT_THAT(floor.pixels, ElementsAre(0xffff0000, 0xff00ff00, 0xff0000ff));
+  EXPECT_TRUE(assets.HasPicture("assets/town/room/tile"));
+  EXPECT_FALSE(assets.HasPicture("assets/town/floor"));
+  EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(Picture, AnExportedFileReplacesASymbolAndKeepsItsBounds) {
+  WriteSheet("room/art.svg", R"(<symbol id="old" viewBox="7 7 40 20"/>
+      <symbol id="new" viewBox="0 0 4 2"><rect width="2" height="2" fill="#f00" opacity=".5"/></symbol>)");
+  ASSERT_TRUE(assets.ExportPicture("assets/room/new", root / "assets/room/old.png", 2));
+  EXPECT_EQ(assets.PictureBounds("assets/room/old"), (Rect{7, 7, 40, 20}));
+  const Bitmap bitmap = assets.RasterisePicture("assets/room/old", 8, 4);
+  EXPECT_EQ(PixelAt(bitmap, 0, 0), 0x80ff0000) << "alpha is straight";
+  EXPECT_EQ(PixelAt(bitmap, 4, 0), 0x00ff0000)
+      << "the edge's colour runs on, so that it filters without a fringe";
+  EXPECT_FALSE(assets.ExportPicture("assets/room/new", "/dev/full"));
+}
+
+TEST_F(Picture, OpaquePointsAreMeasuredFromTheCentre) {
+  Write(
+      "room/flag.svg",
+      R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><rect width="50" height="50"/></svg>)");
+  const std::vector<Point> points = assets.OpaquePoints("assets/room/flag");
+  EXPECT_FALSE(points.empty());
+  for (const Point point : points) EXPECT_TRUE((Rect{-100, -50, 50, 50}.Contains(point)));
+}
+
+TEST_F(Picture, BadOnesAreFaultsAndNoPathLeavesTheAssets) {
+  WriteSheet("room/art.svg", R"(
+      <symbol id="loop" viewBox="0 0 1 1"><use href="#loop"/></symbol>
+      <symbol id="holed" viewBox="0 0 1 1"><use href="#gone"/></symbol>
+      <symbol id="shapeless"/>)");
+  Write("room/torn.art.svg", "<svg>\n<symbol");
+  Write("room/noise.png", "no picture");
+  Write("../secret.svg", R"(<svg viewBox="0 0 1 1"/>)");
+  const std::pair<std::string, const char*> cases[] = {
+      {"assets/room/loop", "room/art.svg:2: it refers to itself"},
+      {"assets/room/holed", "room/art.svg:3: gone"},
+      {"assets/room/shapeless", "room/art.svg:4: viewBox"},
+      {"assets/room/torn", "room/torn.art.svg:2:"},
+      {"assets/room/noise", "not a PNG"},
+      {"assets/../secret", "missing picture: assets/../secret"},
+      {root / "secret", "missing picture: /"},
+  };
+  for (const auto& [res, message] : cases) {
+    assets.RasterisePicture(res, 1, 1);
+    EXPECT_THAT(Faults(), Contains(HasSubstr(message)));
+  }
+}
+
+TEST_F(Picture, EffectsAreLookedUpLikeSymbols) {
+  Write("room/effects.xml",
+        "<effects><effect id='smoke' res='fx_puff' life='2 3' speed='5'/>\n"
+        "<effect id='flood' rate='1e9'/></effects>");
+  const Effect* smoke = assets.FindEffect("assets/room/smoke");
+  ASSERT_TRUE(smoke);
+  EXPECT_EQ(smoke->life.high, 3);
+  EXPECT_EQ(smoke->speed.high, 5);
+  for (const std::string name : {"sparks", "smoke", "steam", "dust", "embers", "fireflies", "bubbles",
+                                 "splash", "sparkle_effect", "sparkle_empty"}) {
+    const Effect* effect = assets.FindEffect("assets/elsewhere/" + name);
+    EXPECT_TRUE(effect && assets.HasPicture(effect->res)) << name;
+  }
+  EXPECT_FALSE(assets.FindEffect("assets/room/flood"));
+  EXPECT_THAT(Faults(), ElementsAre(HasSubstr("room/effects.xml:2: rate")));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,85 @@
+#include "platform/desktop/renderer.h"
+
+#include "platform/assets/assets_fixture.h"
+
+namespace qm {
+namespace {
+
+struct Rendering : testing::Test, AssetsFixture {
+  // Draws the nodes, and gives the frame.
+  Bitmap Draw(const std::string& nodes, Renderer& renderer) {
+    WriteSheet("room/art.svg", R"(
+        <symbol id="grey" viewBox="-50 -50 100 100"><path d="M-50-50H50V50H-50Z" fill="#808080"/></symbol>
+        <symbol id="flag" viewBox="-50 -50 100 100"><path d="M0-50H50V0H0Z" fill="#fff"/></symbol>)");
+    EXPECT_TRUE(Mount("<obj name='all'>" + nodes + "</obj>"));
+    scene.SetNodeParent("all", LevelContentRoot);
+    return Redraw(renderer);
+  }
+
+  Bitmap Redraw(Renderer& renderer) const {
+    renderer.DrawFrame(scene);
+    return renderer.ReadFrame();
+  }
+};
+
+int RedAt(const Bitmap& frame, int x, int y) { return static_cast<int>(PixelAt(frame, x, y) >> 16 & 255); }
+
+TEST_F(Rendering, BlendsTintsTurnsAndClips) {
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  const Bitmap frame = Draw(R"(
+      <spr res="grey" pos="50 50" alp="0.5"/>
+      <spr res="grey" pos="150 50" color="0.25 1 1"/>
+      <spr res="grey" pos="250 50"><spr res="grey" blendmode="2" alp="0.5"/></spr>
+      <spr res="flag" pos="350 50" ang="1.5708"/>
+      <spr res="flag" pos="450 50" scale="1 -1"/>
+      <obj pos="550 50" crop="-50 -50 50 100"><spr res="grey" crop="-50 0 100 50"/></obj>
+      <obj pos="700 50" scale="2 1"><spr res="flag" ang="0.7854"/></obj>
+      <spr res="grey" pos="5000 50"/>)",
+                            renderer);
+  const struct {
+    const char* what;
+    int x, y, red;
+  } cases[] = {{"alpha", 50, 50, 64},         {"tint", 150, 50, 32},           {"additive", 250, 50, 192},
+               {"turned to", 325, 25, 255},   {"turned from", 375, 25, 0},     {"mirrored to", 475, 75, 255},
+               {"mirrored from", 475, 25, 0}, {"in both clips", 525, 75, 128}, {"outer clip", 575, 75, 0},
+               {"inner clip", 525, 25, 0},    {"sheared to", 750, 15, 255},    {"sheared from", 750, 45, 0}};
+  for (const auto& [what, x, y, red] : cases) EXPECT_NEAR(RedAt(frame, x, y), red, 3) << what;
+  EXPECT_EQ(renderer.DrawCallCount(), 8) << "what is off the screen is not drawn";
+}
+
+TEST_F(Rendering, LetterboxesEitherLayoutAndAppliesGamma) {
+  Renderer renderer(assets, 683, 500);
+  const Bitmap wide = Draw(R"(<spr res="grey" pos="512 384" scale="300"/>)", renderer);
+  EXPECT_EQ(RedAt(wide, 0, 57), 0);
+  EXPECT_EQ(RedAt(wide, 0, 58), 128);
+  EXPECT_EQ(renderer.PixelToField({0, 58}), (Point{-171, 0}));
+
+  renderer.SetLayoutWidth(kFieldWidth);
+  renderer.SetGamma(1.5);
+  const Bitmap narrow = Redraw(renderer);
+  EXPECT_EQ(RedAt(narrow, 7, 0), 0);
+  EXPECT_NEAR(RedAt(narrow, 9, 0), 161, 2);
+}
+
+TEST_F(Rendering, StaysSharpWhenZoomedAndLeavesNoSeamsInAGrid) {
+  Renderer renderer(assets, 1777, 999);
+  Draw(R"(<spr res="flag" pos="200 400" scale="4"/>
+          <grid name="grid" res="grey" corner="20 20" pos="700.3 400.6" alp="0.5"/>)",
+       renderer);
+  constexpr double kLines[] = {-101.3, -81.3, 77.7, 97.7};
+  std::vector<GridPoint> points;
+  for (int i = 0; i < 16; ++i) points.push_back({i, {kLines[i % 4], kLines[i / 4]}});
+  scene.SetGridPoints("grid", points);
+  const Bitmap frame = Redraw(renderer);
+  const auto red_near = [&](Point field, int right, int down) {
+    const Point pixel = renderer.FieldToPixel(field);
+    return RedAt(frame, static_cast<int>(pixel.x) + right, static_cast<int>(pixel.y) + down);
+  };
+  EXPECT_LT(red_near({200, 300}, -2, 0), 5);
+  EXPECT_GT(red_near({200, 300}, 2, 0), 250);
+  for (int step = -125; step <= 125; ++step) ASSERT_NEAR(red_near({700, 400}, step, step), 64, 2) << step;
+}
+
+}  // namespace
+}  // namespace qm
