@@ -11,8 +11,14 @@ std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big")
 
 }  // namespace
 
-void Notes::NoteScale(Zoom zoom, Name small_name) {
-  const std::string small(small_name);
+void Notes::NoteScale(Zoom zoom, Name small) {
+  FadeSmall(std::string(small), zoom == kOpen, zoom == kClose, kZoomSeconds);
+  ZoomBig(zoom, std::string(small), {});
+}
+
+void Notes::NoteTakeAway(Name small, Callback end) { ZoomBig(kClose, std::string(small), std::move(end)); }
+
+void Notes::ZoomBig(Zoom zoom, const std::string& small, Callback end) {
   const std::string big = BigOf(small);
   const bool opening = zoom == kOpen;
   const Point home{scene.Props(big).pos_x, scene.Props(big).pos_y};
@@ -23,7 +29,6 @@ void Notes::NoteScale(Zoom zoom, Name small_name) {
 
   Lock(true);
   PlaySfx(opening ? "common/audio/aud_paper_open" : "common/audio/aud_paper_close");
-  FadeSmall(small, end_scale, 1 - end_scale, kZoomSeconds);
   if (opening) {
     scene.SetSceneProps(
         big, {prop::alp = 1, prop::active = true, prop::input = true, prop::inputrect_init = true,
@@ -39,6 +44,7 @@ void Notes::NoteScale(Zoom zoom, Name small_name) {
     if (opening) return;
     scene.SetSceneProps(big, {prop::input = false, prop::active = false, prop::alp = 0, prop::pos_x = home.x,
                               prop::pos_y = home.y});
+    if (end) end();
   };
   scene.TweenProperty(
       big, Channel::scale_xy,

@@ -14,12 +14,15 @@ class Notes : public Module {
   enum Zoom { kOpen, kClose };
 
   void NoteScale(Zoom zoom, Name small);
+  // Closes a note that is read only once: the small paper does not come back.
+  void NoteTakeAway(Name small, Callback end);
   // Puts the note back at once, as its place is left.
   void NoteScaleClose(Name small);
   // No item can be used while a note is open.
   bool NoteIsClose() const { return !note_open_; }
 
  private:
+  void ZoomBig(Zoom zoom, const std::string& small, Callback end);
   void FadeSmall(const std::string& small, double from, double to, double seconds);
 
   std::set<std::string, std::less<>> zoomed_;

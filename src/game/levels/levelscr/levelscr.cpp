@@ -1,8 +1,44 @@
-// NOT-BUILT-YET
+// The replay chapter: the one scene or mini-game that was picked in the mystery room, with a small HUD.
+// Each replay enters the catalog together with its original.
+#include "game/levels/common/game_modes.h"
+#include "game/levels/common/widget_sets.h"
 #include "game/levels/levels.h"
+#include "game/shared/common.h"
+#include "game/shared/level.h"
 
 namespace qm {
+namespace {
 
-void AddLevelScr(Catalog&) {}
+constexpr Name kScenes[] = {"botanicshop", "inkiosk", "inplane", "story", "insorting", "intruck", "truck",
+                            "instoragecloset", "mill", "stones", "hairdryeradjustmentext", "intentext",
+                            "inthetownhallext", "sleepingbearext"};
+constexpr Name kMiniGames[] = {"climbdown", "escape", "makingshininglampbase", "behindglass", "controlpanel",
+                               "engraving", "oldclock", "socketandplug", "finale", "amongrocksext",
+                               "openingsafeext", "stepsext", "tracingext"};
+
+ChapterTable ReplayTable() {
+  ChapterTable game;
+  const auto add = [&game](Name kind, Name base) {
+    game.room_names.push_back(Cat(kind, base, kReplaySuffix));
+    game.progress_names_room.push_back({Cat("win_", base, kReplaySuffix)});
+  };
+  for (const Name base : kScenes) game.progress_names_room.push_back({Cat("opn_", base, kReplaySuffix)});
+  for (const Name base : kScenes) add("ho_", base);
+  for (const Name base : kMiniGames) add("mg_", base);
+  return game;
+}
+
+void Start(Level& level, const LevelRequest& /*request*/) {
+  AddReplayWidgets(level.interface());
+  level.game = ReplayTable();
+  level.common().LevelLoad("rm_mysteryroom", {"rm_credits", "rm_mysteryroom"});
+  level.game_modes().UpdatePerformanceMode();
+  // Added last, it misses the saved charge and starts ready.
+  if (level.common().GetCurrentRoom().starts_with("ho_")) AddReplayHintButton(level.interface());
+}
+
+}  // namespace
+
+void AddLevelScr(Catalog& catalog) { catalog.levels[LevelId::levelscr] = Start; }
 
 }  // namespace qm

@@ -1,0 +1,13 @@
+// The hidden-object scenes of chapter 1.
+#pragma once
+
+#include "game/levels/common/hidden_object_scene.h"
+
+namespace qm {
+
+std::unique_ptr<Place> MakeBotanicShop(Level& level, HoVariant variant);
+std::unique_ptr<Place> MakeInKiosk(Level& level, HoVariant variant);
+std::unique_ptr<Place> MakeInPlane(Level& level, HoVariant variant);
+std::unique_ptr<Place> MakeStory(Level& level, HoVariant variant);
+
+}  // namespace qm
