@@ -36,7 +36,8 @@ class HiddenObjectScene : public Place {
   virtual TaskList Tasks() const = 0;
   // Once, with an empty entry.
   virtual void OnFirstOpening() {}
-  // Brings a scene that was begun before this level was loaded up to date. Its found objects are gone by then.
+  // Brings a scene that was begun before this level was loaded up to date. Its found objects are gone by
+  // then.
   virtual void Restore() {}
   // Every visit, with the list up.
   virtual void OnEnter() {}

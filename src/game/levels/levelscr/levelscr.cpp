@@ -9,12 +9,25 @@
 namespace qm {
 namespace {
 
-constexpr Name kScenes[] = {"botanicshop", "inkiosk", "inplane", "story", "insorting", "intruck", "truck",
-                            "instoragecloset", "mill", "stones", "hairdryeradjustmentext", "intentext",
-                            "inthetownhallext", "sleepingbearext"};
-constexpr Name kMiniGames[] = {"climbdown", "escape", "makingshininglampbase", "behindglass", "controlpanel",
-                               "engraving", "oldclock", "socketandplug", "finale", "amongrocksext",
-                               "openingsafeext", "stepsext", "tracingext"};
+constexpr Name kScenes[] = {"botanicshop",
+                            "inkiosk",
+                            "inplane",
+                            "story",
+                            "insorting",
+                            "intruck",
+                            "truck",
+                            "instoragecloset",
+                            "mill",
+                            "stones",
+                            "hairdryeradjustmentext",
+                            "intentext",
+                            "inthetownhallext",
+                            "sleepingbearext"};
+constexpr Name kMiniGames[] = {"climbdown",     "escape",         "makingshininglampbase",
+                               "behindglass",   "controlpanel",   "engraving",
+                               "oldclock",      "socketandplug",  "finale",
+                               "amongrocksext", "openingsafeext", "stepsext",
+                               "tracingext"};
 
 ChapterTable ReplayTable() {
   ChapterTable game;

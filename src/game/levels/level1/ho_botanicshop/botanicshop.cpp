@@ -21,8 +21,9 @@ double SlotX(int slot) { return kFirstSlotX + kSlotStep * slot; }
 class BotanicShop : public HiddenObjectScene {
  public:
   BotanicShop(Level& level, HoVariant variant)
-      : HiddenObjectScene(level, variant,
-                          {.base = "botanicshop", .room = "street", .reward = "inv_plant", .own_panel = true}) {}
+      : HiddenObjectScene(
+            level, variant,
+            {.base = "botanicshop", .room = "street", .reward = "inv_plant", .own_panel = true}) {}
 
  private:
   void BindHandlers() override;
@@ -61,10 +62,11 @@ std::vector<int> BotanicShop::Queue() const {
 
 void BotanicShop::TaskComplete(int part) {
   MoveTasks(part);
-  RunLocked(*this, {InputOff(ObjectOf(TaskName(part))), Zoom(Picture(part), 1, 0, kSlideSeconds)}, [this, part] {
-    Find(TaskName(part));
-    SetTaskPanel();
-  });
+  RunLocked(*this, {InputOff(ObjectOf(TaskName(part))), Zoom(Picture(part), 1, 0, kSlideSeconds)},
+            [this, part] {
+              Find(TaskName(part));
+              SetTaskPanel();
+            });
 }
 
 void BotanicShop::MoveTasks(int found_part) {
@@ -72,8 +74,9 @@ void BotanicShop::MoveTasks(int found_part) {
   for (const int part : Queue()) {
     if (part == found_part) continue;
     scene.SetSceneProps(Picture(part), {prop::alp = slot < kSlotsInView});
-    scene.TweenProperty(Picture(part), Channel::pos_x,
-                        {{0, kLinear, scene.Props(Picture(part)).pos_x}, {kSlideSeconds, kLinear, SlotX(slot)}});
+    scene.TweenProperty(
+        Picture(part), Channel::pos_x,
+        {{0, kLinear, scene.Props(Picture(part)).pos_x}, {kSlideSeconds, kLinear, SlotX(slot)}});
     ++slot;
   }
 }

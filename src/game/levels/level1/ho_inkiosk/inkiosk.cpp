@@ -159,10 +159,11 @@ void InKiosk::CountArrival(int task) {
   const int group = GroupOf(task);
   ShowCounted(task);
   if (cur_item_.at(group - 1) > 0) return;
-  RunLocked(*this,
-            {Sfx("common/audio/level2/aud_slide_smal_panel"),
-             Tween(GroupPicture(group), Channel::pos_y, {{0, kLinear, 0}, {kSlideSeconds, kLinear, kSlidOutY}})},
-            [this, group] { CloseGroup(group); });
+  RunLocked(
+      *this,
+      {Sfx("common/audio/level2/aud_slide_smal_panel"),
+       Tween(GroupPicture(group), Channel::pos_y, {{0, kLinear, 0}, {kSlideSeconds, kLinear, kSlidOutY}})},
+      [this, group] { CloseGroup(group); });
 }
 
 void InKiosk::ShowCounted(int task) {

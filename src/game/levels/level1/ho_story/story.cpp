@@ -114,7 +114,9 @@ void Story::SetLast() {
   SetInput(ObjectOf(kLastTask), true);
 }
 
-void Story::ShowSecondPage() { RunSteps(*this, {Reveal(second_page_), Hide(first_page_), InputOff(first_page_)}); }
+void Story::ShowSecondPage() {
+  RunSteps(*this, {Reveal(second_page_), Hide(first_page_), InputOff(first_page_)});
+}
 
 void Story::ClkOverMap() {
   RunLocked(*this, {Sfx("common/audio/level1/aud_use_code"), Clip(map_clip_, "map")}, [this] {
