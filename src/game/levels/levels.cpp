@@ -6,6 +6,7 @@ Catalog GameCatalog() {
   Catalog catalog;
   AddMenu(catalog);
   AddLevel1(catalog);
+  AddLevel1Searches(catalog);
   AddLevelScr(catalog);
   return catalog;
 }

@@ -7,6 +7,7 @@ namespace qm {
 
 void AddMenu(Catalog& catalog);
 void AddLevel1(Catalog& catalog);
+void AddLevel1Searches(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();
