@@ -1,9 +1,51 @@
-// NOT-BUILT-YET
 #include "game/levels/common/bonus_rooms.h"
 
-namespace qm {
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
 
-void BonusRooms::EnterBonusRm(Name) {}
-void BonusRooms::ExitBonusRm() {}
+namespace qm {
+namespace {
+
+constexpr double kFadeSeconds = 0.3;
+
+// Those of them that are visible leave for the visit.
+constexpr WidgetId kCandidates[] = {
+    InterfaceWidget_BtnMenu,       InterfaceWidget_BtnHint,      InterfaceWidget_BtnSkip,
+    InterfaceWidget_BtnInfo,       InterfaceWidget_BtnReset,     InterfaceWidget_Inventory,
+    InterfaceWidget_TaskPanel,     InterfaceWidget_BtnMap,       InterfaceWidget_DialogHo,
+    InterfaceWidget_Popup,         InterfaceWidget_Window,       InterfaceWidget_Map,
+    InterfaceWidget_Deploy_Inv,    InterfaceWidget_Dialog_Hint,  InterfaceWidget_Dialog_Task,
+    InterfaceWidget_Tutorial,      InterfaceWidget_Button_Task,  InterfaceWidget_BtnGuide,
+    InterfaceWidget_collectibles2, InterfaceWidget_collectibles, InterfaceWidget_achievements,
+    InterfaceWidget_morph};
+
+}  // namespace
+
+void BonusRooms::EnterBonusRm(Name room) {
+  // What an earlier entry hid stays on the list, so that the exit still brings it back.
+  for (const WidgetId widget : kCandidates) {
+    const NodeProps* root = interface().WidgetGetParams(widget);
+    if (!root || !root->visible) continue;
+    interface().WidgetSetVisible(widget, false, kFadeSeconds);
+    interface().WidgetSetInput(widget, false);
+    mas_widgets_.push_back(widget);
+  }
+  SetInventoryShown(false);
+  common().EnterRoom(room, true);
+}
+
+void BonusRooms::ExitBonusRm() {
+  for (const WidgetId widget : mas_widgets_) {
+    interface().WidgetSetVisible(widget, true, kFadeSeconds);
+    interface().WidgetSetInput(widget, true);
+  }
+  mas_widgets_.clear();
+  SetInventoryShown(true);
+}
+
+void BonusRooms::SetInventoryShown(bool shown) {
+  constexpr Name kBar = "obj_int_inventory_impl";
+  if (scene.Exists(kBar)) scene.SetSceneProps(kBar, {prop::visible = shown, prop::input = shown});
+}
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 // Visits to the credits and the reward rooms from a running chapter, with the HUD faded away.
 #pragma once
 
+#include "game/shared/interface/widget_types.h"
 #include "game/shared/module.h"
 
 namespace qm {
@@ -11,6 +12,11 @@ class BonusRooms : public Module {
 
   void EnterBonusRm(Name room);
   void ExitBonusRm();
+
+ private:
+  void SetInventoryShown(bool shown);
+
+  std::vector<WidgetId> mas_widgets_;  // What the entry hid.
 };
 
 }  // namespace qm

@@ -9,6 +9,7 @@ class Collectibles : public Module {
  public:
   using Module::Module;
 
+  // Without a sprite there is neither effect nor notifier.
   void GetCollect2(int piece, Name sprite);
   void GetCollectItem(Name event);
   void GetMorphItem(Name event);
@@ -20,6 +21,14 @@ class Collectibles : public Module {
   void Collectibles2Load();
   void SetCollectEventDone();
   void SetMorphEventDone();
+
+ private:
+  // A copy of the object fades amid sparks; the object itself stays, without input, for the caller to remove.
+  void PlayEffectHO(Name object, Callback end, double seconds = 0.5);
+  void RunMorphCycle(const std::string& short_room);
+  void Restore(Name event);
+  void RestoreTaken(std::string_view prefix, const TakenObjects& taken);
+  std::string CurrentShortName() const;
 };
 
 }  // namespace qm

@@ -5,6 +5,7 @@
 
 #include "game/levels/common/collectibles.h"
 #include "game/levels/common/hints.h"
+#include "game/shared/common.h"
 #include "game/shared/level.h"
 #include "game/shared/subroom.h"
 #include "platform/host.h"
@@ -51,6 +52,13 @@ void Progress::CheckPrgRules() const {
     }
     if (!earlier.insert(row.event).second) host.diagnostics.ContentFault("quest row repeated", row.event);
   }
+}
+
+void Progress::AddPageDiary(int num_page) {
+  Diary& diary = profile_data.CurrentSet().common.diary;
+  common().LogTrace(Cat("max = ", diary.max, ", new = ", num_page));
+  diary.max = std::max(diary.max, num_page);
+  diary.current = num_page % 2 == 1 ? num_page : num_page - 1;
 }
 
 }  // namespace qm

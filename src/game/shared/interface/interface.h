@@ -190,6 +190,10 @@ class Interface : public Module {
   // Reward notifiers (notifiers.cpp).
 
   void ShowAchievements(std::string_view name);
+  void ShowPieceNotifier(int piece);
+  // By short name: "1_2".
+  void ShowItemNotifier(std::string_view item);
+  void ShowMorphNotifier(int count);
   void NotifierHide(WidgetId notifier);
 
  private:
