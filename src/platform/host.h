@@ -25,7 +25,7 @@ namespace qm {
 class Assets;
 
 struct HostOptions {
-  std::vector<std::string> asset_roots;  // Folders that stand for "assets/"; the first that has a file wins.
+  std::vector<std::string> asset_roots;  // Each holds an assets/ tree; the first that has a file wins.
   std::string sounds_dir;                // The rendered sounds. Without it the game is silent.
   std::string data_dir;                  // Profiles and settings.
   std::string documents_dir;             // Exports and screenshots.

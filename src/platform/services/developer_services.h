@@ -21,7 +21,7 @@ class DeveloperServices {
 
   void DebugExit();
 
-  // 0 without a window.
+  // Measured over the last second; nominal until then, and without a window.
   double FrameRate() const { return frame_rate_; }
   int DrawCallCount() const { return draw_calls_; }
   void NoteFrame(double seconds, int draw_calls);
@@ -31,7 +31,9 @@ class DeveloperServices {
   bool developer_;
   bool bot_speed_on_ = false;
   double clock_scale_ = 1;
-  double frame_rate_ = 0;
+  double frame_rate_ = 60;
+  int frames_counted_ = 0;
+  double seconds_counted_ = 0;
   int draw_calls_ = 0;
 };
 

@@ -8,6 +8,7 @@
 
 namespace qm {
 
+class Assets;
 class Diagnostics;
 
 // The path with every run of slashes made one.
@@ -15,7 +16,7 @@ std::string NormalSoundPath(std::string_view path);
 
 class SoundFiles {
  public:
-  SoundFiles(std::vector<std::string> asset_roots, std::string sounds_dir, Diagnostics& diagnostics);
+  SoundFiles(const Assets& assets, std::string sounds_dir, Diagnostics& diagnostics);
 
   // Empty for a silent path. One that has neither a recording nor a row is also a content fault.
   std::string Find(std::string_view path);
@@ -26,9 +27,7 @@ class SoundFiles {
     std::string name;
   };
 
-  void ReadTable(const std::string& file);
-
-  std::vector<std::string> asset_roots_;
+  const Assets& assets_;
   std::string sounds_dir_;
   Diagnostics& diagnostics_;
   std::vector<Row> table_;

@@ -47,9 +47,9 @@ class ProfileStore {
     std::optional<std::string> unwritten;
   };
 
-  void ReadList();
+  void ParseList(const std::string& text);
   Profile* Find(std::string_view name);
-  int UnusedNumber() const;
+  bool IsListed(int number) const;
 
   DataFolder& folder_;
   std::vector<Profile> profiles_;

@@ -1,0 +1,59 @@
+#include "platform/services/sound_files.h"
+
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/assets/assets.h"
+#include "platform/base/diagnostics.h"
+#include "platform/services/assignments.h"
+
+namespace qm {
+namespace {
+
+constexpr std::string_view kTable = "assets/sounds/table.txt";
+constexpr std::string_view kRowsAreRelativeTo = "assets/levels/";
+constexpr std::string_view kSilence = "silence";
+
+}  // namespace
+
+std::string NormalSoundPath(std::string_view path) {
+  std::string normal(path);
+  const auto repeats = std::ranges::unique(normal, [](char a, char b) { return a == '/' && b == '/'; });
+  normal.erase(repeats.begin(), repeats.end());
+  return normal;
+}
+
+SoundFiles::SoundFiles(const Assets& assets, std::string sounds_dir, Diagnostics& diagnostics)
+    : assets_(assets), sounds_dir_(std::move(sounds_dir)), diagnostics_(diagnostics) {
+  const auto file = assets.FindFile(kTable);
+  if (!file) return;
+  const auto errors = ReadAssignments(*file, [this](Assignment row) {
+    if (row.value.empty() || row.value.find("..") != std::string::npos) {
+      throw std::runtime_error("expected the name of a sound");
+    }
+    table_.push_back({std::string(kRowsAreRelativeTo) + row.key, std::move(row.value)});
+  });
+  for (const std::string& error : errors) diagnostics.ContentFault("malformed sound table", error);
+}
+
+std::string SoundFiles::Find(std::string_view path) {
+  const std::string normal = NormalSoundPath(path);
+  if (const auto recording = assets_.FindFile(normal + ".ogg")) return *recording;
+
+  const auto row = std::ranges::find_if(
+      table_, [&](const Row& each) { return fnmatch(each.pattern.c_str(), normal.c_str(), 0) == 0; });
+  if (row == table_.end()) {
+    diagnostics_.ContentFault("missing sound", normal);
+    return {};
+  }
+  if (row->name == kSilence || sounds_dir_.empty()) return {};
+
+  // A build may leave the rendering out.
+  const std::string rendered = sounds_dir_ + "/" + row->name + ".ogg";
+  std::error_code error;
+  return std::filesystem::is_regular_file(rendered, error) ? rendered : std::string();
+}
+
+}  // namespace qm

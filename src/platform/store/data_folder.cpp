@@ -1,0 +1,139 @@
+#include "platform/store/data_folder.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/base/diagnostics.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Both far beyond any real save.
+constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
+constexpr int kMaxNesting = 32;
+
+bool IsShallowJsonObject(const std::string& text) {
+  using Json = nlohmann::json;
+  bool too_deep = false;
+  const auto watch_depth = [&](int depth, Json::parse_event_t, Json&) {
+    too_deep = too_deep || depth > kMaxNesting;
+    return !too_deep;
+  };
+  return Json::parse(text, watch_depth, /*allow_exceptions=*/false).is_object() && !too_deep;
+}
+
+// These leave the cause of a failure in errno.
+
+bool WriteAll(int descriptor, std::string_view text) {
+  while (!text.empty()) {
+    const ssize_t written = write(descriptor, text.data(), text.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) text.remove_prefix(written);
+  }
+  return true;
+}
+
+bool WriteAndSync(const std::string& path, int flags, std::string_view text) {
+  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (descriptor < 0) return false;
+  const bool synced = WriteAll(descriptor, text) && fsync(descriptor) == 0;
+  return close(descriptor) == 0 && synced;
+}
+
+}  // namespace
+
+DataFolder::DataFolder(std::string path, Diagnostics& diagnostics)
+    : path_(std::move(path)), diagnostics_(diagnostics) {
+  if (path_.empty()) throw std::runtime_error("No data folder is given");
+  std::error_code error;
+  fs::create_directories(path_, error);
+
+  // The lock is on the folder itself: that works in a read-only one too, and ends with the process.
+  lock_ = open(path_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (lock_ < 0) {
+    diagnostics_.HostLog(fmt::format("Cannot open the data folder {}: {}", path_, std::strerror(errno)));
+  } else if (flock(lock_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(lock_);
+    throw std::runtime_error("Another copy of the game is using " + path_);
+  }
+}
+
+DataFolder::~DataFolder() {
+  if (lock_ >= 0) close(lock_);
+}
+
+bool DataFolder::Exists(const std::string& file) const {
+  std::error_code error;
+  return fs::exists(PathOf(file), error);
+}
+
+StoredText DataFolder::Read(const std::string& file) {
+  if (!Exists(file)) return {StoredText::Outcome::kNeverStored};
+  const auto failed = [&](const std::string& reason) {
+    SetAside(file, reason);
+    return StoredText{StoredText::Outcome::kFailed};
+  };
+
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(PathOf(file), error);
+  if (error) return failed(error.message());
+  if (size > kMaxFileBytes) return failed("it is too large");
+
+  std::string text(size, '\0');
+  std::ifstream stream(PathOf(file), std::ios::binary);
+  if (!stream.read(text.data(), std::ssize(text))) return failed(std::strerror(errno));
+  if (!IsShallowJsonObject(text)) return failed("it is malformed");
+  return {StoredText::Outcome::kRead, std::move(text)};
+}
+
+bool DataFolder::Write(const std::string& file, const std::string& text) {
+  if (stuck_.contains(file) && !MoveAside(file)) return false;
+
+  const std::string path = PathOf(file);
+  const std::string temporary = path + ".tmp";
+  if (WriteAndSync(temporary, O_WRONLY | O_CREAT | O_TRUNC, text) && rename(temporary.c_str(), path.c_str()) == 0 &&
+      WriteAndSync(path_, O_RDONLY | O_DIRECTORY, {})) {
+    return true;
+  }
+  diagnostics_.HostLog(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
+  unlink(temporary.c_str());
+  return false;
+}
+
+void DataFolder::Remove(const std::string& file) {
+  std::error_code error;
+  fs::remove(PathOf(file), error);
+  if (error) diagnostics_.HostLog(fmt::format("Cannot remove {}: {}", PathOf(file), error.message()));
+}
+
+void DataFolder::SetAside(const std::string& file, const std::string& reason) {
+  diagnostics_.HostLog(fmt::format("Cannot read {}: {}", PathOf(file), reason));
+  stuck_.insert(file);
+  MoveAside(file);
+}
+
+bool DataFolder::MoveAside(const std::string& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+
+  if (rename(PathOf(file).c_str(), PathOf(aside).c_str()) == 0) {
+    diagnostics_.HostLog("It is kept as " + PathOf(aside));
+  } else if (errno != ENOENT) {
+    diagnostics_.HostLog(fmt::format("Cannot set {} aside: {}", PathOf(file), std::strerror(errno)));
+    return false;
+  }
+  stuck_.erase(file);
+  return true;
+}
+
+}  // namespace qm

@@ -1,0 +1,141 @@
+#include "platform/store/profile_store.h"
+
+#include <glib.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+namespace qm {
+namespace {
+
+using Json = nlohmann::json;
+using Outcome = StoredText::Outcome;
+
+constexpr const char* kListFile = "profiles.json";
+
+std::string RecordFile(int number) { return "profile-" + std::to_string(number) + ".json"; }
+
+bool IsValidName(std::string_view name) {
+  return !name.empty() && name != NoProfilesStatus && name != ProfileListDamagedStatus &&
+         g_utf8_validate_len(name.data(), name.size(), nullptr);
+}
+
+}  // namespace
+
+ProfileStore::ProfileStore(DataFolder& folder) : folder_(folder) {
+  StoredText list = folder_.Read(kListFile);
+  list_damaged_ = list.outcome == Outcome::kFailed;
+  if (list.outcome != Outcome::kRead) return;
+  try {
+    ParseList(list.text);
+    stored_list_ = std::move(list.text);
+  } catch (const std::exception& error) {
+    folder_.SetAside(kListFile, error.what());
+    profiles_.clear();
+    active_.clear();
+    list_damaged_ = true;
+  }
+}
+
+void ProfileStore::ParseList(const std::string& text) {
+  const Json list = Json::parse(text);
+  for (const Json& entry : list.at("profiles").get_ref<const Json::array_t&>()) {
+    if (!entry.at("number").is_number_unsigned()) throw std::runtime_error("a profile has no number");
+    Profile profile{entry.at("name"), entry.at("number")};
+    if (!IsValidName(profile.name) || Find(profile.name) || IsListed(profile.number)) {
+      throw std::runtime_error("a profile has a bad name or is listed twice");
+    }
+    profiles_.push_back(std::move(profile));
+  }
+  if (!profiles_.empty()) active_ = profiles_.front().name;
+  SelectProfile(list.value("active", ""));
+}
+
+std::string ProfileStore::ActiveProfileName() const {
+  if (!active_.empty()) return active_;
+  return std::string(list_damaged_ ? ProfileListDamagedStatus : NoProfilesStatus);
+}
+
+std::vector<std::string> ProfileStore::ListProfiles() const {
+  std::vector<std::string> names;
+  for (const Profile& profile : profiles_) names.push_back(profile.name);
+  return names;
+}
+
+bool ProfileStore::CreateProfile(std::string_view name) {
+  if (!IsValidName(name) || Find(name)) return false;
+  // A record that a damaged list has left behind keeps its file.
+  int number = 1;
+  while (IsListed(number) || folder_.Exists(RecordFile(number))) ++number;
+  profiles_.push_back({std::string(name), number});
+  if (active_.empty()) active_ = name;
+  list_damaged_ = false;
+  return true;
+}
+
+void ProfileStore::RemoveProfile(std::string_view name) {
+  const Profile* profile = Find(name);
+  if (!profile) return;
+  const int number = profile->number;
+  std::erase_if(profiles_, [&](const Profile& each) { return each.number == number; });
+  if (!Find(active_)) active_ = profiles_.empty() ? "" : profiles_.front().name;
+  // In this order, no list on disk ever names a record that is gone.
+  if (StoreProfileList()) folder_.Remove(RecordFile(number));
+}
+
+void ProfileStore::SelectProfile(std::string_view name) {
+  if (Find(name)) active_ = name;
+}
+
+StoredText ProfileStore::ReadActiveProfile() {
+  const Profile* profile = Find(active_);
+  if (!profile) return {Outcome::kFailed};
+  if (profile->unwritten) return {Outcome::kRead, *profile->unwritten};
+  return folder_.Read(RecordFile(profile->number));
+}
+
+void ProfileStore::SetAsideActiveProfile(const std::string& reason) {
+  Profile* profile = Find(active_);
+  if (!profile) return;
+  profile->unwritten.reset();
+  folder_.SetAside(RecordFile(profile->number), reason);
+}
+
+bool ProfileStore::StoreProfiles(std::string record) {
+  if (Profile* active = Find(active_)) active->unwritten = std::move(record);
+
+  bool stored = StoreProfileList();
+  for (Profile& profile : profiles_) {
+    if (!profile.unwritten) continue;
+    if (folder_.Write(RecordFile(profile.number), *profile.unwritten)) {
+      profile.unwritten.reset();
+    } else {
+      stored = false;
+    }
+  }
+  return stored;
+}
+
+bool ProfileStore::StoreProfileList() {
+  if (profiles_.empty() && stored_list_.empty()) return true;
+
+  Json list{{"active", active_}, {"profiles", Json::array()}};
+  for (const Profile& profile : profiles_) {
+    list["profiles"].push_back({{"name", profile.name}, {"number", profile.number}});
+  }
+  std::string text = list.dump(2) + "\n";
+  if (text != stored_list_ && !folder_.Write(kListFile, text)) return false;
+  stored_list_ = std::move(text);
+  return true;
+}
+
+ProfileStore::Profile* ProfileStore::Find(std::string_view name) {
+  const auto found = std::ranges::find(profiles_, name, &Profile::name);
+  return found == profiles_.end() ? nullptr : &*found;
+}
+
+bool ProfileStore::IsListed(int number) const {
+  return std::ranges::find(profiles_, number, &Profile::number) != profiles_.end();
+}
+
+}  // namespace qm

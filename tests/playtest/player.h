@@ -1,0 +1,126 @@
+// Plays an application as a person would, by pointer and keys alone, without a window and on the stepped clock.
+// What a person could not do, such as pressing a covered node, throws PlayFailure. So does a handler that throws.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/host.h"
+#include "support/temp_dir.h"
+
+namespace qm {
+
+class Renderer;
+
+class PlayFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+struct PlayerOptions {
+  ConfigValues config;
+  std::uint64_t seed = 1;
+  std::string data_dir;                  // A temporary folder when empty.
+  std::vector<std::string> asset_roots;  // Searched before the game's own.
+  bool developer = false;
+  bool fail_on_content_fault = true;
+  Diagnostics::Sink log;
+};
+
+// The host's options for the game's assets; what it writes goes below `scratch`, unless a data folder is given.
+HostOptions MakeHostOptions(const PlayerOptions& options, const TempDir& scratch);
+
+class Player {
+ public:
+  static constexpr Duration kFrame{20'000};
+  static constexpr double kPatienceSeconds = 120;
+
+  explicit Player(Boot boot, PlayerOptions options = {});
+  virtual ~Player();
+
+  // Restart replaces all three, and a tick may replace the scene.
+  Host& host() { return *host_; }
+  Application& application() { return *application_; }
+  Scene& scene() { return application_->CurrentScene(); }
+  const std::string& DataDir() const { return host_options_.data_dir; }
+  const std::string& DocumentsDir() const { return host_options_.documents_dir; }
+
+  // The pointer. A node is met at a point where the hit test reaches it; a group without an area of its own, at
+  // one of its descendants.
+
+  bool CanPress(Name node);
+  Point PointOn(Name node);
+  void Hover(Name node);
+  void Hover(Point point);
+  // Moves there, presses and releases.
+  void Press(Name node);
+  void Press(Point point);
+  // Presses, moves over several frames and releases. The target may be covered.
+  void Drag(Name node, Name target);
+  void Drag(Name node, Point target);
+  // The parts of a drag, for one that takes a path.
+  void ButtonDown();
+  void Glide(Point target);
+  void ButtonUp();
+
+  // The keyboard and the window.
+
+  void Key(int virtual_key, bool alt = false);
+  void Type(std::string_view text);
+  void Minimise(bool minimised);
+  // Closes the application as the window's close button does. Nothing more can be played until Restart.
+  void Close();
+  void Restart();
+  // Also true once the game has ended itself.
+  bool IsClosed() const { return closed_; }
+
+  // Time.
+
+  void Step();
+  void Wait(double seconds);
+  // `what` completes the failure's "Waited in vain for ...".
+  void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
+                 double patience_seconds = kPatienceSeconds);
+  // Waits until the input is free and stays so.
+  void Settle();
+
+  // Writes the screen as a PNG file, with the window's drawing code.
+  void Shot(const std::string& file);
+  // Those of all runs since the player was made.
+  std::vector<std::string> ContentFaults() const;
+
+ protected:
+  // Unless a game knows better: while nothing that is waited for moves.
+  virtual bool InputIsFree() { return !scene().IsAnimating(); }
+
+ private:
+  void Start();
+  void Inject(PointerEvent event);
+  bool SaveScreen(const std::string& file);
+  void RequireRunning() const;
+  void ThrowOnFault();
+
+  Boot boot_;
+  TempDir scratch_;
+  HostOptions host_options_;
+  bool fail_on_content_fault_;
+  std::unique_ptr<Host> host_;
+  std::unique_ptr<Renderer> renderer_;
+  double rendered_width_ = 0;
+  Subscription on_script_fault_;
+  Subscription on_screenshot_;
+  std::unique_ptr<Application> application_;
+  Point pointer_;
+  bool closed_ = false;
+  bool screenshot_wanted_ = false;
+  std::string script_fault_;
+  std::vector<std::string> earlier_faults_;
+  std::size_t faults_thrown_ = 0;
+};
+
+}  // namespace qm
