@@ -34,6 +34,7 @@ HostOptions MakeHostOptions(const PlayerOptions& options, const TempDir& scratch
                    .developer = options.developer,
                    .log = options.log};
   host.asset_roots.push_back(ShareDir());
+  host.asset_roots.push_back(ShareDir() + "-tests");
   return host;
 }
 

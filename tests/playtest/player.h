@@ -32,7 +32,7 @@ struct PlayerOptions {
   Diagnostics::Sink log;
 };
 
-// The host's options for the game's assets; what it writes goes below `scratch`, unless a data folder is given.
+// The host's options for the game's assets and those of tests/data; what it writes goes below `scratch`, unless a data folder is given.
 HostOptions MakeHostOptions(const PlayerOptions& options, const TempDir& scratch);
 
 class Player {

@@ -1,0 +1,50 @@
+#include "playtest/program/arguments.h"
+
+#include <CLI/CLI.hpp>
+
+namespace qm {
+
+PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
+  PlaytestArguments arguments;
+  std::vector<std::string> config;
+
+  CLI::App program("Plays Quillmark without a window, on a stepped clock.", "playtest");
+  program.require_subcommand(1);
+
+  CLI::App* script = program.add_subcommand("script", "Play the game by a script of commands");
+  script->add_option("FILE", arguments.script_file, "The script; - for standard input")->required();
+  script->add_option("--set", config, "A configuration value")->type_name("KEY=VALUE")->allow_extra_args(false);
+  script->add_flag("--dev", arguments.player.developer, "Play the developer build");
+  script->add_flag("--verbose", arguments.verbose, "Show the game's log");
+
+  CLI::App* scene = program.add_subcommand("scene", "Look at one scene file, without the game");
+  scene->add_option("FOLDER", arguments.view.folder, "Such as assets/levels/level1/rm_crater")->required();
+  scene->add_option("NODE", arguments.view.node, "The node to show, or several joined by +")->required();
+  scene->add_option("OUT.png", arguments.picture_file, "The picture to write; without it a window opens");
+  scene->add_option("--set", arguments.view.settings, "Write a property")
+      ->type_name("NODE.KEY=VALUE")
+      ->allow_extra_args(false);
+  scene->add_option("--play", arguments.view.plays, "Show an animation or video, and play it")
+      ->type_name("NODE[:CLIP]")
+      ->allow_extra_args(false);
+  scene->add_option("--at", arguments.at_seconds, "Let so much time pass first")->type_name("SECONDS");
+  scene->add_flag("--narrow", arguments.narrow, "The 4:3 layout");
+  scene->add_flag("--areas", arguments.areas, "Outline what takes presses: green if it can be reached, else red");
+
+  for (CLI::App* command : {script, scene}) {
+    command->add_option("--seed", arguments.player.seed, "The seed of all chance");
+    command->add_option("--data-dir", arguments.player.data_dir, "Profiles and settings; by default temporary");
+    command->add_option("--root", arguments.player.asset_roots, "A folder whose assets/ comes before the game's")
+        ->allow_extra_args(false);
+  }
+
+  try {
+    program.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    arguments.exit_status = program.exit(error);
+  }
+  for (const std::string& value : config) AddConfigValue(arguments.player.config, value);
+  return arguments;
+}
+
+}  // namespace qm

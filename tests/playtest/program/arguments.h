@@ -1,0 +1,29 @@
+// The command line of the playtest program.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "playtest/player.h"
+#include "playtest/scene_viewer.h"
+
+namespace qm {
+
+struct PlaytestArguments {
+  std::optional<int> exit_status;  // Set when all is said: after the help, or a mistake.
+  PlayerOptions player;
+  bool verbose = false;
+
+  // "playtest script"; empty for "playtest scene".
+  std::string script_file;
+
+  SceneView view;
+  std::string picture_file;  // Empty to open a window.
+  double at_seconds = 0;
+  bool narrow = false;
+  bool areas = false;
+};
+
+PlaytestArguments ParsePlaytestArguments(int argc, char** argv);
+
+}  // namespace qm
