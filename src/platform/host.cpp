@@ -11,7 +11,8 @@ Host::Host(HostOptions options)
       data_folder_(options.data_dir, diagnostics),
       settings_(ReadSettings(data_folder_)),
       assets_(std::make_unique<Assets>(
-          std::vector<std::filesystem::path>(options.asset_roots.begin(), options.asset_roots.end()), diagnostics)),
+          std::vector<std::filesystem::path>(options.asset_roots.begin(), options.asset_roots.end()),
+          diagnostics)),
       assets(*assets_),
       display(settings_, config, bus),
       sound(settings_, config, SoundFiles(assets, options.sounds_dir, diagnostics)),

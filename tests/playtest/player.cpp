@@ -74,7 +74,9 @@ void Player::Restart() {
   Start();
 }
 
-bool Player::CanPress(Name node) { return FindReach(scene(), node, host_->display.VisibleField()).point.has_value(); }
+bool Player::CanPress(Name node) {
+  return FindReach(scene(), node, host_->display.VisibleField()).point.has_value();
+}
 
 Point Player::PointOn(Name node) {
   const Reach reach = FindReach(scene(), node, host_->display.VisibleField());
@@ -111,7 +113,8 @@ void Player::Press(Point point) {
 }
 
 void Player::Drag(Name node, Name target) {
-  if (!scene().Exists(target)) throw PlayFailure(fmt::format("Cannot drag to {}: there is no such node", target));
+  if (!scene().Exists(target))
+    throw PlayFailure(fmt::format("Cannot drag to {}: there is no such node", target));
   const auto middle = [&] {
     const std::optional<Rect> bounds = scene().FieldBounds(target);
     return bounds ? bounds->Centre() : scene().GetNodePosition(target);
@@ -137,7 +140,8 @@ void Player::ButtonDown() {
 
 void Player::Glide(Point target) {
   const Point start = pointer_;
-  for (int frame = 1; frame < kGlideFrames; ++frame) Hover(start + (target - start) * (1.0 * frame / kGlideFrames));
+  for (int frame = 1; frame < kGlideFrames; ++frame)
+    Hover(start + (target - start) * (1.0 * frame / kGlideFrames));
   Hover(target);
 }
 
@@ -184,7 +188,8 @@ void Player::Wait(double seconds) {
   for (long frames = FramesIn(seconds); frames > 0 && !closed_; --frames) Step();
 }
 
-void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what, double patience_seconds) {
+void Player::WaitUntil(const std::function<bool()>& condition, std::string_view what,
+                       double patience_seconds) {
   for (long frames = FramesIn(patience_seconds); !condition(); --frames) {
     if (frames == 0) throw PlayFailure(fmt::format("Waited in vain for {} ({} s)", what, patience_seconds));
     Step();
@@ -210,8 +215,8 @@ bool Player::SaveScreen(const std::string& file) {
   const Display& display = host_->display;
   if (!renderer_ || rendered_width_ != display.LayoutWidth()) {
     rendered_width_ = display.LayoutWidth();
-    renderer_ =
-        std::make_unique<Renderer>(host_->assets, static_cast<int>(rendered_width_), static_cast<int>(kFieldHeight));
+    renderer_ = std::make_unique<Renderer>(host_->assets, static_cast<int>(rendered_width_),
+                                           static_cast<int>(kFieldHeight));
     renderer_->SetLayoutWidth(rendered_width_);
   }
   renderer_->SetGamma(display.QueryGamma());
@@ -235,7 +240,8 @@ void Player::ThrowOnFault() {
 
   const std::vector<std::string>& faults = host_->diagnostics.ContentFaults();
   if (!fail_on_content_fault_ || faults.size() == faults_thrown_) return;
-  const auto first_new = faults.begin() + static_cast<std::ptrdiff_t>(std::exchange(faults_thrown_, faults.size()));
+  const auto first_new =
+      faults.begin() + static_cast<std::ptrdiff_t>(std::exchange(faults_thrown_, faults.size()));
   throw PlayFailure(fmt::format("Content faults:\n  {}", fmt::join(first_new, faults.end(), "\n  ")));
 }
 

@@ -1,5 +1,6 @@
-// Plays an application as a person would, by pointer and keys alone, without a window and on the stepped clock.
-// What a person could not do, such as pressing a covered node, throws PlayFailure. So does a handler that throws.
+// Plays an application as a person would, by pointer and keys alone, without a window and on the stepped
+// clock. What a person could not do, such as pressing a covered node, throws PlayFailure. So does a handler
+// that throws.
 #pragma once
 
 #include <cstdint>
@@ -32,7 +33,8 @@ struct PlayerOptions {
   Diagnostics::Sink log;
 };
 
-// The host's options for the game's assets and those of tests/data; what it writes goes below `scratch`, unless a data folder is given.
+// The host's options for the game's assets and those of tests/data; what it writes goes below `scratch`,
+// unless a data folder is given.
 HostOptions MakeHostOptions(const PlayerOptions& options, const TempDir& scratch);
 
 class Player {
@@ -50,8 +52,8 @@ class Player {
   const std::string& DataDir() const { return host_options_.data_dir; }
   const std::string& DocumentsDir() const { return host_options_.documents_dir; }
 
-  // The pointer. A node is met at a point where the hit test reaches it; a group without an area of its own, at
-  // one of its descendants.
+  // The pointer. A node is met at a point where the hit test reaches it; a group without an area of its own,
+  // at one of its descendants.
 
   bool CanPress(Name node);
   Point PointOn(Name node);

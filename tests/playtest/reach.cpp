@@ -70,14 +70,16 @@ bool HasArea(const NodeProps& props) {
 
 Reach FindReach(const Scene& scene, Name node, Rect screen) {
   if (!scene.Exists(node)) return {.obstacle = "there is no such node"};
-  if (std::string obstacle = ShutOff(scene, node); !obstacle.empty()) return {.obstacle = std::move(obstacle)};
+  if (std::string obstacle = ShutOff(scene, node); !obstacle.empty())
+    return {.obstacle = std::move(obstacle)};
   if (HasArea(scene.Props(node)) && scene.FieldBounds(node)) return ReachOwnArea(scene, node, screen);
 
   Reach result;
   for (const std::string& child : scene.GetNodeFamily(node).children) {
     Reach reach = FindReach(scene, child, screen);
     if (reach.point) return reach;
-    if (HasArea(scene.Props(child))) result.obstacle = fmt::format("of its child {}, {}", child, reach.obstacle);
+    if (HasArea(scene.Props(child)))
+      result.obstacle = fmt::format("of its child {}, {}", child, reach.obstacle);
   }
   if (result.obstacle.empty()) result.obstacle = "it has no area, nor a descendant that can be pressed";
   return result;

@@ -5,7 +5,6 @@
 #include "platform/assets/assets.h"
 #include "platform/host.h"
 #include "platform/messages.h"
-#include "platform/services/folders.h"
 #include "playtest/prop_text.h"
 #include "playtest/reach.h"
 
@@ -13,7 +12,8 @@ namespace qm {
 namespace {
 
 // The handlers that scene files name do nothing here.
-constexpr std::string_view kVerbs[] = {"Goto", "GotoRm", "GateMouseEnter", "GateMouseLeave"};
+constexpr std::string_view kVerbs[] = {"Goto",   "GotoRm",         "GotoHo",         "GotoMg",
+                                       "GotoZz", "GateMouseEnter", "GateMouseLeave", "PopupShow"};
 constexpr std::string_view kStringTables[] = {"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
 constexpr std::string_view kLinePicture = "assets/playtest/line";
@@ -25,9 +25,7 @@ constexpr double kLabelSize = 12;
 SceneViewer::SceneViewer(Host& host, const SceneView& view)
     : host_(host), scene_(host.assets, host.bus, host.diagnostics) {
   for (const std::string_view verb : kVerbs) verbs_.Register(verb, [](const VerbArgs&) {});
-  for (const std::string_view table : kStringTables) {
-    if (std::filesystem::exists(ShareDir() + "/" + std::string(table))) host.assets.LoadStringTable(table);
-  }
+  for (const std::string_view table : kStringTables) host.assets.LoadStringTable(table);
 
   std::string folder = view.folder;
   if (folder.ends_with('/')) folder.pop_back();
@@ -64,7 +62,8 @@ void SceneViewer::Set(const std::string& setting) {
   }
   const std::string node = setting.substr(0, dot);
   Require(node);
-  scene_.SetSceneProps(node, {ParseSetting(setting.substr(dot + 1, equals - dot - 1), setting.substr(equals + 1))});
+  scene_.SetSceneProps(node,
+                       {ParseSetting(setting.substr(dot + 1, equals - dot - 1), setting.substr(equals + 1))});
 }
 
 void SceneViewer::Play(const std::string& play) {
@@ -110,7 +109,8 @@ void SceneViewer::OutlineAreasBelow(const std::string& node) {
   for (const double x : {area->x, area->x + area->w}) fill({x, centre.y}, kLineWidth, area->h);
   fill(scene_.GetNodePosition(node), 3 * kLineWidth, 3 * kLineWidth);  // Where a hint would point.
   add(NodeKind::text, {centre.x, area->y + kLabelSize},
-      {prop::disprawtext = true, prop::text = node, prop::fontsize = kLabelSize, prop::display_outline = true});
+      {prop::disprawtext = true, prop::text = node, prop::fontsize = kLabelSize,
+       prop::display_outline = true});
 }
 
 }  // namespace qm

@@ -70,9 +70,11 @@ void Script::AddPrintCommands() {
 
 void Script::Add(const std::string& usage, Command command) {
   Words name = Split(usage);
-  const std::size_t arguments = std::erase_if(name, [](const std::string& word) { return std::isupper(word[0]); });
+  const std::size_t arguments =
+      std::erase_if(name, [](const std::string& word) { return std::isupper(word[0]); });
   // Longer names come first, so that "print record POINTER" wins over "print NODE KEY".
-  const auto place = std::ranges::find_if(forms_, [&](const Form& form) { return form.name.size() < name.size(); });
+  const auto place =
+      std::ranges::find_if(forms_, [&](const Form& form) { return form.name.size() < name.size(); });
   forms_.insert(place, {usage, std::move(name), arguments, std::move(command)});
 }
 

@@ -21,8 +21,8 @@ class Script {
 
   Script(Player& player, std::ostream& out);
 
-  // The usage gives the name and the arguments, which are in capitals: "print record POINTER". A name may have
-  // several forms, which differ in their number of arguments.
+  // The usage gives the name and the arguments, which are in capitals: "print record POINTER". A name may
+  // have several forms, which differ in their number of arguments.
   void Add(const std::string& usage, Command command);
   void Print(const std::string& line);
 

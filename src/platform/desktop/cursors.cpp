@@ -31,12 +31,13 @@ SDL_Cursor* MakeCursor(Assets& assets, const std::string& res, double scale) {
   scale = std::min(scale, kLargestCursorPixels / std::max(bounds->w, bounds->h));
   const auto pixels = [scale](double units) { return static_cast<int>(std::lround(units * scale)); };
 
-  Bitmap bitmap = assets.RasterisePicture(res, std::max(1, pixels(bounds->w)), std::max(1, pixels(bounds->h)));
+  Bitmap bitmap =
+      assets.RasterisePicture(res, std::max(1, pixels(bounds->w)), std::max(1, pixels(bounds->h)));
   if (bitmap.empty()) return nullptr;
   constexpr int kBytesPerPixel = sizeof(std::uint32_t);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height, 8 * kBytesPerPixel,
-                                         bitmap.width * kBytesPerPixel, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bitmap.pixels.data(), bitmap.width, bitmap.height,
+                                                            8 * kBytesPerPixel, bitmap.width * kBytesPerPixel,
+                                                            SDL_PIXELFORMAT_ARGB8888);
   SDL_Cursor* cursor = SDL_CreateColorCursor(surface, std::clamp(pixels(-bounds->x), 0, bitmap.width - 1),
                                              std::clamp(pixels(-bounds->y), 0, bitmap.height - 1));
   SDL_FreeSurface(surface);

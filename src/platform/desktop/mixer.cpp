@@ -57,7 +57,8 @@ struct Mixer::Voice {
 
 Mixer::Mixer(Sound& sound, Diagnostics& diagnostics) : sound_(sound), diagnostics_(diagnostics) {
   constexpr int kKeepTheFormat = 0;
-  if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, kKeepTheFormat) == 0) {
+  if (Mix_OpenAudioDevice(kMixRate, AUDIO_S16SYS, kMixChannels, kBufferFrames, nullptr, kKeepTheFormat) ==
+      0) {
     Mix_AllocateChannels(kChannels);
     carrier_ = Mix_QuickLoad_RAW(silence_.data(), static_cast<Uint32>(silence_.size()));
   } else {

@@ -19,19 +19,21 @@ struct OggStream::Decoder {
   long Decode(std::span<char> bytes) {
     constexpr int kLittleEndian = 0;
     constexpr int kSigned = 1;
-    return ov_read(&file, bytes.data(), static_cast<int>(bytes.size()), kLittleEndian, sizeof(std::int16_t), kSigned,
-                   nullptr);
+    return ov_read(&file, bytes.data(), static_cast<int>(bytes.size()), kLittleEndian, sizeof(std::int16_t),
+                   kSigned, nullptr);
   }
 
   OggVorbis_File file{};
   SDL_AudioStream* converted = nullptr;
 };
 
-OggStream::OggStream(const std::string& file, bool loop) : decoder_(std::make_unique<Decoder>()), loop_(loop) {
+OggStream::OggStream(const std::string& file, bool loop)
+    : decoder_(std::make_unique<Decoder>()), loop_(loop) {
   if (ov_fopen(file.c_str(), &decoder_->file) != 0) throw std::runtime_error("it is no Ogg Vorbis file");
   const vorbis_info* info = ov_info(&decoder_->file, -1);
-  decoder_->converted = SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info->channels),
-                                           static_cast<int>(info->rate), AUDIO_S16SYS, kMixChannels, kMixRate);
+  decoder_->converted =
+      SDL_NewAudioStream(AUDIO_S16LSB, static_cast<Uint8>(info->channels), static_cast<int>(info->rate),
+                         AUDIO_S16SYS, kMixChannels, kMixRate);
   if (!decoder_->converted) throw std::runtime_error(SDL_GetError());
 }
 

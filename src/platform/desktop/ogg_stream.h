@@ -1,4 +1,5 @@
-// An Ogg Vorbis file, decoded a little at a time as it plays: starting a long track costs neither time nor memory.
+// An Ogg Vorbis file, decoded a little at a time as it plays: starting a long track costs neither time nor
+// memory.
 #pragma once
 
 #include <cstdint>

@@ -14,7 +14,9 @@ constexpr int kMinWidth = 512;
 constexpr int kMinHeight = 384;
 constexpr int kUsualRefreshRate = 60;
 
-[[noreturn]] void Fail(const char* reason) { throw std::runtime_error(std::string("Cannot open a window: ") + reason); }
+[[noreturn]] void Fail(const char* reason) {
+  throw std::runtime_error(std::string("Cannot open a window: ") + reason);
+}
 
 SDL_Window* OpenWindow(const Display& display) {
   double scale = 1;
@@ -22,10 +24,9 @@ SDL_Window* OpenWindow(const Display& display) {
     scale = kShareOfScreen * std::min(usable.w / display.LayoutWidth(), usable.h / kFieldHeight);
   }
   const Uint32 mode = display.QueryFullscreen() ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  SDL_Window* window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        static_cast<int>(display.LayoutWidth() * scale),
-                                        static_cast<int>(kFieldHeight * scale),
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
+  SDL_Window* window = SDL_CreateWindow(
+      kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, static_cast<int>(display.LayoutWidth() * scale),
+      static_cast<int>(kFieldHeight * scale), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | mode);
   if (!window) Fail(SDL_GetError());
   SDL_SetWindowMinimumSize(window, kMinWidth, kMinHeight);
   return window;

@@ -12,7 +12,8 @@ namespace qm {
 
 class Window : public DisplayBackend {
  public:
-  // It is the backend of `display` for as long as it lives. Throws std::runtime_error when there is no screen.
+  // It is the backend of `display` for as long as it lives. Throws std::runtime_error when there is no
+  // screen.
   explicit Window(Display& display);
   ~Window() override;
 

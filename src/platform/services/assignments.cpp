@@ -24,7 +24,8 @@ Assignment ParseAssignment(std::string_view line) {
   return {std::string(key), std::string(Trimmed(line.substr(equals + 1)))};
 }
 
-std::vector<std::string> ReadAssignments(const std::string& file, const std::function<void(Assignment)>& take) {
+std::vector<std::string> ReadAssignments(const std::string& file,
+                                         const std::function<void(Assignment)>& take) {
   std::vector<std::string> errors;
   std::ifstream stream(file);
   std::string line;

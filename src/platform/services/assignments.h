@@ -16,7 +16,9 @@ struct Assignment {
 // Both sides are trimmed. Throws std::runtime_error when there is no "=" or no key.
 Assignment ParseAssignment(std::string_view line);
 
-// Hands over each line, and gives back a "file:line: message" for each that is malformed or at which `take` threw.
-std::vector<std::string> ReadAssignments(const std::string& file, const std::function<void(Assignment)>& take);
+// Hands over each line, and gives back a "file:line: message" for each that is malformed or at which `take`
+// threw.
+std::vector<std::string> ReadAssignments(const std::string& file,
+                                         const std::function<void(Assignment)>& take);
 
 }  // namespace qm

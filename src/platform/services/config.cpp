@@ -46,10 +46,11 @@ void Add(ConfigValues& values, Assignment assignment) {
   values[key] = std::move(value);
 }
 
-double ReadRecharge(const Config& config, std::string_view kind, RechargeSeconds standard, std::string_view mode,
-                    double fallback) {
+double ReadRecharge(const Config& config, std::string_view kind, RechargeSeconds standard,
+                    std::string_view mode, double fallback) {
   if (mode != "casual" && mode != "adv") return fallback;
-  return config.ReadNumber(fmt::format("{}.{}", kind, mode), mode == "casual" ? standard.casual : standard.adv);
+  return config.ReadNumber(fmt::format("{}.{}", kind, mode),
+                           mode == "casual" ? standard.casual : standard.adv);
 }
 
 }  // namespace
@@ -63,7 +64,8 @@ void AddConfigValue(ConfigValues& values, std::string_view assignment) {
 }
 
 void AddConfigFile(ConfigValues& values, const std::string& path) {
-  const auto errors = ReadAssignments(path, [&](Assignment assignment) { Add(values, std::move(assignment)); });
+  const auto errors =
+      ReadAssignments(path, [&](Assignment assignment) { Add(values, std::move(assignment)); });
   if (!errors.empty()) throw std::runtime_error(errors.front());
 }
 

@@ -20,7 +20,8 @@ std::string LastName(std::string_view path) { return fs::path(path).filename(); 
 
 }  // namespace
 
-DesktopServices::DesktopServices(std::string documents_dir, Assets& assets, Sound& sound, Diagnostics& diagnostics)
+DesktopServices::DesktopServices(std::string documents_dir, Assets& assets, Sound& sound,
+                                 Diagnostics& diagnostics)
     : documents_dir_(std::move(documents_dir)), assets_(assets), sound_(sound), diagnostics_(diagnostics) {}
 
 bool DesktopServices::OpenWebPage(std::string_view url) {

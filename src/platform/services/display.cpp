@@ -38,11 +38,14 @@ void Display::ApplyWideLayout(bool wide) {
 
 double Display::LayoutWidth() const { return settings_.wide_layout ? kWideLayoutWidth : kFieldWidth; }
 
-Rect Display::VisibleField() const { return {(kFieldWidth - LayoutWidth()) / 2, 0, LayoutWidth(), kFieldHeight}; }
+Rect Display::VisibleField() const {
+  return {(kFieldWidth - LayoutWidth()) / 2, 0, LayoutWidth(), kFieldHeight};
+}
 
 Size Display::ScreenPixelSize() const {
   const Size real = backend_ ? backend_->ScreenPixelSize() : Size{kWideLayoutWidth, kFieldHeight};
-  return {config_.ReadNumber("display.screen_width", real.w), config_.ReadNumber("display.screen_height", real.h)};
+  return {config_.ReadNumber("display.screen_width", real.w),
+          config_.ReadNumber("display.screen_height", real.h)};
 }
 
 Size Display::AppPixelSize() const { return backend_ ? backend_->AppPixelSize() : ScreenPixelSize(); }

@@ -21,7 +21,9 @@ bool PhoneBridge::DeviceReadyToStart() const { return host_.config.ReadFlag("pho
 
 std::string PhoneBridge::PhoneBuildNumber() const { return host_.config.ReadText("phone.build", "1"); }
 
-std::string PhoneBridge::CheckExpansionFiles() const { return host_.config.ReadText("phone.expansion", "ready"); }
+std::string PhoneBridge::CheckExpansionFiles() const {
+  return host_.config.ReadText("phone.expansion", "ready");
+}
 
 void PhoneBridge::SetDataConsent(bool consent) {
   consent_ = consent;

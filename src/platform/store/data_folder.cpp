@@ -101,8 +101,8 @@ bool DataFolder::Write(const std::string& file, const std::string& text) {
 
   const std::string path = PathOf(file);
   const std::string temporary = path + ".tmp";
-  if (WriteAndSync(temporary, O_WRONLY | O_CREAT | O_TRUNC, text) && rename(temporary.c_str(), path.c_str()) == 0 &&
-      WriteAndSync(path_, O_RDONLY | O_DIRECTORY, {})) {
+  if (WriteAndSync(temporary, O_WRONLY | O_CREAT | O_TRUNC, text) &&
+      rename(temporary.c_str(), path.c_str()) == 0 && WriteAndSync(path_, O_RDONLY | O_DIRECTORY, {})) {
     return true;
   }
   diagnostics_.HostLog(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
@@ -124,7 +124,8 @@ void DataFolder::SetAside(const std::string& file, const std::string& reason) {
 
 bool DataFolder::MoveAside(const std::string& file) {
   std::string aside;
-  for (int number = 1; aside.empty() || Exists(aside); ++number) aside = fmt::format("{}.damaged-{}", file, number);
+  for (int number = 1; aside.empty() || Exists(aside); ++number)
+    aside = fmt::format("{}.damaged-{}", file, number);
 
   if (rename(PathOf(file).c_str(), PathOf(aside).c_str()) == 0) {
     diagnostics_.HostLog("It is kept as " + PathOf(aside));

@@ -13,7 +13,9 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
 
   CLI::App* script = program.add_subcommand("script", "Play the game by a script of commands");
   script->add_option("FILE", arguments.script_file, "The script; - for standard input")->required();
-  script->add_option("--set", config, "A configuration value")->type_name("KEY=VALUE")->allow_extra_args(false);
+  script->add_option("--set", config, "A configuration value")
+      ->type_name("KEY=VALUE")
+      ->allow_extra_args(false);
   script->add_flag("--dev", arguments.player.developer, "Play the developer build");
   script->add_flag("--verbose", arguments.verbose, "Show the game's log");
 
@@ -29,12 +31,15 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
       ->allow_extra_args(false);
   scene->add_option("--at", arguments.at_seconds, "Let so much time pass first")->type_name("SECONDS");
   scene->add_flag("--narrow", arguments.narrow, "The 4:3 layout");
-  scene->add_flag("--areas", arguments.areas, "Outline what takes presses: green if it can be reached, else red");
+  scene->add_flag("--areas", arguments.areas,
+                  "Outline what takes presses: green if it can be reached, else red");
 
   for (CLI::App* command : {script, scene}) {
     command->add_option("--seed", arguments.player.seed, "The seed of all chance");
-    command->add_option("--data-dir", arguments.player.data_dir, "Profiles and settings; by default temporary");
-    command->add_option("--root", arguments.player.asset_roots, "A folder whose assets/ comes before the game's")
+    command->add_option("--data-dir", arguments.player.data_dir,
+                        "Profiles and settings; by default temporary");
+    command
+        ->add_option("--root", arguments.player.asset_roots, "A folder whose assets/ comes before the game's")
         ->allow_extra_args(false);
   }
 
