@@ -81,6 +81,10 @@ void Module::OnHover(Name node, Callback enter, Callback leave) const {
   scene.SetSceneProps(node, {prop::event_menter = std::move(enter), prop::event_mleave = std::move(leave)});
 }
 
+void Module::HoverCursor(Name node, Cursor cursor) const {
+  OnHover(node, [this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
+}
+
 void Module::SetLive(Name node, bool live) const {
   scene.SetSceneProps(node, {prop::active = live, prop::visible = live, prop::input = live});
 }

@@ -126,6 +126,8 @@ class Module {
 
   void OnPress(Name node, Callback handler) const;
   void OnHover(Name node, Callback enter, Callback leave) const;
+  // Shows this cursor over the node, as SetCursor does.
+  void HoverCursor(Name node, Cursor cursor) const;
   // Sets `active`, `visible` and `input` together.
   void SetLive(Name node, bool live) const;
   // Tweens `alp` between two values, or from its present value.

@@ -34,7 +34,7 @@ ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
   return definition.hooks;
 }
 
-const ViewHooks* Subroom::FindHooks(Name name) const {
+ViewHooks* Subroom::FindHooks(Name name) {
   const auto found = definitions_.find(name);
   return found == definitions_.end() ? nullptr : &found->second.hooks;
 }
@@ -176,7 +176,7 @@ bool Subroom::ApplyObj(Name item, Name target, DropContext context) const {
   return scene.DropHitTest(item, target);
 }
 
-void Subroom::Run(const std::string& name, Callback ViewHooks::*step) const {
+void Subroom::Run(const std::string& name, Callback ViewHooks::*step) {
   const ViewHooks* hooks = FindHooks(name);
   if (hooks && hooks->*step) Callback(hooks->*step)();
 }

@@ -28,7 +28,7 @@ class Subroom : public Module {
   // Parks the close-up, and gives its hooks to be filled in. Gates open it with `look`.
   ViewHooks& Define(Name name, const CloseUpLook& look = {});
   // Null for a close-up that was never defined.
-  const ViewHooks* FindHooks(Name name) const;
+  ViewHooks* FindHooks(Name name);
 
   // Opens it as it was defined, or with another look.
   void GotoSubRoom(Name name);
@@ -64,7 +64,7 @@ class Subroom : public Module {
   void FinishClosing(const std::string& name);
   void BeginZoom();
   void EndZoom(const Callback& finish);
-  void Run(const std::string& name, Callback ViewHooks::*step) const;
+  void Run(const std::string& name, Callback ViewHooks::*step);
   OnScreen* Find(Name name);
 
   NameMap<Definition> definitions_;

@@ -69,6 +69,9 @@ class Display {
   void ForgetPointerImages();
 
   void SetPinchInput(bool on) { pinch_input_ = on; }
+  // Whether a finger drags the field. A puzzle that is played by dragging switches it off.
+  void SetTouchDragMode(bool on) { touch_drag_ = on; }
+  bool TouchDragMode() const { return touch_drag_; }
   bool PinchInput() const { return pinch_input_; }
 
  private:
@@ -82,6 +85,7 @@ class Display {
   std::vector<PointerImage> pointers_;
   int pointer_id_ = kNoPointerSelected;
   bool pinch_input_ = false;
+  bool touch_drag_ = true;
 };
 
 }  // namespace qm

@@ -125,6 +125,10 @@ Step Sequence(Steps steps) {
       [steps = std::move(steps)](const Module& m, const Callback& next) { RunSteps(m, steps, next); });
 }
 
+Step Locked(Steps steps) {
+  return Lasting([steps = std::move(steps)](const Module& m, const Callback& next) { RunLocked(m, steps, next); });
+}
+
 Step If(std::function<bool(const Module&)> condition, Steps then, Steps otherwise) {
   return Lasting(
       [condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](
@@ -193,7 +197,8 @@ Step Badge(Name item, bool lit) {
 }
 
 Step Remark(std::string_view text_id) {
-  return Instant([text_id = Text(text_id)](const Module& m) { m.ShowBbt(text_id); });
+  return Instant([text_id = Text(text_id)](const Module& m) {
+ if (!text_id.empty()) m.ShowBbt(text_id); });
 }
 
 Step Tip(int page) {

@@ -100,6 +100,8 @@ Step Wait(double seconds);
 // Grouping and conditions.
 
 Step Sequence(Steps steps);
+// The same with input locked meanwhile.
+Step Locked(Steps steps);
 // Starts these, and goes on without waiting for them.
 template <class... S>
 Step Meanwhile(S... steps) {
@@ -135,6 +137,7 @@ Step Badge(Name item, bool lit);
 
 // The story.
 
+// Nothing for an empty id.
 Step Remark(std::string_view text_id);
 Step Tip(int page);
 // Only once the player has seen the page `after`.

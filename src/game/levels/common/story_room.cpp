@@ -7,6 +7,7 @@
 #include "game/levels/common/map_state.h"
 #include "game/levels/common/notes.h"
 #include "game/levels/common/progress.h"
+#include "game/levels/common/room_puzzle.h"
 #include "platform/host.h"
 
 namespace qm {
@@ -39,6 +40,18 @@ void StoryRoom::PreOpen() {
 void StoryRoom::Open() { RunSteps(*this, on_open); }
 
 void StoryRoom::Close() { RunSteps(*this, on_close); }
+
+void StoryRoom::Skip(Name event) {
+  for (const auto& puzzle : puzzles_) {
+    if (puzzle->event() == event) puzzle->Skip();
+  }
+}
+
+void StoryRoom::Reset(Name event) {
+  for (const auto& puzzle : puzzles_) {
+    if (puzzle->event() == event) puzzle->Reset();
+  }
+}
 
 Spot& StoryRoom::AddSpot(Name name, Name gate, const CloseUpLook& look) {
   Spot& spot = spots_.emplace_back(Spot{.name = std::string(name), .gate = std::string(gate)});
@@ -93,9 +106,9 @@ void StoryRoom::Note(Spot& spot, Name small_name, const Steps& on_open) {
     notes().NoteScale(Notes::kOpen, small);
     RunSteps(*this, on_open);
   });
-  OnHover(
-      small, [this] { SetCursor(CURSOR_LOUPE); }, [this] { SetCursor(CURSOR_DEFAULT); });
-  OnPress(Cat("spr_", GetObjectName(small), "_big"),
+  const std::string big = Cat("spr_", GetObjectName(small), "_big");
+  for (const Name paper : {small, big}) HoverCursor(paper, CURSOR_LOUPE);
+  OnPress(big,
           [this, small] { notes().NoteScale(Notes::kClose, small); });
   spot.Close.push_back([this, small] { notes().NoteScaleClose(small); });
 }

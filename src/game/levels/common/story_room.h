@@ -6,6 +6,7 @@
 #pragma once
 
 #include <deque>
+#include <memory>
 #include <optional>
 
 #include "game/levels/common/cut_scene.h"
@@ -28,6 +29,7 @@ struct Spot {
   Steps Close;
 };
 
+class RoomPuzzle;
 class StoryRoom;
 
 // One event of a room. Each call adds to what earlier ones said.
@@ -37,7 +39,7 @@ class Row {
 
   Row(StoryRoom& room, Kind kind, Name event, const Spot& spot, Name target);
 
-  // What is shown and heard before the event is marked. For a use or a click, input is locked meanwhile.
+  // What is shown and heard before the event is marked. Except for a scene, input is locked meanwhile.
   template <class... S>
   Row& Play(S... steps) {
     return Add(play_, {steps...});
@@ -64,6 +66,10 @@ class Row {
   Row& Refusal(Name text_id, Name sound, S... steps) {
     return Add(refusal_, {steps::Sfx(sound), steps::Remark(text_id), steps...});
   }
+
+  // What a drop on the place does while what it needs is not done. The item flies back.
+  template <class... S>
+  Row& TooEarly(S... steps) { return Add(too_early_, {steps...}); }
 
   // The item taken or used, when it is not "inv_" and the event's short name without its trailing numbers.
   Row& Item(Name item);
@@ -112,7 +118,7 @@ class Row {
   bool keeps_item_ = false;
   std::vector<std::string> needs_;
   std::vector<std::string> gate_needs_;
-  Steps play_, inv_, loc_, zz_, then_, refusal_;
+  Steps play_, inv_, loc_, zz_, then_, refusal_, too_early_;
 };
 
 class StoryRoom : public Place {
@@ -124,9 +130,8 @@ class StoryRoom : public Place {
   void Open() override;
   void Close() override;
 
- protected:
-  // Adds the room's close-ups and rows.
-  virtual void Describe() = 0;
+  void Skip(Name event) override;
+  void Reset(Name event) override;
 
   // Once `events` are done, its gate "gzz_<room>_<close-up>" goes.
   Spot& AddCloseUp(Name name, Names events, const CloseUpLook& look = {});
@@ -154,7 +159,20 @@ class StoryRoom : public Place {
   // Performs another row of this room.
   Step Perform(Name event);
 
+  // Adds a puzzle that is played in this room, and gives it the skip and reset buttons.
+  template <class Puzzle, class... Args>
+  Puzzle& AddPuzzle(Args&&... args) {
+    auto puzzle = std::make_shared<Puzzle>(*this, std::forward<Args>(args)...);
+    puzzles_.push_back(puzzle);
+    return *puzzle;
+  }
+
   const Spot here{};
+
+ protected:
+  // Adds the room's close-ups and rows.
+  virtual void Describe() = 0;
+
   // Behind the black screen of each entry: before the first is marked, and then after every one.
   Steps first_entry;
   Steps each_entry;
@@ -172,6 +190,7 @@ class StoryRoom : public Place {
 
   std::deque<Spot> spots_;  // Deques, since rows and handlers refer into them.
   std::deque<Row> rows_;
+  std::vector<std::shared_ptr<RoomPuzzle>> puzzles_;
 };
 
 }  // namespace qm

@@ -85,9 +85,7 @@ void Row::Wire() {
   } else if (!target_.empty()) {
     room_.OnPress(target_, [this] { Perform(); });
   }
-  if (cursor_)
-    room_.OnHover(
-        target_, [this] { room_.SetCursor(*cursor_); }, [this] { room_.SetCursor(CURSOR_DEFAULT); });
+  if (cursor_) room_.HoverCursor(target_, *cursor_);
   WriteHint();
   WireStages();
 }
@@ -140,9 +138,15 @@ bool Row::AllDone(const std::vector<std::string>& events) const {
 bool Row::OfferDrop() {
   Subroom& subroom = room_.subroom();
   const DropContext context = spot_.name.empty() ? DropContext::kRoom : DropContext::kCloseUp;
-  if (subroom.ApplyObj(item_, target_, context) && AllDone(needs_) && !room_.IsEventDone(event_)) {
-    Perform();
-    return true;
+  if (subroom.ApplyObj(item_, target_, context) && !room_.IsEventDone(event_)) {
+    if (AllDone(needs_)) {
+      Perform();
+      return true;
+    }
+    if (!too_early_.empty()) {
+      RunLocked(room_, too_early_);
+      return true;
+    }
   }
   // A drop on the way to the place opens it, and the item stays.
   for (const Spot* spot = &spot_; spot && !spot->name.empty(); spot = spot->outer) {
@@ -158,16 +162,16 @@ bool Row::OfferDrop() {
 void Row::Perform() {
   if (room_.IsEventDone(event_)) return;
   const Callback finish = [this] { Finish(); };
-  if (kind_ == Kind::kTake && play_.empty()) room_.PlaySfx("common/audio/aud_get_inv_sfx");
   if (kind_ == Kind::kUse) room_.CallEventHandler(event_ + "_inv");
-  if (kind_ == Kind::kUse || kind_ == Kind::kClick) {
-    RunLocked(room_, play_, finish);
-  } else {
+  if (kind_ == Kind::kScene || play_.empty()) {
     RunSteps(room_, play_, finish);
+  } else {
+    RunLocked(room_, play_, finish);
   }
 }
 
 void Row::Finish() {
+  if (kind_ == Kind::kTake) room_.PlaySfx("common/audio/aud_get_inv_sfx");
   room_.SetEventDone(event_);
   if (kind_ == Kind::kTake || kind_ == Kind::kScene) {
     room_.CallEventHandler(event_);

@@ -1,0 +1,57 @@
+#include "game/levels/common/room_puzzle.h"
+
+#include <utility>
+
+#include "game/levels/common/achievements.h"
+#include "game/levels/common/mini_games.h"
+#include "platform/host.h"
+
+namespace qm {
+
+RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with)
+    : Module(room.level), win(room.When(Cat("win_", name), spot)), name_(name), event_(Cat("win_", name)), opens_with_(opens_with) {
+  spot.PreOpen.push_back([this] {
+    if (!IsEventDone(event_)) Restore(Saved());
+    if (IsPlayable()) ShowButtons(true);
+  });
+  spot.PreClose.push_back([this] {
+    if (IsPlayable()) ShowButtons(false);
+  });
+}
+
+bool RoomPuzzle::IsPlayable() const { return (opens_with_.empty() || IsEventDone(opens_with_)) && !IsEventDone(event_); }
+
+Step RoomPuzzle::Begin() {
+  return [this] {
+    if (IsPlayable()) ShowButtons(true);
+  };
+}
+
+void RoomPuzzle::ShowButtons(bool shown) {
+  shown ? mini_games().MiniGameShow(name_) : mini_games().MiniGameHide(name_);
+  host.display.SetTouchDragMode(!shown);
+}
+
+void RoomPuzzle::Skip() {
+  constexpr double kShowSolvedSeconds = 0.8;
+  if (winning_) return;
+  ShowSolved();
+  RunLocked(*this, {steps::Wait(kShowSolvedSeconds)}, [this] { Win(); });
+}
+
+void RoomPuzzle::Reset() {
+  if (winning_) return;
+  Saved().Clear();
+  Restore(Saved());
+}
+
+void RoomPuzzle::Win() {
+  if (std::exchange(winning_, true)) return;
+  RunLocked(*this, win_show, [this] {
+    ShowButtons(false);
+    win.Finish();
+    achievements().PassingMgWin(name_);
+  });
+}
+
+}  // namespace qm

@@ -1,0 +1,101 @@
+#include "game/levels/common/small_search.h"
+
+#include "game/levels/common/hidden_objects.h"
+#include "game/levels/common/hints.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/messages.h"
+
+namespace qm {
+namespace {
+
+constexpr double TASKPANEL_UP = -90;
+constexpr double TASKPANEL_DIFF = 90;
+constexpr int TASKPANEL_COUNT = 3;
+constexpr double kPictureScale = 0.7;
+constexpr double kSlideSeconds = 0.4;
+constexpr Point kPanelPlace{390, -40};
+constexpr Name kTextRows = "obj_int_taskminipanel_tasks";
+
+}  // namespace
+
+SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_count, Steps ending)
+    : Module(level), win(room.When("win_" + GetObjectName(spot.name), spot)), close_up_(spot.name), name_(GetObjectName(spot.name)), object_count_(object_count) {
+  hints().hint["win_" + name_] = {.type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
+  win.Zz(steps::Delete(Strip()));
+  for (int n = 1; n <= object_count_; ++n) {
+    scene.SetScenePropsBatch({{Picture(n), {prop::pos_x = 0, prop::scale_x = kPictureScale, prop::scale_y = kPictureScale}},
+                              {Object(n), {prop::input = false, prop::event_mdown = [this, n] { TaskComplete(n); }}}});
+    win.Zz(steps::Delete(Object(n)));
+  }
+
+  spot.PreOpen.push_back([this] {
+    if (IsRunning()) hidden_objects().ProcessHoStart(name_);
+  });
+  spot.Open.push_back([this] {
+    if (IsRunning()) StartMiniHo();
+  });
+  spot.PreClose.push_back([this] { interface().TaskMiniPanelHide(); });
+  spot.Close.push_back([this] {
+    scene.ClearNodeParent(Strip());
+    scene.SetSceneProps(kTextRows, {prop::visible = true});
+  });
+
+  if (ending.empty()) {
+    Subscribe<Event_DialogHo_Hide>([this](const auto& event) {
+      if (event.ho_name != close_up_) return;
+      interface().TaskMiniPanelHide();
+      // The game rules have run the other stages.
+      CallEventHandler(Cat("win_", name_, "_loc"));
+    });
+  } else {
+    subroom().FindHooks(close_up_)->PlayHoVideo = [this, ending = std::move(ending)] {
+      interface().TaskMiniPanelHide();
+      RunLocked(*this, ending, [this] { win.Finish(); });
+    };
+  }
+}
+
+bool SmallSearch::IsRunning() const { return IsEventStart("win_" + name_) && !IsEventDone("win_" + name_); }
+
+Step SmallSearch::Begin() {
+  return [this] {
+    hidden_objects().InitHo(name_);
+    StartMiniHo();
+  };
+}
+
+void SmallSearch::StartMiniHo() {
+  TaskList tasks;
+  for (int n = 1; n <= object_count_; ++n) tasks.push_back({.name = Cat("obj", n), .hint = {{{Object(n)}, close_up_}}});
+  scene.SetSceneProps(kTextRows, {prop::visible = false});
+  scene.SetNodeParent(Strip(), "obj_int_taskminipanel_slide");
+  interface().TaskMiniPanelShow(std::move(tasks), close_up_, kPanelPlace);
+  TaskPanelUpdate(0);
+}
+
+void SmallSearch::TaskComplete(int n) {
+  hidden_objects().MiniHoTaskFind(Object(n), Cat("obj", n), close_up_);
+  Lock(true);
+  scene.TweenProperty(Picture(n), Channel::alp, {{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}}, [this] {
+    TaskPanelUpdate(kSlideSeconds);
+    // After the last find the lock stays until the ending.
+    if (IsRunning()) Lock(false);
+  });
+}
+
+void SmallSearch::TaskPanelUpdate(double seconds) {
+  int slot = 0;
+  for (int n = 1; n <= object_count_; ++n) {
+    if (hidden_objects().HoTaskIsFound(name_, Object(n))) {
+      scene.DestroySceneNode(Picture(n));
+      continue;
+    }
+    const double y = TASKPANEL_UP + slot * TASKPANEL_DIFF;
+    const Callback arrived = [this, n] { scene.SetSceneProps(Object(n), {prop::input = true}); };
+    scene.TweenProperty(Picture(n), Channel::pos_y, {{0, kEaseBoth, scene.Props(Picture(n)).pos_y}, {seconds, kEaseBoth, y}},
+                        slot < TASKPANEL_COUNT ? arrived : nullptr);
+    ++slot;
+  }
+}
+
+}  // namespace qm
