@@ -9,5 +9,6 @@ class Level;
 class Place;
 
 std::unique_ptr<Place> MakeCrater(Level& level);
+std::unique_ptr<Place> MakeMainStreet(Level& level);
 
 }  // namespace qm
