@@ -2,6 +2,7 @@
 
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/audio.h"
+#include "game/levels/common/gates.h"
 #include "game/levels/common/hidden_objects.h"
 #include "game/levels/common/hints.h"
 #include "game/shared/common.h"
@@ -29,7 +30,8 @@ void HiddenObjectScene::Init() {
     // A replay has no menu button, so this gate is the one way to leave it unfinished.
     const std::string exit = Node("grm", facts_.room);
     OnPress(exit, [this] { common().LevelSwitch(MenuEntry::mysteryroom); });
-    OnHover(exit, {}, {});
+    scene.SetSceneProps(
+        exit, {prop::event_menter = [this, exit] { gates().GateMouseEnter(CURSOR_DOWN, "", exit); }});
   } else {
     InitStoryRole();
   }

@@ -55,6 +55,7 @@ class InKiosk : public HiddenObjectScene {
   void BindHandlers() override;
   TaskList Tasks() const override;
   void Restore() override;
+  void OnLeave() override;
 
   void BindAction(Name node, Cursor cursor, Callback press);
   void TaskComplete(int task);
@@ -136,6 +137,11 @@ void InKiosk::Restore() {
     if (cur_item_.at(group - 1) == 0) CloseGroup(group);
   }
   ShowReveals();
+}
+
+// The map can take the player away from an open note.
+void InKiosk::OnLeave() {
+  for (int note = 1; note <= kNoteCount; ++note) notes().NoteScaleClose(Note(note));
 }
 
 void InKiosk::TaskComplete(int task) {
