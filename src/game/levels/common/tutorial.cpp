@@ -49,10 +49,10 @@ const Page& PageOf(int number) {
       {kMiddle,
        {{{0, -100}, kDown, "obj_int_button_skip_impl"}, {{30, -50}, kDown, "obj_int_button_reset_impl"}},
        true},
-      {kMiddle, {{{200, 0}, kLeft, "spr_int_achievements_back"}}, true},
-      {kMiddle, {{{200, 0}, kLeft, "spr_int_button_morph_back"}}, true},
+      {kMiddle, {{{-200, 0}, kRight, "spr_int_achievements_back"}}, true},
+      {kMiddle, {{{-200, 0}, kRight, "spr_int_button_morph_back"}}, true},
       {kMiddle, {{{200, 0}, kLeft, "spr_int_button_collectibles_back"}}, true},
-      {kMiddle, {{{200, 0}, kLeft, "spr_int_button_collectibles2_back"}}, true},
+      {kMiddle, {{{-200, 0}, kRight, "spr_int_button_collectibles2_back"}}, true},
   };
   return tutorial_data[std::clamp(number, 1, kPageCount) - 1];
 }

@@ -1,17 +1,13 @@
 #include "game/levels/common/widget_sets.h"
 
-#include "game/interface/int_achievements.h"
 #include "game/interface/int_blackbartext.h"
 #include "game/interface/int_button_cd.h"
-#include "game/interface/int_button_collectibles.h"
-#include "game/interface/int_button_collectibles2.h"
 #include "game/interface/int_button_guide.h"
 #include "game/interface/int_button_hint.h"
 #include "game/interface/int_button_info.h"
 #include "game/interface/int_button_lock.h"
 #include "game/interface/int_button_map.h"
 #include "game/interface/int_button_menu.h"
-#include "game/interface/int_button_morph.h"
 #include "game/interface/int_button_reset.h"
 #include "game/interface/int_button_skip.h"
 #include "game/interface/int_button_task.h"
@@ -36,6 +32,7 @@
 #include "game/interface/int_taskpanel.h"
 #include "game/interface/int_tutorial.h"
 #include "game/interface/int_window.h"
+#include "game/interface/notifier.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

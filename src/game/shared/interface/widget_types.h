@@ -46,12 +46,10 @@ inline constexpr WidgetType<class IntDialogTask> InterfaceWidget_Dialog_Task{{"i
 inline constexpr WidgetType<class IntDeployInv> InterfaceWidget_Deploy_Inv{{"int_deploy_inv"}};
 inline constexpr WidgetType<class IntPuzzleHelp> InterfaceWidget_Puzzle_Help{{"int_puzzlehelp"}};
 inline constexpr WidgetType<class IntButtonCd> InterfaceWidget_Change_Difficult{{"int_button_cd"}};
-inline constexpr WidgetType<class IntAchievements> InterfaceWidget_achievements{{"int_achievements"}};
-inline constexpr WidgetType<class IntButtonCollectibles2> InterfaceWidget_collectibles2{
-    {"int_button_collectibles2"}};
-inline constexpr WidgetType<class IntButtonCollectibles> InterfaceWidget_collectibles{
-    {"int_button_collectibles"}};
-inline constexpr WidgetType<class IntButtonMorph> InterfaceWidget_morph{{"int_button_morph"}};
+inline constexpr WidgetType<class Notifier> InterfaceWidget_achievements{{"int_achievements"}};
+inline constexpr WidgetType<class Notifier> InterfaceWidget_collectibles2{{"int_button_collectibles2"}};
+inline constexpr WidgetType<class Notifier> InterfaceWidget_collectibles{{"int_button_collectibles"}};
+inline constexpr WidgetType<class Notifier> InterfaceWidget_morph{{"int_button_morph"}};
 
 // A group above all widgets but the lock, for items in flight and effects.
 inline constexpr Name InterfaceWidget_Top_Name = "int_top";

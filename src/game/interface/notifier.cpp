@@ -1,0 +1,179 @@
+#include "game/interface/notifier.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/levels/common/bonus_rooms.h"
+#include "game/levels/common/timers.h"
+#include "game/levels/common/tutorial.h"
+#include "game/shared/interface/hover_glow.h"
+#include "game/shared/interface/interface.h"
+
+namespace qm {
+
+struct Notifier::Kind {
+  Name module;
+  double narrow_x = 0;  // Of the widget.
+  double wide_x = 0;
+  double parked_x = 0;  // Of its panel.
+  double shown_x = 0;
+  Name text = {};
+  bool particles = false;
+  int tutorial_page = 0;  // The tip that it asks for, and waits for.
+  Name room = {};         // Where a press leads.
+  // How long a press waits for the close-ups to close. With 0 it leaves them to the room change.
+  double close_up_seconds = 0;
+};
+
+namespace {
+
+// clang-format off
+constexpr Notifier::Kind kKinds[] = {
+    {.module = InterfaceWidget_collectibles2.module, .wide_x = 171, .parked_x = 1251, .shown_x = 929,
+     .tutorial_page = 21, .room = "rm_collectibles2", .close_up_seconds = 0.5},
+    {.module = InterfaceWidget_collectibles.module, .wide_x = -171, .parked_x = -317, .shown_x = 110,
+     .text = "txt_int_button_collectibles_button_name", .particles = true,
+     .tutorial_page = 20, .room = "rm_collectibles", .close_up_seconds = 0.3},
+    {.module = InterfaceWidget_achievements.module, .narrow_x = 853, .wide_x = 1024, .parked_x = 286, .shown_x = 61,
+     .text = "txt_int_achievements_achiev_name", .particles = true, .room = "rm_achievements"},
+    {.module = InterfaceWidget_morph.module, .wide_x = 171, .parked_x = 1251, .shown_x = 929},
+};
+// clang-format on
+
+constexpr double MOVE_ANIM_TIME = 0.6;
+constexpr double kShownSeconds = 3;
+constexpr double kUntilTipClosesSeconds = 50000;
+
+// The counter's positions.
+constexpr int kUnits = 1;
+constexpr int kTens = 2;
+
+}  // namespace
+
+Notifier::Notifier(Level& level, Name module)
+    : Widget(level, module), kind_(*std::ranges::find(kKinds, module, &Kind::module)) {}
+
+void Notifier::Init() {
+  scene.SetSceneProps(Part("obj"), {prop::pos_x = kind_.parked_x});
+  if (kind_.room.empty()) return;
+  const std::string button = Part("obj", "_button");
+  const HoverGlow glow{.focus = Part("spr", "_button_focus")};
+  const auto hover = [this, glow](bool over) {
+    over ? glow.Enter(*this) : glow.Leave(*this);
+    scene.SetSceneProps(Part("tmr", "_hide"), {prop::active = !over});
+  };
+  OnHover(
+      button, [hover] { hover(true); }, [hover] { hover(false); });
+  OnPress(button, [this] { ButtonClick(); });
+  if (scene.Exists(Part("obj", "_other"))) OnPress(Part("obj", "_other"), [this] { Hide(); });
+}
+
+void Notifier::WideScreenUpdate() { PlaceForLayout(root(), kind_.narrow_x, kind_.wide_x); }
+
+void Notifier::Show(const Announcement& news) {
+  const std::string panel = Part("obj");
+  const std::string icon = Part("spr", "_icon");
+  SetLive(panel, true);
+  scene.SetSceneProps(Part("tmr", "_hide"), {prop::playing = false});
+  if (!news.picture.empty()) scene.SetSceneProps(icon, {prop::res = news.picture});
+  if (const auto pos = news.picture_pos)
+    scene.SetSceneProps(icon, {prop::pos_x = pos->x, prop::pos_y = pos->y});
+  if (!news.text_id.empty()) scene.SetSceneProps(kind_.text, {prop::text = news.text_id});
+  if (news.count) SetCounter(std::max(*news.count - 1, 0));
+  PlaySfx("common/audio/aud_achievement_show");
+
+  // A panel that is already out goes back first.
+  const double x = scene.Props(panel).pos_x;
+  const double back = MOVE_ANIM_TIME * std::abs((kind_.parked_x - x) / (kind_.shown_x - kind_.parked_x));
+  std::vector<Keyframe> keys{{0, kEaseOut, x}};
+  if (back > 0) keys.push_back({back, kEaseOut, kind_.parked_x});
+  keys.push_back({back + MOVE_ANIM_TIME, kEaseOut, kind_.shown_x});
+  scene.TweenProperty(panel, Channel::pos_x, std::move(keys), [this, count = news.count] { EndShow(count); });
+}
+
+void Notifier::EndShow(std::optional<int> count) {
+  if (count) RollCounter(*count);
+  if (kind_.particles) {
+    scene.SetSceneProps(Part("pfx", "_anim"), {prop::active = true});
+    scene.StartEmitter(Part("pfx", "_anim"));
+  }
+  const bool has_tip = kind_.tutorial_page != 0 && tutorial().WouldShow(kind_.tutorial_page);
+  StartHideTimer(has_tip ? kUntilTipClosesSeconds : kShownSeconds);
+  if (has_tip) tutorial().TutorialShow(kind_.tutorial_page);
+}
+
+void Notifier::StartHideTimer(double seconds) {
+  scene.SetSceneProps(Part("tmr", "_hide"),
+                      {prop::time = seconds, prop::endtrig = [this] { Hide(); }, prop::playing = true});
+}
+
+void Notifier::Hide() {
+  const std::string panel = Part("obj");
+  if (kind_.tutorial_page != 0) interface().TutorialHide();
+  PlaySfx("common/audio/aud_achievement_hide");
+  scene.SetSceneProps(Part("tmr", "_hide"), {prop::playing = false});
+  HideBody(panel, Channel::pos_x,
+           {{0, kEaseIn, scene.Props(panel).pos_x}, {MOVE_ANIM_TIME, kEaseIn, kind_.parked_x}}, [this] {
+             if (kind_.particles) scene.SetSceneProps(Part("pfx", "_anim"), {prop::active = false});
+             if (kind_.tutorial_page != 0) tutorial().TutorialSetShown(kind_.tutorial_page);
+           });
+}
+
+void Notifier::ButtonClick() {
+  timers().HoldTimer(true);
+  Hide();
+  const Callback enter = [this] {
+    Lock(false);
+    bonus_rooms().EnterBonusRm(kind_.room);
+  };
+  if (!subroom().IsInSubRoom()) return enter();
+  if (kind_.close_up_seconds == 0) {
+    scene.SetSceneProps("subroom", {prop::input = false});
+    return enter();
+  }
+  subroom().CloseSubRoomAll();
+  Lock(true);
+  DelayFunc(kind_.close_up_seconds, enter, root(), Part("tmr", "_go_to_rm"));
+}
+
+void Notifier::SetCounter(int count) {
+  for (const auto& [position, digit] : {std::pair{kUnits, count % 10}, {kTens, count / 10}}) {
+    const std::string frame = Part("obj", Cat("_frame_", position));
+    scene.StopTween(frame, Channel::pos_y);
+    scene.StopTween(frame, Channel::scale_y);
+    scene.SetScenePropsBatch(
+        {{frame, {prop::pos_y = 0, prop::scale_y = 1}}, {DigitText(position), {prop::text = Cat(digit)}}});
+  }
+}
+
+void Notifier::RollCounter(int count) {
+  if (count % 10 == 0) RollDigit(kTens, count / 10);
+  RollDigit(kUnits, count % 10);
+}
+
+void Notifier::RollDigit(int position, int digit) {
+  const std::string frame = Part("obj", Cat("_frame_", position));
+  PlaySfx("common/audio/aud_change_nomber");
+  scene.TweenProperty(Part("spr", Cat("_roll_", position)), Channel::alp,
+                      {{0, kEaseBoth, 0}, {0.1, kEaseBoth, 1}, {0.4, kEaseBoth, 1}, {0.5, kEaseBoth, 0}});
+  scene.TweenProperty(frame, Channel::pos_y, {{0, kEaseBoth, 50}, {0.15, kEaseBoth, 0}});
+  const Callback drop_in = [=, this] {
+    scene.SetSceneProps(DigitText(position), {prop::text = Cat(digit)});
+    scene.TweenProperty(frame, Channel::pos_y,
+                        {{0, kLinear, -50}, {0.1, kLinear, 0}, {0.2, kLinear, 5}, {0.3, kLinear, 0}});
+    scene.TweenProperty(frame, Channel::scale_y,
+                        {{0, kLinear, 0}, {0.1, kLinear, 1}, {0.2, kLinear, 1.7}, {0.3, kLinear, 1}});
+  };
+  scene.TweenProperty(frame, Channel::scale_y, {{0, kEaseBoth, 1}, {0.1, kEaseBoth, 0}, {0.25, kEaseBoth, 0}},
+                      drop_in);
+}
+
+std::string Notifier::DigitText(int position) const {
+  return Part("txt", position == kUnits ? "_num_coins_unit" : "_num_coins_scores");
+}
+
+std::string Notifier::Part(std::string_view prefix, std::string_view ending) const {
+  return Cat(prefix, "_", root(), ending);
+}
+
+}  // namespace qm
