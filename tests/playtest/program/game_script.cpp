@@ -1,14 +1,37 @@
 #include "playtest/program/game_script.h"
 
-#include "playtest/scene_viewer.h"
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "playtest/game/game_player.h"
 #include "playtest/script.h"
 
 namespace qm {
+namespace {
+
+using Words = Script::Words;
+
+std::string RecordText(const ProfileData& record, const std::string& pointer) {
+  const nlohmann::json json = nlohmann::json::parse(ToJson(record));
+  const nlohmann::json::json_pointer place(pointer);
+  if (!json.contains(place)) return Script::kAbsent;
+  return json[place].is_string() ? json[place].get<std::string>() : json[place].dump();
+}
+
+}  // namespace
 
 void PlayGameScript(const PlayerOptions& options, std::istream& text, std::ostream& out) {
-  const SceneView view{.folder = "assets/playtest", .node = "rm_playtest"};
-  Player player([&](Host& host) { return std::make_unique<SceneViewer>(host, view); }, options);
+  GamePlayer player(options);
   Script script(player, out);
+  script.Add("print room", [&](const Words&) {
+    const std::string room = player.CurrentRoom();
+    script.Print(room.empty() ? Script::kAbsent : room);
+  });
+  script.Add("print inventory",
+             [&](const Words&) { script.Print(fmt::to_string(fmt::join(player.Inventory(), " "))); });
+  script.Add("print record POINTER",
+             [&](const Words& word) { script.Print(RecordText(player.Record(), word[0])); });
   script.Run(text);
   player.Close();
 }
