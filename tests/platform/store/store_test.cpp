@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "platform/host.h"
+#include "support/temp_dir.h"
+
+namespace qm {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Outcome = StoredText::Outcome;
+
+class StoreTest : public testing::Test {
+ protected:
+  StoreTest() { Restart(); }
+
+  void Restart() {
+    host.reset();
+    host.emplace(HostOptions{.data_dir = dir.path(), .log = [this](std::string_view line) { log += line; }});
+  }
+  ProfileStore& profiles() { return host->profiles; }
+  void Add(const std::string& name, const std::string& record) {
+    ASSERT_TRUE(profiles().CreateProfile(name));
+    profiles().SelectProfile(name);
+    ASSERT_TRUE(profiles().StoreProfiles(record));
+  }
+
+  TempDir dir;
+  std::string log;
+  std::optional<Host> host;
+};
+
+TEST_F(StoreTest, ProfilesKeepTheirOrderAndTheirOwnRecords) {
+  Add("Zoe", R"({"n":1})");
+  Add("../x", R"({"n":2})");
+  profiles().CreateProfile("Аня");
+  profiles().SelectProfile("Аня");
+  profiles().StoreProfileList();
+  Restart();
+
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Zoe", "../x", "Аня"));
+  EXPECT_EQ(profiles().ActiveProfileName(), "Аня");
+  EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kNeverStored);
+  profiles().SelectProfile("../x");
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":2})");
+
+  profiles().RemoveProfile("../x");
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+  profiles().CreateProfile("../x");
+  profiles().SelectProfile("../x");
+  EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kNeverStored);
+}
+
+TEST_F(StoreTest, StatusesAndBadNamesMakeNoProfile) {
+  profiles().SelectProfile(NoProfilesStatus);
+  EXPECT_TRUE(profiles().StoreProfiles("{}"));
+  EXPECT_EQ(profiles().ActiveProfileName(), NoProfilesStatus);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+
+  Add("Zoe", "{}");
+  for (const std::string_view name : {NoProfilesStatus, ProfileListDamagedStatus, {}, {"Zoe"}, {"\xD0"}}) {
+    EXPECT_FALSE(profiles().CreateProfile(name)) << name;
+  }
+}
+
+TEST_F(StoreTest, AnUnreadableRecordIsSetAside) {
+  Add("Zoe", "{}");
+  const std::string damages[] = {
+      R"({"gamemode":)",
+      "",
+      std::string("\xFF\0\x13garbage", 10),
+      "[1]",
+      R"({"a":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}",
+      R"({"a":")" + std::string(5 << 20, 'x') + R"("})",
+  };
+  int number = 0;
+  for (const std::string& damage : damages) {
+    SCOPED_TRACE(++number);
+    dir.Write("profile-1.json", damage);
+    EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kFailed);
+    EXPECT_TRUE(profiles().StoreProfiles("{}"));
+    EXPECT_TRUE(dir.Read("profile-1.json.damaged-" + std::to_string(number)) == damage);
+  }
+}
+
+TEST_F(StoreTest, ADamagedListLosesNoRecord) {
+  Add("Zoe", R"({"n":1})");
+  for (const char* list : {"{", R"({"profiles":3})", R"({"profiles":[{"name":"a","number":"../b"}]})",
+                           R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})"}) {
+    SCOPED_TRACE(list);
+    dir.Write("profiles.json", list);
+    Restart();
+    EXPECT_EQ(profiles().ActiveProfileName(), ProfileListDamagedStatus);
+    EXPECT_TRUE(profiles().ListProfiles().empty());
+    Add("New", "{}");
+    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+  }
+}
+
+TEST_F(StoreTest, AFailedWriteIsReportedAndPlayGoesOn) {
+  Add("Zoe", R"({"n":1})");
+  fs::create_symlink("/dev/full", dir / "profile-1.json.tmp");
+
+  EXPECT_FALSE(profiles().StoreProfiles(R"({"n":2})"));
+  EXPECT_THAT(log, HasSubstr("No space left"));
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":2})");
+
+  Add("Ann", "{}");
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":2})");
+}
+
+TEST_F(StoreTest, ASecondCopyIsRefused) { EXPECT_THROW(Host({.data_dir = dir.path()}), std::runtime_error); }
+
+TEST_F(StoreTest, SettingsReadBackExactlyAndBadOnesAsDefaults) {
+  host->sound.SetChannelGain(SoundCategory::voice, 37.0 / 220);
+  host->display.ApplyWideLayout(false);
+  host->StoreSettings();
+  Restart();
+  EXPECT_EQ(host->sound.GetChannelGain(SoundCategory::voice), 37.0 / 220);
+  EXPECT_EQ(host->display.LayoutWidth(), kFieldWidth);
+
+  dir.Write("settings.json", R"({"gamma":40,"wide_layout":"no","low_effects":true})");
+  Restart();
+  EXPECT_EQ(host->display.QueryGamma(), 1);
+  EXPECT_TRUE(host->display.QueryWideLayout());
+  EXPECT_TRUE(host->display.QueryLowEffects());
+}
+
+}  // namespace
+}  // namespace qm

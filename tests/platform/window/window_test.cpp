@@ -1,0 +1,119 @@
+// The frame loop in a real window, worked from outside by xdotool. CTest gives it a screen with xvfb-run.
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <future>
+
+#include "platform/assets/assets.h"
+#include "platform/desktop/frame_loop.h"
+#include "platform/messages.h"
+#include "playtest/player.h"
+#include "playtest/scene_viewer.h"
+
+namespace qm {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Duration kPatience = 60s;
+
+// The test scene, which runs `each_tick` and gives up when the test takes too long.
+class WatchedScene : public SceneViewer {
+ public:
+  WatchedScene(Host& host, Callback each_tick)
+      : SceneViewer(host, {.folder = "assets/playtest", .node = "rm_playtest"}),
+        host_(host),
+        each_tick_(std::move(each_tick)) {}
+
+  void Tick(Duration step) override {
+    SceneViewer::Tick(step);
+    each_tick_();
+    if ((elapsed_ += step) > kPatience) host_.ExitApplication(EXIT_FAILURE);
+  }
+
+ private:
+  Host& host_;
+  Callback each_tick_;
+  Duration elapsed_{};
+};
+
+class WindowTest : public testing::Test {
+ protected:
+  // `prepare` gets the scene before the first frame.
+  int Run(const std::function<void(Scene&)>& prepare, const Callback& each_tick) {
+    return RunWindow(host, [&](Host&) {
+      auto application = std::make_unique<WatchedScene>(host, each_tick);
+      prepare(application->CurrentScene());
+      return application;
+    });
+  }
+
+  TempDir dir;
+  Host host{MakeHostOptions({}, dir)};
+};
+
+TEST_F(WindowTest, ShowsTheSceneAndTakesADragAndTyping) {
+  // At this size a pixel is half a unit, and the picture lies between bars of 108 pixels.
+  const auto pointer_to = [](Point field) {
+    return fmt::format("mousemove --window %1 {:.0f} {:.0f} sleep 0.2", (field.x + 171) / 2,
+                       field.y / 2 + 108);
+  };
+  const std::string hands = fmt::format(
+      "xdotool search --sync --name Quillmark windowsize --sync %1 683 600 windowfocus --sync %1 sleep 1 "
+      "{} mousedown 1 {} {} mouseup 1 && xdotool key N i b x BackSpace Return",
+      pointer_to({200, 480}), pointer_to({500, 400}), pointer_to({800, 480}));
+  std::future<int> hands_done;
+  std::string typed;
+  Point dropped_at;
+
+  const Subscription on_saved = host.bus.BusSubscribe<ScreenshotSavedEvent>([&] { host.ExitApplication(); });
+  const auto prepare = [&](Scene& scene) {
+    scene.SetSceneProps(
+        "spr_ball", {prop::event_dragdrop = [&] {
+          dropped_at = scene.GetNodePosition("spr_ball");
+          scene.SetSceneProps("spr_ball", {prop::pos_x = dropped_at.x, prop::pos_y = dropped_at.y});
+        }});
+    scene.SetSceneProps("txt_entry", {prop::trg_enter = [&] {
+                          typed = scene.Props("txt_entry").text;
+                          host.bus.BusSend(TakeScreenshotCommand{});
+                        }});
+    hands_done = std::async(std::launch::async, [&] { return std::system(hands.c_str()); });
+  };
+  ASSERT_EQ(Run(prepare, [] {}), EXIT_SUCCESS);
+  EXPECT_EQ(hands_done.get(), 0);
+
+  EXPECT_NEAR(dropped_at.x, 800, 3);
+  EXPECT_NEAR(dropped_at.y, 480, 3);
+  EXPECT_EQ(typed, "Nib");
+  EXPECT_THAT(host.diagnostics.ContentFaults(), testing::IsEmpty());
+
+  // The screenshot is read back as an asset.
+  const std::filesystem::path screenshot = *std::filesystem::directory_iterator(dir / "documents/Quillmark");
+  std::filesystem::create_directory(dir / "assets");
+  std::filesystem::copy_file(screenshot, dir / "assets/screen.png");
+  const Bitmap screen = Assets({dir.path()}, host.diagnostics).RasterisePicture("assets/screen", 683, 600);
+  ASSERT_FALSE(screen.empty());
+  const auto colour = [&](int x, int y) { return screen.pixels[y * screen.width + x] & 0xFFFFFF; };
+  EXPECT_EQ(colour(340, 50), 0x000000) << "the bar";
+  EXPECT_EQ(colour(185, 348), 0x203050) << "where the ball was";
+  EXPECT_EQ(colour(485, 348), 0xFF0000) << "where the ball is";
+}
+
+class SignalTest : public WindowTest, public testing::WithParamInterface<int> {};
+
+TEST_P(SignalTest, ClosesTheApplicationInGoodOrder) {
+  std::signal(GetParam(), SIG_DFL);  // A shell's background job is born ignoring SIGINT.
+  int closings = 0;
+  const Subscription on_closing = host.bus.BusSubscribe<AppClosingEvent>([&] { ++closings; });
+  EXPECT_EQ(Run([](Scene&) {}, [&] { kill(getpid(), GetParam()); }), EXIT_SUCCESS);
+  EXPECT_EQ(closings, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, SignalTest, testing::Values(SIGTERM, SIGINT));
+
+}  // namespace
+}  // namespace qm
