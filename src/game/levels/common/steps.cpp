@@ -82,6 +82,11 @@ Step DeleteAll(Names nodes) {
   });
 }
 
+Step MoveUnder(Name node, Name parent) {
+  return Instant(
+      [node = Text(node), parent = Text(parent)](const Module& m) { m.scene.SetNodeParent(node, parent); });
+}
+
 Step Pose(Name animation, double frame) { return Set(animation, {prop::alp = 1, prop::frame = frame}); }
 
 Step Brightness(Name node, double brightness) {
@@ -126,7 +131,8 @@ Step Sequence(Steps steps) {
 }
 
 Step Locked(Steps steps) {
-  return Lasting([steps = std::move(steps)](const Module& m, const Callback& next) { RunLocked(m, steps, next); });
+  return Lasting(
+      [steps = std::move(steps)](const Module& m, const Callback& next) { RunLocked(m, steps, next); });
 }
 
 Step If(std::function<bool(const Module&)> condition, Steps then, Steps otherwise) {
@@ -198,7 +204,8 @@ Step Badge(Name item, bool lit) {
 
 Step Remark(std::string_view text_id) {
   return Instant([text_id = Text(text_id)](const Module& m) {
- if (!text_id.empty()) m.ShowBbt(text_id); });
+    if (!text_id.empty()) m.ShowBbt(text_id);
+  });
 }
 
 Step Tip(int page) {

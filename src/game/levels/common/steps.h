@@ -82,6 +82,8 @@ Step Reveal(const Nodes&... nodes) {
   return SetAll({nodes...}, {prop::input = true, prop::active = true, prop::alp = 1});
 }
 
+Step MoveUnder(Name node, Name parent);
+
 // Shows an animation at this frame; one past its end is its last pose.
 Step Pose(Name animation, double frame);
 // 0 is black and 1 the node's own colours.

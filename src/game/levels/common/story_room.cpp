@@ -4,9 +4,11 @@
 
 #include "game/levels/common/collectibles.h"
 #include "game/levels/common/hints.h"
+#include "game/levels/common/item_use.h"
 #include "game/levels/common/map_state.h"
 #include "game/levels/common/notes.h"
 #include "game/levels/common/progress.h"
+#include "game/levels/common/remarks.h"
 #include "game/levels/common/room_puzzle.h"
 #include "platform/host.h"
 
@@ -24,6 +26,7 @@ void StoryRoom::Init() {
     if (!map_part.empty()) map_state().UpdateMapTime(map_part);
   });
   for (Row& row : rows_) row.Wire();
+  for (auto& [item, decoy] : std::exchange(decoys_, {})) item_use().AddUse(item, std::move(decoy));
 }
 
 void StoryRoom::PreOpen() {
@@ -100,6 +103,32 @@ void StoryRoom::Refuse(Name object, Name text_id, Name sound, const Steps& anima
           [this, all = Steps{Sfx(sound), Remark(text_id), Sequence(animation)}] { RunLocked(*this, all); });
 }
 
+void StoryRoom::Decoy(Name item, Name place, const Steps& reaction) {
+  decoys_.push_back(
+      {std::string(item), [this, item = std::string(item), place = std::string(place), reaction] {
+         if (!subroom().ApplyObj(item, place, DropContext::kCloseUp)) return false;
+         RunLocked(*this, reaction);
+         return true;
+       }});
+}
+
+void StoryRoom::LooseItem(Name object_name, Name top, Name sound) {
+  const std::string object(object_name);
+  const NodeProps& props = scene.Props(object);
+  const Steps lift{Set(object, {prop::pos_z = 10}), MoveUnder(object, top), Sfx(sound)};
+  const Steps put_back{
+      [this] { remarks().WrongApply(); }, MoveUnder(object, scene.GetNodeFamily(object).parent),
+      Set(object, {prop::pos_x = props.pos_x, prop::pos_y = props.pos_y, prop::pos_z = props.pos_z})};
+  scene.SetSceneProps(object, {prop::event_startdrag = [this, lift] { RunSteps(*this, lift); }});
+  item_use().SetUnused(object, [this, put_back] { RunSteps(*this, put_back); });
+}
+
+void StoryRoom::LiftCloseButton(Spot& spot) {
+  const std::string anchor = "pnt_int_frame_subroom_rgt_top_" + spot.name;
+  spot.PreOpen.insert(spot.PreOpen.end(), {MoveUnder(anchor, spot.name), Set(anchor, {prop::pos_z = 5})});
+  spot.Close.push_back(Delete(anchor));
+}
+
 void StoryRoom::Note(Spot& spot, Name small_name, const Steps& on_open) {
   const std::string small(small_name);
   OnPress(small, [this, small, on_open] {
@@ -108,8 +137,7 @@ void StoryRoom::Note(Spot& spot, Name small_name, const Steps& on_open) {
   });
   const std::string big = Cat("spr_", GetObjectName(small), "_big");
   for (const Name paper : {small, big}) HoverCursor(paper, CURSOR_LOUPE);
-  OnPress(big,
-          [this, small] { notes().NoteScale(Notes::kClose, small); });
+  OnPress(big, [this, small] { notes().NoteScale(Notes::kClose, small); });
   spot.Close.push_back([this, small] { notes().NoteScaleClose(small); });
 }
 

@@ -69,7 +69,9 @@ class Row {
 
   // What a drop on the place does while what it needs is not done. The item flies back.
   template <class... S>
-  Row& TooEarly(S... steps) { return Add(too_early_, {steps...}); }
+  Row& TooEarly(S... steps) {
+    return Add(too_early_, {steps...});
+  }
 
   // The item taken or used, when it is not "inv_" and the event's short name without its trailing numbers.
   Row& Item(Name item);
@@ -78,8 +80,11 @@ class Row {
   // What flies into the bar, when it is not the object pressed; and the picture that it flies as.
   Row& From(Name object);
   Row& Picture(std::string_view res);
+  Row& TakeSound(Name sound);
   // A use's place, when it is not "obj_<spot>_use_<item>".
   Row& On(Name place);
+  // What has to lie over the place, when it is not the item itself but a part of it.
+  Row& HeldAs(Name part);
   // A use that leaves the item in the inventory.
   Row& KeepsItem();
   // What must be done before a drop counts: on the place, and on the close-up's gate.
@@ -110,8 +115,10 @@ class Row {
   const Spot& spot_;
   std::string target_;
   std::string item_;
+  std::string held_as_;
   std::string from_;
   std::string picture_;
+  std::string take_sound_ = "common/audio/aud_get_inv_sfx";
   std::optional<std::string> hint_at_;
   std::optional<Cursor> cursor_;
   bool is_piece_ = false;
@@ -149,6 +156,13 @@ class StoryRoom : public Place {
   Row& PlayGate(Name event, Name place);
   // A press that only gets a remark, a sound and an animation.
   void Refuse(Name object, Name text_id, Name sound, const Steps& animation);
+  // A wrong place for an item, which answers a drop in a close-up. The item flies back.
+  void Decoy(Name item, Name place, const Steps& reaction);
+  // An object of the room that is dragged like an item, above everything under `top`. A drop that no use
+  // takes puts it back.
+  void LooseItem(Name object, Name top, Name sound);
+  // Lifts the close button over a close-up's picture, from under it where the frame lies.
+  void LiftCloseButton(Spot& spot);
   // A paper that zooms up to be read.
   void Note(Spot& spot, Name small, const Steps& on_open = {});
 
@@ -191,6 +205,8 @@ class StoryRoom : public Place {
   std::deque<Spot> spots_;  // Deques, since rows and handlers refer into them.
   std::deque<Row> rows_;
   std::vector<std::shared_ptr<RoomPuzzle>> puzzles_;
+  // By item. They are offered a drop after the rows.
+  std::vector<std::pair<std::string, std::function<bool()>>> decoys_;
 };
 
 }  // namespace qm

@@ -43,8 +43,18 @@ Row& Row::Picture(std::string_view res) {
   return *this;
 }
 
+Row& Row::TakeSound(Name sound) {
+  take_sound_ = sound;
+  return *this;
+}
+
 Row& Row::On(Name place) {
   target_ = place;
+  return *this;
+}
+
+Row& Row::HeldAs(Name part) {
+  held_as_ = part;
   return *this;
 }
 
@@ -138,7 +148,7 @@ bool Row::AllDone(const std::vector<std::string>& events) const {
 bool Row::OfferDrop() {
   Subroom& subroom = room_.subroom();
   const DropContext context = spot_.name.empty() ? DropContext::kRoom : DropContext::kCloseUp;
-  if (subroom.ApplyObj(item_, target_, context) && !room_.IsEventDone(event_)) {
+  if (subroom.ApplyObj(held_as_.empty() ? item_ : held_as_, target_, context) && !room_.IsEventDone(event_)) {
     if (AllDone(needs_)) {
       Perform();
       return true;
@@ -171,7 +181,7 @@ void Row::Perform() {
 }
 
 void Row::Finish() {
-  if (kind_ == Kind::kTake) room_.PlaySfx("common/audio/aud_get_inv_sfx");
+  if (kind_ == Kind::kTake) room_.PlaySfx(SoundPath(room_, take_sound_));
   room_.SetEventDone(event_);
   if (kind_ == Kind::kTake || kind_ == Kind::kScene) {
     room_.CallEventHandler(event_);

@@ -10,5 +10,7 @@ class Place;
 
 std::unique_ptr<Place> MakeCrater(Level& level);
 std::unique_ptr<Place> MakeMainStreet(Level& level);
+std::unique_ptr<Place> MakeCellar(Level& level);
+std::unique_ptr<Place> MakeYard(Level& level);
 
 }  // namespace qm

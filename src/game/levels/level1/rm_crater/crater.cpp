@@ -218,11 +218,8 @@ class Crater : public StoryRoom {
   void DescribeEntrance() {
     Spot& entrance = AddCloseUp("zz_entrance", {"use_flachlight", "use_pass"},
                                 {.frame = FrameKind::under_frame, .button = Point{-170, -295}});
-    // The close button has to lie over the picture here, not under it with the frame.
-    constexpr Name kButtonAnchor = "pnt_int_frame_subroom_rgt_top_zz_entrance";
-    entrance.PreOpen = {[this, kButtonAnchor] { scene.SetNodeParent(kButtonAnchor, "zz_entrance"); },
-                        Set(kButtonAnchor, {prop::pos_z = 5})};
-    entrance.Close = {Delete(kButtonAnchor), IfDone({"use_flachlight"}, {Tip(12)})};
+    entrance.Close = {IfDone({"use_flachlight"}, {Tip(12)})};
+    LiftCloseButton(entrance);
 
     Use("use_pass", entrance)
         .Play(Sfx("aud_use_pass_crater"), Hide("anm_entrance_xx"), Show("anm_entrance_open"),

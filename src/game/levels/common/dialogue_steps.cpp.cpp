@@ -1,0 +1,37 @@
+#include "game/levels/common/dialogue_steps.h.h"
+
+#include "game/levels/common/character_dialogue.h.h"
+
+namespace qm {
+namespace steps {
+
+Step Dialogue(Name name, Speakers speakers, std::vector<Line> lines, Name figure) {
+  return Step(Step::Body([name = std::string(name), speakers, lines = std::move(lines),
+                          figure = std::string(figure)](const Module& owner, const Callback& next) {
+    std::vector<Phrase> phrases;
+    for (const Line& line : lines) {
+      phrases.push_back({.character = line.character,
+                         .only_one = speakers == Speakers::kOneAtATime,
+                         .func_start = [&owner, steps = line.on_start] { RunSteps(owner, steps); }});
+    }
+    owner.dialogue().DialogCharacterStart(name, std::move(phrases), next, figure);
+  }));
+}
+
+Step LipSync(Name video, Name figure, Name tag) {
+  return Sequence({Set(video, {prop::anim_tag = std::string(tag), prop::alp = 1, prop::visible = true}),
+                   MoveUnder(video, figure)});
+}
+
+Step AfterOwnClip(Name animation, Steps steps) {
+  return Step(Step::Body([animation = std::string(animation), steps = std::move(steps)](
+                             const Module& owner, const Callback& next) {
+    owner.scene.SetSceneProps(animation,
+                              {prop::endtrig = Callback([&owner, steps] { RunSteps(owner, steps); })});
+    next();
+  }));
+}
+
+}  // namespace steps
+
+}  // namespace qm

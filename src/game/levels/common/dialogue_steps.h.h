@@ -1,0 +1,28 @@
+// Conversations as steps.
+#pragma once
+
+#include "game/levels/common/steps.h.h"
+
+namespace qm {
+
+namespace steps {
+
+struct Line {
+  std::string character;
+  Steps on_start;
+};
+
+enum class Speakers { kOneAtATime, kTogether };
+
+// Lasts until the player has pressed through every line. `figure` is the room's own picture of the speaker.
+Step Dialogue(Name name, Speakers speakers, std::vector<Line> lines, Name figure = {});
+
+// Shows a line's mouth, and makes it move with the part of `figure` that has this tag.
+Step LipSync(Name video, Name figure, Name tag = "lips");
+
+// Sets what follows the clip that an animation plays by itself.
+Step AfterOwnClip(Name animation, Steps steps);
+
+}  // namespace steps
+
+}  // namespace qm
