@@ -1,6 +1,7 @@
 #include "game/levels/common/story_room.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "game/levels/common/collectibles.h"
 #include "game/levels/common/hints.h"

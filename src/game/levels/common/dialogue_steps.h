@@ -1,7 +1,7 @@
 // Conversations as steps.
 #pragma once
 
-#include "game/levels/common/steps.h.h"
+#include "game/levels/common/steps.h"
 
 namespace qm {
 
