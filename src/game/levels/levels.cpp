@@ -5,6 +5,7 @@ namespace qm {
 Catalog GameCatalog() {
   Catalog catalog;
   AddMenu(catalog);
+  AddRewardRooms(catalog);
   AddLevel1(catalog);
   AddLevel1Searches(catalog);
   AddLevelScr(catalog);

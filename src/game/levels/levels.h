@@ -6,6 +6,7 @@
 namespace qm {
 
 void AddMenu(Catalog& catalog);
+void AddRewardRooms(Catalog& catalog);
 void AddLevel1(Catalog& catalog);
 void AddLevel1Searches(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);

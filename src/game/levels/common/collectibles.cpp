@@ -22,6 +22,8 @@ constexpr double COLLECT_ANIM_TIME = 0.8;
 constexpr double COLLECT_VISIBLE_TIME = 3;
 constexpr double kItemFadeSeconds = 0.7;
 
+constexpr Name kMorphTimer = "tmr_morph_cycle";
+
 struct MorphNodes {
   explicit MorphNodes(Name short_room)
       : object(Cat("obj_", short_room, "_collect_morph_item")),
@@ -86,6 +88,7 @@ void Collectibles::GetMorphItem(Name event) {
   achievements().Count(&AchievementCounts::get_morph_collect);
   SetEventDone(event);
   profile_data.morph.objects_name.emplace_back(event.substr(kMorphEvent.size()));
+  if (scene.Exists(kMorphTimer)) scene.DestroySceneNode(kMorphTimer);
   MorphNodes(CurrentShortName()).ShowTrueForm(scene, false);
   const std::string sprite = Cat("spr_", CurrentShortName(), "_collect_morph_item");
   PlayEffectHO(sprite, [this, sprite, event = std::string(event)] {
@@ -106,7 +109,6 @@ void Collectibles::PlayEffectHO(Name object, Callback end, double seconds) {
 void Collectibles::MorphItemMorphing() { RunMorphCycle(CurrentShortName()); }
 
 void Collectibles::RunMorphCycle(const std::string& short_room) {
-  // Tweens run on in a parked room, so the cycle has to end by itself.
   if (short_room != CurrentShortName() || !scene.Exists(Cat("obj_", short_room, "_morph"))) return;
   const MorphNodes nodes(short_room);
   nodes.ShowTrueForm(scene, true);
@@ -118,12 +120,13 @@ void Collectibles::RunMorphCycle(const std::string& short_room) {
     return std::vector<Keyframe>{{0, kLinear, rest},
                                  {changed, kLinear, 1 - rest},
                                  {returning, kLinear, 1 - rest},
-                                 {back, kEaseBoth, rest},
-                                 {back + COLLECT_VISIBLE_TIME, kEaseBoth, rest}};
+                                 {back, kEaseBoth, rest}};
   };
   scene.TweenProperty(nodes.look_alike, Channel::alp, there_and_back(0));
-  scene.TweenProperty(nodes.object, Channel::alp, there_and_back(1),
-                      [this, short_room] { RunMorphCycle(short_room); });
+  scene.TweenProperty(nodes.object, Channel::alp, there_and_back(1));
+  // A timer and not the tween's end, so that the scene does not count as busy for ever.
+  DelayFunc(
+      back + COLLECT_VISIBLE_TIME, [this, short_room] { RunMorphCycle(short_room); }, {}, kMorphTimer);
 }
 
 void Collectibles::Collectibles2Load() {

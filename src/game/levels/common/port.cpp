@@ -200,9 +200,7 @@ void Port::GoBackFromRoom(const std::string& shown) {
   const auto is_one_of = [&](std::initializer_list<Name> rooms) {
     return std::ranges::count(rooms, shown) > 0;
   };
-  if (is_one_of({"rm_achievements", "rm_collectibles", "rm_collectibles2"})) {
-    GotoRoom(common().GetCurrentRoom().empty() ? "rm_extra" : common().GetCurrentRoom());
-  } else if (is_one_of({"rm_moregames", "rm_extra", "rm_sequel"})) {
+  if (is_one_of({"rm_moregames", "rm_extra", "rm_sequel"})) {
     GotoRoom("rm_menu");
   } else if (std::ranges::count(level.game.room_names, shown) > 0) {
     bus.BusSend(Event_ButtonMenu_Click{});

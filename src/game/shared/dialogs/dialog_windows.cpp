@@ -4,6 +4,8 @@
 namespace qm {
 
 void DialogWindows::ShowMessage(std::string_view) {}
+void DialogWindows::CloseMessage() {}
+void DialogWindows::SetMessageRow(std::string_view, MessageRow) {}
 void DialogWindows::ShowNewProfile() {}
 void DialogWindows::ShowGameOptions() {}
 void DialogWindows::ShowFullscreenNotice() {}

@@ -1,0 +1,139 @@
+#include "game/levels/common/achievements.h"
+#include "game/levels/common/bonus_rooms.h"
+#include "game/rewards/rewards_fixture.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
+
+namespace qm {
+namespace {
+
+class CollectiblesTest : public RewardsTest {
+ protected:
+  void WaitForRoom(Name name) {
+    WaitUntil([&] { return CurrentRoom() == name && !level().room().IsSwitching(); }, name, 5);
+    Wait(0.5);
+  }
+  void Visit(Name name) {
+    level().bonus_rooms().EnterBonusRm(name);
+    WaitForRoom(name);
+  }
+  std::string Counter() {
+    return scene().Props("txt_int_button_collectibles2_num_coins_scores").text +
+           scene().Props("txt_int_button_collectibles2_num_coins_unit").text;
+  }
+};
+
+TEST_F(CollectiblesTest, WhatWasTakenStaysTakenInANewGame) {
+  TurnTipsOff();
+  constexpr Name kSprites[] = {"spr_attic_collect", "spr_attic_collect_item", "spr_attic_collect_morph_item"};
+  for (const Name sprite : kSprites) Press(sprite);
+  Wait(1);
+  for (const Name sprite : kSprites) EXPECT_FALSE(scene().Exists(sprite)) << sprite;
+
+  record().ProgressReset(SetId::std, false);
+  Restart();
+  Settle();
+  for (const Name sprite : kSprites) EXPECT_FALSE(scene().Exists(sprite)) << sprite;
+  EXPECT_EQ(Record().collectibles2.count, 1);
+  EXPECT_EQ(Record().collect.objects_name, std::vector<std::string>{"1_2"});
+  EXPECT_EQ(Record().morph.objects_count, 1);
+  EXPECT_EQ(Record().achievements.count.get_morph_collect, 1);
+}
+
+TEST_F(CollectiblesTest, AnObjectMorphsOnlyWhileItsRoomIsCurrent) {
+  const auto morphs_within = [this](double seconds) {
+    bool changed = false;
+    for (double waited = 0; waited < seconds; waited += 0.5) {
+      Wait(0.5);
+      changed = changed || scene().Props("obj_attic_replace_morph_item").alp == 1;
+    }
+    return changed;
+  };
+  EXPECT_TRUE(morphs_within(10));
+  EXPECT_TRUE(morphs_within(10));
+  level().common().GotoRoom("rm_stairs");
+  Wait(10);
+  EXPECT_FALSE(morphs_within(10));
+}
+
+TEST_F(CollectiblesTest, TheFirstNotifierWaitsForItsTip) {
+  record().collectibles2.count = 9;
+  Press("spr_attic_collect");
+  EXPECT_EQ(Counter(), "09");
+  Wait(10);
+  EXPECT_EQ(Counter(), "10");
+  EXPECT_TRUE(scene().IsShown("obj_int_button_collectibles2"));
+  Press("obj_int_tutorial_buttons_left");
+  Wait(1);
+  EXPECT_FALSE(scene().IsShown("obj_int_button_collectibles2"));
+}
+
+TEST_F(CollectiblesTest, ThePointerHoldsANotifier) {
+  TurnTipsOff();
+  Press("spr_attic_collect_item");
+  Wait(1);
+  Hover("obj_int_button_collectibles_button");
+  Wait(10);
+  EXPECT_TRUE(scene().IsShown("obj_int_button_collectibles"));
+  Hover(kFieldCentre);
+  Wait(4);
+  EXPECT_FALSE(scene().IsShown("obj_int_button_collectibles"));
+}
+
+TEST_F(CollectiblesTest, TheItemNotifierLeadsOutOfACloseUpToTheCabinetAndBack) {
+  TurnTipsOff();
+  Press("spr_attic_collect_item");
+  level().subroom().GotoSubRoom("zz_trunk");
+  Wait(1.5);
+  Press("obj_int_button_collectibles_button");
+  WaitForRoom("rm_collectibles");
+  EXPECT_FALSE(CanPress("obj_int_button_hint_button"));
+  EXPECT_FALSE(CanPress("vid_collectibles_collect_1_1"));
+  Hover("vid_collectibles_collect_1_2");
+  Wait(0.5);
+  Press("vid_collectibles_collect_1_2");
+  Wait(0.5);
+  EXPECT_FALSE(CanPress("obj_collectibles_btn_exit"));
+  Press("spr_collectibles_current");
+  Wait(0.5);
+  Press("obj_collectibles_btn_exit");
+  WaitForRoom("rm_attic");
+  EXPECT_TRUE(CanPress("obj_int_button_hint_button"));
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+}
+
+TEST_F(CollectiblesTest, EveryEarnedBadgeTellsItsStory) {
+  for (int badge = 2; badge <= kAchievementCount; ++badge)
+    record().achievements.done[std::string(GetNameAchiev(badge))] = true;
+  level().subroom().GotoSubRoom("zz_trunk");
+  level().interface().ShowAchievements("ho_one_min");
+  Wait(1.5);
+  Press("obj_int_achievements_button");
+  WaitForRoom("rm_achievements");
+  EXPECT_FALSE(CanPress("spr_achievements_achiev_1"));
+  for (int badge = 2; badge <= kAchievementCount; ++badge) {
+    Hover(Cat("spr_achievements_achiev_", badge));
+    Wait(0.3);
+    EXPECT_EQ(scene().Props("txt_achievements_window_title").text,
+              Cat("str_achievements_name_", GetNameAchiev(badge)));
+  }
+  Press("obj_achievements_btn_exit");
+  WaitForRoom("rm_attic");
+  EXPECT_TRUE(scene().Props("subroom").input);
+}
+
+TEST_F(CollectiblesTest, OnlyAWholePictureIsOfferedAsAScreensaver) {
+  for (int piece = 2; piece <= kPuzzlePieceCount; ++piece)
+    record().collectibles2.pieces[piece - 1].done = true;
+  Visit("rm_collectibles2");
+  EXPECT_FALSE(scene().IsShown("spr_collectibles2_collect1_used"));
+  EXPECT_TRUE(scene().IsShown("spr_collectibles2_collect2_used"));
+  EXPECT_FALSE(CanPress("obj_collectibles2_page1_setscreensaver"));
+  Press("obj_collectibles2_btn_lft");
+  Wait(0.5);
+  EXPECT_EQ(Record().collectibles2.current_page, 3);
+  EXPECT_TRUE(CanPress("obj_collectibles2_page3_setscreensaver"));
+}
+
+}  // namespace
+}  // namespace qm
