@@ -1,0 +1,185 @@
+// The hidden-object scenes of chapter 1, played by pointer in the story and as replays.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/common/story_chapter.h"
+#include "game/shared/common.h"
+#include "game/shared/saved_game.h"
+#include "platform/host.h"
+#include "playtest/game/game_player.h"
+#include "playtest/game/search_solver.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+struct Search {
+  std::string base;
+  std::string room;
+  std::string reward;
+  std::size_t finds;
+};
+
+const Search kPlane{"inplane", "crater", "inv_flachlight", 12};
+const Search kKiosk{"inkiosk", "mainstreet", "inv_townhalldoorring", 13};
+const Search kAlbum{"story", "yard", "inv_artificialflowers", 13};
+const Search kShop{"botanicshop", "street", "inv_plant", 13};
+
+// A game whose menu is empty, and whose chapter 1 is this one scene beside a bare room.
+Catalog CatalogAround(const Search& search) {
+  Catalog catalog = GameCatalog();
+  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead) level.host.profiles.CreateProfile("PLAYER");
+    level.saved.Adopt();
+    level.saved.profile_data.gamemode = GameMode::hardcore;  // No tips.
+  };
+  catalog.levels[LevelId::level1] = [search](Level& level, const LevelRequest&) {
+    const std::string place = "ho_" + search.base;
+    const ChapterTable game{.room_names = {place},
+                            .progress_names_room = {{"opn_" + search.base}, {"win_" + search.base}}};
+    level.scene.CreateSceneNode("rm_" + search.room, NodeKind::obj);
+    level.scene.CreateSceneNode(search.reward, NodeKind::spr);
+    level.scene.SetSceneProps(search.reward, {prop::res = "assets/library/" + search.reward});
+    StartStoryChapter(level, game, place, [](Level&) {});
+  };
+  return catalog;
+}
+
+class Searcher : public GamePlayer {
+ public:
+  explicit Searcher(const Search& search) : GamePlayer({}, CatalogAround(search)), search_(search) {
+    Enter(LevelId::level1);
+  }
+
+  void Enter(LevelId chapter) {
+    level().saved.profile_data.Set(SetId::scr).common.currentroom = Cat("ho_", search_.base, kReplaySuffix);
+    level().common().LevelSwitch(chapter);
+    Settle();
+  }
+  void Reload() {
+    Restart();
+    Enter(LevelId::level1);
+  }
+  void Do(Name node) {
+    Press(node);
+    Settle();
+  }
+  const ProgressEntry& Story() { return *Record().Set(SetId::std).Find("win_" + search_.base); }
+  const ProgressEntry& Replay() { return *Record().Set(SetId::scr).Find(Cat("win_", search_.base, kReplaySuffix)); }
+
+ private:
+  Search search_;
+};
+
+class EverySearch : public testing::TestWithParam<Search> {};
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop),
+                         [](const auto& test) { return test.param.base; });
+
+TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
+  const Search& search = GetParam();
+  Searcher player(search);
+  for (int round = 0; round < 20 && player.Story().found.size() + 2 < search.finds; ++round) {
+    PlaySearchStep(player);
+    PlaySearchStep(player);
+    player.Reload();
+    for (const FindRecord& find : player.Story().found) EXPECT_FALSE(player.scene().Exists(find.object));
+  }
+  SolveHiddenObjectScene(player);
+  EXPECT_TRUE(player.Story().done);
+  EXPECT_EQ(player.Story().found.size(), search.finds);
+  EXPECT_EQ(player.CurrentRoom(), "rm_" + search.room);
+  EXPECT_THAT(player.Inventory(), ElementsAre(search.reward));
+}
+
+TEST_P(EverySearch, IsLeftHalfDoneAndTakenUpAgain) {
+  const Search& search = GetParam();
+  Searcher player(search);
+  for (int step = 0; step < 11; ++step) PlaySearchStep(player);
+  player.Do(Cat("grm_", search.base, "_", search.room));
+  ASSERT_EQ(player.CurrentRoom(), "rm_" + search.room);
+
+  player.level().common().GotoRoom("ho_" + search.base);
+  SolveHiddenObjectScene(player);
+  EXPECT_EQ(player.Story().found.size(), search.finds);
+}
+
+TEST_P(EverySearch, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
+  const Search& search = GetParam();
+  Searcher player(search);
+  player.Enter(LevelId::levelscr);
+  for (int step = 0; step < 4; ++step) PlaySearchStep(player);
+  const std::size_t found = player.Replay().found.size();
+  player.Do(Cat("grm_", search.base, "_scr_", search.room));
+  ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+
+  for (const std::size_t found_before : {found, std::size_t{0}}) {
+    player.Enter(LevelId::levelscr);
+    EXPECT_EQ(player.Replay().found.size(), found_before);
+    SolveHiddenObjectScene(player);
+    ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+    EXPECT_TRUE(player.Replay().done);
+    EXPECT_EQ(player.Replay().found.size(), search.finds);
+
+    // As the mystery room does with a replay that has been won.
+    auto& entries = player.level().saved.profile_data.Set(SetId::scr).entries;
+    ProgressEntry& win = entries[Cat("win_", search.base, kReplaySuffix)];
+    win.done = win.start = entries[Cat("opn_", search.base, kReplaySuffix)].done = false;
+  }
+  EXPECT_TRUE(player.Story().found.empty());
+  EXPECT_FALSE(player.Story().done);
+}
+
+TEST(PlaneSearch, TheTabletNeedsItsNoteAndThenTheCodeOnIt) {
+  Searcher player(kPlane);
+  const auto enter = [&](std::initializer_list<int> keys) {
+    for (const int key : keys) player.Do(Cat("obj_inplane_tablet_num", key));
+  };
+  player.Drag("spr_inplane_note", Point{500, 300});
+  player.Settle();
+  EXPECT_FALSE(player.CanPress("gzz_inplane_tablet"));
+  player.Drag("spr_inplane_note", "obj_inplane_use_note");
+  player.Settle();
+  player.Do("gzz_inplane_tablet");
+
+  enter({9, 6, 4, 6, 5, 2, 4, 3, 7});
+  EXPECT_FALSE(player.CanPress("obj_inplane_tablet_pagenext2"));
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos1").alp, 0);
+  enter({5, 2, 3, 7});
+  EXPECT_TRUE(player.CanPress("obj_inplane_tablet_pagenext2"));
+  EXPECT_FALSE(player.CanPress("spr_inplane_object10"));
+}
+
+TEST(KioskSearch, AGameSavedDuringAFlightCountsThatFind) {
+  Searcher player(kKiosk);
+  player.Do("spr_inkiosk_task_5");
+  player.Press("spr_inkiosk_task_6");
+  EXPECT_EQ(player.scene().Props("txt_inkiosk_taskpanel_count_2").text, "x 3");
+  player.Reload();
+  EXPECT_EQ(player.scene().Props("txt_inkiosk_taskpanel_count_2").text, "x 2");
+  for (const int hidden : {1, 2, 3, 4, 7, 10, 11, 13})
+    EXPECT_FALSE(player.CanPress(Cat("spr_inkiosk_task_", hidden))) << hidden;
+}
+
+TEST(AlbumSearch, AStageNeedsBothOfItsThings) {
+  Searcher player(kAlbum);
+  player.Do("spr_story_heal");
+  EXPECT_FALSE(player.CanPress("spr_story_sign"));
+  player.Do("spr_story_ironrock");
+  EXPECT_TRUE(player.CanPress("spr_story_sign"));
+  EXPECT_EQ(player.scene().Props("txt_story_task").text, "str_story_2");
+}
+
+TEST(ShopSearch, AFindClosesItsGapAndBringsTheNextPartIntoReach) {
+  Searcher player(kShop);
+  EXPECT_FALSE(player.CanPress("spr_botanicshop_part_6"));
+  player.Do("spr_botanicshop_part_3");
+  EXPECT_EQ(player.scene().Props("spr_botanicshop_taskpanel_part_2").pos_x, -90);
+  EXPECT_EQ(player.scene().Props("spr_botanicshop_taskpanel_part_6").pos_x, 240);
+  EXPECT_TRUE(player.CanPress("spr_botanicshop_part_6"));
+  EXPECT_FALSE(player.CanPress("spr_botanicshop_part_7"));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,41 @@
+#include "playtest/game/search_solver.h"
+
+#include "game/interface/int_taskpanel.h"
+#include "game/shared/interface/interface.h"
+#include "playtest/game/game_player.h"
+
+namespace qm {
+namespace {
+
+constexpr int kMostSteps = 80;
+constexpr Name kCompletionButton = "obj_int_dialog_ho_button";
+
+}  // namespace
+
+bool PlaySearchStep(GamePlayer& player) {
+  const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
+  const auto candidates = panel ? panel->HintCandidates() : std::vector<IntTaskPanel::Candidate>();
+  if (candidates.empty()) return false;
+
+  const IntTaskPanel::Candidate& objects = candidates.front();
+  if (const std::string open_note = objects.front() + "_big"; player.CanPress(open_note)) {
+    player.Press(open_note);
+  } else if (player.scene().Props(objects.back()).drag) {
+    player.Drag(objects.back(), objects.front());
+  } else {
+    player.Press(player.scene().GetNodePosition(objects.front()));
+  }
+  player.Settle();
+  return true;
+}
+
+void SolveHiddenObjectScene(GamePlayer& player) {
+  player.Settle();
+  for (int step = 0; PlaySearchStep(player); ++step) {
+    if (step == kMostSteps) throw PlayFailure("The hints of " + player.CurrentRoom() + " lead nowhere");
+  }
+  if (player.CanPress(kCompletionButton)) player.Press(kCompletionButton);
+  player.Settle();
+}
+
+}  // namespace qm

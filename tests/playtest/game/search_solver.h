@@ -1,0 +1,13 @@
+// Plays a hidden-object scene by pointer, pressing wherever the task panel's hint would sparkle.
+#pragma once
+
+namespace qm {
+
+class GamePlayer;
+
+// One press or drag, and the wait for its end. False when the list has nothing left to point at.
+bool PlaySearchStep(GamePlayer& player);
+// From any state to the win, and through the completion dialog if there is one.
+void SolveHiddenObjectScene(GamePlayer& player);
+
+}  // namespace qm
