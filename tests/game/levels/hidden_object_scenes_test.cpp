@@ -30,7 +30,8 @@ const Search kShop{"botanicshop", "street", "inv_plant", 13};
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead) level.host.profiles.CreateProfile("PLAYER");
+    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+      level.host.profiles.CreateProfile("PLAYER");
     level.saved.Adopt();
     level.saved.profile_data.gamemode = GameMode::hardcore;  // No tips.
   };
@@ -66,7 +67,9 @@ class Searcher : public GamePlayer {
     Settle();
   }
   const ProgressEntry& Story() { return *Record().Set(SetId::std).Find("win_" + search_.base); }
-  const ProgressEntry& Replay() { return *Record().Set(SetId::scr).Find(Cat("win_", search_.base, kReplaySuffix)); }
+  const ProgressEntry& Replay() {
+    return *Record().Set(SetId::scr).Find(Cat("win_", search_.base, kReplaySuffix));
+  }
 
  private:
   Search search_;
