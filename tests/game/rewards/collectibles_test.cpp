@@ -68,6 +68,20 @@ TEST_F(CollectiblesTest, TheFirstNotifierWaitsForItsTip) {
   EXPECT_FALSE(scene().IsShown("obj_int_button_collectibles2"));
 }
 
+TEST_F(CollectiblesTest, ANotifierThatWasPressedUnderItsTipHidesByItselfNextTime) {
+  Press("spr_attic_collect");
+  Wait(2);
+  Press("obj_int_button_collectibles2_button");
+  WaitForRoom("rm_collectibles2");
+  Press("obj_collectibles2_btn_exit");
+  WaitForRoom("rm_attic");
+  level().interface().ShowPieceNotifier(4);
+  Wait(3);
+  EXPECT_TRUE(scene().IsShown("obj_int_button_collectibles2"));
+  Wait(1.5);
+  EXPECT_FALSE(scene().IsShown("obj_int_button_collectibles2"));
+}
+
 TEST_F(CollectiblesTest, ThePointerHoldsANotifier) {
   TurnTipsOff();
   Press("spr_attic_collect_item");
