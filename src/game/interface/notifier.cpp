@@ -8,6 +8,7 @@
 #include "game/levels/common/tutorial.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/level.h"
 
 namespace qm {
 
@@ -120,6 +121,8 @@ void Notifier::Hide() {
 }
 
 void Notifier::ButtonClick() {
+  if (!level.FindPlace(kind_.room))
+    return Hide();  // A replay can earn an award, but has no room to show it in.
   timers().HoldTimer(true);
   Hide();
   const Callback enter = [this] {

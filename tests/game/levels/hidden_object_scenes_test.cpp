@@ -54,6 +54,7 @@ class Searcher : public GamePlayer {
   }
 
   void Enter(LevelId chapter) {
+    host().display.ApplyWideLayout(false);  // Where the HUD leaves the least room.
     level().saved.profile_data.Set(SetId::scr).common.currentroom = Cat("ho_", search_.base, kReplaySuffix);
     level().common().LevelSwitch(chapter);
     Settle();

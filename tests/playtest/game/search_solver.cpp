@@ -23,7 +23,11 @@ bool PlaySearchStep(GamePlayer& player) {
   } else if (player.scene().Props(objects.back()).drag) {
     player.Drag(objects.back(), objects.front());
   } else {
-    player.Press(player.scene().GetNodePosition(objects.front()));
+    const Point point = player.scene().GetNodePosition(objects.front());
+    // An award's notice may have slid over it, and stays for as long as the pointer rests on it.
+    player.Hover(kFieldCentre);
+    player.WaitUntil([&] { return !Contains(player.scene().NodeAt(point), "_int_"); }, "a clear view");
+    player.Press(point);
   }
   player.Settle();
   return true;
