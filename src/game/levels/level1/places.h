@@ -12,5 +12,6 @@ std::unique_ptr<Place> MakeCrater(Level& level);
 std::unique_ptr<Place> MakeMainStreet(Level& level);
 std::unique_ptr<Place> MakeCellar(Level& level);
 std::unique_ptr<Place> MakeYard(Level& level);
+std::unique_ptr<Place> MakeMastersHouse(Level& level);
 
 }  // namespace qm
