@@ -5,9 +5,9 @@
 
 namespace qm {
 
-std::unique_ptr<Place> MakeBotanicShop(Level& level, HoVariant variant);
-std::unique_ptr<Place> MakeInKiosk(Level& level, HoVariant variant);
-std::unique_ptr<Place> MakeInPlane(Level& level, HoVariant variant);
-std::unique_ptr<Place> MakeStory(Level& level, HoVariant variant);
+std::unique_ptr<Place> MakeBotanicShop(Level& level, Variant variant);
+std::unique_ptr<Place> MakeInKiosk(Level& level, Variant variant);
+std::unique_ptr<Place> MakeInPlane(Level& level, Variant variant);
+std::unique_ptr<Place> MakeStory(Level& level, Variant variant);
 
 }  // namespace qm

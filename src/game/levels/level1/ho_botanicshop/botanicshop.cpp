@@ -20,7 +20,7 @@ double SlotX(int slot) { return kFirstSlotX + kSlotStep * slot; }
 
 class BotanicShop : public HiddenObjectScene {
  public:
-  BotanicShop(Level& level, HoVariant variant)
+  BotanicShop(Level& level, Variant variant)
       : HiddenObjectScene(
             level, variant,
             {.base = "botanicshop", .room = "street", .reward = "inv_plant", .own_panel = true}) {}
@@ -99,7 +99,7 @@ void BotanicShop::LastTask() {
 
 }  // namespace
 
-std::unique_ptr<Place> MakeBotanicShop(Level& level, HoVariant variant) {
+std::unique_ptr<Place> MakeBotanicShop(Level& level, Variant variant) {
   return std::make_unique<BotanicShop>(level, variant);
 }
 

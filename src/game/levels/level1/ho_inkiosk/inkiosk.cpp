@@ -43,7 +43,7 @@ int GroupOf(int task) { return (task - 1) / kGroupSize + 1; }
 
 class InKiosk : public HiddenObjectScene {
  public:
-  InKiosk(Level& level, HoVariant variant)
+  InKiosk(Level& level, Variant variant)
       : HiddenObjectScene(level, variant,
                           {.base = "inkiosk",
                            .room = "mainstreet",
@@ -228,7 +228,7 @@ void InKiosk::ShowReveals() {
 
 }  // namespace
 
-std::unique_ptr<Place> MakeInKiosk(Level& level, HoVariant variant) {
+std::unique_ptr<Place> MakeInKiosk(Level& level, Variant variant) {
   return std::make_unique<InKiosk>(level, variant);
 }
 

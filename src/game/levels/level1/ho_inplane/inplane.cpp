@@ -28,7 +28,7 @@ constexpr double kFadeSeconds = 0.3;
 
 class InPlane : public HiddenObjectScene {
  public:
-  InPlane(Level& level, HoVariant variant)
+  InPlane(Level& level, Variant variant)
       : HiddenObjectScene(level, variant,
                           {.base = "inplane",
                            .room = "crater",
@@ -206,7 +206,7 @@ void InPlane::LoadTablet() {
 
 }  // namespace
 
-std::unique_ptr<Place> MakeInPlane(Level& level, HoVariant variant) {
+std::unique_ptr<Place> MakeInPlane(Level& level, Variant variant) {
   return std::make_unique<InPlane>(level, variant);
 }
 

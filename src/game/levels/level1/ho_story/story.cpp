@@ -21,7 +21,7 @@ constexpr double kFadeSeconds = 0.3;
 
 class Story : public HiddenObjectScene {
  public:
-  Story(Level& level, HoVariant variant)
+  Story(Level& level, Variant variant)
       : HiddenObjectScene(
             level, variant,
             {.base = "story", .room = "yard", .reward = "inv_artificialflowers", .own_panel = true}) {}
@@ -127,7 +127,7 @@ void Story::ClkOverMap() {
 
 }  // namespace
 
-std::unique_ptr<Place> MakeStory(Level& level, HoVariant variant) {
+std::unique_ptr<Place> MakeStory(Level& level, Variant variant) {
   return std::make_unique<Story>(level, variant);
 }
 

@@ -1,0 +1,78 @@
+#include "game/levels/common/mini_game_scene.h"
+
+#include "game/levels/common/achievements.h"
+#include "game/levels/common/audio.h"
+#include "game/levels/common/mini_games.h"
+#include "game/shared/common.h"
+
+namespace qm {
+
+MiniGameScene::MiniGameScene(Level& level, Variant variant, const Facts& facts)
+    : ReplayablePlace(level, variant, "mg_", facts.base), facts_(facts) {}
+
+void MiniGameScene::Init() {
+  BindHandlers();
+  if (IsReplay()) {
+    LeadExitToMysteryRoom(facts_.room);
+  } else {
+    InitStoryRole();
+  }
+  const Callback show_won = [this] {
+    if (entry().done) ShowWon();
+  };
+  AddSubscriber(win_event(), show_won, name());
+}
+
+void MiniGameScene::PreOpen() {
+  if (!facts_.own_music) audio().PlayMusEnv("common/audio/aud_mg_mus", /*loop=*/true);
+  if (!IsPlayable()) return;
+  if (!entry().start) Saved().Clear();  // A replay that was won before may have left its state behind.
+  Restore(Saved());
+}
+
+void MiniGameScene::Open() {
+  if (IsPlayable()) Begin();
+  OnEnter();
+}
+
+void MiniGameScene::PreClose() {
+  if (IsPlayable()) mini_games().MiniGameHide(id());
+}
+
+void MiniGameScene::Close() {
+  OnLeave();
+  audio().PlayMusEnv();
+}
+
+void MiniGameScene::Reset(Name /*event*/) {
+  Saved().Clear();
+  Restore(Saved());
+}
+
+bool MiniGameScene::IsPlayable() const {
+  return !entry().done && (IsReplay() || facts_.opens_with.empty() || IsEventDone(facts_.opens_with));
+}
+
+void MiniGameScene::Begin() { mini_games().MiniGameShow(facts_.start_sound ? Name(id()) : Name()); }
+
+void MiniGameScene::Win() {
+  Lock(false);
+  mini_games().MiniGameHide(id());
+  SetEventDone(win_event());
+  CallEventHandler(win_event());
+  if (!IsReplay() || facts_.replay_counts_win) achievements().PassingMgWin(id());
+  if (!facts_.win_cue.empty()) audio().PlayMusEnv(facts_.win_cue);
+  if (IsReplay()) {
+    common().LevelSwitch(MenuEntry::mysteryroom);
+  } else if (!facts_.next_room.empty()) {
+    GotoRoom(facts_.next_room);
+  }
+}
+
+void AddMiniGame(Catalog& catalog, LevelId chapter, Name base, MakeReplayablePlace make) {
+  AddWithReplay(catalog, chapter, "mg_", base, make).reset_record = [](ProgressEntry& entry) {
+    entry.fields.Clear();
+  };
+}
+
+}  // namespace qm
