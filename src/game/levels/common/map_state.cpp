@@ -1,11 +1,43 @@
-// NOT-BUILT-YET
 #include "game/levels/common/map_state.h"
+
+#include "game/interface/int_map.h"
+#include "game/levels/common/progress.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/level.h"
 
 namespace qm {
 
-void MapState::VisitMapRoom(Name) {}
-void MapState::UpdateMapTime(Name) {}
-void MapState::LockMapRoom(Name, bool) {}
-void MapState::MapSetTask() {}
+void MapState::VisitMapRoom(Name room) {
+  if (IntMap* map = interface().Find(InterfaceWidget_Map)) map->VisitMapRoom(room);
+}
+
+void MapState::UpdateMapTime(Name part) {
+  if (IntMap* map = interface().Find(InterfaceWidget_Map)) map->UpdateMapTime(part);
+}
+
+void MapState::LockMapRoom(Name room, bool locked) {
+  if (IntMap* map = interface().Find(InterfaceWidget_Map)) map->LockMapRoom(room, locked);
+}
+
+void MapState::MapSetTask() {
+  IntMap* map = interface().Find(InterfaceWidget_Map);
+  if (!map) return;
+
+  struct Marks {
+    bool task = false;
+    bool piece = false;
+  };
+  NameMap<Marks> rooms;
+  const bool tasks = profile_data.Allows(&CustomMode::tasks);
+  for (const QuestRow& row : level.game.progress_names_room) {
+    Marks& marks = rooms[GetObjectName(row.room)];
+    marks.task |= tasks && progress().IsOpenTask(row);
+    marks.piece |= Contains(row.event, "get_collect2_obj_") && !IsEventDone(row.event);
+  }
+  for (const auto& [name, marks] : rooms) {
+    map->ActiveTaskRoom(name, marks.task);
+    map->ActiveCollectRoom(name, marks.piece);
+  }
+}
 
 }  // namespace qm
