@@ -46,13 +46,33 @@ constexpr int kScreens = 4;
 constexpr int kParts = 3;
 constexpr int kBonusScreen = 4;
 
-constexpr std::pair<int, Name> kRooms[] = {
-    {1, "street"}, {1, "crater"}, {1, "cellar"}, {1, "mainstreet"}, {1, "yard"}, {1, "mastershouse"},
-    {1, "lillyshouse"}, {2, "mail"}, {2, "nearmineentrance"}, {2, "minerlane"}, {2, "mineralfactory"},
-    {2, "controlroom"}, {2, "backyard"}, {3, "river"}, {3, "treehouse"}, {3, "ironzoo"}, {3, "cemetery"},
-    {3, "abandonedhouse"}, {3, "psychicslair"}, {4, "mainstreetext"}, {4, "streetext"}, {4, "lillyhouseext"},
-    {4, "ruzazohouseext"}, {4, "bythemineentranceext"}, {4, "survivalscampext"},
-    {4, "temporarydtquartersext"}, {4, "comaroomext"}};
+constexpr std::pair<int, Name> kRooms[] = {{1, "street"},
+                                           {1, "crater"},
+                                           {1, "cellar"},
+                                           {1, "mainstreet"},
+                                           {1, "yard"},
+                                           {1, "mastershouse"},
+                                           {1, "lillyshouse"},
+                                           {2, "mail"},
+                                           {2, "nearmineentrance"},
+                                           {2, "minerlane"},
+                                           {2, "mineralfactory"},
+                                           {2, "controlroom"},
+                                           {2, "backyard"},
+                                           {3, "river"},
+                                           {3, "treehouse"},
+                                           {3, "ironzoo"},
+                                           {3, "cemetery"},
+                                           {3, "abandonedhouse"},
+                                           {3, "psychicslair"},
+                                           {4, "mainstreetext"},
+                                           {4, "streetext"},
+                                           {4, "lillyhouseext"},
+                                           {4, "ruzazohouseext"},
+                                           {4, "bythemineentranceext"},
+                                           {4, "survivalscampext"},
+                                           {4, "temporarydtquartersext"},
+                                           {4, "comaroomext"}};
 
 // How the names in each screen's legend end.
 constexpr Name kLegendEndings[kScreens] = {"", "2lvl", "3lvl", "_2"};
@@ -77,16 +97,18 @@ std::string IntMap::Room::Picture(Name ending) const {
 void IntMap::Init() {
   for (const auto& [screen, name] : kRooms) rooms_.push_back({name, screen});
   for (const Room& place : rooms_) {
-    scene.SetSceneProps(place.Node("obj", "_marker"), {prop::event_mdown = [this, &place] { PressMarker(place); },
-                                                       prop::event_mup = [this, &place] { Travel(place); }});
+    scene.SetSceneProps(place.Node("obj", "_marker"),
+                        {prop::event_mdown = [this, &place] { PressMarker(place); },
+                         prop::event_mup = [this, &place] { Travel(place); }});
   }
   BindButtons();
 
   // The sheet sways in the heroine's hands; the close button moves against it, and so holds still.
   for (const auto& [node, height] : {std::pair{kLook, kBobHeight}, {kCloseButton, -kBobHeight}}) {
-    scene.TweenProperty(node, Channel::pos_y,
-                        {{0, kEaseBoth, 0}, {kBobSeconds / 2, kEaseBoth, height}, {kBobSeconds, kEaseBoth, 0}},
-                        {}, {.loop = true, .offset = true});
+    scene.TweenProperty(
+        node, Channel::pos_y,
+        {{0, kEaseBoth, 0}, {kBobSeconds / 2, kEaseBoth, height}, {kBobSeconds, kEaseBoth, 0}}, {},
+        {.loop = true, .offset = true});
   }
   if (port().ios_lang() != "en") {
     for (const Name ending : kLegendEndings) {
@@ -101,7 +123,8 @@ void IntMap::Init() {
 void IntMap::BindButtons() {
   const auto bind = [this](Name button, Callback press) {
     OnPress(Cat("obj_", button), std::move(press));
-    HoverGlow{.focus = Cat("spr_", button, "_focus"), .in = kLinear, .out = kLinear}.Bind(*this, Cat("obj_", button));
+    HoverGlow{.focus = Cat("spr_", button, "_focus"), .in = kLinear, .out = kLinear}.Bind(
+        *this, Cat("obj_", button));
   };
   bind("map_btn_close", [this] { CloseByPlayer(); });
   for (const auto& [button, bonus_room] : kBonusButtons) {
@@ -113,17 +136,23 @@ void IntMap::BindButtons() {
   }
 
   OnPress(kSurround, [this] { CloseByPlayer(); });
-  OnHover(kSurround, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
+  OnHover(
+      kSurround, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
 
-  for (const auto& [arrow, part] : {std::pair{"spr_map_screen_3_arrow_1", 2}, {"spr_map_screen_3_arrow_2", 1}}) {
+  for (const auto& [arrow, part] :
+       {std::pair{"spr_map_screen_3_arrow_1", 2}, {"spr_map_screen_3_arrow_2", 1}}) {
     OnPress(arrow, [this, part] { TurnToPart(part); });
     HoverCursor(arrow, CURSOR_HAND);
   }
 }
 
+bool IntMap::ShowsTasks() const {
+  return profile_data.gamemode != GameMode::hardcore && profile_data.Allows(&CustomMode::tasks);
+}
+
 // The legend leaves out the markers that the game mode withholds.
 void IntMap::UpdateGameMode() {
-  const bool tasks = profile_data.Allows(&CustomMode::tasks);
+  const bool tasks = ShowsTasks();
   scene.SetSceneProps("spr_map_legend_back", {prop::croprect_init = !tasks});
   for (const int row : {3, 4, 5}) {
     for (const Name kind : {"txt", "spr"})
@@ -177,9 +206,12 @@ void IntMap::Show() {
   scene.SetSceneProps(kCatcher, {prop::input = true});
   interface().AddIntToList(root());
   scene.SetSceneProps(kContent, {prop::clear_bake = true, prop::bake = true, prop::input = true});
-  Fade(root(), 0, 1, kFadeSeconds, [this] {
-    scene.SetScenePropsBatch({{kContent, {prop::bake = false}}, {kCatcher, {prop::input = false}}});
-  }, kEaseBoth);
+  Fade(
+      root(), 0, 1, kFadeSeconds,
+      [this] {
+        scene.SetScenePropsBatch({{kContent, {prop::bake = false}}, {kCatcher, {prop::input = false}}});
+      },
+      kEaseBoth);
 
   marked_ = pos_player_;
   if (marked_) current_screen_ = marked_->screen;
@@ -205,13 +237,16 @@ void IntMap::Hide() {
   scene.SetSceneProps(kCatcher, {prop::input = true});
   interface().RemoveIntFromList();
   PlaySfx("common/audio/aud_map_close");
-  Fade(root(), 1, 0, kFadeSeconds, [this] {
-    scene.SetSceneProps(kContent, {prop::bake = false, prop::clear_bake = false});
-    SetLive(kLookRoot, false);
-    scene.ClearNodeParent(kLook);
-    port().ReleasePictures(kLook);
-    MarkPlayerRoom(false);
-  }, kEaseBoth);
+  Fade(
+      root(), 1, 0, kFadeSeconds,
+      [this] {
+        scene.SetSceneProps(kContent, {prop::bake = false, prop::clear_bake = false});
+        SetLive(kLookRoot, false);
+        scene.ClearNodeParent(kLook);
+        port().ReleasePictures(kLook);
+        MarkPlayerRoom(false);
+      },
+      kEaseBoth);
   scene.SetSceneProps(covered_room_, {prop::active = true, prop::visible = true});
   timers().HoldTimer(false);
 }
@@ -228,7 +263,8 @@ void IntMap::SelectScreen() {
   for (int screen = 1; screen <= kScreens; ++screen) {
     const bool shown = screen == current_screen_;
     SetLive(ScreenNode(screen), shown);
-    scene.SetSceneProps(Cat("obj_map_legends_parts", kLegendEndings[screen - 1]), {prop::alp = shown ? 1 : 0});
+    scene.SetSceneProps(Cat("obj_map_legends_parts", kLegendEndings[screen - 1]),
+                        {prop::alp = shown ? 1 : 0});
   }
   const bool still = current_screen_ == kBonusScreen;
   scene.SetScenePropsBatch({{"spr_map_marker_player_here", {prop::visible = still}},
@@ -244,7 +280,7 @@ void IntMap::RunRouteClouds() {
     if (!scene.Exists(clouds)) continue;
 
     ProgressEntry& entry = Entry(row.event);
-    const bool blown_away = entry.done && entry.fields.Flag("anm_map");
+    const bool blown_away = entry.done && entry.fields.Flag("anm_map").value_or(false);
     scene.StopClip(clouds);
     scene.SetSceneProps(clouds, {prop::visible = !blown_away});
     if (!entry.done || blown_away) continue;
@@ -252,23 +288,26 @@ void IntMap::RunRouteClouds() {
     entry.fields.Set("anm_map", true);
     Lock(true);
     // The timer hangs under the root, so that the lock is released even if the map has closed by then.
-    DelayFunc(kCloudDelaySeconds, [this, clouds] {
-      Lock(false);
-      scene.PlayClip(clouds, "DoAnim");
-    }, root(), "tmr" + route);
+    DelayFunc(
+        kCloudDelaySeconds,
+        [this, clouds] {
+          Lock(false);
+          scene.PlayClip(clouds, "DoAnim");
+        },
+        root(), "tmr" + route);
   }
   if (profile_data.CurrentSet().common.chapter != LevelId::level1)
     scene.SetSceneProps("obj_map_screen_1_clouds", {prop::alp = 0});
 }
 
 void IntMap::RefreshMarker(const Room& place) {
-  const bool pins = !place.lock && profile_data.Allows(&CustomMode::tasks);
-  scene.SetScenePropsBatch(
-      {{place.Node("obj", "_marker"), {prop::visible = place.visit, prop::input = place.visit && !place.lock}},
-       {place.Node("spr", "_marker"), {prop::visible = pins && !place.activ}},
-       {place.Node("spr", "_marker_light"), {prop::visible = pins && place.activ}},
-       {place.Node("spr", "_marker_collect2"), {prop::visible = pins && place.collect2}},
-       {place.Node("spr", "_marker_blocked"), {prop::visible = place.lock}}});
+  const bool pins = !place.lock && ShowsTasks();
+  scene.SetScenePropsBatch({{place.Node("obj", "_marker"),
+                             {prop::visible = place.visit, prop::input = place.visit && !place.lock}},
+                            {place.Node("spr", "_marker"), {prop::visible = pins && !place.activ}},
+                            {place.Node("spr", "_marker_light"), {prop::visible = pins && place.activ}},
+                            {place.Node("spr", "_marker_collect2"), {prop::visible = pins && place.collect2}},
+                            {place.Node("spr", "_marker_blocked"), {prop::visible = place.lock}}});
 }
 
 void IntMap::MarkPlayerRoom(bool here) {
@@ -281,9 +320,10 @@ void IntMap::MarkPlayerRoom(bool here) {
     scene.SetSceneProps(marked_->Node("spr", "_marker_silhoette_1"), {prop::alp = here ? 1 : 0});
     return;
   }
-  scene.SetSceneProps(marked_->Node("anm", "_scrolls"),
-                      {prop::res = Cat(kPictures, "anims/anm_scrolls_", here ? "yellow" : "blue"),
-                       prop::animfunc = "DoAnim", prop::frame = random.Int(1, kScrollFrames), prop::playing = true});
+  scene.SetSceneProps(
+      marked_->Node("anm", "_scrolls"),
+      {prop::res = Cat(kPictures, "anims/anm_scrolls_", here ? "yellow" : "blue"), prop::animfunc = "DoAnim",
+       prop::frame = random.Int(1, kScrollFrames), prop::playing = true});
 }
 
 void IntMap::TurnToPart(int number) {
@@ -292,10 +332,13 @@ void IntMap::TurnToPart(int number) {
   Lock(true);
   scene.SetSceneProps(variant, {prop::visible = true, prop::active = true});
   Fade(PartNode(current_screen_, current_part_), 1, 0, kFadeSeconds, {}, kEaseBoth);
-  Fade(variant, 0, 1, kFadeSeconds, [this, part] {
-    Lock(false);
-    UpdateMapTime(part);
-  }, kEaseBoth);
+  Fade(
+      variant, 0, 1, kFadeSeconds,
+      [this, part] {
+        Lock(false);
+        UpdateMapTime(part);
+      },
+      kEaseBoth);
 }
 
 void IntMap::PressMarker(const Room& place) {
@@ -304,12 +347,15 @@ void IntMap::PressMarker(const Room& place) {
   SelectPointerImage(CURSOR_HAND);
   const Point at = scene.GetNodePosition(place.Node("obj", "_marker"), "obj_map_general");
   scene.SetScenePropsBatch(
-      {{kPopup, {prop::pos_x = std::max(at.x, kPopupMin.x), prop::pos_y = std::max(at.y - kPopupRise, kPopupMin.y)}},
+      {{kPopup,
+        {prop::pos_x = std::max(at.x, kPopupMin.x), prop::pos_y = std::max(at.y - kPopupRise, kPopupMin.y)}},
        {"txt_map_popup_window_title", {prop::text = Cat("pop_", place.name)}},
-       {"spr_map_popup_window_ico", {prop::res = Cat(kPictures, "layers/lvl", place.screen, "/rm_", place.name)}}});
+       {"spr_map_popup_window_ico",
+        {prop::res = Cat(kPictures, "layers/lvl", place.screen, "/rm_", place.name)}}});
   Fade(kPopup, 0, 1, kPopupInSeconds);
   Highlight(place, true);
-  DelayFunc(kPressSeconds, [this] { ReleaseMarker(); }, kLook, kPressTimer);
+  DelayFunc(
+      kPressSeconds, [this] { ReleaseMarker(); }, kLook, kPressTimer);
 }
 
 void IntMap::ReleaseMarker() {

@@ -42,6 +42,7 @@ class IntMap : public Widget {
 
   Room* FindRoom(Name name);
   void BindButtons();
+  bool ShowsTasks() const;
   void UpdateGameMode();
 
   void SelectScreen();

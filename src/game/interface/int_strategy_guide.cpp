@@ -49,7 +49,8 @@ std::string RowNode(Name kind, int row) { return Cat(kind, "_int_strategy_guide_
 // Makes each paragraph a dashed line.
 std::string Dashed(std::string text) {
   constexpr std::string_view kBreak = "&nl&";
-  for (auto at = text.find(kBreak); at != text.npos; at = text.find(kBreak, at)) text.replace(at, kBreak.size(), "\n- ");
+  for (auto at = text.find(kBreak); at != text.npos; at = text.find(kBreak, at))
+    text.replace(at, kBreak.size(), "\n- ");
   return "- " + text;
 }
 
@@ -73,7 +74,9 @@ void IntStrategyGuide::Init() {
   for (int row = 1; row <= kContentsRows; ++row)
     HoverGlow{.focus = RowNode("spr", row) + "_focus"}.Bind(*this, RowNode("obj", row));
   OnPress(kImageWindow, [this] { interface().WindowHide(kImageWindow); });
-  OnHover(kImageWindow, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
+  OnHover(
+      kImageWindow, [this] { SelectPointerImage(CURSOR_DOWN); },
+      [this] { SelectPointerImage(CURSOR_DEFAULT); });
   scene.ClearNodeParent(root());
 }
 
@@ -153,10 +156,13 @@ void IntStrategyGuide::TurnTo(int page) {
   current_page_num_ = page < kContentsPage || page > PageCount() ? kContentsPage : page;
   if (shown_group_.empty()) return ShowCurrentPage();
   scene.SetSceneProps(shown_group_, {prop::input = false});
-  FadeTo(shown_group_, 0, PAGE_CHANGE_ANIM_TIME, [this] {
-    SetLive(shown_group_, false);
-    ShowCurrentPage();
-  }, kEaseIn);
+  FadeTo(
+      shown_group_, 0, PAGE_CHANGE_ANIM_TIME,
+      [this] {
+        SetLive(shown_group_, false);
+        ShowCurrentPage();
+      },
+      kEaseIn);
 }
 
 void IntStrategyGuide::ShowCurrentPage() {
@@ -174,12 +180,13 @@ void IntStrategyGuide::ShowCurrentPage() {
     FillPage(pages_data_[number - 1]);
   }
   profile_data.strategy_guide_page = number;
-  scene.SetScenePropsBatch(
-      {{"txt_int_strategy_guide_title", {prop::text = title}},
-       {"txt_int_strategy_guide_count", {prop::text = number == kContentsPage ? "" : Cat(number, "/", PageCount())}},
-       {shown_group_, {prop::active = true, prop::visible = true}}});
-  FadeTo(shown_group_, 1, PAGE_CHANGE_ANIM_TIME, [this] { scene.SetSceneProps(shown_group_, {prop::input = true}); },
-         kEaseOut);
+  scene.SetScenePropsBatch({{"txt_int_strategy_guide_title", {prop::text = title}},
+                            {"txt_int_strategy_guide_count",
+                             {prop::text = number == kContentsPage ? "" : Cat(number, "/", PageCount())}},
+                            {shown_group_, {prop::active = true, prop::visible = true}}});
+  FadeTo(
+      shown_group_, 1, PAGE_CHANGE_ANIM_TIME,
+      [this] { scene.SetSceneProps(shown_group_, {prop::input = true}); }, kEaseOut);
   PlaySfx("common/audio/aud_turn_page");
 }
 
@@ -194,8 +201,9 @@ void IntStrategyGuide::FillContents() {
     }
     scene.SetSceneProps(RowNode("txt", number), {prop::text = row.text});
     const Size size = scene.DrawSize(RowNode("txt", number));
-    scene.SetSceneProps(node, {prop::inputrect_init = true, prop::inputrect_x = -size.w / 2,
-                               prop::inputrect_y = -size.h / 2, prop::inputrect_w = size.w, prop::inputrect_h = size.h});
+    scene.SetSceneProps(
+        node, {prop::inputrect_init = true, prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,
+               prop::inputrect_w = size.w, prop::inputrect_h = size.h});
     OnPress(node, [this, page = row.page] { TurnTo(page); });
   }
 }
