@@ -82,7 +82,8 @@ void Module::OnHover(Name node, Callback enter, Callback leave) const {
 }
 
 void Module::HoverCursor(Name node, Cursor cursor) const {
-  OnHover(node, [this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
+  OnHover(
+      node, [this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
 }
 
 void Module::SetLive(Name node, bool live) const {

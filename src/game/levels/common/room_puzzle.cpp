@@ -9,7 +9,11 @@
 namespace qm {
 
 RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with)
-    : Module(room.level), win(room.When(Cat("win_", name), spot)), name_(name), event_(Cat("win_", name)), opens_with_(opens_with) {
+    : Module(room.level),
+      win(room.When(Cat("win_", name), spot)),
+      name_(name),
+      event_(Cat("win_", name)),
+      opens_with_(opens_with) {
   spot.PreOpen.push_back([this] {
     if (!IsEventDone(event_)) Restore(Saved());
     if (IsPlayable()) ShowButtons(true);
@@ -19,7 +23,9 @@ RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with)
   });
 }
 
-bool RoomPuzzle::IsPlayable() const { return (opens_with_.empty() || IsEventDone(opens_with_)) && !IsEventDone(event_); }
+bool RoomPuzzle::IsPlayable() const {
+  return (opens_with_.empty() || IsEventDone(opens_with_)) && !IsEventDone(event_);
+}
 
 Step RoomPuzzle::Begin() {
   return [this] {

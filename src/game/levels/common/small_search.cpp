@@ -19,12 +19,18 @@ constexpr Name kTextRows = "obj_int_taskminipanel_tasks";
 }  // namespace
 
 SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_count, Steps ending)
-    : Module(level), win(room.When("win_" + GetObjectName(spot.name), spot)), close_up_(spot.name), name_(GetObjectName(spot.name)), object_count_(object_count) {
-  hints().hint["win_" + name_] = {.type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
+    : Module(level),
+      win(room.When("win_" + GetObjectName(spot.name), spot)),
+      close_up_(spot.name),
+      name_(GetObjectName(spot.name)),
+      object_count_(object_count) {
+  hints().hint["win_" + name_] = {
+      .type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
   win.Zz(steps::Delete(Strip()));
   for (int n = 1; n <= object_count_; ++n) {
-    scene.SetScenePropsBatch({{Picture(n), {prop::pos_x = 0, prop::scale_x = kPictureScale, prop::scale_y = kPictureScale}},
-                              {Object(n), {prop::input = false, prop::event_mdown = [this, n] { TaskComplete(n); }}}});
+    scene.SetScenePropsBatch(
+        {{Picture(n), {prop::pos_x = 0, prop::scale_x = kPictureScale, prop::scale_y = kPictureScale}},
+         {Object(n), {prop::input = false, prop::event_mdown = [this, n] { TaskComplete(n); }}}});
     win.Zz(steps::Delete(Object(n)));
   }
 
@@ -66,7 +72,8 @@ Step SmallSearch::Begin() {
 
 void SmallSearch::StartMiniHo() {
   TaskList tasks;
-  for (int n = 1; n <= object_count_; ++n) tasks.push_back({.name = Cat("obj", n), .hint = {{{Object(n)}, close_up_}}});
+  for (int n = 1; n <= object_count_; ++n)
+    tasks.push_back({.name = Cat("obj", n), .hint = {{{Object(n)}, close_up_}}});
   scene.SetSceneProps(kTextRows, {prop::visible = false});
   scene.SetNodeParent(Strip(), "obj_int_taskminipanel_slide");
   interface().TaskMiniPanelShow(std::move(tasks), close_up_, kPanelPlace);
@@ -76,11 +83,12 @@ void SmallSearch::StartMiniHo() {
 void SmallSearch::TaskComplete(int n) {
   hidden_objects().MiniHoTaskFind(Object(n), Cat("obj", n), close_up_);
   Lock(true);
-  scene.TweenProperty(Picture(n), Channel::alp, {{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}}, [this] {
-    TaskPanelUpdate(kSlideSeconds);
-    // After the last find the lock stays until the ending.
-    if (IsRunning()) Lock(false);
-  });
+  scene.TweenProperty(Picture(n), Channel::alp, {{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}},
+                      [this] {
+                        TaskPanelUpdate(kSlideSeconds);
+                        // After the last find the lock stays until the ending.
+                        if (IsRunning()) Lock(false);
+                      });
 }
 
 void SmallSearch::TaskPanelUpdate(double seconds) {
@@ -92,7 +100,8 @@ void SmallSearch::TaskPanelUpdate(double seconds) {
     }
     const double y = TASKPANEL_UP + slot * TASKPANEL_DIFF;
     const Callback arrived = [this, n] { scene.SetSceneProps(Object(n), {prop::input = true}); };
-    scene.TweenProperty(Picture(n), Channel::pos_y, {{0, kEaseBoth, scene.Props(Picture(n)).pos_y}, {seconds, kEaseBoth, y}},
+    scene.TweenProperty(Picture(n), Channel::pos_y,
+                        {{0, kEaseBoth, scene.Props(Picture(n)).pos_y}, {seconds, kEaseBoth, y}},
                         slot < TASKPANEL_COUNT ? arrived : nullptr);
     ++slot;
   }

@@ -12,13 +12,12 @@
 
 namespace qm {
 
-void StartStoryChapter(Level& level, ChapterTable game, Name first_room,
-                       const std::function<void(Level&)>& init_items) {
+void StartStoryChapter(Level& level, ChapterTable game, Name first_room) {
   AddStoryWidgets(level.interface());
   level.game = std::move(game);
   level.progress().CheckPrgRules();
   // Before the load, so that the items' subscribers exist when the saved progress is replayed.
-  init_items(level);
+  level.InitLevelModules({Cat(ToString(level.request().level), "_inv")});
   level.common().LevelLoad(first_room,
                            {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"});
 

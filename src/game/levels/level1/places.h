@@ -3,11 +3,11 @@
 
 #include <memory>
 
+#include "game/shared/place.h"
+
 namespace qm {
 
-class Level;
-class Place;
-
+std::unique_ptr<Place> MakeLevel1Inv(Level& level);
 std::unique_ptr<Place> MakeCrater(Level& level);
 std::unique_ptr<Place> MakeMainStreet(Level& level);
 std::unique_ptr<Place> MakeCellar(Level& level);

@@ -62,9 +62,12 @@ std::optional<KioskBoard::Cell> KioskBoard::StepTowards(int piece, Cell pointer)
   const Cell offset{pointer.row - Anchor(piece).row, pointer.column - Anchor(piece).column};
   for (const Cell step : kSteps) {
     // The cell next to the anchor, or the one beside that along the piece's other side.
-    const Cell beside = step.row != 0 ? Cell{step.row, Extent(piece).column - 1} : Cell{Extent(piece).row - 1, step.column};
+    const Cell beside =
+        step.row != 0 ? Cell{step.row, Extent(piece).column - 1} : Cell{Extent(piece).row - 1, step.column};
     // The big piece's own last cell asks for a step down, never to the right.
-    if ((offset == step || (offset == beside && !(piece == kBigPiece && step.column == 1))) && CanMove(piece, step)) return step;
+    if ((offset == step || (offset == beside && !(piece == kBigPiece && step.column == 1))) &&
+        CanMove(piece, step))
+      return step;
   }
   return {};
 }

@@ -16,30 +16,40 @@ constexpr double kStepSeconds = 0.1;
 
 std::string Tile(int piece) { return Cat("spr_kiosk_mmg_tile_", piece); }
 
-Point CentreOf(KioskBoard::Cell cell) { return kFirstCell + Point{1.0 * cell.column, 1.0 * cell.row} * KIOSK_DIFF; }
+Point CentreOf(KioskBoard::Cell cell) {
+  return kFirstCell + Point{1.0 * cell.column, 1.0 * cell.row} * KIOSK_DIFF;
+}
 
 KioskBoard::Cell CellAt(Point point) {
-  const auto index = [](double from_first) { return static_cast<int>(std::ceil(from_first / KIOSK_DIFF - 0.5)); };
+  const auto index = [](double from_first) {
+    return static_cast<int>(std::ceil(from_first / KIOSK_DIFF - 0.5));
+  };
   return {index(point.y - kFirstCell.y), index(point.x - kFirstCell.x)};
 }
 
 }  // namespace
 
-KioskPuzzle::KioskPuzzle(StoryRoom& room, Spot& kiosk) : RoomPuzzle(room, kiosk, "kiosk", "use_kiosklockpart") {
+KioskPuzzle::KioskPuzzle(StoryRoom& room, Spot& kiosk)
+    : RoomPuzzle(room, kiosk, "kiosk", "use_kiosklockpart") {
   for (const int piece : KioskBoard::kPieces) {
     HoverCursor(Tile(piece), CURSOR_HAND);
     OnPress(Tile(piece), [this, piece] { KioskTryStartDrag(piece); });
   }
-  scene.SetSceneProps(kHandle, {prop::drag = true, prop::realdrag = true, prop::event_drag = [this] { KioskDrag(); },
-                                prop::event_dragdrop = [this] { KioskDrop(); }});
+  scene.SetSceneProps(kHandle,
+                      {prop::drag = true, prop::realdrag = true, prop::event_drag = [this] { KioskDrag(); },
+                       prop::event_dragdrop = [this] { KioskDrop(); }});
 
   win_show = {Tween("obj_kiosk_mmg", Channel::scale_xy, {{0, kLinear, 1, 1}, {0.3, kEaseBoth, 0, 0}}),
-              Hide("anm_kiosk_light", "anm_kiosk_amulet"), Show("anm_kiosk_door_open"),
-              Set("anm_kiosk_light_1", {prop::alp = 1, prop::playing = true}), Sfx("aud_window_open"),
+              Hide("anm_kiosk_light", "anm_kiosk_amulet"),
+              Show("anm_kiosk_door_open"),
+              Set("anm_kiosk_light_1", {prop::alp = 1, prop::playing = true}),
+              Sfx("aud_window_open"),
               Clip("anm_kiosk_door_open", "door_open")};
   win.HintAt("obj_kiosk_mmg")
-      .Loc(Enable("gho_mainstreet_inkiosk"), Show("spr_mainstreet_kiosk_open"), Delete("spr_mainstreet_kiosk_close"))
-      .Zz(Delete("obj_kiosk_mmg", "anm_kiosk_light", "anm_kiosk_amulet"), Show("anm_kiosk_light_1"), Pose("anm_kiosk_door_open", 500));
+      .Loc(Enable("gho_mainstreet_inkiosk"), Show("spr_mainstreet_kiosk_open"),
+           Delete("spr_mainstreet_kiosk_close"))
+      .Zz(Delete("obj_kiosk_mmg", "anm_kiosk_light", "anm_kiosk_amulet"), Show("anm_kiosk_light_1"),
+          Pose("anm_kiosk_door_open", 500));
 }
 
 void KioskPuzzle::Restore(const Fields& saved) {
@@ -61,7 +71,8 @@ void KioskPuzzle::KioskSetState() {
 }
 
 void KioskPuzzle::KioskTryStartDrag(int piece) {
-  if (std::ranges::none_of(KioskBoard::kSteps, [&](auto step) { return board_.CanMove(piece, step); })) return;
+  if (std::ranges::none_of(KioskBoard::kSteps, [&](auto step) { return board_.CanMove(piece, step); }))
+    return;
   cur_part_ = piece;
   PlaySfx("common/audio/level1/aud_clk_chip_wood");
   scene.BeginNodeDrag(kHandle);
@@ -72,17 +83,21 @@ void KioskPuzzle::KioskDrag() {
   const Point pointer = scene.PointerFieldPos() - kFieldCentre;
   const std::string tile = Tile(cur_part_);
   const Point from{scene.Props(tile).pos_x, scene.Props(tile).pos_y};
-  if (std::abs(pointer.x - from.x) > kLeash || std::abs(pointer.y - from.y) > kLeash) return scene.EndNodeDrag(kHandle);
+  if (std::abs(pointer.x - from.x) > kLeash || std::abs(pointer.y - from.y) > kLeash)
+    return scene.EndNodeDrag(kHandle);
 
   const auto step = board_.StepTowards(cur_part_, CellAt(pointer));
   if (!step || stepping_) return;
   board_.Move(cur_part_, *step);
   const Point to = CentreOf(board_.Anchor(cur_part_));
   stepping_ = true;
-  RunLocked(*this, {Tween(tile, Channel::pos_xy, {{0, kLinear, from.x, from.y}, {kStepSeconds, kEaseBoth, to.x, to.y}})}, [this] {
-    stepping_ = false;
-    KioskCheckWin();
-  });
+  RunLocked(
+      *this,
+      {Tween(tile, Channel::pos_xy, {{0, kLinear, from.x, from.y}, {kStepSeconds, kEaseBoth, to.x, to.y}})},
+      [this] {
+        stepping_ = false;
+        KioskCheckWin();
+      });
 }
 
 void KioskPuzzle::KioskDrop() {

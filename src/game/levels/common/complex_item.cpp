@@ -1,0 +1,172 @@
+#include "game/levels/common/complex_item.h"
+
+#include <algorithm>
+
+#include "game/levels/common/game_modes.h"
+#include "game/levels/common/hints.h"
+#include "game/levels/common/item_use.h"
+#include "game/levels/common/item_views.h"
+#include "game/levels/common/port.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/level.h"
+
+namespace qm {
+
+using namespace steps;
+
+ItemStep::ItemStep(ComplexItem& item, HintType kind, Name event, Name target)
+    : owner_(item),
+      kind_(kind),
+      event_(event),
+      target_(target),
+      item_("inv_" + GetObjectName(event)),
+      hint_at_(target) {}
+
+ItemStep& ItemStep::Add(Steps& to, const Steps& steps) {
+  to.insert(to.end(), steps.begin(), steps.end());
+  return *this;
+}
+
+ItemStep& ItemStep::Refusal(Name sound, Name animation, Name clip) {
+  owner_.Refuse(target_, sound, animation, clip);
+  return *this;
+}
+
+ItemStep& ItemStep::Needs(Names events) {
+  needs_.insert(needs_.end(), events.begin(), events.end());
+  return *this;
+}
+
+ItemStep& ItemStep::PieceOf(Name item) {
+  item_ = item;
+  is_piece_ = true;
+  return *this;
+}
+
+ItemStep& ItemStep::HintAt(Name object) {
+  hint_at_ = object;
+  return *this;
+}
+
+void ItemStep::Wire() {
+  HintRecord record{.type = kind_,
+                    .room = std::string(kInsideComplexItem),
+                    .zz = "deploy_" + owner_.inv_obj,
+                    .zz_gate = owner_.inv_obj};
+  (kind_ == HintType::get ? record.get_obj : record.use_place) = hint_at_;
+  if (kind_ == HintType::use) {
+    record.inv_obj = item_;
+    begin_.insert(begin_.begin(), {Delete(target_), Remove(item_)});
+    owner_.item_use().AddUse(item_, [this] { return OfferDrop(); });
+  } else if (!target_.empty()) {
+    owner_.OnPress(target_, [this] { Perform(); });
+  }
+  if (kind_ == HintType::get) {
+    if (is_piece_) begin_.insert(begin_.begin(), CountInv(item_));
+    begin_.insert(begin_.begin(), Give(item_, target_));
+    end_.push_back(Delete(Cat("gfx_", GetObjectName(target_))));
+    end_.push_back(If([this](const Module&) { return owner_.IsEmptied(); }, {Remove(owner_.inv_obj)}));
+  }
+  owner_.hints().hint[event_] = record;
+  owner_.AddSubscriber(event_, [this] {
+    // A puzzle that is only begun is replayed too.
+    if (owner_.IsEventDone(event_)) RunSteps(owner_, {Sequence(begin_), Sequence(end_)});
+  });
+}
+
+bool ItemStep::OfferDrop() {
+  const bool fits = owner_.interface().GetCurrentInv() == "deploy_" + owner_.inv_obj &&
+                    owner_.scene.NodesOverlap(item_, target_) &&
+                    std::ranges::all_of(needs_, [this](Name event) { return owner_.IsEventDone(event); });
+  if (fits) Perform();
+  return fits;
+}
+
+void ItemStep::Perform() {
+  if (owner_.IsEventDone(event_)) return;
+  if (kind_ == HintType::get) return Take();
+  RunSteps(owner_, begin_);
+  RunLocked(owner_, play_, [this] {
+    owner_.SetEventDone(event_);
+    RunSteps(owner_, end_);
+  });
+}
+
+void ItemStep::Take() {
+  owner_.PlaySfx("common/audio/aud_get_inv_sfx");
+  owner_.SetEventDone(event_);
+  owner_.CallEventHandler(event_, owner_.inv_obj);
+  if (owner_.IsEmptied()) owner_.item_views().HideDeployInv();
+}
+
+ComplexItem::ComplexItem(Level& level, Name name) : Module(level), name(name), inv_obj(Cat("inv_", name)) {
+  OnPress(inv_obj, [this] { item_views().ShowDeployInv(inv_obj); });
+}
+
+ItemStep& ComplexItem::Use(Name event) {
+  return steps_.emplace_back(*this, HintType::use, event, Cat("obj_", name, "_", event));
+}
+
+ItemStep& ComplexItem::Click(Name event, Name object) {
+  return steps_.emplace_back(*this, HintType::click, event, object);
+}
+
+ItemStep& ComplexItem::Puzzle(Name event, Name hint_at) { return Click(event, {}).HintAt(hint_at); }
+
+ItemStep& ComplexItem::Result(Name event) {
+  return steps_.emplace_back(*this, HintType::get, event, Cat("spr_", name, "_", GetObjectName(event)));
+}
+
+void ComplexItem::Refuse(Name place, Name sound, Name animation, Name clip) {
+  Steps reaction{Remark("bbt_" + GetObjectName(place)), Clip(animation, clip)};
+  if (!sound.empty()) reaction.insert(reaction.begin(), Sfx(sound));
+  OnPress(place, [this, reaction] { RunLocked(*this, reaction); });
+}
+
+Step ComplexItem::Icon(std::string_view path) const {
+  return Set(inv_obj,
+             {prop::res = Cat("assets/levels/", ToString(level.request().level), "/inv_deploy/", path)});
+}
+
+void ComplexItem::Init() {
+  std::vector<std::string> before_results;
+  for (ItemStep& step : steps_) {
+    step.Wire();
+    if (step.kind_ != HintType::get) before_results.push_back(step.event_);
+  }
+  for (ItemStep& step : steps_) {
+    if (step.kind_ == HintType::get) {
+      item_views().deploy_inventory.push_back(
+          {inv_obj, before_results, step.event_, [&step] { step.Perform(); }});
+    }
+  }
+}
+
+bool ComplexItem::IsEmptied() const {
+  return std::ranges::all_of(steps_, [this](const ItemStep& step) {
+    return step.kind_ != HintType::get || IsEventDone(step.event_);
+  });
+}
+
+void ChapterItems::Init() {
+  Describe();
+  for (ComplexItem& item : items_) item.Init();
+  AddSubscriber("update_game_mode_inv_deploy", [this] { ApplyGameMode(); });
+  port().InventoryPopupInit(name() + "_hub");
+  port().VideoResizeInRoom(name());
+}
+
+ComplexItem& ChapterItems::AddItem(Name name) { return items_.emplace_back(level, name); }
+
+void ChapterItems::ApplyGameMode() {
+  const std::string views = name() + "_deploy";
+  game_modes().TurnChildGfx({views}, views, profile_data.Allows(&CustomMode::sparkle_area));
+  for (const ComplexItem& item : items_) {
+    for (const std::string& plus : {Cat("spr_", item.name, "_plus"), item.inv_obj + "_plus"}) {
+      if (scene.Exists(plus))
+        scene.SetSceneProps(plus, {prop::visible = profile_data.Allows(&CustomMode::plus_inv)});
+    }
+  }
+}
+
+}  // namespace qm

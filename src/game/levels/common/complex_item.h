@@ -1,0 +1,115 @@
+// The shapes that a complex item is built from: an inventory item that opens into a view, where other items
+// are used on it and new ones are taken out. See level1/level1_inv.
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "game/levels/common/steps.h"
+#include "game/shared/chapter.h"
+#include "game/shared/place.h"
+
+namespace qm {
+
+class ComplexItem;
+
+// One event of a complex item. Each call adds to what earlier ones said.
+class ItemStep {
+ public:
+  ItemStep(ComplexItem& item, HintType kind, Name event, Name target);
+
+  // What is shown and heard, with input locked, before the event is marked.
+  template <class... S>
+  ItemStep& Play(S... steps) {
+    return Add(play_, {steps...});
+  }
+  // What changes as the step begins, and what it leaves behind. Both are repeated to rebuild a saved game.
+  template <class... S>
+  ItemStep& Begin(S... steps) {
+    return Add(begin_, {steps...});
+  }
+  template <class... S>
+  ItemStep& End(S... steps) {
+    return Add(end_, {steps...});
+  }
+  // What a press on a use's place does without the item.
+  ItemStep& Refusal(Name sound, Name animation, Name clip);
+
+  // What must be done before a drop counts.
+  ItemStep& Needs(Names events);
+  // A result that is one piece of this item.
+  ItemStep& PieceOf(Name item);
+  ItemStep& HintAt(Name object);
+
+  void Perform();
+
+ private:
+  friend class ComplexItem;
+
+  ItemStep& Add(Steps& to, const Steps& steps);
+  void Wire();
+  bool OfferDrop();
+  void Take();
+
+  ComplexItem& owner_;
+  HintType kind_;
+  std::string event_;
+  std::string target_;
+  std::string item_;  // The one used or given.
+  std::string hint_at_;
+  bool is_piece_ = false;
+  std::vector<std::string> needs_;
+  Steps play_, begin_, end_;
+};
+
+class ComplexItem : public Module {
+ public:
+  // `name` is the item's without "inv_".
+  ComplexItem(Level& level, Name name);
+
+  // "use_x": a drop of "inv_x" on "obj_<item>_use_x".
+  ItemStep& Use(Name event);
+  ItemStep& Click(Name event, Name object);
+  // An event that the item's own code performs.
+  ItemStep& Puzzle(Name event, Name hint_at);
+  // "get_x": "spr_<item>_x" is taken as "inv_x" once all other steps are done, at the latest as the view
+  // closes. The item leaves the inventory with its last result.
+  ItemStep& Result(Name event);
+  // A press on a place that only gets a remark and a clip.
+  void Refuse(Name place, Name sound, Name animation, Name clip);
+
+  // Changes the item's picture in the bar; the path is below the chapter's "inv_deploy".
+  Step Icon(std::string_view path) const;
+
+  void Init() override;
+
+  const std::string name;
+  const std::string inv_obj;
+
+ private:
+  friend class ItemStep;
+
+  bool IsEmptied() const;
+
+  std::deque<ItemStep> steps_;
+};
+
+// A chapter's inventory items, which lie in "<chapter>_inv_hub", with their views in "<chapter>_inv_deploy".
+class ChapterItems : public Place {
+ public:
+  using Place::Place;
+
+  void Init() final;
+
+ protected:
+  virtual void Describe() = 0;
+
+  ComplexItem& AddItem(Name name);
+
+ private:
+  void ApplyGameMode();
+
+  std::deque<ComplexItem> items_;
+};
+
+}  // namespace qm
