@@ -40,9 +40,7 @@ Catalog CatalogAround(const Search& search) {
     const ChapterTable game{.room_names = {place},
                             .progress_names_room = {{"opn_" + search.base}, {"win_" + search.base}}};
     level.scene.CreateSceneNode("rm_" + search.room, NodeKind::obj);
-    level.scene.CreateSceneNode(search.reward, NodeKind::spr);
-    level.scene.SetSceneProps(search.reward, {prop::res = "assets/library/" + search.reward});
-    StartStoryChapter(level, game, place, [](Level&) {});
+    StartStoryChapter(level, game, place);
   };
   return catalog;
 }

@@ -51,6 +51,7 @@ class RewardsTest : public testing::Test, public GamePlayer {
   static Catalog MakeCatalog() {
     Catalog catalog;
     AddRewardRooms(catalog);
+    catalog.places["level1_inv"] = GameCatalog().places.at("level1_inv");
     catalog.places["rm_attic"] = {"assets/levels/rewards/rm_attic",
                                   [](Level& level) { return std::make_unique<Attic>(level); }};
     catalog.places["rm_stairs"] = {"assets/levels/rewards/rm_stairs",
@@ -66,7 +67,7 @@ class RewardsTest : public testing::Test, public GamePlayer {
                                                  {"get_collect_item_1_2"},
                                                  {"get_collect_morph_item_1_1"},
                                                  {"win_attic"}}},
-                        "rm_attic", [](Level&) {});
+                        "rm_attic");
     };
     return catalog;
   }
