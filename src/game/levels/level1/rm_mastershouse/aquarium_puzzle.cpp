@@ -24,7 +24,6 @@ const Names kMineralPieces{"get_mineral13", "get_mineral23", "get_mineral33"};
 constexpr Point aquarium_coord[AquariumTower::kSides][AquariumTower::kPieces]{
     {{-51, -206}, {-74, -175}, {-64, -139}, {-59, -91}, {-59, -34}},
     {{-44, -207}, {-60, -178}, {-48, -139}, {-48, -92}, {-46, -34}}};
-constexpr Point kDropOrigin{412, 284};  // Where the stones' coordinates start in the field.
 constexpr double kDropTolerance = 50;
 constexpr Point kSeatingOffset{5, -5};
 constexpr double kSeatingSeconds = 0.4;
@@ -132,7 +131,7 @@ void AquariumPuzzle::AquariumDropPart(int part) {
   const std::string loose = LoosePart(part);
   const NodeProps& placed = scene.Props(PlacedPart(part));
   const Point slot{placed.pos_x, placed.pos_y};
-  const Point miss = scene.PointerFieldPos() - kDropOrigin - slot;
+  const Point miss = scene.PointerFieldPos() - scene.GetNodePosition(PlacedPart(part));
   scene.SetSceneProps(loose, {prop::pos_z = 0});
   if (std::abs(miss.x) >= kDropTolerance || std::abs(miss.y) >= kDropTolerance) return;
 
