@@ -1,0 +1,146 @@
+// The master's house played by pointer, with what other rooms contribute put into the saved game.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/common/story_chapter.h"
+#include "game/levels/level1/quest.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/saved_game.h"
+#include "platform/host.h"
+#include "playtest/game/aquarium_solver.h"
+#include "playtest/game/game_player.h"
+
+namespace qm {
+namespace {
+
+class MastersHouse : public testing::Test, public GamePlayer {
+ protected:
+  MastersHouse() : GamePlayer({}, StraightIntoTheHouse()) { Settle(); }
+
+  void Do(Name node) {
+    Press(node);
+    Settle();
+  }
+  void Drop(Name item, Name place) {
+    Drag(item, place);
+    Settle();
+  }
+  void Bring(Name item) {
+    level().interface().InventoryItemAdd(item);
+    Settle();
+  }
+  void Reopen(Name gate) {
+    Restart();
+    Settle();
+    Do(gate);
+  }
+  bool IsDone(Name event) { return level().common().IsEventDone(event); }
+
+  void StartThePuzzle() {
+    for (const Name event : {"get_mineral13", "get_mineral23"}) level().common().SetEventDone(event);
+    Do("gzz_mastershouse_secretary");
+    Do("spr_secretary_mineral33");
+    Restart();
+    Settle();
+    for (const Name place :
+         {"gzz_mastershouse_aquarium", "gzz_aquarium_gotommg", "obj_aquarium_use_mineral33"})
+      Drop("inv_mineral33", place);
+    ASSERT_TRUE(IsDone("use_mineral33"));
+  }
+
+ private:
+  static Catalog StraightIntoTheHouse() {
+    Catalog catalog = GameCatalog();
+    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+        level.host.profiles.CreateProfile("PLAYER");
+      level.saved.Adopt();
+      level.saved.profile_data.gamemode = GameMode::casual;
+      level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
+      level.common().LevelSwitch(LevelId::level1);
+    };
+    catalog.levels[LevelId::level1] = [](Level& level, const LevelRequest&) {
+      StartStoryChapter(level,
+                        {.room_names = {"rm_yard", "rm_mastershouse"}, .progress_names_room = Level1Quest()},
+                        "rm_mastershouse");
+    };
+    return catalog;
+  }
+};
+
+TEST_F(MastersHouse, TheHalfPlayedTowerSurvivesARestartAndItsLocketOpensTheDesk) {
+  StartThePuzzle();
+  Drop("spr_aquarium_mmg_broken_1", "spr_aquarium_mmg_full_3");
+  EXPECT_TRUE(CanPress("spr_aquarium_mmg_broken_1"));
+  EXPECT_FALSE(CanPress("spr_aquarium_mmg_1_1"));
+  for (const int part : {1, 2, 3})
+    Drop(Cat("spr_aquarium_mmg_broken_", part), Cat("spr_aquarium_mmg_full_", part));
+  Do("spr_aquarium_mmg_arrow");
+  Do("spr_aquarium_mmg_2_3");
+  Reopen("gzz_mastershouse_aquarium");
+  Do("spr_aquarium_mmg_2_5");
+  EXPECT_LT(scene().Props("spr_aquarium_mmg_2_5").pos_y, scene().Props("spr_aquarium_mmg_2_4").pos_y);
+  SolveAquarium(*this);
+  Do("spr_aquarium_dororuslocket");
+
+  Reopen("gzz_mastershouse_secretary");
+  Drop("inv_dororuslocket", "obj_secretary_use_dororuslocket");
+  Do("obj_secretary_use_zozaveslocket");
+  EXPECT_FALSE(CanPress("obj_secretary_clk_secretary1"));
+  Bring("inv_zozaveslocket");
+  Drop("inv_zozaveslocket", "obj_secretary_use_zozaveslocket");
+  Do("obj_secretary_clk_secretary1");
+  Reopen("gzz_mastershouse_secretary");
+  for (const Name node : {"spr_secretary_album", "obj_secretary_clk_secretary2",
+                          "spr_secretary_photofragment13", "spr_secretary_glue", "spr_secretary_collect"})
+    Do(node);
+  EXPECT_FALSE(scene().Exists("gzz_mastershouse_secretary"));
+
+  Do("grm_mastershouse_yard");
+  EXPECT_TRUE(scene().Props("obj_yard_use_album").input);
+}
+
+TEST_F(MastersHouse, SkippingTheTowerLocksInputUntilItIsWon) {
+  StartThePuzzle();
+  Wait(120);  // The skip button recharges.
+  Press("obj_int_button_skip_impl");
+  Wait(0.4);
+  EXPECT_FALSE(CanPress("spr_aquarium_mmg_broken_1"));
+  Settle();
+  EXPECT_TRUE(CanPress("spr_aquarium_dororuslocket"));
+}
+
+TEST_F(MastersHouse, TheCupboardsLeverAndTheItemsBroughtInEmptyTheFireplace) {
+  WaitUntil([this] { return CanPress("spr_mastershouse_collect_morph_item"); });
+  Do("spr_mastershouse_collect_morph_item");
+  EXPECT_FALSE(scene().Exists("obj_mastershouse_morph"));
+  Do("gzz_mastershouse_aquarium");
+  for (const Name node :
+       {"obj_aquarium_clk_turtle", "spr_aquarium_note", "spr_aquarium_note_big", "gzz_aquarium_gotommg",
+        "obj_aquarium_mmg_close", "obj_aquarium_use_drawerknobpiece"})
+    Do(node);
+  Bring("inv_drawerknobpiece");
+  Drop("inv_drawerknobpiece", "obj_aquarium_use_drawerknobpiece");
+  for (const Name node : {"spr_aquarium_grain", "spr_aquarium_carvedlever", "spr_aquarium_dororuscasketplus"})
+    Do(node);
+
+  Reopen("gzz_mastershouse_fireplace");
+  Do("obj_fireplace_use_caduceus");
+  Do("obj_fireplace_use_carvedlever");
+  Bring("inv_caduceus");
+  Bring("inv_bottle");
+  for (const Name item : {"carvedlever", "caduceus", "bottle"})
+    Drop(Cat("inv_", item), Cat("obj_fireplace_use_", item));
+  Reopen("gzz_mastershouse_fireplace");
+  for (const Name node : {"spr_fireplace_columntop", "spr_fireplace_patch", "spr_fireplace_emptyframeplus",
+                          "spr_fireplace_collect"})
+    Do(node);
+  EXPECT_FALSE(scene().Exists("gzz_mastershouse_fireplace"));
+  EXPECT_THAT(Inventory(),
+              testing::UnorderedElementsAre("inv_grain", "inv_dororuscasketplus", "inv_trinketwithnumbers",
+                                            "inv_columntop", "inv_patch", "inv_emptyframeplus"));
+}
+
+}  // namespace
+}  // namespace qm
