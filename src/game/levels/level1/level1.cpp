@@ -1,6 +1,7 @@
 // Chapter 1: from the crash in the crater to the chase down Lantern Lane.
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/level1/places.h"
+#include "game/levels/level1/puzzles.h"
 #include "game/levels/level1/quest.h"
 #include "game/levels/levels.h"
 
@@ -9,6 +10,7 @@ namespace qm {
 void AddLevel1(Catalog& catalog) {
   catalog.AddPlace(LevelId::level1, "level1_inv", MakeLevel1Inv);
   catalog.AddPlace(LevelId::level1, "rm_crater", MakeCrater);
+  AddMiniGame(catalog, LevelId::level1, "climbdown", MakeClimbDown);
   catalog.AddPlace(LevelId::level1, "rm_mainstreet", MakeMainStreet);
   catalog.AddPlace(LevelId::level1, "rm_cellar", MakeCellar);
   catalog.AddPlace(LevelId::level1, "rm_yard", MakeYard);

@@ -1,0 +1,10 @@
+// The mini-games of chapter 1.
+#pragma once
+
+#include "game/levels/common/mini_game_scene.h"
+
+namespace qm {
+
+std::unique_ptr<Place> MakeClimbDown(Level& level, Variant variant);
+
+}  // namespace qm

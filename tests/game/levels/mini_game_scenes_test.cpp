@@ -1,0 +1,158 @@
+// The cliff and the drains: their rules, and both played by pointer in the story and as replays.
+#include <gtest/gtest.h>
+
+#include "game/levels/level1/mg_climbdown/cliff.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/saved_game.h"
+#include "platform/host.h"
+#include "playtest/game/climbdown_solver.h"
+#include "playtest/game/game_player.h"
+
+namespace qm {
+namespace {
+
+struct Game {
+  std::string base;
+  std::string room;
+  std::string next_room;
+  void (*solve)(GamePlayer&);
+  std::vector<std::string> opening;  // The first presses; "%" stands for the game's id.
+  std::string live_at_start;
+  std::string live_after_opening;
+};
+
+const Game kCliff{"climbdown", "crater", "rm_mainstreet", SolveClimbDown,
+                  {"spr_%_items_3_symbol_1_1", "spr_%_items_3_symbol_1_2", "spr_%_items_3_symbol_2_2", "spr_%_items_3_symbol_2_1",
+                   "spr_%_items_3_symbol_3_1", "spr_%_items_3_symbol_3_2", "spr_%_items_2_symbol_4_1"},
+                  "spr_%_items_3_symbol_1_1", "spr_%_items_2_symbol_1_1"};
+
+// The real game behind an empty menu.
+Catalog CatalogWithoutMenu() {
+  Catalog catalog = GameCatalog();
+  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead) level.host.profiles.CreateProfile("PLAYER");
+    level.saved.Adopt();
+    level.saved.profile_data.gamemode = GameMode::advanced;
+  };
+  return catalog;
+}
+
+class Puzzler : public GamePlayer {
+ public:
+  Puzzler(const Game& game, LevelId chapter)
+      : GamePlayer({}, CatalogWithoutMenu()), game_(game), chapter_(chapter),
+        id_(Cat(game.base, chapter == LevelId::levelscr ? kReplaySuffix : "")) {
+    Enter();
+  }
+
+  void Enter() {
+    Progress().common.currentroom = "mg_" + id_;
+    level().common().LevelSwitch(chapter_);
+    Settle();
+  }
+  std::string Named(std::string node) const {
+    if (const auto at = node.find('%'); at != std::string::npos) node.replace(at, 1, id_);
+    return node;
+  }
+  void Do(const std::string& node) {
+    Press(Named(node));
+    Settle();
+  }
+  void PlayOpening() {
+    for (const std::string& node : game_.opening) Do(node);
+  }
+  bool IsAtStart() { return CanPress(Named(game_.live_at_start)) && !IsAfterOpening(); }
+  bool IsAfterOpening() { return CanPress(Named(game_.live_after_opening)); }
+  ProgressEntry& Entry() { return Progress().entries["win_" + id_]; }
+
+ private:
+  ProgressSet& Progress() { return level().saved.profile_data.Set(chapter_ == LevelId::levelscr ? SetId::scr : SetId::std); }
+
+  Game game_;
+  LevelId chapter_;
+  std::string id_;
+};
+
+class EveryMiniGame : public testing::TestWithParam<Game> {};
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, EveryMiniGame, testing::Values(kCliff), [](const auto& test) { return test.param.base; });
+
+TEST_P(EveryMiniGame, IsTakenUpAgainAfterLeavingAndAfterARestartAndWon) {
+  const Game& game = GetParam();
+  Puzzler player(game, LevelId::level1);
+  player.PlayOpening();
+  player.Do("grm_%_" + game.room);
+  ASSERT_EQ(player.CurrentRoom(), "rm_" + game.room);
+  player.level().common().GotoRoom("mg_" + game.base);
+  player.Settle();
+  EXPECT_TRUE(player.IsAfterOpening());
+
+  player.Restart();
+  player.Enter();
+  EXPECT_TRUE(player.IsAfterOpening());
+  game.solve(player);
+  EXPECT_TRUE(player.Entry().done);
+  EXPECT_EQ(player.CurrentRoom(), game.next_room);
+}
+
+TEST_P(EveryMiniGame, CanBeResetAndSkipped) {
+  Puzzler player(GetParam(), LevelId::level1);
+  player.PlayOpening();
+  player.Do("obj_int_button_reset_impl");
+  EXPECT_TRUE(player.IsAtStart());
+  player.Restart();
+  player.Enter();
+  EXPECT_TRUE(player.IsAtStart());
+
+  player.level().interface().ButtonSkipReload(0);
+  player.Do("obj_int_button_skip_button");
+  EXPECT_TRUE(player.Entry().done);
+  EXPECT_EQ(player.CurrentRoom(), GetParam().next_room);
+}
+
+TEST_P(EveryMiniGame, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
+  const Game& game = GetParam();
+  Puzzler player(game, LevelId::levelscr);
+  player.PlayOpening();
+  player.Do("grm_%_" + game.room);
+  ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+
+  for (const bool resumed : {true, false}) {
+    player.Enter();
+    EXPECT_TRUE(resumed ? player.IsAfterOpening() : player.IsAtStart());
+    game.solve(player);
+    ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+    EXPECT_TRUE(player.Entry().done);
+    player.Entry().done = player.Entry().start = false;  // As the mystery room does.
+  }
+  const ProgressEntry* story = player.Record().Set(SetId::std).Find("win_" + game.base);
+  EXPECT_TRUE(!story || !story->start);
+}
+
+TEST(Cliff, OnlyTheTwoSidesOfAPairMatch) {
+  Cliff cliff;
+  using enum Cliff::Outcome;
+  const std::pair<Cliff::Sign, Cliff::Outcome> presses[] = {
+      {{4, 1}, kSelected}, {{4, 1}, kDeselected}, {{4, 1}, kSelected}, {{1, 1}, kMismatch},
+      {{1, 2}, kSelected}, {{2, 2}, kMismatch},   {{2, 2}, kSelected}, {{2, 1}, kMatch}};
+  for (const auto& [sign, outcome] : presses) EXPECT_EQ(cliff.Press(sign), outcome);
+  EXPECT_TRUE(cliff.IsGone(3, 2));
+  EXPECT_FALSE(cliff.IsGone(3, 1));
+  EXPECT_FALSE(cliff.IsAllClick());
+}
+
+TEST(Cliff, ASaveThatCannotBePlayedOnIsNotTrusted) {
+  Fields saved;
+  Cliff().Store(saved);
+  saved.Set("game", 2);
+  saved.Set("current_item", std::vector{5, 1});
+  EXPECT_EQ(Cliff::Load(saved).selection(), (Cliff::Sign{5, 1}));
+  saved.Set("current_item", std::vector{5, 2});
+  EXPECT_FALSE(Cliff::Load(saved).selection());
+  saved.Set("items_2", std::vector{1, 1});
+  EXPECT_EQ(Cliff::Load(saved).level(), Cliff::kTop);
+}
+
+}  // namespace
+}  // namespace qm
