@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/level1/mg_climbdown/cliff.h"
+#include "game/levels/level1/mg_escape/drains.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "platform/host.h"
 #include "playtest/game/climbdown_solver.h"
+#include "playtest/game/escape_solver.h"
 #include "playtest/game/game_player.h"
 
 namespace qm {
@@ -22,16 +24,26 @@ struct Game {
   std::string live_after_opening;
 };
 
-const Game kCliff{"climbdown", "crater", "rm_mainstreet", SolveClimbDown,
-                  {"spr_%_items_3_symbol_1_1", "spr_%_items_3_symbol_1_2", "spr_%_items_3_symbol_2_2", "spr_%_items_3_symbol_2_1",
-                   "spr_%_items_3_symbol_3_1", "spr_%_items_3_symbol_3_2", "spr_%_items_2_symbol_4_1"},
-                  "spr_%_items_3_symbol_1_1", "spr_%_items_2_symbol_1_1"};
+const Game kCliff{"climbdown",
+                  "crater",
+                  "rm_mainstreet",
+                  SolveClimbDown,
+                  {"spr_%_items_3_symbol_1_1", "spr_%_items_3_symbol_1_2", "spr_%_items_3_symbol_2_2",
+                   "spr_%_items_3_symbol_2_1", "spr_%_items_3_symbol_3_1", "spr_%_items_3_symbol_3_2",
+                   "spr_%_items_2_symbol_4_1"},
+                  "spr_%_items_3_symbol_1_1",
+                  "spr_%_items_2_symbol_1_1"};
+
+const Game kDrains{
+    "escape",         "cellar",        "rm_yard", SolveEscape, {"obj_%_arrows_3", "obj_%_arrows_4"},
+    "obj_%_arrows_3", "obj_%_arrows_2"};
 
 // The real game behind an empty menu.
 Catalog CatalogWithoutMenu() {
   Catalog catalog = GameCatalog();
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead) level.host.profiles.CreateProfile("PLAYER");
+    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+      level.host.profiles.CreateProfile("PLAYER");
     level.saved.Adopt();
     level.saved.profile_data.gamemode = GameMode::advanced;
   };
@@ -41,7 +53,9 @@ Catalog CatalogWithoutMenu() {
 class Puzzler : public GamePlayer {
  public:
   Puzzler(const Game& game, LevelId chapter)
-      : GamePlayer({}, CatalogWithoutMenu()), game_(game), chapter_(chapter),
+      : GamePlayer({}, CatalogWithoutMenu()),
+        game_(game),
+        chapter_(chapter),
         id_(Cat(game.base, chapter == LevelId::levelscr ? kReplaySuffix : "")) {
     Enter();
   }
@@ -67,7 +81,9 @@ class Puzzler : public GamePlayer {
   ProgressEntry& Entry() { return Progress().entries["win_" + id_]; }
 
  private:
-  ProgressSet& Progress() { return level().saved.profile_data.Set(chapter_ == LevelId::levelscr ? SetId::scr : SetId::std); }
+  ProgressSet& Progress() {
+    return level().saved.profile_data.Set(chapter_ == LevelId::levelscr ? SetId::scr : SetId::std);
+  }
 
   Game game_;
   LevelId chapter_;
@@ -76,7 +92,8 @@ class Puzzler : public GamePlayer {
 
 class EveryMiniGame : public testing::TestWithParam<Game> {};
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, EveryMiniGame, testing::Values(kCliff), [](const auto& test) { return test.param.base; });
+INSTANTIATE_TEST_SUITE_P(Chapter1, EveryMiniGame, testing::Values(kCliff, kDrains),
+                         [](const auto& test) { return test.param.base; });
 
 TEST_P(EveryMiniGame, IsTakenUpAgainAfterLeavingAndAfterARestartAndWon) {
   const Game& game = GetParam();
@@ -152,6 +169,23 @@ TEST(Cliff, ASaveThatCannotBePlayedOnIsNotTrusted) {
   EXPECT_FALSE(Cliff::Load(saved).selection());
   saved.Set("items_2", std::vector{1, 1});
   EXPECT_EQ(Cliff::Load(saved).level(), Cliff::kTop);
+}
+
+TEST(Drains, EveryPassageRunsTheWayItsArrowPointsAndCanBeWalkedBack) {
+  Puzzler player(kDrains, LevelId::levelscr);
+  const auto position = [&](int crossing) {
+    return player.scene().GetNodePosition(Cat("obj_escape_scr_cross_", crossing));
+  };
+  for (int from = 1; from <= drains::kCrossings; ++from) {
+    for (const drains::Arrow arrow : drains::kArrows) {
+      const std::optional<int> to = drains::Link(from, arrow);
+      if (!to) continue;
+      SCOPED_TRACE(Cat(from, " to ", *to));
+      EXPECT_EQ(drains::Link(*to, drains::kArrows[(arrow + 1) % 4]), from);
+      EXPECT_EQ(position(*to).x > position(from).x, arrow == drains::kRight);
+      EXPECT_EQ(position(*to).y > position(from).y, arrow == drains::kDown);
+    }
+  }
 }
 
 }  // namespace

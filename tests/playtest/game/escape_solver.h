@@ -1,0 +1,10 @@
+// Wins the escape by pointer, in the story or as a replay, from whatever state it is in.
+#pragma once
+
+namespace qm {
+
+class GamePlayer;
+
+void SolveEscape(GamePlayer& player);
+
+}  // namespace qm
