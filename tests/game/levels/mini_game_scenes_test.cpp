@@ -99,6 +99,7 @@ TEST_P(EveryMiniGame, IsTakenUpAgainAfterLeavingAndAfterARestartAndWon) {
   const Game& game = GetParam();
   Puzzler player(game, LevelId::level1);
   player.PlayOpening();
+  player.level().common().SetEventDone("see_trap");  // Or the cellar would open with its film.
   player.Do("grm_%_" + game.room);
   ASSERT_EQ(player.CurrentRoom(), "rm_" + game.room);
   player.level().common().GotoRoom("mg_" + game.base);
