@@ -23,6 +23,9 @@ Step LipSync(Name video, Name figure, Name tag = "lips");
 // Sets what follows the clip that an animation plays by itself.
 Step AfterOwnClip(Name animation, Steps steps);
 
+// Once the gesture of `figure` has ended, it goes on talking in the clip `rest`, and `held_out` runs.
+Step HandsOver(Name figure, Name rest, const Steps& held_out);
+
 }  // namespace steps
 
 }  // namespace qm

@@ -9,13 +9,8 @@ namespace {
 
 using namespace steps;
 
-// Once her gesture has ended, Zozave holds the item out.
-Step HandsOver(Name dialogue, Name item) {
-  const std::string figure = Cat("anm_yard_", dialogue, "_item");
-  return AfterOwnClip(
-      figure, {Set(Cat("obj_yard_", dialogue, "_item_lips"), {prop::anim_tag = "lips", prop::visible = true}),
-               Meanwhile(Clip(figure, "obj_statics")),
-               Set(Cat("spr_yard_", item), {prop::visible = true, prop::anim_tag = Cat("inv_", item)})});
+Step HoldsOut(Name dialogue, Name item) {
+  return HandsOver(Cat("anm_yard_", dialogue, "_item"), "obj_statics", {Set(Cat("spr_yard_", item), {prop::visible = true, prop::anim_tag = Cat("inv_", item)})});
 }
 
 class Yard : public StoryRoom {
@@ -53,7 +48,7 @@ class Yard : public StoryRoom {
 
   void DescribeZozave() {
     StoryScene("see_zozave1", "obj_yard_clk_dlg_zozave1")
-        .Play(HandsOver("zozave1", "insectemblem_1"), Hide("anm_yard_dororu_stand"),
+        .Play(HoldsOut("zozave1", "insectemblem_1"), Hide("anm_yard_dororu_stand"),
               Dialogue("zozave1", Speakers::kTogether,
                        {{"dororu2",
                          {LipSync("vid_yard_dororu2_1", "anm_yard_dororu2_talk"),
@@ -88,7 +83,7 @@ class Yard : public StoryRoom {
              Delete("anm_yard_zozave_ho"));
 
     StoryScene("see_zozave2", "obj_yard_clk_dlg_zozave2")
-        .Play(HandsOver("zozave2", "drawerknobpiece"),
+        .Play(HoldsOut("zozave2", "drawerknobpiece"),
               Dialogue("zozave2", Speakers::kOneAtATime,
                        {{"talk", {LipSync("vid_yard_zozave2_1", "anm_yard_zozave2_talk")}},
                         {"talk", {LipSync("vid_yard_zozave2_2", "anm_yard_zozave2_talk")}},

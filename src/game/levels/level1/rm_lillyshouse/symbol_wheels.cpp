@@ -1,0 +1,41 @@
+#include "game/levels/level1/rm_lillyshouse/symbol_wheels.h"
+
+#include <algorithm>
+
+namespace qm {
+namespace {
+
+constexpr std::array kGoal{5, 2, 9};
+
+}  // namespace
+
+std::optional<SymbolWheels> SymbolWheels::FromSymbols(const std::vector<int>& symbols) {
+  if (symbols.size() != kWheels * kSymbolsPerWheel) return {};
+  SymbolWheels wheels;
+  for (int wheel = 0; wheel < kWheels; ++wheel) {
+    auto& cycle = wheels.cycles_[wheel];
+    std::ranges::rotate(cycle, std::ranges::find(cycle, symbols[wheel * kSymbolsPerWheel]));
+  }
+  if (wheels.Symbols() != symbols) return {};
+  return wheels;
+}
+
+std::vector<int> SymbolWheels::Symbols() const {
+  std::vector<int> symbols;
+  for (const auto& cycle : cycles_) symbols.insert(symbols.end(), cycle.begin(), cycle.end());
+  return symbols;
+}
+
+void SymbolWheels::Turn(int wheel) {
+  auto& cycle = cycles_[wheel - 1];
+  std::ranges::rotate(cycle, cycle.begin() + 1);
+}
+
+std::optional<int> SymbolWheels::LastWrongWheel() const {
+  for (int wheel = kWheels; wheel >= 1; --wheel) {
+    if (Front(wheel) != kGoal[wheel - 1]) return wheel;
+  }
+  return {};
+}
+
+}  // namespace qm
