@@ -1,41 +1,15 @@
 // The master's house played by pointer, with what other rooms contribute put into the saved game.
 #include <gmock/gmock.h>
-#include <gtest/gtest.h>
 
-#include "game/levels/common/story_chapter.h"
-#include "game/levels/level1/quest.h"
-#include "game/shared/common.h"
-#include "game/shared/interface/interface.h"
-#include "game/shared/saved_game.h"
-#include "platform/host.h"
+#include "game/levels/room_fixture.h"
 #include "playtest/game/aquarium_solver.h"
-#include "playtest/game/game_player.h"
 
 namespace qm {
 namespace {
 
-class MastersHouse : public testing::Test, public GamePlayer {
+class MastersHouse : public RoomFixture {
  protected:
-  MastersHouse() : GamePlayer({}, StraightIntoTheHouse()) { Settle(); }
-
-  void Do(Name node) {
-    Press(node);
-    Settle();
-  }
-  void Drop(Name item, Name place) {
-    Drag(item, place);
-    Settle();
-  }
-  void Bring(Name item) {
-    level().interface().InventoryItemAdd(item);
-    Settle();
-  }
-  void Reopen(Name gate) {
-    Restart();
-    Settle();
-    Do(gate);
-  }
-  bool IsDone(Name event) { return level().common().IsEventDone(event); }
+  MastersHouse() : RoomFixture({"rm_yard", "rm_mastershouse"}) {}
 
   void StartThePuzzle() {
     for (const Name event : {"get_mineral13", "get_mineral23"}) level().common().SetEventDone(event);
@@ -47,25 +21,6 @@ class MastersHouse : public testing::Test, public GamePlayer {
          {"gzz_mastershouse_aquarium", "gzz_aquarium_gotommg", "obj_aquarium_use_mineral33"})
       Drop("inv_mineral33", place);
     ASSERT_TRUE(IsDone("use_mineral33"));
-  }
-
- private:
-  static Catalog StraightIntoTheHouse() {
-    Catalog catalog = GameCatalog();
-    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-        level.host.profiles.CreateProfile("PLAYER");
-      level.saved.Adopt();
-      level.saved.profile_data.gamemode = GameMode::casual;
-      level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
-      level.common().LevelSwitch(LevelId::level1);
-    };
-    catalog.levels[LevelId::level1] = [](Level& level, const LevelRequest&) {
-      StartStoryChapter(level,
-                        {.room_names = {"rm_yard", "rm_mastershouse"}, .progress_names_room = Level1Quest()},
-                        "rm_mastershouse");
-    };
-    return catalog;
   }
 };
 

@@ -1,0 +1,164 @@
+// Vuviv's garden: the rules of its two puzzles, and the room played by pointer.
+#include <gmock/gmock.h>
+
+#include "game/levels/level1/rm_lillyshouse/fruit_heap.h"
+#include "game/levels/level1/rm_lillyshouse/symbol_wheels.h"
+#include "game/levels/room_fixture.h"
+#include "playtest/game/lillyshouse_solvers.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::UnorderedElementsAre;
+
+TEST(FruitHeap, ALayerIsFreedOnlyOnceAllAboveItIsSorted) {
+  FruitHeap heap({1, 2, 2});
+  heap.Sort(2);
+  EXPECT_FALSE(heap.CanTake(0));
+  EXPECT_FALSE(heap.CanTake(2));
+  heap.Sort(1);
+  EXPECT_TRUE(heap.CanTake(0));
+  EXPECT_FALSE(heap.IsSolved());
+  heap.Sort(0);
+  EXPECT_TRUE(heap.IsSolved());
+}
+
+TEST(FruitHeap, StartsAfreshFromWhatNoUnfinishedGameLeaves) {
+  for (const auto& saved : std::vector<std::vector<int>>{{}, {0, 1}, {1, 1, 0}, {1, 1, 1}, {0, 0, 1, 1}}) {
+    FruitHeap heap({1, 2, 2});
+    heap.Resume(saved);
+    EXPECT_THAT(heap.Sorted(), testing::ElementsAre(0, 0, 0)) << testing::PrintToString(saved);
+  }
+}
+
+TEST(SymbolWheels, OpenAfterSevenTurnsAndAreRestoredOnlyFromTheirOwnSymbols) {
+  SymbolWheels wheels;
+  for (const int wheel : {3, 1, 3, 1, 3}) wheels.Turn(wheel);
+  EXPECT_EQ(wheels.LastWrongWheel(), 2);
+
+  std::vector<int> symbols = wheels.Symbols();
+  SymbolWheels restored = SymbolWheels::FromSymbols(symbols).value();
+  for (const int wheel : {2, 1}) restored.Turn(wheel);
+  EXPECT_EQ(restored.LastWrongWheel(), std::nullopt);
+
+  std::swap(symbols[1], symbols[2]);
+  EXPECT_FALSE(SymbolWheels::FromSymbols(symbols));
+  EXPECT_FALSE(SymbolWheels::FromSymbols(std::vector<int>(15, 9)));
+  EXPECT_FALSE(SymbolWheels::FromSymbols({1, 2, 3}));
+}
+
+class LillysHouse : public RoomFixture {
+ protected:
+  LillysHouse() : RoomFixture({"rm_street", "rm_lillyshouse"}) {}
+
+  void Leave() {
+    Press(Point{20, 400});
+    Settle();
+  }
+  void TalkToTheEnd() {
+    for (int line = 1; line <= 3; ++line) {
+      Wait(1.5);
+      Shot(Cat("/tmp/ls_talk", line, ".png"));
+      Do("obj_int_dialog_character_input");
+    }
+    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  }
+  void SetUpTheCrates() {
+    Do("gzz_lillyshouse_chest");
+    Shot("/tmp/ls_chest0.png");
+    Do("spr_chest_crate_2");
+    Leave();
+    Drop("inv_crate22", "gzz_lillyshouse_greenhouse");
+    Do("gzz_lillyshouse_fence");
+    EXPECT_FALSE(CanPress("spr_fence_crate_1"));
+    Do("spr_fence_wateringpot");
+    Do("spr_fence_crate_1");
+    Leave();
+    Drop("inv_crate22", "gzz_lillyshouse_greenhouse");
+    EXPECT_FALSE(CanPress("spr_greenhouse_fruit_1_2"));
+    Drop("inv_crate22", "obj_greenhouse_use_crate");
+  }
+};
+
+TEST_F(LillysHouse, AHalfSortedHeapResumesWithTheSameFruitInTheCrates) {
+  SetUpTheCrates();
+  Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_2");
+  Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_1");
+  Drop("spr_greenhouse_fruit_2_1", "obj_greenhouse_use_fruit_2");
+  Reopen("gzz_lillyshouse_greenhouse");
+  Shot("/tmp/ls_green1.png");
+  EXPECT_EQ(scene().Props("spr_greenhouse_fruit_2_1_use").alp, 1);
+  EXPECT_FALSE(CanPress("spr_greenhouse_fruit_2_1"));
+  EXPECT_TRUE(CanPress("spr_greenhouse_fruit_1_1"));
+
+  SolveGreenhouse(*this);
+  Reopen("gzz_lillyshouse_greenhouse");
+  Shot("/tmp/ls_green2.png");
+  Do("spr_greenhouse_fruit");
+  Do("spr_greenhouse_hose");
+  EXPECT_FALSE(scene().Exists("gzz_lillyshouse_greenhouse"));
+}
+
+TEST_F(LillysHouse, TheHeapCanBeResetAndSkipped) {
+  SetUpTheCrates();
+  Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_1");
+  Do("obj_int_button_reset");
+  EXPECT_TRUE(CanPress("spr_greenhouse_fruit_1_2"));
+  Wait(120);  // The skip button recharges.
+  Do("obj_int_button_skip_impl");
+  EXPECT_TRUE(CanPress("spr_greenhouse_fruit"));
+}
+
+TEST_F(LillysHouse, TheMoonvineGivesItsLeafAndTheMownChestItsTools) {
+  Do("gzz_lillyshouse_fence");
+  Do("obj_fence_use_plant");
+  Shot("/tmp/ls_fence0.png");
+  Bring("inv_plant");
+  Drop("inv_plant", "obj_fence_use_plant");
+  Reopen("gzz_lillyshouse_fence");
+  Do("obj_fence_clk_leaf");
+  Do("spr_fence_collect");
+
+  Reopen("gzz_lillyshouse_chest");
+  Do("obj_chest_use_wateringpotwithfuel");
+  Bring("inv_wateringpotwithfuel");
+  Drag("inv_wateringpotwithfuel", "obj_chest_use_wateringpotwithfuel");
+  Wait(1.3);
+  Shot("/tmp/ls_chest1.png");
+  Settle();
+  EXPECT_FALSE(CanPress("obj_chest_clk_1"));
+  Press("obj_chest_clk_trimmer");
+  Wait(1.6);
+  Shot("/tmp/ls_chest2.png");
+  Settle();
+  Do("obj_chest_clk_2");
+  Reopen("gzz_lillyshouse_chest");
+  Shot("/tmp/ls_chest3.png");
+  EXPECT_THAT(scene().Props("spr_chest_icon_2_1").res, testing::EndsWith("runner_2"));
+  SolveChest(*this);
+  Shot("/tmp/ls_chest4.png");
+  Do("spr_chest_shovel");
+  Reopen("gzz_lillyshouse_chest");
+  Do("spr_chest_nippers");
+  Leave();
+  Shot("/tmp/ls_room.png");
+  EXPECT_THAT(Inventory(), UnorderedElementsAre("inv_leaf", "inv_shovel", "inv_nippers"));
+}
+
+TEST_F(LillysHouse, AGameClosedDuringTheSecondConversationBeginsItAgain) {
+  Do("obj_lillyshouse_clk_dlg_vuviv1");
+  TalkToTheEnd();
+  EXPECT_THAT(Inventory(), UnorderedElementsAre("inv_ironflower", "inv_recipeplus"));
+  Bring("inv_object");
+  Drop("inv_object", "obj_lillyshouse_use_object");
+  Restart();
+  Settle();
+  TalkToTheEnd();
+  Shot("/tmp/ls_room2.png");
+  EXPECT_THAT(Inventory(), Contains("inv_chemical"));
+  EXPECT_FALSE(scene().Exists("grm_street_yard"));
+}
+
+}  // namespace
+}  // namespace qm

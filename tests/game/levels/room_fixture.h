@@ -1,0 +1,59 @@
+// Starts a game in one room of chapter 1, with the tips switched off, to be played by pointer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "game/levels/common/story_chapter.h"
+#include "game/levels/level1/quest.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/saved_game.h"
+#include "platform/host.h"
+#include "playtest/game/game_player.h"
+
+namespace qm {
+
+class RoomFixture : public testing::Test, public GamePlayer {
+ protected:
+  // Only these places are loaded, and the game begins in the last.
+  explicit RoomFixture(const std::vector<std::string>& places) : GamePlayer({}, StraightInto(places)) { Settle(); }
+
+  void Do(Name node) {
+    Press(node);
+    Settle();
+  }
+  void Drop(Name item, Name place) {
+    Drag(item, place);
+    Settle();
+  }
+  // An item that another room gives.
+  void Bring(Name item) {
+    level().interface().InventoryItemAdd(item);
+    Settle();
+  }
+  void Reopen(Name gate) {
+    Restart();
+    Settle();
+    Do(gate);
+  }
+  bool IsDone(Name event) { return level().common().IsEventDone(event); }
+
+ private:
+  static Catalog StraightInto(const std::vector<std::string>& places) {
+    Catalog catalog = GameCatalog();
+    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+        level.host.profiles.CreateProfile("PLAYER");
+      level.saved.Adopt();
+      level.saved.profile_data.gamemode = GameMode::casual;
+      level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
+      level.common().LevelSwitch(LevelId::level1);
+    };
+    catalog.levels[LevelId::level1] = [places](Level& level, const LevelRequest&) {
+      StartStoryChapter(level, {.room_names = places, .progress_names_room = Level1Quest()}, places.back());
+    };
+    return catalog;
+  }
+};
+
+}  // namespace qm
