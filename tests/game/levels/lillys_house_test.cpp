@@ -57,16 +57,11 @@ class LillysHouse : public RoomFixture {
     Settle();
   }
   void TalkToTheEnd() {
-    for (int line = 1; line <= 3; ++line) {
-      Wait(1.5);
-      Shot(Cat("/tmp/ls_talk", line, ".png"));
-      Do("obj_int_dialog_character_input");
-    }
+    for (int line = 1; line <= 3; ++line) Do("obj_int_dialog_character_input");
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   void SetUpTheCrates() {
     Do("gzz_lillyshouse_chest");
-    Shot("/tmp/ls_chest0.png");
     Do("spr_chest_crate_2");
     Leave();
     Drop("inv_crate22", "gzz_lillyshouse_greenhouse");
@@ -87,14 +82,12 @@ TEST_F(LillysHouse, AHalfSortedHeapResumesWithTheSameFruitInTheCrates) {
   Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_1");
   Drop("spr_greenhouse_fruit_2_1", "obj_greenhouse_use_fruit_2");
   Reopen("gzz_lillyshouse_greenhouse");
-  Shot("/tmp/ls_green1.png");
   EXPECT_EQ(scene().Props("spr_greenhouse_fruit_2_1_use").alp, 1);
   EXPECT_FALSE(CanPress("spr_greenhouse_fruit_2_1"));
   EXPECT_TRUE(CanPress("spr_greenhouse_fruit_1_1"));
 
   SolveGreenhouse(*this);
   Reopen("gzz_lillyshouse_greenhouse");
-  Shot("/tmp/ls_green2.png");
   Do("spr_greenhouse_fruit");
   Do("spr_greenhouse_hose");
   EXPECT_FALSE(scene().Exists("gzz_lillyshouse_greenhouse"));
@@ -103,7 +96,7 @@ TEST_F(LillysHouse, AHalfSortedHeapResumesWithTheSameFruitInTheCrates) {
 TEST_F(LillysHouse, TheHeapCanBeResetAndSkipped) {
   SetUpTheCrates();
   Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_1");
-  Do("obj_int_button_reset");
+  Do("obj_int_button_reset_impl");
   EXPECT_TRUE(CanPress("spr_greenhouse_fruit_1_2"));
   Wait(120);  // The skip button recharges.
   Do("obj_int_button_skip_impl");
@@ -113,7 +106,6 @@ TEST_F(LillysHouse, TheHeapCanBeResetAndSkipped) {
 TEST_F(LillysHouse, TheMoonvineGivesItsLeafAndTheMownChestItsTools) {
   Do("gzz_lillyshouse_fence");
   Do("obj_fence_use_plant");
-  Shot("/tmp/ls_fence0.png");
   Bring("inv_plant");
   Drop("inv_plant", "obj_fence_use_plant");
   Reopen("gzz_lillyshouse_fence");
@@ -123,26 +115,16 @@ TEST_F(LillysHouse, TheMoonvineGivesItsLeafAndTheMownChestItsTools) {
   Reopen("gzz_lillyshouse_chest");
   Do("obj_chest_use_wateringpotwithfuel");
   Bring("inv_wateringpotwithfuel");
-  Drag("inv_wateringpotwithfuel", "obj_chest_use_wateringpotwithfuel");
-  Wait(1.3);
-  Shot("/tmp/ls_chest1.png");
-  Settle();
+  Drop("inv_wateringpotwithfuel", "obj_chest_use_wateringpotwithfuel");
   EXPECT_FALSE(CanPress("obj_chest_clk_1"));
-  Press("obj_chest_clk_trimmer");
-  Wait(1.6);
-  Shot("/tmp/ls_chest2.png");
-  Settle();
+  Do("obj_chest_clk_trimmer");
   Do("obj_chest_clk_2");
   Reopen("gzz_lillyshouse_chest");
-  Shot("/tmp/ls_chest3.png");
   EXPECT_THAT(scene().Props("spr_chest_icon_2_1").res, testing::EndsWith("runner_2"));
   SolveChest(*this);
-  Shot("/tmp/ls_chest4.png");
   Do("spr_chest_shovel");
   Reopen("gzz_lillyshouse_chest");
   Do("spr_chest_nippers");
-  Leave();
-  Shot("/tmp/ls_room.png");
   EXPECT_THAT(Inventory(), UnorderedElementsAre("inv_leaf", "inv_shovel", "inv_nippers"));
 }
 
@@ -155,7 +137,6 @@ TEST_F(LillysHouse, AGameClosedDuringTheSecondConversationBeginsItAgain) {
   Restart();
   Settle();
   TalkToTheEnd();
-  Shot("/tmp/ls_room2.png");
   EXPECT_THAT(Inventory(), Contains("inv_chemical"));
   EXPECT_FALSE(scene().Exists("grm_street_yard"));
 }

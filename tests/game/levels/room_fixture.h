@@ -16,7 +16,9 @@ namespace qm {
 class RoomFixture : public testing::Test, public GamePlayer {
  protected:
   // Only these places are loaded, and the game begins in the last.
-  explicit RoomFixture(const std::vector<std::string>& places) : GamePlayer({}, StraightInto(places)) { Settle(); }
+  explicit RoomFixture(const std::vector<std::string>& places) : GamePlayer({}, StraightInto(places)) {
+    Settle();
+  }
 
   void Do(Name node) {
     Press(node);

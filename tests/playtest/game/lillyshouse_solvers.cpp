@@ -31,7 +31,8 @@ void SolveChest(GamePlayer& player) {
   constexpr int kFullTurn = 5;
   for (const auto& [wheel, goal] : {std::pair{1, "runner_5"}, {2, "runner_2"}, {3, "runner_9"}}) {
     const std::string front = Cat("spr_chest_icon_", wheel, "_1");
-    for (int turns = 0; player.scene().Exists(front) && !player.scene().Props(front).res.ends_with(goal); ++turns) {
+    for (int turns = 0; player.scene().Exists(front) && !player.scene().Props(front).res.ends_with(goal);
+         ++turns) {
       if (turns == kFullTurn) throw PlayFailure(Cat("A wheel of the chest never shows ", goal));
       player.Press(Cat("obj_chest_clk_", wheel));
       player.Settle();

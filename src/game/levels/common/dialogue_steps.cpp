@@ -34,7 +34,8 @@ Step AfterOwnClip(Name animation, Steps steps) {
 
 Step HandsOver(Name figure, Name rest, const Steps& held_out) {
   const std::string lips = Cat("obj_", GetObjectName(figure), "_lips");
-  return AfterOwnClip(figure, {Set(lips, {prop::anim_tag = "lips", prop::visible = true}), Meanwhile(Clip(figure, rest)), Sequence(held_out)});
+  return AfterOwnClip(figure, {Set(lips, {prop::anim_tag = "lips", prop::visible = true}),
+                               Meanwhile(Clip(figure, rest)), Sequence(held_out)});
 }
 
 }  // namespace steps

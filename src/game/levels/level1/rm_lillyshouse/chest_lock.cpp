@@ -19,7 +19,8 @@ std::string Runner(int symbol) {
 }
 
 Step Slide(int wheel, Point from, Point to) {
-  return Tween(Wheel(wheel), Channel::pos_xy, {{0, kLinear, from.x, from.y}, {kSlideSeconds, kLinear, to.x, to.y}});
+  return Tween(Wheel(wheel), Channel::pos_xy,
+               {{0, kLinear, from.x, from.y}, {kSlideSeconds, kLinear, to.x, to.y}});
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ ChestLock::ChestLock(StoryRoom& room, Spot& chest) : Module(room.level), win_(ro
                                      .use_place = std::string(kHintTarget)};
   win_.Loc(Delete("spr_lillyshouse_chest_close"), Show("spr_lillyshouse_chest_open"))
       .Zz(Enable("spr_chest_shovel", "spr_chest_nippers"), Pose("anm_chest_door_open", 600),
-          Delete("anm_chest_door_xx", Wheel(1), Wheel(2), Wheel(3), "spr_chest_over_mmg", "obj_chest_clk_chest"));
+          Delete("anm_chest_door_xx", Wheel(1), Wheel(2), Wheel(3), "spr_chest_over_mmg",
+                 "obj_chest_clk_chest"));
 }
 
 Fields& ChestLock::Saved() const { return Entry(kWin).fields; }

@@ -58,10 +58,11 @@ void GreenhousePuzzle::ShowSolved() {
 void GreenhousePuzzle::ShowHeap() {
   for (std::size_t fruit = 0; fruit < kFruits; ++fruit) {
     const double in_heap = heap_.IsSorted(fruit) ? 0 : 1;
-    RunSteps(*this, {MoveUnder(Picture(fruit), Holder(fruit)),
-                     Set(Picture(fruit), {prop::alp = in_heap, prop::input = heap_.CanTake(fruit)}),
-                     Brightness(Picture(fruit), heap_.CanTake(fruit) ? 1 : kBuriedBrightness),
-                     Set(Shadow(fruit), {prop::alp = in_heap}), Set(InCrate(fruit), {prop::alp = 1 - in_heap})});
+    RunSteps(*this,
+             {MoveUnder(Picture(fruit), Holder(fruit)),
+              Set(Picture(fruit), {prop::alp = in_heap, prop::input = heap_.CanTake(fruit)}),
+              Brightness(Picture(fruit), heap_.CanTake(fruit) ? 1 : kBuriedBrightness),
+              Set(Shadow(fruit), {prop::alp = in_heap}), Set(InCrate(fruit), {prop::alp = 1 - in_heap})});
   }
 }
 
@@ -75,13 +76,14 @@ void GreenhousePuzzle::DropObj(std::size_t fruit) {
     remarks().WrongApply();
     return ShowHeap();
   }
-  RunLocked(*this,
-            {Sfx("aud_put_fruits_lillyshouse"), Hide(Picture(fruit)), FadeIn(InCrate(fruit), kLandingSeconds)},
-            [this, fruit] {
-              heap_.Sort(fruit);
-              ShowHeap();
-              heap_.IsSolved() ? Win() : Saved().Set("state", heap_.Sorted());
-            });
+  RunLocked(
+      *this,
+      {Sfx("aud_put_fruits_lillyshouse"), Hide(Picture(fruit)), FadeIn(InCrate(fruit), kLandingSeconds)},
+      [this, fruit] {
+        heap_.Sort(fruit);
+        ShowHeap();
+        heap_.IsSolved() ? Win() : Saved().Set("state", heap_.Sorted());
+      });
 }
 
 }  // namespace qm

@@ -21,9 +21,10 @@ Step Conversation(Name name, const Steps& once_held_out = {}) {
   const auto talk = [&](int line) {
     return Line{"talk", {LipSync(Cat("vid_lillyshouse_", name, "_", line), figure + "_talk")}};
   };
-  return Sequence({HandsOver(figure + "_item", "obj1", once_held_out),
-                   Dialogue(name, Speakers::kOneAtATime,
-                            {talk(1), talk(2), {"item", {Sfx("common/audio/common/aud_get_to_us")}}}, figure)});
+  return Sequence(
+      {HandsOver(figure + "_item", "obj1", once_held_out),
+       Dialogue(name, Speakers::kOneAtATime,
+                {talk(1), talk(2), {"item", {Sfx("common/audio/common/aud_get_to_us")}}}, figure)});
 }
 
 class LillysHouse : public StoryRoom {
@@ -47,7 +48,8 @@ class LillysHouse : public StoryRoom {
                Ambience({"aud_lillyshouse_env"})};
 
     StoryScene("see_neighbor")
-        .Play(ScriptedScene({"aud_creepy_neighbour", "aud_creepy_neighbour_voc"}, {"sub_lillyshouse_neighbor_1", 0.8},
+        .Play(ScriptedScene({"aud_creepy_neighbour", "aud_creepy_neighbour_voc"},
+                            {"sub_lillyshouse_neighbor_1", 0.8},
                             {Show("anm_lillyshouse_neighbor"), Clip("anm_lillyshouse_neighbor", "DoAnim")}),
               Remark("bbt_lillyshouse_see_neighbor"))
         .Loc(Delete("anm_lillyshouse_neighbor"), InputOn("obj_lillyshouse_clk_dlg_vuviv1"))
@@ -56,7 +58,8 @@ class LillysHouse : public StoryRoom {
     StoryScene("see_vuviv1", "obj_lillyshouse_clk_dlg_vuviv1")
         .Play(Conversation("vuviv1"))
         .Inv(Give("inv_ironflower", "spr_lillyshouse_ironflower"),
-             Give("inv_recipeplus", "spr_lillyshouse_recipeplus"), Set("inv_recipeplus", {prop::drag = false}))
+             Give("inv_recipeplus", "spr_lillyshouse_recipeplus"),
+             Set("inv_recipeplus", {prop::drag = false}))
         .Loc(Set("anm_lillyshouse_vuviv2", {prop::visible = true}),
              Delete("obj_lillyshouse_clk_dlg_vuviv1", "anm_lillyshouse_vuviv1"))
         .Then(Remark("bbt_lillyshouse_see_vuviv1"), Cue("common/audio/aud_danger1_mus"),
@@ -69,9 +72,10 @@ class LillysHouse : public StoryRoom {
     // All of it is instant, since the map and the street must change without a visit here.
     StoryScene("see_vuviv2")
         .HintAt("obj_lillyshouse_clk_dlg_vuviv2")
-        .Play(Conversation("vuviv2",
-                           {Set("spr_lillyshouse_chemical", {prop::visible = true, prop::anim_tag = "chemical"})}))
-        .Inv(Give("inv_chemical", "spr_lillyshouse_chemical"), Set("anm_lillyshouse_vuviv3", {prop::visible = true}),
+        .Play(Conversation(
+            "vuviv2", {Set("spr_lillyshouse_chemical", {prop::visible = true, prop::anim_tag = "chemical"})}))
+        .Inv(Give("inv_chemical", "spr_lillyshouse_chemical"),
+             Set("anm_lillyshouse_vuviv3", {prop::visible = true}),
              Delete("obj_lillyshouse_clk_dlg_vuviv2", "anm_lillyshouse_vuviv2"), [this] { CloseTheYard(); })
         .Then(Cue("common/audio/aud_tention2_mus"), Remark("bbt_lillyshouse_see_vuviv2"),
               KeyTaskDone("see_vuviv1"), KeyTaskAdd("see_vuviv2"));
@@ -113,7 +117,8 @@ class LillysHouse : public StoryRoom {
   }
 
   void DescribeFence() {
-    Spot& fence = AddCloseUp("zz_fence", {"get_wateringpot", "get_leaf", "get_crate_1", "use_plant", "clk_leaf"});
+    Spot& fence =
+        AddCloseUp("zz_fence", {"get_wateringpot", "get_leaf", "get_crate_1", "use_plant", "clk_leaf"});
     PuzzlePiece(8, fence);
 
     Take("get_wateringpot", fence, "spr_fence_wateringpot")
@@ -131,7 +136,8 @@ class LillysHouse : public StoryRoom {
         .Play(Sfx("aud_use_plant_lillyshouse"), Show("anm_fence_put"), Clip("anm_fence_put", "put"))
         .Loc(Show("spr_lillyshouse_fence_base_up", "spr_lillyshouse_fence_bucket"),
              Delete("spr_lillyshouse_fence_base_down"))
-        .Zz(InputOn("obj_fence_clk_leaf"), Show("anm_fence_leaf"), Delete("obj_fence_use_plant", "anm_fence_put"));
+        .Zz(InputOn("obj_fence_clk_leaf"), Show("anm_fence_leaf"),
+            Delete("obj_fence_use_plant", "anm_fence_put"));
 
     Click("clk_leaf", fence, "obj_fence_clk_leaf")
         .Play(Sfx("aud_get_flower"), Clip("anm_fence_leaf", "leaf"))
@@ -146,7 +152,8 @@ class LillysHouse : public StoryRoom {
 
   void DescribeChest() {
     Spot& chest = AddCloseUp(
-        "zz_chest", {"get_shovel", "get_crate_2", "get_nippers", "use_wateringpotwithfuel", "clk_trimmer", "win_chest"},
+        "zz_chest",
+        {"get_shovel", "get_crate_2", "get_nippers", "use_wateringpotwithfuel", "clk_trimmer", "win_chest"},
         {.frame = FrameKind::under_frame});
     lock_.emplace(*this, chest);
 
@@ -159,7 +166,8 @@ class LillysHouse : public StoryRoom {
     Use("use_wateringpotwithfuel", chest)
         .Refusal("bbt_chest_use_wateringpotwithfuel", "aud_xx_bush1", Show("anm_chest_grass_xx"),
                  Hide("anm_chest_grass_loop"), Meanwhile(Movie("vid_chest_trimmer_xx")),
-                 Clip("anm_chest_grass_xx", "anm_grass_hh"), Hide("anm_chest_grass_xx"), Show("anm_chest_grass_loop"))
+                 Clip("anm_chest_grass_xx", "anm_grass_hh"), Hide("anm_chest_grass_xx"),
+                 Show("anm_chest_grass_loop"))
         .Play(Sfx("aud_use_wateringpotwithfuel_lillyshouse"), Show("vid_chest_trimmer_use_oil"),
               Hide("vid_chest_trimmer_xx"), Movie("vid_chest_trimmer_use_oil"))
         .Loc(Delete("spr_lillyshouse_chest_trimmer_cap"))
@@ -170,8 +178,8 @@ class LillysHouse : public StoryRoom {
         .Play(Sfx("aud_clk_chainsaw"), Show("vid_chest_trimmer_clk"),
               Hide("vid_chest_trimmer_use_oil", "anm_chest_grass_loop"), Movie("vid_chest_trimmer_clk"))
         .Loc(Delete("spr_lillyshouse_chest_trimmer", "spr_lillyshouse_chest_grass_2"))
-        .Zz(InputOn("obj_chest_clk_chest"),
-            Delete("obj_chest_clk_trimmer", "anm_chest_grass_loop", "anm_chest_grass_xx", "vid_chest_trimmer_use_oil"));
+        .Zz(InputOn("obj_chest_clk_chest"), Delete("obj_chest_clk_trimmer", "anm_chest_grass_loop",
+                                                   "anm_chest_grass_xx", "vid_chest_trimmer_use_oil"));
 
     Take("get_shovel", chest, "spr_chest_shovel").Zz(Delete("gfx_chest_shovel"));
     Take("get_nippers", chest, "spr_chest_nippers").Zz(Delete("gfx_chest_nippers"));

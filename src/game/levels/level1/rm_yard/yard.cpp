@@ -10,7 +10,8 @@ namespace {
 using namespace steps;
 
 Step HoldsOut(Name dialogue, Name item) {
-  return HandsOver(Cat("anm_yard_", dialogue, "_item"), "obj_statics", {Set(Cat("spr_yard_", item), {prop::visible = true, prop::anim_tag = Cat("inv_", item)})});
+  return HandsOver(Cat("anm_yard_", dialogue, "_item"), "obj_statics",
+                   {Set(Cat("spr_yard_", item), {prop::visible = true, prop::anim_tag = Cat("inv_", item)})});
 }
 
 class Yard : public StoryRoom {
