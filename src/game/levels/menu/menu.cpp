@@ -1,16 +1,28 @@
-// NOT-BUILT-YET: goes straight into chapter 1.
+// The menu level: everything before and between the chapters.
+#include "game/levels/common/game_modes.h"
+#include "game/levels/common/widget_sets.h"
 #include "game/levels/levels.h"
-#include "game/shared/common.h"
+#include "game/levels/menu/places.h"
 #include "game/shared/level.h"
-#include "platform/host.h"
+#include "game/shared/start_up.h"
 
 namespace qm {
+namespace {
+
+void Start(Level& level, const LevelRequest&) {
+  AddMenuWidgets(level.interface());
+  level.start_up().MenuLoad({"rm_intro", "rm_obb", "rm_menu", "rm_moregames", "rm_credits", "rm_sequel", "rm_extra",
+                             "rm_achievements", "rm_collectibles2", "rm_collectibles", "rm_mysteryroom"});
+  level.game_modes().UpdatePerformanceMode();
+  level.start_up().ProjectSet();
+}
+
+}  // namespace
 
 void AddMenu(Catalog& catalog) {
-  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    level.host.profiles.CreateProfile("PLAYER");
-    level.common().LevelSwitch(LevelId::level1);
-  };
+  catalog.levels[LevelId::menu] = Start;
+  catalog.AddPlace(LevelId::menu, "rm_intro", MakeIntroRoom);
+  catalog.AddPlace(LevelId::menu, "rm_menu", MakeMainMenu);
 }
 
 }  // namespace qm
