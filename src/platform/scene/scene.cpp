@@ -5,7 +5,7 @@
 #include "platform/scene/detail/engine.h"
 #include "platform/scene/detail/grid.h"
 #include "platform/scene/detail/placement.h"
-#include "platform/scene/detail/text_entry.h"
+#include "platform/base/utf8.h"
 
 namespace qm {
 
@@ -225,7 +225,7 @@ bool Scene::TypeText(std::string_view utf8) {
   const Node* entry = engine_->hit_test.FocusedEntry();
   if (!entry) return false;
   SetSceneProps(entry->name,
-                {prop::text = detail::WithTyped(entry->props.text, utf8, entry->props.maxlength)});
+                {prop::text = WithTyped(entry->props.text, utf8, entry->props.maxlength)});
   return true;
 }
 
@@ -235,7 +235,7 @@ bool Scene::TypeKey(EditKey key) {
   if (key == EditKey::kEnter) {
     engine_->agenda.Run(entry->props.trg_enter);
   } else {
-    SetSceneProps(entry->name, {prop::text = detail::WithoutLastCharacter(entry->props.text)});
+    SetSceneProps(entry->name, {prop::text = WithoutLastCharacter(entry->props.text)});
   }
   return true;
 }

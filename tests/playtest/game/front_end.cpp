@@ -28,7 +28,8 @@ void PressWhenReady(GamePlayer& player, Name control) {
 }
 
 void PassIntro(GamePlayer& player) {
-  for (const Name control : {"obj_intro_logo", "obj_intro_logo", "dialog_gdpr_button_accept", "obj_int_dialog_video_skip"})
+  for (const Name control :
+       {"obj_intro_logo", "obj_intro_logo", "dialog_gdpr_button_accept", "obj_int_dialog_video_skip"})
     PressWhenReady(player, control);
   player.WaitUntil([&] { return player.CurrentRoom() == "rm_menu"; }, "the main menu");
   player.Settle();
@@ -41,7 +42,8 @@ void NewGame(GamePlayer& player, GameMode mode) {
   PressWhenReady(player, "menu_but_play");
   PressWhenReady(player, Cat("dialog_gamemode_", ToString(mode), "_check"));
   if (mode == GameMode::custom) {
-    for (const Name help : {"skip", "hint", "cursor", "plus_inv", "sparkle_area", "tutorial", "tasks", "text"})
+    for (const Name help :
+         {"skip", "hint", "cursor", "plus_inv", "sparkle_area", "tutorial", "tasks", "text"})
       PressWhenReady(player, Cat("dialog_gamemode_custom_", help, "_check"));
     PressWhenReady(player, "dialog_gamemode_custom_button_center");
   }

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "playtest/game/front_end.h"
 #include "playtest/game/game_player.h"
 #include "playtest/script.h"
 
@@ -19,6 +20,13 @@ std::string RecordText(const ProfileData& record, const std::string& pointer) {
   return json[place].is_string() ? json[place].get<std::string>() : json[place].dump();
 }
 
+GameMode ModeNamed(const std::string& name) {
+  for (const GameMode mode : {GameMode::casual, GameMode::advanced, GameMode::hardcore, GameMode::custom}) {
+    if (ToString(mode) == name) return mode;
+  }
+  throw std::runtime_error("There is no game mode " + name);
+}
+
 }  // namespace
 
 void PlayGameScript(const PlayerOptions& options, std::istream& text, std::ostream& out) {
@@ -32,6 +40,7 @@ void PlayGameScript(const PlayerOptions& options, std::istream& text, std::ostre
              [&](const Words&) { script.Print(fmt::to_string(fmt::join(player.Inventory(), " "))); });
   script.Add("print record POINTER",
              [&](const Words& word) { script.Print(RecordText(player.Record(), word[0])); });
+  script.Add("new-game MODE", [&](const Words& word) { NewGame(player, ModeNamed(word[0])); });
   script.Run(text);
   player.Close();
 }

@@ -11,8 +11,9 @@ namespace {
 
 void Start(Level& level, const LevelRequest&) {
   AddMenuWidgets(level.interface());
-  level.start_up().MenuLoad({"rm_intro", "rm_obb", "rm_menu", "rm_moregames", "rm_credits", "rm_sequel", "rm_extra",
-                             "rm_achievements", "rm_collectibles2", "rm_collectibles", "rm_mysteryroom"});
+  level.start_up().MenuLoad({"rm_intro", "rm_obb", "rm_menu", "rm_moregames", "rm_credits", "rm_sequel",
+                             "rm_extra", "rm_achievements", "rm_collectibles2", "rm_collectibles",
+                             "rm_mysteryroom"});
   level.game_modes().UpdatePerformanceMode();
   level.start_up().ProjectSet();
 }

@@ -28,7 +28,8 @@ void ConsentWindow::Open(Callback accepted) {
   Show(From::centre, kPlace);
   if (host.config.PlatformName() == "ios" && port().ios_lang() == "en")
     scene.SetSceneProps(kText, {prop::text = "str_gdpr_text_info_ios"});
-  const Size size = FrameGridSet(scene, "dialog_gdpr", kFrame, GetParamsForGrid(kFrame, scene.DrawSize(kText)));
+  const Size size =
+      FrameGridSet(scene, "dialog_gdpr", kFrame, GetParamsForGrid(kFrame, scene.DrawSize(kText)));
   scene.SetSceneProps("pnt_dialog_gdpr_bot", {prop::pos_y = size.h / 2 + kButtonsBelowFrame});
 }
 

@@ -20,7 +20,8 @@ constexpr GridLayout kMessageFrame{
 DialogWindow::DialogWindow(Level& level, Name kind) : Module(level), kind_(kind) {
   // A panel of fixed size gives that size as its area.
   const NodeProps& frame = scene.Props(Cat("grd_dialog_", kind));
-  if (frame.inputrect_init) FrameGridSet(scene, Cat("dialog_", kind), kPanel, {frame.inputrect_w, frame.inputrect_h});
+  if (frame.inputrect_init)
+    FrameGridSet(scene, Cat("dialog_", kind), kPanel, {frame.inputrect_w, frame.inputrect_h});
 }
 
 void DialogWindow::Show(From from, Point place) {
@@ -32,7 +33,9 @@ void DialogWindow::Show(From from, Point place) {
 
 void DialogWindow::Hide() const { interface().WindowHide("wnd_dialog_" + kind_); }
 
-std::string DialogWindow::Node(Name prefix, Name part) const { return Cat(prefix, "dialog_", kind_, "_", part); }
+std::string DialogWindow::Node(Name prefix, Name part) const {
+  return Cat(prefix, "dialog_", kind_, "_", part);
+}
 
 void DialogWindow::Control(Name part, Callback action) const {
   Glow(part);
@@ -44,7 +47,8 @@ void DialogWindow::Control(Name part, Callback action) const {
 }
 
 void DialogWindow::Glow(Name part) const {
-  HoverGlow{.focus = Node("spr_", part) + "_focus", .in = kLinear, .out = kLinear}.Bind(*this, Node("", part));
+  HoverGlow{.focus = Node("spr_", part) + "_focus", .in = kLinear, .out = kLinear}.Bind(*this,
+                                                                                        Node("", part));
 }
 
 void DialogWindow::SetLight(Name check, bool lit) const {
@@ -59,14 +63,15 @@ void DialogWindow::ButtonsSet(bool centre_only) const {
 
 void DialogWindow::SetEnabled(Name part, bool enabled) const {
   const double shade = enabled ? 1 : kDisabledShade;
-  scene.SetSceneProps(Node("", part),
-                      {prop::input = enabled, prop::color_r = shade, prop::color_g = shade, prop::color_b = shade});
+  scene.SetSceneProps(Node("", part), {prop::input = enabled, prop::color_r = shade, prop::color_g = shade,
+                                       prop::color_b = shade});
 }
 
 // The handle is an unseen area over the whole track, so a press anywhere on it takes hold of the knob.
 void DialogWindow::Slider(Name name, const SliderHandlers& handlers) const {
   const std::string handle = Cat(name, "_scroll_slider");
-  const Callback follow_pointer = [this, name = std::string(name), knob = Node("spr_", handle), set = handlers.set] {
+  const Callback follow_pointer = [this, name = std::string(name), knob = Node("spr_", handle),
+                                   set = handlers.set] {
     const double track_start = scene.GetNodePosition(knob).x - scene.Props(knob).pos_x;
     const double value = std::clamp((scene.PointerFieldPos().x - track_start) / slider_width, 0.0, 1.0);
     SetKnob(name, value);

@@ -15,9 +15,10 @@ namespace qm {
 DialogWindows::Kinds& DialogWindows::kinds() {
   if (!kinds_) {
     level.MountModule("assets/shared/dialogs");
-    kinds_.emplace(Kinds{level.Add<MessageWindow>(), level.Add<ConsentWindow>(), level.Add<AddProfileWindow>(),
-                         level.Add<ProfileWindow>(), level.Add<PlayChoiceWindow>(), level.Add<GameModeWindow>(),
-                         level.Add<CustomModeWindow>(), level.Add<OptionsWindow>(), level.Add<ScreenModeWindow>()});
+    kinds_.emplace(
+        Kinds{level.Add<MessageWindow>(), level.Add<ConsentWindow>(), level.Add<AddProfileWindow>(),
+              level.Add<ProfileWindow>(), level.Add<PlayChoiceWindow>(), level.Add<GameModeWindow>(),
+              level.Add<CustomModeWindow>(), level.Add<OptionsWindow>(), level.Add<ScreenModeWindow>()});
   }
   return *kinds_;
 }

@@ -19,7 +19,9 @@ constexpr double kLongCaptionSize = 16;
 
 MessageRow MessageWindow::StandardRow(std::string_view type) {
   const Callback close = [this] { Hide(); };
-  const auto question = [&](Callback yes) { return MessageRow{.left = {"yes", std::move(yes)}, .right = {"no", close}}; };
+  const auto question = [&](Callback yes) {
+    return MessageRow{.left = {"yes", std::move(yes)}, .right = {"no", close}};
+  };
 
   if (type == "finishstd") return question([this] { StartOver(SetId::std); });
   if (type == "finishext") return question([this] { StartOver(SetId::ext); });
@@ -45,7 +47,8 @@ void MessageWindow::Open(std::string_view type, const MessageRow& row, From from
   if (is_report) text = port().inDevices() ? host.phone.ReadPersonalDataReport() : "Personal Data Info";
   scene.SetSceneProps(kText, {prop::disprawtext = is_report, prop::text = text});
 
-  const double side_size = type == "personaldata" && port().ios_lang() == "fr" ? kLongCaptionSize : kCaptionSize;
+  const double side_size =
+      type == "personaldata" && port().ios_lang() == "fr" ? kLongCaptionSize : kCaptionSize;
   SetButton("left", row.left, side_size);
   SetButton("center", row.center, kCaptionSize);
   SetButton("right", row.right, side_size);
@@ -56,7 +59,8 @@ void MessageWindow::SetButton(Name position, const MessageRow::Button& button, d
   const std::string part = Cat("button_", position);
   SetLive(Node("", part), !button.text.empty());
   if (button.text.empty()) return;
-  scene.SetSceneProps(Node("txt_", part), {prop::text = "str_common_" + button.text, prop::fontsize = fontsize});
+  scene.SetSceneProps(Node("txt_", part),
+                      {prop::text = "str_common_" + button.text, prop::fontsize = fontsize});
   Button(position, button.func);
 }
 

@@ -82,9 +82,10 @@ void OptionsWindow::BindSliders() {
       is_slider_startplay_ = false;
       audio().StopAudio(volume.channel, SampleOf(volume.slider));
     };
-    Slider(volume.slider, {.set = [this, &volume](double gain) { host.sound.SetChannelGain(volume.category, gain); },
-                           .drag = [this, &volume] { ScrollPlaySound(volume.slider, volume.channel); },
-                           .drop = stop_sample});
+    Slider(volume.slider,
+           {.set = [this, &volume](double gain) { host.sound.SetChannelGain(volume.category, gain); },
+            .drag = [this, &volume] { ScrollPlaySound(volume.slider, volume.channel); },
+            .drop = stop_sample});
   }
   Slider("gamma", {.set = [this](double value) { host.display.ApplyGamma(kMinGamma + value); }});
 }

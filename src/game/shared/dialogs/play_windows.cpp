@@ -10,7 +10,8 @@ namespace qm {
 namespace {
 
 constexpr SetId kPlayableSets[] = {SetId::std, SetId::ext};
-constexpr GameMode kGameModes[] = {GameMode::casual, GameMode::advanced, GameMode::hardcore, GameMode::custom};
+constexpr GameMode kGameModes[] = {GameMode::casual, GameMode::advanced, GameMode::hardcore,
+                                   GameMode::custom};
 constexpr int kAnalyticsChapterStarted = 6;
 constexpr int kAnalyticsModeChosen = 7;
 
@@ -62,8 +63,9 @@ void PlayChoiceWindow::PlaceColumn(SetId set, double picture_x, double buttons_x
 void PlayChoiceWindow::FillColumn(SetId set) const {
   const bool played = WasPlayed(profile_data.Set(set).common);
   const Name column = ToString(set);
-  scene.SetSceneProps(Node("txt_", column) + "_button_play",
-                      {prop::text = played ? "str_dialog_playchoice_continue" : "str_dialog_playchoice_play"});
+  scene.SetSceneProps(
+      Node("txt_", column) + "_button_play",
+      {prop::text = played ? "str_dialog_playchoice_continue" : "str_dialog_playchoice_play"});
   scene.SetSceneProps(Node("spr_", column) + "_miniback", {prop::res = Miniature(set)});
   SetEnabled(Cat(column, "_button_reset"), played);
 }
@@ -71,14 +73,16 @@ void PlayChoiceWindow::FillColumn(SetId set) const {
 // The saved room is only a key into the catalog, never a piece of a path.
 std::string PlayChoiceWindow::Miniature(SetId set) const {
   const SetCommon& saved = profile_data.Set(set).common;
-  const auto place = level.catalog.places.find(saved.currentroom.empty() ? FirstRoom(saved.chapter) : saved.currentroom);
+  const auto place =
+      level.catalog.places.find(saved.currentroom.empty() ? FirstRoom(saved.chapter) : saved.currentroom);
   if (WasPlayed(saved) && place != level.catalog.places.end()) return place->second.folder + "/miniback";
   return Cat("assets/levels/common/playchoice/playchoice_", ToString(set), "_miniback");
 }
 
 void PlayChoiceWindow::Play(SetId set) const {
   const SetCommon& saved = profile_data.Set(set).common;
-  if (saved.gamewin && !saved.gamestart) return dialog().ShowMessage(Cat("finish", ToString(set)), From::pointer);
+  if (saved.gamewin && !saved.gamestart)
+    return dialog().ShowMessage(Cat("finish", ToString(set)), From::pointer);
   Hide();
   profile_data.currentprogress = set;
   SelectPointerImage(CURSOR_DEFAULT);
@@ -133,9 +137,9 @@ CustomModeWindow::CustomModeWindow(Level& level) : DialogWindow(level, "gamemode
   }
   for (const auto& [name, seconds] : kRecharges) {
     Slider(name, {.set = [this, seconds = seconds](double value) {
-                    profile_data.gamemode_custom.*seconds = kShortestRecharge + value * kRechargeRange;
-                    Refresh();
-                  }});
+             profile_data.gamemode_custom.*seconds = kShortestRecharge + value * kRechargeRange;
+             Refresh();
+           }});
   }
   Button("center", [this] {
     Hide();
@@ -153,7 +157,8 @@ void CustomModeWindow::Refresh() const {
   for (const auto& [name, help] : kSwitches) SetLight(name, custom.*help);
   for (const auto& [name, seconds] : kRecharges) {
     SetKnob(name, (custom.*seconds - kShortestRecharge) / kRechargeRange);
-    scene.SetSceneProps(Node("txt_", name) + "_header", {prop::param0 = std::to_string(std::lround(custom.*seconds))});
+    scene.SetSceneProps(Node("txt_", name) + "_header",
+                        {prop::param0 = std::to_string(std::lround(custom.*seconds))});
   }
 }
 

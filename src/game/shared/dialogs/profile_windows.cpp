@@ -15,7 +15,7 @@ namespace {
 constexpr int profiles_count = 6;
 constexpr Name kRowFocus = "spr_dialog_profile_names_focus";
 constexpr Name kEntry = "ted_dialog_addprofile";
-constexpr std::size_t kMaxNameLength = 10;  // Characters.
+constexpr int kMaxNameLength = 10;  // Characters.
 constexpr int kAnalyticsProfileAsked = 4;
 constexpr int kAnalyticsProfileMade = 5;
 
@@ -140,9 +140,9 @@ std::string AddProfileWindow::Tap(Name key) {
 }
 
 void AddProfileWindow::ButtonTap(Name key, char letter) {
-  std::string name = Tap(key);
-  if (CharacterCount(name) < kMaxNameLength) name += name.empty() ? static_cast<char>(std::toupper(letter)) : letter;
-  scene.SetSceneProps(kEntry, {prop::text = name});
+  const std::string name = Tap(key);
+  const std::string typed(1, name.empty() ? static_cast<char>(std::toupper(letter)) : letter);
+  scene.SetSceneProps(kEntry, {prop::text = WithTyped(name, typed, kMaxNameLength)});
 }
 
 void AddProfileWindow::BackspaceTap() {

@@ -49,16 +49,18 @@ class IntroRoom : public Place {
   void PrepareLogo(bool sound_logo) {
     is_sound_logo_ = sound_logo;
     const Name id = sound_logo ? "sound" : "orlu";
-    scene.SetScenePropsBatch({{"spr_intro_logo_back", {prop::res = Cat("assets/levels/menu/rm_intro/back_", id)}},
-                              {"spr_intro_logo", {prop::res = Cat("assets/levels/menu/rm_intro/logo_", id)}},
-                              {kLogo, {prop::input = false, prop::alp = 0}}});
+    scene.SetScenePropsBatch(
+        {{"spr_intro_logo_back", {prop::res = Cat("assets/levels/menu/rm_intro/back_", id)}},
+         {"spr_intro_logo", {prop::res = Cat("assets/levels/menu/rm_intro/logo_", id)}},
+         {kLogo, {prop::input = false, prop::alp = 0}}});
     for (const Name node : {Name("spr_intro_logo_ce"), kSoundWaves, kSoundAdvice})
       scene.SetSceneProps(node, {prop::visible = sound_logo});
   }
 
   void IsGameCanStartTimer() {
     if (!port().inDevices() || host.phone.DeviceReadyToStart()) return IntroLogoShow();
-    DelayFunc(kPollSeconds, [this] { IsGameCanStartTimer(); }, name(), "tmr_intro_gamecanstart");
+    DelayFunc(
+        kPollSeconds, [this] { IsGameCanStartTimer(); }, name(), "tmr_intro_gamecanstart");
   }
 
   void IntroLogoShow() {

@@ -38,8 +38,10 @@ class MainMenu : public Place {
     const auto text = [this](Name id) { return host.assets.LookupString(id); };
     const std::string title = text("str_window_title");
     scene.SetScenePropsBatch(
-        {{"txt_menu_sub_menu_version_txt", {prop::text = text("txt_sub_menu_version") + " " + host.config.ReadGameVersion()}},
-         {"txt_menu_sub_menu_info_txt", {prop::text = Cat(text("txt_sub_menu_info_1"), " ", title, text("txt_sub_menu_info_2"))}},
+        {{"txt_menu_sub_menu_version_txt",
+          {prop::text = text("txt_sub_menu_version") + " " + host.config.ReadGameVersion()}},
+         {"txt_menu_sub_menu_info_txt",
+          {prop::text = Cat(text("txt_sub_menu_info_1"), " ", title, text("txt_sub_menu_info_2"))}},
          {"txt_menu_but_sequel", {prop::text = Cat(text("str_btn_sneakpeak_like"), " ", title, "?")}}});
   }
 
@@ -57,7 +59,9 @@ class MainMenu : public Place {
     SetLive("menu_but_sequel", platform == "pc");
     if (platform == "android") host.display.ApplyLowEffects(true);
     if (platform == "ios") {
-      DelayFunc(kPerformanceNoticeSeconds, [this] { host.phone.ShowPerformanceNotice(); }, name(), "tmr_menu_performance");
+      DelayFunc(
+          kPerformanceNoticeSeconds, [this] { host.phone.ShowPerformanceNotice(); }, name(),
+          "tmr_menu_performance");
     }
   }
 
@@ -129,8 +133,10 @@ class MainMenu : public Place {
 
   void gearOverAngle() {
     const double angle = scene.Props(kGear).ang;
-    scene.TweenProperty(kGear, Channel::ang, {{0, kLinear, angle}, {kGearTurnSeconds, kLinear, angle + kGearStep}});
-    scene.SetSceneProps(kGearTimer, {prop::time = kGearTurnSeconds + kGearRestSeconds, prop::endtrig = [this] { gearOverAngle(); }, prop::playing = true});
+    scene.TweenProperty(kGear, Channel::ang,
+                        {{0, kLinear, angle}, {kGearTurnSeconds, kLinear, angle + kGearStep}});
+    scene.SetSceneProps(kGearTimer, {prop::time = kGearTurnSeconds + kGearRestSeconds,
+                                     prop::endtrig = [this] { gearOverAngle(); }, prop::playing = true});
   }
 
   // Tells, once for each profile, what winning the set has unlocked. False when there is nothing to tell.

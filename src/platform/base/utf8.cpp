@@ -1,8 +1,10 @@
-#include "platform/scene/detail/text_entry.h"
+#include "platform/base/utf8.h"
+
+#include <glib.h>
 
 #include <algorithm>
 
-namespace qm::detail {
+namespace qm {
 namespace {
 
 bool StartsCharacter(unsigned char byte) { return (byte & 0xc0) != 0x80; }
@@ -26,4 +28,12 @@ std::string WithoutLastCharacter(std::string text) {
   return text;
 }
 
-}  // namespace qm::detail
+std::string FoldCase(const std::string& text) {
+  if (!g_utf8_validate(text.c_str(), -1, nullptr)) return text;
+  gchar* folded = g_utf8_casefold(text.c_str(), -1);
+  std::string result(folded);
+  g_free(folded);
+  return result;
+}
+
+}  // namespace qm

@@ -1,0 +1,183 @@
+// The intro, the main menu and the windows, played by pointer.
+#include "playtest/game/front_end.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/levels/common/story_chapter.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/saved_game.h"
+#include "platform/messages.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Name kMessageOk = "dialog_common_button_center";
+constexpr Name kMessageYes = "dialog_common_button_left";
+constexpr Name kEntry = "ted_dialog_addprofile";
+
+// The real front end before a chapter of one bare room.
+Catalog ShortGame() {
+  Catalog catalog = GameCatalog();
+  catalog.levels[LevelId::level1] = [](Level& level, const LevelRequest&) {
+    level.scene.CreateSceneNode("rm_bare", NodeKind::obj);
+    StartStoryChapter(level, {.room_names = {"rm_bare"}, .progress_names_room = {{"win_bare"}}}, "rm_bare");
+  };
+  return catalog;
+}
+
+class Visitor : public GamePlayer {
+ public:
+  explicit Visitor(const std::string& platform = "pc", bool silent = false)
+      : GamePlayer({.config = {{"platform", platform}, {"audio.missing", silent ? "1" : "0"}}}, ShortGame()) {}
+
+  void Use(std::initializer_list<Name> controls) {
+    for (const Name control : controls) PressWhenReady(*this, control);
+  }
+  void MakeFirstProfile() {
+    PassIntro(*this);
+    Use({"dialog_addprofile_button_center"});
+  }
+  void Reboot() {
+    Restart();
+    PassIntro(*this);
+  }
+  void Back() {
+    host().bus.BusSend(BackKeyEvent{});
+    Wait(1);
+  }
+  std::string Top() { return level().interface().TopWindow(); }
+  std::string Text(Name node) { return scene().Props(node).text; }
+  std::string Message() { return Top() == "wnd_dialog_common" ? GetObjectName(Text("txt_dialog_common")) : ""; }
+  ProfileData& record() { return level().saved.profile_data; }
+};
+
+TEST(FrontEnd, StartsTheChosenModeAndContinuesAfterARestart) {
+  Visitor player;
+  NewGame(player, GameMode::custom);
+  player.Restart();
+  ContinueGame(player);
+  EXPECT_EQ(player.level().request().level, LevelId::level1);
+  EXPECT_EQ(player.Record().gamemode, GameMode::custom);
+  EXPECT_FALSE(player.Record().gamemode_custom.hint);
+  EXPECT_FALSE(player.Record().gamemode_custom.text);
+}
+
+TEST(FrontEnd, TheBackKeyLeavesTheConsentWindowOpenAndTheFilmEndsByItself) {
+  Visitor player("android");
+  player.host().profiles.CreateProfile("Ann");  // Without one the key does nothing at all.
+  player.WaitUntil([&] { return player.Top() == "wnd_dialog_gdpr"; });
+  player.Back();
+  ASSERT_EQ(player.Top(), "wnd_dialog_gdpr");
+  player.Use({"dialog_gdpr_button_accept"});
+  EXPECT_TRUE(player.host().phone.HasDataConsent());
+  player.WaitUntil([&] { return player.CurrentRoom() == "rm_menu"; });
+}
+
+TEST(FrontEnd, TheNoAudioMessageNeverCostsTheSavedGame) {
+  Visitor player("android", /*silent=*/true);
+  NewGame(player, GameMode::hardcore);
+  player.Reboot();
+  ASSERT_EQ(player.Message(), "dialog_common_noaudio");
+  player.Reboot();  // Closed with the message up.
+  player.Back();
+  EXPECT_EQ(player.Top(), "");
+  EXPECT_EQ(player.Record().gamemode, GameMode::hardcore);
+  EXPECT_TRUE(player.Record().Set(SetId::std).common.gamestart);
+}
+
+TEST(FrontEnd, ADamagedSaveIsReported) {
+  Visitor player;
+  player.MakeFirstProfile();
+  player.Close();
+  player.host().profiles.StoreProfiles(R"({"gamemode": [)");
+  player.Reboot();
+  ASSERT_EQ(player.Message(), "dialog_common_corrupt");
+  player.Use({kMessageOk});
+  EXPECT_EQ(player.Top(), "");
+}
+
+TEST(FrontEnd, NamesAreEditedByWholeCharactersAndMustBeNew) {
+  Visitor player;
+  PassIntro(player);
+  player.Use({"wnd_dialog_addprofile_backspace", "wnd_dialog_addprofile_space", "dialog_addprofile_button_center"});
+  EXPECT_EQ(player.Message(), "dialog_common_emptyfield");
+  player.Use({kMessageOk, "wnd_dialog_addprofile_backspace", "wnd_dialog_addprofile_a"});
+  player.Type("éééééééé");
+  player.Use({"wnd_dialog_addprofile_b", "wnd_dialog_addprofile_c"});
+  EXPECT_EQ(player.Text(kEntry), "Aééééééééb");
+  for (int i = 0; i < 8; ++i) player.Use({"wnd_dialog_addprofile_backspace"});
+  EXPECT_EQ(player.Text(kEntry), "Aé");
+
+  player.Use({"dialog_addprofile_button_center", "menu_but_profile", "dialog_profile_button_center", "wnd_dialog_addprofile_a"});
+  player.Type("É ");
+  player.Use({"dialog_addprofile_button_left"});
+  EXPECT_EQ(player.Message(), "dialog_common_existprofile");
+  EXPECT_THAT(player.host().profiles.ListProfiles(), ElementsAre("Aé"));
+}
+
+TEST(FrontEnd, SixProfilesCanBeMadeChosenAndDeleted) {
+  Visitor player;
+  player.MakeFirstProfile();
+  player.Use({"menu_but_profile"});
+  for (const Name key : {"b", "c", "d", "e", "f"})
+    player.Use({"dialog_profile_button_center", Cat("wnd_dialog_addprofile_", key), "dialog_addprofile_button_left"});
+  EXPECT_FALSE(player.CanPress("dialog_profile_button_center"));
+
+  player.Use({"obj_dialog_profile_names_3", "dialog_profile_button_left", "menu_but_profile", "obj_dialog_profile_names_2",
+              "dialog_profile_button_right", kMessageYes});
+  EXPECT_EQ(player.host().profiles.ActiveProfileName(), "C");
+  player.Use({"dialog_profile_button_right", kMessageYes});
+  EXPECT_THAT(player.host().profiles.ListProfiles(), ElementsAre("PLAYER", "D", "E", "F"));
+  EXPECT_EQ(player.host().profiles.ActiveProfileName(), "PLAYER");
+  for (int i = 0; i < 4; ++i) player.Use({"dialog_profile_button_right", kMessageYes});
+  player.Use({"dialog_addprofile_button_center"});
+  EXPECT_EQ(player.Text("txt_dialog_profile_names_1"), "PLAYER");
+}
+
+TEST(FrontEnd, OptionsLastOverARestart) {
+  Visitor player;
+  player.MakeFirstProfile();
+  player.Use({"menu_but_options", "dialog_options_widescreen_check", "dialog_options_perfmode_check"});
+  player.Drag("dialog_options_voc_scroll_slider", Point{0, 400});
+  player.Drag("dialog_options_gamma_scroll_slider", Point{900, 400});
+  player.Use({"dialog_options_button_gamemode", "dialog_gamemode_advanced_check", "dialog_gamemode_button_left",
+              "dialog_options_button_gamemode", "dialog_gamemode_hardcore_check", "dialog_gamemode_button_right",
+              "dialog_options_button_center"});
+  EXPECT_FALSE(player.scene().Props("obj_menu_anim").active);
+  EXPECT_EQ(std::ranges::count(player.host().sound.Loops(), SoundCategory::voice, &SoundRequest::category), 0);
+  player.Restart();
+  EXPECT_FALSE(player.host().display.QueryWideLayout());
+  EXPECT_EQ(player.host().sound.GetChannelGain(SoundCategory::voice), 0);
+  EXPECT_EQ(player.host().display.QueryGamma(), 1.5);
+  EXPECT_EQ(player.Record().gamemode, GameMode::advanced);
+}
+
+TEST(FrontEnd, TheBackKeyResumesAChapterFromItsOptions) {
+  Visitor player("android");
+  NewGame(player, GameMode::advanced);
+  player.Back();
+  ASSERT_EQ(player.Top(), "wnd_dialog_options");
+  EXPECT_FALSE(player.scene().Props("int_button_hint").active);
+  player.Back();
+  EXPECT_TRUE(player.scene().Props("int_button_hint").active);
+  EXPECT_TRUE(player.scene().Props("int_button_skip").active);
+}
+
+TEST(FrontEnd, AWonStoryIsAnnouncedOnceAndCanBeBegunAgain) {
+  Visitor player;
+  player.MakeFirstProfile();
+  player.record().Set(SetId::std).common = {.gamewin = true, .chapter = LevelId::level3};
+  player.Reboot();
+  ASSERT_EQ(player.Message(), "dialog_common_bonusunlock");
+  player.Reboot();
+  ASSERT_EQ(player.Top(), "");
+  player.Use({"menu_but_play", "dialog_playchoice_std_button_play", kMessageYes, "dialog_gamemode_button_center"});
+  EXPECT_EQ(player.level().request().level, LevelId::level1);
+  EXPECT_TRUE(player.Record().Set(SetId::std).common.gamewin);
+}
+
+}  // namespace
+}  // namespace qm
