@@ -1,3 +1,6 @@
+#include <filesystem>
+#include <fstream>
+
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/bonus_rooms.h"
 #include "game/rewards/rewards_fixture.h"
@@ -146,7 +149,23 @@ TEST_F(CollectiblesTest, OnlyAWholePictureIsOfferedAsAScreensaver) {
   Press("obj_collectibles2_btn_lft");
   Wait(0.5);
   EXPECT_EQ(Record().collectibles2.current_page, 3);
-  EXPECT_TRUE(CanPress("obj_collectibles2_page3_setscreensaver"));
+
+  const auto install = [this] {
+    Press("obj_collectibles2_page3_setscreensaver");
+    Wait(0.5);
+    Press("dialog_common_button_left");
+    Wait(0.5);
+  };
+  install();
+  EXPECT_EQ(level().interface().TopWindow(), "");
+  EXPECT_FALSE(std::filesystem::is_empty(DocumentsDir()));
+
+  std::filesystem::remove_all(DocumentsDir());
+  std::ofstream(DocumentsDir()) << "a file in the folder's place";
+  install();
+  EXPECT_EQ(scene().Props("txt_dialog_common").text, "str_dialog_common_exportfailed");
+  Press("dialog_common_button_center");
+  EXPECT_EQ(level().interface().TopWindow(), "");
 }
 
 }  // namespace
