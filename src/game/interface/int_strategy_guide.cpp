@@ -87,7 +87,7 @@ void IntStrategyGuide::BindButton(Name button, Callback press) {
 }
 
 void IntStrategyGuide::ReadDocument() {
-  const std::string path = scene.Props(root()).res;
+  const std::string path = "assets/guide/guide";
   auto document = host.assets.ParseGuideDocument(Cat(path, "_", port().ios_lang(), ".xml"));
   if (!document) document = host.assets.ParseGuideDocument(path + ".xml");
   if (!document) {
