@@ -62,7 +62,7 @@ void AddStoryWidgets(Interface& interface) {
   interface.WidgetAdd(InterfaceWidget_DialogCharacter, 8);
   interface.WidgetAdd(InterfaceWidget_StrategyGuide);
   interface.WidgetAdd(InterfaceWidget_Window, 664);
-  interface.WidgetAdd(InterfaceWidget_Tutorial);
+  interface.WidgetAdd(InterfaceWidget_Tutorial, 27);  // Above the map, which one tip explains.
   interface.WidgetAdd(InterfaceWidget_Map, 26);
   interface.WidgetAdd(InterfaceWidget_Change_Difficult, 0);
   interface.WidgetAdd(InterfaceWidget_PanelNotification, 0);

@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include "game/levels/common/hints.h"
+#include "game/levels/common/map_state.h"
+#include "game/levels/common/story_chapter.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "playtest/game/game_player.h"
+
+namespace qm {
+namespace {
+
+// Three rooms of the town with nothing in them but their visits. The cellar has a task and a puzzle piece.
+class TownTest : public testing::Test, public GamePlayer {
+ protected:
+  TownTest() : GamePlayer({}, MakeCatalog()) {
+    Settle();
+    record().see_tutorial->no = TutorialRecord::Answer::skipall;
+  }
+
+  ProfileData& record() { return level().common().profile_data; }
+  void Click(Name node) {
+    Press(node);
+    Settle();
+  }
+  void Enter(Name room) {
+    level().common().GotoRoom(room);
+    Settle();
+  }
+
+ private:
+  class Room : public Place {
+   public:
+    using Place::Place;
+    void Init() override {
+      const std::string key = GetObjectName(name());
+      AddSubscriber("opn_" + key, [this, key] {
+        map_state().VisitMapRoom(key);
+        map_state().UpdateMapTime(key == "crater" ? "part1" : key == "cellar" ? "part2" : "part3");
+      });
+      if (key == "cellar") hints().hint["get_picklocks"] = {.room = name()};
+    }
+    void PreOpen() override {
+      const std::string opening = "opn_" + GetObjectName(name());
+      SetEventDone(opening);
+      CallEventHandler(opening);
+    }
+  };
+
+  static Catalog MakeCatalog() {
+    const std::vector<std::string> rooms = {"rm_crater", "rm_cellar", "rm_yard"};
+    Catalog catalog;
+    AddRewardRooms(catalog);
+    for (const std::string& name : rooms) {
+      catalog.places[name] = {"assets/levels/rewards/rm_stairs",
+                              [name](Level& level) { return std::make_unique<Room>(level, name); },
+                              std::pair{"stairs", GetObjectName(name)}};
+    }
+    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+      level.host.profiles.CreateProfile("PLAYER");
+      level.common().LevelSwitch(LevelId::level1);
+    };
+    catalog.levels[LevelId::level1] = [rooms](Level& level, const LevelRequest&) {
+      StartStoryChapter(level,
+                        {.room_names = rooms,
+                         .progress_names_room = {{"opn_crater"},
+                                                 {"opn_cellar"},
+                                                 {"opn_yard"},
+                                                 {"get_picklocks", "rm_cellar", {"opn_yard"}},
+                                                 {"get_collect2_obj_1", "rm_cellar"}}},
+                        "rm_crater");
+    };
+    return catalog;
+  }
+};
+
+class MapTest : public TownTest {
+ protected:
+  void Open() { Click("obj_int_button_map_button"); }
+  void Shut() { Click("obj_map_btn_close"); }
+  static std::string Marker(Name room) { return Cat("obj_map_screen_1_", room, "_marker"); }
+  bool CellarShows(Name pin) { return scene().IsShown(Cat("spr_map_screen_1_cellar_marker", pin)); }
+};
+
+TEST_F(MapTest, TravelsToEveryVisitedOpenRoomFromEveryVariant) {
+  Enter("rm_cellar");
+  Enter("rm_yard");
+  for (const Name room : {"crater", "yard", "cellar", "cellar", "crater"}) {
+    Open();
+    EXPECT_FALSE(CanPress(Marker("street")));
+    Click(Marker(room));
+    EXPECT_EQ(CurrentRoom(), Cat("rm_", room));
+    EXPECT_TRUE(scene().Props(CurrentRoom()).active);
+    EXPECT_EQ(level().interface().GetIntShown(), "");
+  }
+  level().map_state().LockMapRoom("yard", true);
+  Open();
+  EXPECT_FALSE(CanPress(Marker("yard")));
+  EXPECT_TRUE(scene().IsShown("spr_map_screen_1_yard_marker_blocked"));
+}
+
+TEST_F(MapTest, MarksFollowTheQuestAndTheGameMode) {
+  Enter("rm_cellar");
+  Open();
+  EXPECT_TRUE(CellarShows("") && CellarShows("_collect2") && !CellarShows("_light"));
+  Shut();
+  Enter("rm_yard");
+  level().common().SetEventDone("get_collect2_obj_1");
+  Open();
+  EXPECT_TRUE(!CellarShows("") && !CellarShows("_collect2") && CellarShows("_light"));
+  Shut();
+  record().gamemode = GameMode::hardcore;
+  Open();
+  EXPECT_FALSE(CellarShows("") || CellarShows("_light") || scene().IsShown("txt_map_legend_3"));
+  EXPECT_TRUE(CanPress(Marker("cellar")));
+}
+
+TEST_F(MapTest, VisitsAndPartedCloudsSurviveARestart) {
+  Enter("rm_cellar");
+  Open();
+  EXPECT_TRUE(scene().IsShown("anm_map_screen_1_cellar_clouds"));
+  Shut();
+  Restart();
+  Settle();
+  Open();
+  EXPECT_FALSE(scene().IsShown("anm_map_screen_1_cellar_clouds"));
+  EXPECT_TRUE(scene().IsShown("anm_map_screen_1_yard_clouds"));
+  EXPECT_TRUE(CanPress(Marker("crater")));
+}
+
+TEST_F(MapTest, ItsTipCanBeAnsweredAndItsButtonsLeadToTheRewards) {
+  record().see_tutorial->no = TutorialRecord::Answer::on;
+  Open();
+  EXPECT_TRUE(CanPress("int_tutorial_impl"));
+  level().interface().TutorialAnswerYes();
+  Settle();
+  Click("obj_map_btn_achiev");
+  EXPECT_TRUE(scene().IsShown("rm_achievements"));
+}
+
+TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {
+  level().map_state().VisitMapRoom("river");
+  Open();
+  Click("spr_map_screen_3_arrow_1");
+  EXPECT_FALSE(scene().IsShown("obj_map_screen_3_part1"));
+  Click("spr_map_screen_3_arrow_2");
+  EXPECT_FALSE(scene().IsShown("obj_map_screen_3_part2"));
+}
+
+Enter("rm_cellar");
+  for (auto list : std::vector<std::vector<Name>>{
+  {"mainstreet", "mastershouse", "street"},
+      {"mail", "nearmineentrance", "minerlane", "mineralfactory", "controlroom", "backyard"},
+      {"river", "treehouse", "ironzoo", "cemetery", "abandonedhouse", "psychicslair"}, {
+    "mainstreetext", "streetext", "lillyhouseext", "ruzazohouseext", "bythemineentranceext",
+        level().map_state().LockMapRoom("mastershouse", true);
+    if (n)
+      for (Name r : list)
+        scene().SetSceneProps(Cat("anm_map_screen_", n + 1, "_", r, "_clouds"),
+    else
+      for (Name r : list)
+    Wait(2);
+    Shot(Cat("/tmp/map_s", ++n, ".png"));
+    Shut();
+
+class GuideTest : public TownTest {
+ protected:
+  void Open() { Click("obj_int_button_guide");
+  }
+  void Button(Name which) { Click(Cat("btn_int_strategy_guide_button_", which)); }
+  int Page() { return Record().strategy_guide_page.value(); }
+};
+
+TEST_F(GuideTest, EveryPageFitsAndHasItsPictures) {
+  constexpr double kTextHeight = 545;
+  Open();
+  int pages = 0;
+  for (Button("next"); Page() != -1; Button("next")) {
+    ASSERT_EQ(Page(), ++pages);
+    EXPECT_LE(scene().DrawSize("txt_int_strategy_guide_page").h, kTextHeight) << "page " << pages;
+  }
+  EXPECT_GT(pages, 1);
+  Button("prev");
+  EXPECT_EQ(Page(), pages);
+}
+
+TEST_F(GuideTest, ContentsLeadToChaptersAndThePlaceIsKept) {
+  Open();
+  Click("obj_int_strategy_guide_toc_chapter_2");
+  EXPECT_EQ(scene().Props("txt_int_strategy_guide_title").text,
+            scene().Props("txt_int_strategy_guide_toc_chapter_2").text);
+  const int page = Page();
+  Click("obj_int_strategy_guide_page_image_1");
+  Click("wnd_int_strategy_guide_image");
+  Button("close");
+  Restart();
+  Settle();
+  Open();
+  Button("next");
+  EXPECT_EQ(Page(), page + 1);
+
+  Button("close");
+  record().strategy_guide_page = 999;
+  Open();
+  EXPECT_TRUE(CanPress("obj_int_strategy_guide_toc_chapter_1"));
+}
+
+  }  // namespace
+  }  // namespace qm
