@@ -147,26 +147,9 @@ TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {
   EXPECT_FALSE(scene().IsShown("obj_map_screen_3_part2"));
 }
 
-Enter("rm_cellar");
-  for (auto list : std::vector<std::vector<Name>>{
-  {"mainstreet", "mastershouse", "street"},
-      {"mail", "nearmineentrance", "minerlane", "mineralfactory", "controlroom", "backyard"},
-      {"river", "treehouse", "ironzoo", "cemetery", "abandonedhouse", "psychicslair"}, {
-    "mainstreetext", "streetext", "lillyhouseext", "ruzazohouseext", "bythemineentranceext",
-        level().map_state().LockMapRoom("mastershouse", true);
-    if (n)
-      for (Name r : list)
-        scene().SetSceneProps(Cat("anm_map_screen_", n + 1, "_", r, "_clouds"),
-    else
-      for (Name r : list)
-    Wait(2);
-    Shot(Cat("/tmp/map_s", ++n, ".png"));
-    Shut();
-
 class GuideTest : public TownTest {
  protected:
-  void Open() { Click("obj_int_button_guide");
-  }
+  void Open() { Click("obj_int_button_guide"); }
   void Button(Name which) { Click(Cat("btn_int_strategy_guide_button_", which)); }
   int Page() { return Record().strategy_guide_page.value(); }
 };
@@ -205,5 +188,5 @@ TEST_F(GuideTest, ContentsLeadToChaptersAndThePlaceIsKept) {
   EXPECT_TRUE(CanPress("obj_int_strategy_guide_toc_chapter_1"));
 }
 
-  }  // namespace
-  }  // namespace qm
+}  // namespace
+}  // namespace qm
