@@ -3,31 +3,12 @@
 #include "game/levels/common/game_modes.h"
 #include "game/levels/common/widget_sets.h"
 #include "game/levels/levels.h"
+#include "game/levels/levelscr/replays.h"
 #include "game/shared/common.h"
 #include "game/shared/level.h"
 
 namespace qm {
 namespace {
-
-constexpr Name kScenes[] = {"botanicshop",
-                            "inkiosk",
-                            "inplane",
-                            "story",
-                            "insorting",
-                            "intruck",
-                            "truck",
-                            "instoragecloset",
-                            "mill",
-                            "stones",
-                            "hairdryeradjustmentext",
-                            "intentext",
-                            "inthetownhallext",
-                            "sleepingbearext"};
-constexpr Name kMiniGames[] = {"climbdown",     "escape",         "makingshininglampbase",
-                               "behindglass",   "controlpanel",   "engraving",
-                               "oldclock",      "socketandplug",  "finale",
-                               "amongrocksext", "openingsafeext", "stepsext",
-                               "tracingext"};
 
 ChapterTable ReplayTable() {
   ChapterTable game;
@@ -35,9 +16,10 @@ ChapterTable ReplayTable() {
     game.room_names.push_back(Cat(kind, base, kReplaySuffix));
     game.progress_names_room.push_back({Cat("win_", base, kReplaySuffix)});
   };
-  for (const Name base : kScenes) game.progress_names_room.push_back({Cat("opn_", base, kReplaySuffix)});
-  for (const Name base : kScenes) add("ho_", base);
-  for (const Name base : kMiniGames) add("mg_", base);
+  for (const Name base : kReplayScenes)
+    game.progress_names_room.push_back({Cat("opn_", base, kReplaySuffix)});
+  for (const Name base : kReplayScenes) add("ho_", base);
+  for (const Name base : kReplayMiniGames) add("mg_", base);
   return game;
 }
 

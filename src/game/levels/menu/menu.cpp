@@ -24,6 +24,12 @@ void AddMenu(Catalog& catalog) {
   catalog.levels[LevelId::menu] = Start;
   catalog.AddPlace(LevelId::menu, "rm_intro", MakeIntroRoom);
   catalog.AddPlace(LevelId::menu, "rm_menu", MakeMainMenu);
+  catalog.AddPlace(LevelId::menu, "rm_credits", MakeCredits);
+  catalog.AddPlace(LevelId::menu, "rm_extra", MakeExtras);
+  catalog.AddPlace(LevelId::menu, "rm_mysteryroom", MakeMysteryRoom);
+  catalog.AddPlace(LevelId::menu, "rm_obb", MakeExpansionRoom);
+  catalog.AddPlace(LevelId::menu, "rm_sequel", MakeSneakPeek);
+  catalog.AddPlace(LevelId::menu, "rm_moregames", MakeMoreGames);
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 #include "game/levels/common/audio.h"
 #include "game/levels/common/collectibles.h"
 #include "game/levels/common/game_modes.h"
+#include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/reward_room.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/interface/interface.h"
@@ -63,7 +64,7 @@ class PiecesRoom : public RewardRoom {
   }
 
   void ArrowMouseDown(int step) {
-    const int next = (current_page() - 1 + step + kPageCount) % kPageCount + 1;
+    const int next = TurnPage(current_page(), step, kPageCount);
     Lock(true);
     Fade(Page(current_page()), 1, 0, kTurnSeconds);
     scene.SetSceneProps(Page(next), {prop::visible = true});
