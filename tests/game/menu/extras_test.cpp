@@ -83,12 +83,11 @@ TEST(Credits, AVisitFromAChapterEndsInItsRoomWithTheHudBack) {
   GamePlayer player;
   NewGame(player, GameMode::custom);
   player.Settle();
-  for (const Name control :
-       {"obj_int_button_menu_button", "dialog_options_button_credits", "obj_credits_btn_quit"})
+  for (const Name control : {"obj_int_button_menu", "dialog_options_button_credits", "obj_credits_btn_quit"})
     PressWhenReady(player, control);
   player.Wait(3);
   EXPECT_EQ(player.level().room().GetCurrent(), "rm_crater");
-  EXPECT_TRUE(player.CanPress("obj_int_button_menu_button"));
+  EXPECT_TRUE(player.CanPress("obj_int_button_menu"));
 }
 
 TEST(Extras, GalleriesTurnInACircleAndExportOrSayWhyNot) {
