@@ -1,11 +1,11 @@
 #include "platform/scene/scene.h"
 
 #include "platform/base/diagnostics.h"
+#include "platform/base/utf8.h"
 #include "platform/scene/detail/drawing.h"
 #include "platform/scene/detail/engine.h"
 #include "platform/scene/detail/grid.h"
 #include "platform/scene/detail/placement.h"
-#include "platform/base/utf8.h"
 
 namespace qm {
 
@@ -224,8 +224,7 @@ void Scene::SuppressDrags(bool suppressed) { engine_->drags_suppressed = suppres
 bool Scene::TypeText(std::string_view utf8) {
   const Node* entry = engine_->hit_test.FocusedEntry();
   if (!entry) return false;
-  SetSceneProps(entry->name,
-                {prop::text = WithTyped(entry->props.text, utf8, entry->props.maxlength)});
+  SetSceneProps(entry->name, {prop::text = WithTyped(entry->props.text, utf8, entry->props.maxlength)});
   return true;
 }
 

@@ -53,8 +53,11 @@ TEST(AquariumTower, ResumesASoundSaveAndStartsAfreshFromAnyOther) {
   EXPECT_EQ(AquariumTower::Load(saved), HalfPlayed());
 
   using List = std::vector<int>;
-  const std::pair<const char*, Fields::Value> faults[]{
-      {"side", 3.0}, {"use_parts", List{1, 1}}, {"first", List{6, 0}}, {"array_2", List{1, 1, 2, 3, 4}}, {"array_1", true}};
+  const std::pair<const char*, Fields::Value> faults[]{{"side", 3.0},
+                                                       {"use_parts", List{1, 1}},
+                                                       {"first", List{6, 0}},
+                                                       {"array_2", List{1, 1, 2, 3, 4}},
+                                                       {"array_1", true}};
   for (const auto& [key, value] : faults) {
     Fields damaged = saved;
     damaged.Set(key, value);

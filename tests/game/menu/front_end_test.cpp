@@ -31,7 +31,8 @@ Catalog ShortGame() {
 class Visitor : public GamePlayer {
  public:
   explicit Visitor(const std::string& platform = "pc", bool silent = false)
-      : GamePlayer({.config = {{"platform", platform}, {"audio.missing", silent ? "1" : "0"}}}, ShortGame()) {}
+      : GamePlayer({.config = {{"platform", platform}, {"audio.missing", silent ? "1" : "0"}}}, ShortGame()) {
+  }
 
   void Use(std::initializer_list<Name> controls) {
     for (const Name control : controls) PressWhenReady(*this, control);
@@ -50,7 +51,9 @@ class Visitor : public GamePlayer {
   }
   std::string Top() { return level().interface().TopWindow(); }
   std::string Text(Name node) { return scene().Props(node).text; }
-  std::string Message() { return Top() == "wnd_dialog_common" ? GetObjectName(Text("txt_dialog_common")) : ""; }
+  std::string Message() {
+    return Top() == "wnd_dialog_common" ? GetObjectName(Text("txt_dialog_common")) : "";
+  }
   ProfileData& record() { return level().saved.profile_data; }
 };
 
@@ -102,7 +105,8 @@ TEST(FrontEnd, ADamagedSaveIsReported) {
 TEST(FrontEnd, NamesAreEditedByWholeCharactersAndMustBeNew) {
   Visitor player;
   PassIntro(player);
-  player.Use({"wnd_dialog_addprofile_backspace", "wnd_dialog_addprofile_space", "dialog_addprofile_button_center"});
+  player.Use(
+      {"wnd_dialog_addprofile_backspace", "wnd_dialog_addprofile_space", "dialog_addprofile_button_center"});
   EXPECT_EQ(player.Message(), "dialog_common_emptyfield");
   player.Use({kMessageOk, "wnd_dialog_addprofile_backspace", "wnd_dialog_addprofile_a"});
   player.Type("éééééééé");
@@ -111,7 +115,8 @@ TEST(FrontEnd, NamesAreEditedByWholeCharactersAndMustBeNew) {
   for (int i = 0; i < 8; ++i) player.Use({"wnd_dialog_addprofile_backspace"});
   EXPECT_EQ(player.Text(kEntry), "Aé");
 
-  player.Use({"dialog_addprofile_button_center", "menu_but_profile", "dialog_profile_button_center", "wnd_dialog_addprofile_a"});
+  player.Use({"dialog_addprofile_button_center", "menu_but_profile", "dialog_profile_button_center",
+              "wnd_dialog_addprofile_a"});
   player.Type("É ");
   player.Use({"dialog_addprofile_button_left"});
   EXPECT_EQ(player.Message(), "dialog_common_existprofile");
@@ -123,11 +128,12 @@ TEST(FrontEnd, SixProfilesCanBeMadeChosenAndDeleted) {
   player.MakeFirstProfile();
   player.Use({"menu_but_profile"});
   for (const Name key : {"b", "c", "d", "e", "f"})
-    player.Use({"dialog_profile_button_center", Cat("wnd_dialog_addprofile_", key), "dialog_addprofile_button_left"});
+    player.Use({"dialog_profile_button_center", Cat("wnd_dialog_addprofile_", key),
+                "dialog_addprofile_button_left"});
   EXPECT_FALSE(player.CanPress("dialog_profile_button_center"));
 
-  player.Use({"obj_dialog_profile_names_3", "dialog_profile_button_left", "menu_but_profile", "obj_dialog_profile_names_2",
-              "dialog_profile_button_right", kMessageYes});
+  player.Use({"obj_dialog_profile_names_3", "dialog_profile_button_left", "menu_but_profile",
+              "obj_dialog_profile_names_2", "dialog_profile_button_right", kMessageYes});
   EXPECT_EQ(player.host().profiles.ActiveProfileName(), "C");
   player.Use({"dialog_profile_button_right", kMessageYes});
   EXPECT_THAT(player.host().profiles.ListProfiles(), ElementsAre("PLAYER", "D", "E", "F"));
@@ -143,11 +149,13 @@ TEST(FrontEnd, OptionsLastOverARestart) {
   player.Use({"menu_but_options", "dialog_options_widescreen_check", "dialog_options_perfmode_check"});
   player.Drag("dialog_options_voc_scroll_slider", Point{0, 400});
   player.Drag("dialog_options_gamma_scroll_slider", Point{900, 400});
-  player.Use({"dialog_options_button_gamemode", "dialog_gamemode_advanced_check", "dialog_gamemode_button_left",
-              "dialog_options_button_gamemode", "dialog_gamemode_hardcore_check", "dialog_gamemode_button_right",
+  player.Use({"dialog_options_button_gamemode", "dialog_gamemode_advanced_check",
+              "dialog_gamemode_button_left", "dialog_options_button_gamemode",
+              "dialog_gamemode_hardcore_check", "dialog_gamemode_button_right",
               "dialog_options_button_center"});
   EXPECT_FALSE(player.scene().Props("obj_menu_anim").active);
-  EXPECT_EQ(std::ranges::count(player.host().sound.Loops(), SoundCategory::voice, &SoundRequest::category), 0);
+  EXPECT_EQ(std::ranges::count(player.host().sound.Loops(), SoundCategory::voice, &SoundRequest::category),
+            0);
   player.Restart();
   EXPECT_FALSE(player.host().display.QueryWideLayout());
   EXPECT_EQ(player.host().sound.GetChannelGain(SoundCategory::voice), 0);
@@ -174,7 +182,8 @@ TEST(FrontEnd, AWonStoryIsAnnouncedOnceAndCanBeBegunAgain) {
   ASSERT_EQ(player.Message(), "dialog_common_bonusunlock");
   player.Reboot();
   ASSERT_EQ(player.Top(), "");
-  player.Use({"menu_but_play", "dialog_playchoice_std_button_play", kMessageYes, "dialog_gamemode_button_center"});
+  player.Use(
+      {"menu_but_play", "dialog_playchoice_std_button_play", kMessageYes, "dialog_gamemode_button_center"});
   EXPECT_EQ(player.level().request().level, LevelId::level1);
   EXPECT_TRUE(player.Record().Set(SetId::std).common.gamewin);
 }

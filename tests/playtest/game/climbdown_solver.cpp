@@ -17,7 +17,8 @@ void SolveClimbDown(GamePlayer& player) {
       player.Settle();
     };
     for (const Cliff::Sign sign : Cliff::Signs(g)) {
-      if (player.scene().Props(node("light", sign)).alp > 0 && player.CanPress(node("symbol", sign))) press(sign);
+      if (player.scene().Props(node("light", sign)).alp > 0 && player.CanPress(node("symbol", sign)))
+        press(sign);
     }
     for (int pair = 1; pair <= Cliff::Pairs(g); ++pair) {
       if (!player.CanPress(node("symbol", {pair, 1}))) continue;

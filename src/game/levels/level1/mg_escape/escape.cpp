@@ -26,19 +26,25 @@ class Escape : public MiniGameScene {
 
   void Skip(Name /*event*/) override {
     HideArrows();
-    RunLocked(*this, {FadeOut(dero_, kSkipFadeSeconds), [this] { StandAt(drains::kGoal); }, FadeIn(dero_, kSkipFadeSeconds), Wait(kSkipFadeSeconds)},
+    RunLocked(*this,
+              {FadeOut(dero_, kSkipFadeSeconds), [this] { StandAt(drains::kGoal); },
+               FadeIn(dero_, kSkipFadeSeconds), Wait(kSkipFadeSeconds)},
               [this] { Win(); });
   }
 
  private:
   void BindHandlers() override {
     for (const int light : {1, 2}) {
-      scene.TweenProperty(Node("spr", "light_", light), Channel::alp,
-                          {{0, kLinear, 1}, {kPulseSeconds / 2, kLinear, kPulseLow}, {kPulseSeconds, kLinear, 1}}, {}, {.loop = true});
+      scene.TweenProperty(
+          Node("spr", "light_", light), Channel::alp,
+          {{0, kLinear, 1}, {kPulseSeconds / 2, kLinear, kPulseLow}, {kPulseSeconds, kLinear, 1}}, {},
+          {.loop = true});
     }
     for (const Arrow arrow : drains::kArrows) {
       OnPress(Button(arrow), [this, arrow] { Walk(arrow); });
-      OnHover(Button(arrow), [this, arrow] { Highlight(arrow, true); }, [this, arrow] { Highlight(arrow, false); });
+      OnHover(
+          Button(arrow), [this, arrow] { Highlight(arrow, true); },
+          [this, arrow] { Highlight(arrow, false); });
     }
   }
 
@@ -104,6 +110,8 @@ class Escape : public MiniGameScene {
 
 }  // namespace
 
-std::unique_ptr<Place> MakeEscape(Level& level, Variant variant) { return std::make_unique<Escape>(level, variant); }
+std::unique_ptr<Place> MakeEscape(Level& level, Variant variant) {
+  return std::make_unique<Escape>(level, variant);
+}
 
 }  // namespace qm
