@@ -1,5 +1,6 @@
 #include "playtest/game/search_solver.h"
 
+#include "game/interface/int_taskminipanel.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/shared/interface/interface.h"
 #include "playtest/game/game_player.h"
@@ -37,6 +38,17 @@ void SolveHiddenObjectScene(GamePlayer& player) {
   player.Settle();
   for (int step = 0; PlaySearchStep(player); ++step) {
     if (step == kMostSteps) throw PlayFailure("The hints of " + player.CurrentRoom() + " lead nowhere");
+  }
+  if (player.CanPress(kCompletionButton)) player.Press(kCompletionButton);
+  player.Settle();
+}
+
+void SolveSmallSearch(GamePlayer& player) {
+  const IntTaskMiniPanel* panel = player.level().interface().Find(InterfaceWidget_TaskMiniPanel);
+  for (int step = 0; !panel->HintCandidates().empty(); ++step) {
+    if (step == kMostSteps) throw PlayFailure("The small search does not end");
+    player.Press(panel->HintCandidates().front().front());
+    player.Settle();
   }
   if (player.CanPress(kCompletionButton)) player.Press(kCompletionButton);
   player.Settle();

@@ -9,5 +9,7 @@ class GamePlayer;
 bool PlaySearchStep(GamePlayer& player);
 // From any state to the win, and through the completion dialog if there is one.
 void SolveHiddenObjectScene(GamePlayer& player);
+// The same for the search in the open close-up.
+void SolveSmallSearch(GamePlayer& player);
 
 }  // namespace qm

@@ -1,0 +1,33 @@
+#include "playtest/game/solvers.h"
+
+#include <map>
+
+#include "playtest/game/aquarium_solver.h"
+#include "playtest/game/climbdown_solver.h"
+#include "playtest/game/escape_solver.h"
+#include "playtest/game/kiosk_solver.h"
+#include "playtest/game/lillyshouse_solvers.h"
+#include "playtest/game/search_solver.h"
+
+namespace qm {
+
+Solver FindSolver(Name event) {
+  const std::map<Name, Solver> solvers{
+      {"win_inplane", SolveHiddenObjectScene},
+      {"win_climbdown", SolveClimbDown},
+      {"win_car", SolveSmallSearch},
+      {"win_kiosk", SolveKiosk},
+      {"win_inkiosk", SolveHiddenObjectScene},
+      {"win_escape", SolveEscape},
+      {"win_aquarium", SolveAquarium},
+      {"win_story", SolveHiddenObjectScene},
+      {"win_scooter", SolveSmallSearch},
+      {"win_greenhouse", SolveGreenhouse},
+      {"win_botanicshop", SolveHiddenObjectScene},
+      {"win_chest", SolveChest},
+  };
+  const auto found = solvers.find(event);
+  return found == solvers.end() ? nullptr : found->second;
+}
+
+}  // namespace qm
