@@ -177,6 +177,7 @@ void Player::Minimise(bool minimised) {
 void Player::Step() {
   RequireRunning();
   application_->Tick(kFrame);
+  played_ += kFrame;
   if (std::exchange(screenshot_wanted_, false)) {
     SaveScreenshot(*host_, [this](const std::string& file) { return SaveScreen(file); });
   }

@@ -84,6 +84,8 @@ class Player {
   // Time.
 
   void Step();
+  // Over all runs since the player was made.
+  double PlayedSeconds() const { return std::chrono::duration<double>(played_).count(); }
   void Wait(double seconds);
   // `what` completes the failure's "Waited in vain for ...".
   void WaitUntil(const std::function<bool()>& condition, std::string_view what = "a condition",
@@ -118,6 +120,7 @@ class Player {
   Subscription on_screenshot_;
   std::unique_ptr<Application> application_;
   Point pointer_;
+  Duration played_{};
   bool closed_ = false;
   bool screenshot_wanted_ = false;
   std::string script_fault_;

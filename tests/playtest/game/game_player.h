@@ -18,7 +18,6 @@ class GamePlayer : public Player {
   // The items in the bar's order; none in a level without an inventory.
   std::vector<std::string> Inventory();
 
- protected:
   bool InputIsFree() override;
 };
 

@@ -34,7 +34,25 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   scene->add_flag("--areas", arguments.areas,
                   "Outline what takes presses: green if it can be reached, else red");
 
-  for (CLI::App* command : {script, scene}) {
+  CLI::App* walk = program.add_subcommand("walk", "Play a whole level by pointer");
+  walk->add_option("LEVEL", arguments.walk_level, "The story's chapter, or all the replays")
+      ->required()
+      ->check(CLI::IsMember({"level1", "levelscr"}));
+  const std::map<std::string, GameMode> modes{{"casual", GameMode::casual},
+                                              {"advanced", GameMode::advanced},
+                                              {"hardcore", GameMode::hardcore},
+                                              {"custom", GameMode::custom}};
+  walk->add_option("--mode", arguments.walk.mode, "The game mode; custom has every switch off")
+      ->transform(CLI::CheckedTransformer(modes));
+  walk->add_flag("--skip-puzzles", arguments.walk.skip_puzzles, "Win puzzles by the skip button");
+  walk->add_flag("--restart-every-step", arguments.walk.restart_every_step,
+                 "Close and continue after each step, and compare");
+  walk->add_option("--shots", arguments.walk.shots_dir, "Write a picture after each step")->type_name("DIR");
+
+  CLI::App* gallery = program.add_subcommand("gallery", "Write a picture of every place, view and window");
+  gallery->add_option("DIR", arguments.gallery_dir, "The folder for the pictures")->required();
+
+  for (CLI::App* command : {script, scene, walk, gallery}) {
     command->add_option("--seed", arguments.player.seed, "The seed of all chance");
     command->add_option("--data-dir", arguments.player.data_dir,
                         "Profiles and settings; by default temporary");
@@ -48,6 +66,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     arguments.exit_status = program.exit(error);
   }
+  if (walk->count("--seed") > 0) arguments.walk.seed = arguments.player.seed;
   for (const std::string& value : config) AddConfigValue(arguments.player.config, value);
   return arguments;
 }

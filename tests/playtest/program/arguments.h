@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "playtest/game/walker.h"
 #include "playtest/player.h"
 #include "playtest/scene_viewer.h"
 
@@ -14,8 +15,12 @@ struct PlaytestArguments {
   PlayerOptions player;
   bool verbose = false;
 
-  // "playtest script"; empty for "playtest scene".
+  // Of these three at most one is given; none for "playtest scene".
   std::string script_file;
+  std::string walk_level;
+  std::string gallery_dir;
+
+  WalkOptions walk;
 
   SceneView view;
   std::string picture_file;  // Empty to open a window.

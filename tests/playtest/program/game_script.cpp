@@ -6,6 +6,7 @@
 
 #include "playtest/game/front_end.h"
 #include "playtest/game/game_player.h"
+#include "playtest/game/walker.h"
 #include "playtest/script.h"
 
 namespace qm {
@@ -41,6 +42,7 @@ void PlayGameScript(const PlayerOptions& options, std::istream& text, std::ostre
   script.Add("print record POINTER",
              [&](const Words& word) { script.Print(RecordText(player.Record(), word[0])); });
   script.Add("new-game MODE", [&](const Words& word) { NewGame(player, ModeNamed(word[0])); });
+  script.Add("walk-until EVENT", [&](const Words& word) { Walker(player).WalkUntil(word[0]); });
   script.Run(text);
   player.Close();
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/desktop/frame_loop.h"
+#include "playtest/game/tours.h"
 #include "playtest/program/arguments.h"
 #include "playtest/program/game_script.h"
 
@@ -51,7 +52,18 @@ int Playtest(int argc, char** argv) {
     if (is_fault || arguments.verbose) std::cerr << line << '\n';
   };
 
-  arguments.script_file.empty() ? ShowScene(arguments) : RunScript(arguments);
+  if (!arguments.script_file.empty()) {
+    RunScript(arguments);
+  } else if (arguments.walk_level == "level1") {
+    GamePlayer player(arguments.player);
+    std::cout << Walker(player, arguments.walk).WalkChapter() << '\n';
+  } else if (!arguments.walk_level.empty()) {
+    std::cout << WalkReplays(arguments.player) << '\n';
+  } else if (!arguments.gallery_dir.empty()) {
+    WriteGallery(arguments.player, arguments.gallery_dir);
+  } else {
+    ShowScene(arguments);
+  }
   return content_fault ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 

@@ -1,0 +1,235 @@
+#include "playtest/game/walker.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <utility>
+
+#include "game/levels/common/hints.h"
+#include "game/levels/common/progress.h"
+#include "game/levels/level1/quest.h"
+#include "game/shared/interface/interface.h"
+#include "playtest/game/front_end.h"
+#include "playtest/game/solvers.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kSkipButton = "obj_int_button_skip_button";
+// It leads to the conversation that shuts two rooms for good.
+constexpr Name kPointOfNoReturn = "use_object";
+constexpr int kMostTries = 12;
+
+// Collectibles have no hint records.
+struct Collectible {
+  Name event;
+  Name room;
+  Name close_up;
+};
+constexpr Collectible kCollectibles[] = {
+    {"get_collect_morph_item_1_1", "crater"},
+    {"get_collect2_obj_1", "crater", "skeleton"},
+    {"get_collect_item_1_1", "mainstreet"},
+    {"get_collect_morph_item_1_3", "mainstreet"},
+    {"get_collect2_obj_2", "mainstreet", "fountain"},
+    {"get_collect2_obj_3", "mainstreet", "car"},
+    {"get_collect_morph_item_1_4", "cellar"},
+    {"get_collect_item_1_2", "yard"},
+    {"get_collect_morph_item_1_5", "yard"},
+    {"get_collect2_obj_4", "yard", "tree"},
+    {"get_collect_morph_item_1_6", "mastershouse"},
+    {"get_collect2_obj_5", "mastershouse", "secretary"},
+    {"get_collect2_obj_6", "mastershouse", "fireplace"},
+    {"get_collect_morph_item_1_2", "street"},
+    {"get_collect2_obj_7", "street", "scooter"},
+    {"get_collect_item_1_3", "lillyshouse"},
+    {"get_collect_morph_item_1_7", "lillyshouse"},
+    {"get_collect2_obj_8", "lillyshouse", "fence"},
+};
+
+HintRecord RecordOf(const Collectible& thing) {
+  HintRecord record{.type = HintType::get, .room = Cat("rm_", thing.room)};
+  if (thing.close_up.empty()) {
+    record.get_obj =
+        Cat("spr_", thing.room, Contains(thing.event, "morph") ? "_collect_morph_item" : "_collect_item");
+  } else {
+    record.zz = Cat("zz_", thing.close_up);
+    record.zz_gate = Cat("gzz_", thing.room, "_", thing.close_up);
+    record.get_obj = Cat("spr_", thing.close_up, "_collect");
+  }
+  return record;
+}
+
+// The items in any order, each with its counter.
+std::set<std::string> Belongings(GamePlayer& player) {
+  std::set<std::string> items;
+  for (const std::string& item : player.Inventory()) {
+    const NodeProps* counter = player.scene().GetSceneProps(Cat("txt_", item, "_count"));
+    items.insert(counter ? Cat(item, " x", counter->text) : item);
+  }
+  return items;
+}
+
+void AddPressable(GamePlayer& player, const std::string& node, std::set<std::string>& found) {
+  const NodeProps& props = player.scene().Props(node);
+  if (!props.input || !props.active || !props.visible || Contains(node, "_morph") || Contains(node, "_int_"))
+    return;
+  if ((props.event_mdown || props.drag) && !node.starts_with("#")) found.insert(node);
+  for (const std::string& child : player.scene().GetNodeFamily(node).children)
+    AddPressable(player, child, found);
+}
+
+// What takes presses in the view that is on top.
+std::set<std::string> Pressable(GamePlayer& player, const std::string& view) {
+  std::set<std::string> found;
+  AddPressable(player, view, found);
+  return found;
+}
+
+void RequireSame(Name what, const std::set<std::string>& before, const std::set<std::string>& after) {
+  std::vector<std::string> differences;
+  std::ranges::set_symmetric_difference(before, after, std::back_inserter(differences));
+  if (!differences.empty())
+    throw PlayFailure(fmt::format("A restart changed {}: {}", what, fmt::join(differences, " ")));
+}
+
+}  // namespace
+
+Walker::Walker(GamePlayer& player, WalkOptions options)
+    : player_(player), options_(std::move(options)), random_(options_.seed.value_or(0)) {
+  if (!options_.shots_dir.empty()) std::filesystem::create_directories(options_.shots_dir);
+}
+
+bool Walker::IsDone(Name event) {
+  const auto& entries = player_.Record().Set(SetId::std).entries;
+  const auto found = entries.find(event);
+  return found != entries.end() && found->second.done;
+}
+
+void Walker::WalkUntil(Name event) {
+  if (std::ranges::count(Level1Quest(), event, &QuestRow::event) == 0)
+    throw PlayFailure(Cat("There is no event ", event));
+  if (player_.level().request().level != LevelId::level1) NewGame(player_, options_.mode);
+  PassOverlays();
+  while (!IsDone(event)) {
+    const Task task = Choose();
+    try {
+      Play(task);
+    } catch (const PlayFailure& failure) {
+      if (!options_.shots_dir.empty()) player_.Shot(options_.shots_dir + "/failure.png");
+      throw PlayFailure(fmt::format("At {} in {}: {}", task.event, player_.CurrentRoom(), failure.what()));
+    }
+  }
+}
+
+std::string Walker::WalkChapter() {
+  const auto start = std::chrono::steady_clock::now();
+  WalkUntil("see_outro");
+  const std::vector<QuestRow> quest = Level1Quest();
+  for (const QuestRow& row : quest) {
+    if (!IsDone(row.event)) throw PlayFailure("The chapter ended without " + row.event);
+  }
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  return fmt::format("level1: finished, {0} of {0} events, {1:.0f} game seconds in {2:.1f} seconds",
+                     quest.size(), player_.PlayedSeconds(), wall.count());
+}
+
+std::vector<Walker::Task> Walker::OpenTasks() {
+  Level& level = player_.level();
+  std::vector<Task> tasks;
+  for (const QuestRow& row : level.game.progress_names_room) {
+    // Rooms are entered on the way to what lies in them.
+    if (!row.event.starts_with("opn_") && level.progress().IsOpenTask(row))
+      tasks.push_back({row.event, *level.hints().Find(row.event)});
+  }
+  const auto last = std::ranges::find(tasks, kPointOfNoReturn, &Task::event);
+  if (last == tasks.end()) return tasks;
+
+  const Task held_back = *last;
+  tasks.erase(last);
+  for (const Collectible& thing : kCollectibles) {
+    if (!IsDone(thing.event)) tasks.push_back({std::string(thing.event), RecordOf(thing)});
+  }
+  return tasks.empty() ? std::vector{held_back} : tasks;
+}
+
+Walker::Task Walker::Choose() {
+  const std::vector<Task> tasks = OpenTasks();
+  if (tasks.empty()) throw PlayFailure("Nothing is left to do in " + player_.CurrentRoom());
+  const std::set<std::string> before = std::exchange(open_before_, {});
+  for (const Task& task : tasks) open_before_.insert(task.event);
+
+  // A person finishes the puzzle, or puts down the paper, that the last step has brought up.
+  for (const Task& task : tasks) {
+    const bool follows_on = task.record.type == HintType::click || task.event.starts_with("win_") ||
+                            (task.record.type == HintType::get &&
+                             task.record.zz == player_.level().subroom().GetCurrentSubRoom()) ||
+                            task.record.zz == player_.CurrentRoom();
+    if (follows_on && !before.contains(task.event) && (options_.seed || task.event.starts_with("win_")))
+      return task;
+  }
+  return tasks[options_.seed ? random_() % tasks.size() : 0];
+}
+
+void Walker::Play(const Task& task) {
+  for (int tries = 0; !IsDone(task.event); ++tries) {
+    if (tries == kMostTries) throw PlayFailure("It does not get done");
+    // Some records move their target as the player gets nearer.
+    const HintRecord* record = player_.level().hints().Find(task.event);
+    const Task now{task.event, record ? *record : task.record};
+    Approach(now.record);
+    if (!IsDone(task.event)) Act(now);
+    PassOverlays();
+  }
+  if (!options_.shots_dir.empty())
+    player_.Shot(fmt::format("{}/{:03}_{}.png", options_.shots_dir, ++steps_, task.event));
+  if (options_.restart_every_step && player_.level().request().level == LevelId::level1) CheckRestart(task);
+}
+
+void Walker::Act(const Task& task) {
+  const HintRecord& record = task.record;
+  if (const Solver solver = FindSolver(task.event)) {
+    if (!options_.skip_puzzles || !player_.CanPress(kSkipButton)) return solver(player_);
+    player_.WaitUntil([&] { return player_.level().interface().ButtonSkipGetTime() <= 0; },
+                      "the skip button to charge", 600);
+    player_.Press(kSkipButton);
+    player_.WaitUntil([&] { return IsDone(task.event); }, "the skipped puzzle's win");
+  } else if (record.type == HintType::use) {
+    if (record.inv_obj.starts_with("inv_")) ReachItem(record.inv_obj);
+    player_.Drag(record.inv_obj, record.use_place);
+  } else {
+    // A hint may point at a mark that lies on the thing to press.
+    const std::string& target = record.type == HintType::get ? record.get_obj : record.use_place;
+    const NodeProps& props = player_.scene().Props(target);
+    props.event_mdown ? Press(target) : player_.Press(player_.scene().GetNodePosition(target));
+  }
+}
+
+void Walker::CheckRestart(const Task& task) {
+  std::string view = player_.level().interface().GetCurrentInv();
+  if (view.empty()) view = player_.level().subroom().GetCurrentSubRoom();
+  const bool is_in_own_view = view == task.record.zz && !view.empty();
+  if (view.empty()) view = player_.CurrentRoom();
+  const std::set<std::string> items = Belongings(player_);
+  const std::set<std::string> pressable = Pressable(player_, view);
+  const auto done = [&] {
+    return std::ranges::count_if(Level1Quest(), [&](const QuestRow& row) { return IsDone(row.event); });
+  };
+  const auto done_before = done();
+
+  player_.Restart();
+  ContinueGame(player_);
+  PassOverlays();
+  if (done() != done_before) return;  // A scene that was due has played.
+  RequireSame("the inventory", items, Belongings(player_));
+  if (is_in_own_view) {
+    // A close-up that is finished has lost its gate.
+    if (!player_.scene().Exists(task.record.zz_gate)) return;
+    Approach(task.record);
+  }
+  if (is_in_own_view || view == player_.CurrentRoom()) RequireSame(view, pressable, Pressable(player_, view));
+}
+
+}  // namespace qm

@@ -1,0 +1,130 @@
+// How the walker gets about.
+#include "game/interface/int_dialog_character.h"
+#include "game/shared/interface/interface.h"
+#include "playtest/game/walker.h"
+
+namespace qm {
+namespace {
+
+constexpr Point kOverTheBar{512, 750};
+constexpr Point kOutOfTheWay{512, 90};
+constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
+constexpr int kQuietFrames = 5;
+
+}  // namespace
+
+bool Walker::AnswerOverlay() {
+  for (const Name control : {Name("obj_int_tutorial_buttons_left"), Name("obj_int_dialog_task"),
+                             Name("obj_int_dialog_ho_button"), IntDialogCharacter::kPressArea}) {
+    if (!player_.scene().IsShown(control) || !player_.CanPress(control)) continue;
+    player_.Press(control);
+    player_.Wait(0.4);
+    return true;
+  }
+  if (options_.seed && player_.scene().IsShown(kFilmSkip) && player_.CanPress(kFilmSkip)) {
+    if (!skips_film_) skips_film_ = random_() % 2 == 0;
+    if (*skips_film_) player_.Press(kFilmSkip);
+    return true;
+  }
+  return false;
+}
+
+void Walker::PassOverlays() {
+  int quiet = 0;
+  int frame = 0;
+  skips_film_.reset();
+  player_.WaitUntil(
+      [&] {
+        const bool is_free = player_.InputIsFree();
+        // Looking for a control is slow, so a busy game is looked at only now and then.
+        if ((is_free || ++frame % 20 == 0) && AnswerOverlay()) {
+          quiet = 0;
+          return false;
+        }
+        const std::string overlay = player_.level().interface().GetIntShown();
+        quiet = is_free && !overlay.starts_with("int_dialog") ? quiet + 1 : 0;
+        return quiet > kQuietFrames;
+      },
+      "the game to wait for a move");
+}
+
+void Walker::Press(Name node) {
+  // A remark or a notice may lie over it for a while, and a morphing object shows only now and then.
+  if (!player_.CanPress(node)) player_.Hover(kOutOfTheWay);
+  for (int second = 0; second < 20 && !player_.CanPress(node); ++second) player_.Wait(1);
+  player_.Press(node);
+  PassOverlays();
+}
+
+void Walker::ReachItem(Name item) {
+  player_.Hover(kOverTheBar);
+  player_.Wait(0.6);
+  for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
+    while (!player_.CanPress(item) && player_.CanPress(arrow)) {
+      player_.Press(arrow);
+      player_.Wait(0.6);
+    }
+  }
+}
+
+void Walker::CloseViewsBut(const HintRecord& record) {
+  const auto item_view = [&] { return player_.level().interface().GetCurrentInv(); };
+  if (!item_view().empty() && item_view() != record.zz) Press("spr_int_deploy_inv_close");
+  for (int tries = 0; player_.level().subroom().IsInSubRoom(); ++tries) {
+    const std::string top = player_.level().subroom().GetCurrentSubRoom();
+    if (top == record.zz || top == record.subzz) return;
+    if (tries == 3) throw PlayFailure(top + " does not close");
+    Press(CloseButtonOf(top));
+  }
+}
+
+void Walker::TravelTo(const std::string& room) {
+  const std::string gate = Cat("grm_", GetObjectName(player_.CurrentRoom()), "_", GetObjectName(room));
+  if (player_.scene().Exists(gate) && player_.CanPress(gate)) {
+    Press(gate);
+  } else if (!IsDone("opn_" + GetObjectName(room))) {
+    // A room is not on the map before its first visit: go to the one whose way leads there.
+    for (const std::string& other : player_.level().game.room_names) {
+      const std::string way = Cat("grm_", GetObjectName(other), "_", GetObjectName(room));
+      if (other == player_.CurrentRoom() || !other.starts_with("rm_") || !player_.scene().Exists(way) ||
+          !IsDone("opn_" + GetObjectName(other)))
+        continue;
+      TravelTo(other);
+      Press(way);
+      break;
+    }
+  } else {
+    Press(player_.CanPress("obj_int_button_map_button") ? "obj_int_button_map_button"
+                                                        : "obj_int_button_map_2_button");
+    Opened("map");
+    Press(Cat("obj_map_screen_1_", GetObjectName(room), "_marker"));
+  }
+  if (player_.CurrentRoom() != room)
+    throw PlayFailure("No way from " + player_.CurrentRoom() + " to " + room);
+  Opened(room);
+}
+
+void Walker::Approach(const HintRecord& record) {
+  const auto is_there = [&] {
+    return player_.CurrentRoom() == record.zz || player_.CurrentRoom() == record.room;
+  };
+  CloseViewsBut(record);
+  if (record.room == kInsideComplexItem) {
+    if (player_.level().interface().GetCurrentInv() == record.zz) return;
+    ReachItem(record.zz_gate);
+    Press(record.zz_gate);
+    return Opened(record.zz);
+  }
+  if (!is_there()) TravelTo(record.room);
+  if (!record.zz.empty() && player_.CurrentRoom() != record.zz && !player_.level().subroom().IsInSubRoom())
+    Press(record.zz_gate);
+  if (!record.subzz.empty() && player_.level().subroom().GetCurrentSubRoom() != record.subzz)
+    Press(record.subzz_gate);
+  Opened(record.zz.empty() ? record.room : record.zz);
+}
+
+void Walker::Opened(const std::string& view) {
+  if (on_view) on_view(view);
+}
+
+}  // namespace qm
