@@ -59,13 +59,11 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir) {
   const auto file = [&](Name view) { return Cat(dir, "/", view, ".png"); };
 
   // Each way starts from the main menu, and the picture is named after its last control.
-  const std::initializer_list<std::initializer_list<Name>> ways{{"menu_but_play"},
-                                                                {"menu_but_options"},
-                                                                {"menu_but_profile"},
-                                                                {"menu_but_credits"},
-                                                                {"menu_but_sequel"},
-                                                                {"menu_but_extra"},
-                                                                {"menu_but_extra", "btn_extra_secretroom"}};
+  const std::initializer_list<std::initializer_list<Name>> ways{
+      {"menu_but_play"},    {"menu_but_gear"},
+      {"menu_but_options"}, {"menu_but_profile"},
+      {"menu_but_credits"}, {"menu_but_sequel"},
+      {"menu_but_extra"},   {"menu_but_extra", "btn_extra_secretroom"}};
   for (const auto& way : ways) {
     GamePlayer guest(options);
     EnterMainMenu(guest);
