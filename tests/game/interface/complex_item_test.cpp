@@ -1,0 +1,101 @@
+// The view of a complex item, and the complex items of chapter 1 played through in it.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+class ItemView : public RoomFixture {
+ protected:
+  ItemView() : RoomFixture({"rm_mastershouse"}) {}
+
+  std::string OpenView() { return level().interface().GetCurrentInv(); }
+};
+
+TEST_F(ItemView, LeavesTheBarUsableAndHandsOverWhatIsLeftInItOnClosing) {
+  for (const Name item : {"inv_toolboxplus", "inv_pen", "inv_flatkey"}) Bring(item);
+  Do("inv_toolboxplus");
+  Drop("inv_pen", "obj_toolboxplus_use_flatkey");
+  EXPECT_EQ(OpenView(), "deploy_inv_toolboxplus");
+  EXPECT_FALSE(CanPress("spr_toolboxplus_spreader"));
+
+  Drop("inv_flatkey", "obj_toolboxplus_use_flatkey");
+  Do("spr_int_deploy_inv_close");
+  EXPECT_EQ(OpenView(), "");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_pen", "inv_spreader", "inv_sandpaper"));
+}
+
+TEST_F(ItemView, TakesNoPartBeforeItsTurn) {
+  for (const Name item : {"inv_slingshotplus", "inv_pits"}) Bring(item);
+  Do("inv_slingshotplus");
+  Drop("inv_pits", "obj_slingshotplus_use_pits");
+  EXPECT_FALSE(IsDone("use_pits"));
+  EXPECT_TRUE(CanPress("inv_pits"));
+}
+
+struct Recipe {
+  std::string item;
+  // "inv_<part>" is brought and dropped on its place; any other node is pressed.
+  std::vector<std::string> moves;
+  std::vector<std::string> left_in_bar;
+};
+
+const Recipe kRecipes[] = {
+    {"toolboxplus",
+     {"inv_flatkey", "spr_toolboxplus_spreader", "spr_toolboxplus_sandpaper"},
+     {"inv_spreader", "inv_sandpaper"}},
+    {"backpackplus",
+     {"inv_earring", "spr_backpackplus_note", "spr_backpackplus_note_big", "spr_backpackplus_note_big2",
+      "spr_backpackplus_wrench"},
+     {"inv_wrench"}},
+    {"handsawhandleplus",
+     {"inv_handsawblade", "inv_grindstone", "spr_handsawhandleplus_handsaw"},
+     {"inv_handsaw"}},
+    {"dororuscasketplus",
+     {"inv_glue", "inv_ballerina", "inv_windupkey", "obj_dororuscasketplus_clk_note",
+      "obj_dororuscasketplus_clk_note1", "spr_dororuscasketplus_pincers",
+      "spr_dororuscasketplus_photofragment23", "spr_dororuscasketplus_hair_binder"},
+     {"inv_pincers", "inv_photofragment33", "inv_hair_binder"}},
+    {"slingshotplus",
+     {"inv_hair_binder", "inv_pits", "spr_slingshotplus_loadedslingshot"},
+     {"inv_loadedslingshot"}},
+    {"recipeplus",
+     {"obj_recipeplus_clk_recipeplus", "inv_leaf", "inv_roots", "inv_fruit", "spr_recipeplus_shininglampset"},
+     {"inv_shininglampset"}},
+    {"emptyframeplus",
+     {"inv_photofragment33", "obj_emptyframeplus_sqare_1_clk", "obj_emptyframeplus_sqare_1_clk",
+      "obj_emptyframeplus_sqare_2_clk", "obj_emptyframeplus_sqare_3_clk", "obj_emptyframeplus_sqare_4_clk",
+      "obj_emptyframeplus_sqare_4_clk", "obj_emptyframeplus_sqare_4_clk",
+      "spr_emptyframeplus_stachcoordinates"},
+     {"inv_stachcoordinates"}},
+};
+
+class EveryComplexItem : public ItemView, public testing::WithParamInterface<Recipe> {};
+
+INSTANTIATE_TEST_SUITE_P(Chapter1, EveryComplexItem, testing::ValuesIn(kRecipes),
+                         [](const auto& test) { return test.param.item; });
+
+TEST_P(EveryComplexItem, GivesWayToItsResults) {
+  const auto& [item, moves, left_in_bar] = GetParam();
+  Bring("inv_" + item);
+  Do("inv_" + item);
+  for (const std::string& move : moves) {
+    if (!move.starts_with("inv_")) {
+      Do(move);
+      continue;
+    }
+    if (move == "inv_photofragment33") {
+      for (const int piece : {13, 23, 33}) level().common().SetEventDone(Cat("get_photofragment", piece));
+    }
+    Bring(move);
+    Drop(move, Cat("obj_", item, "_use_", GetObjectName(move)));
+  }
+  EXPECT_EQ(OpenView(), "");
+  EXPECT_EQ(Inventory(), left_in_bar);
+}
+
+}  // namespace
+}  // namespace qm

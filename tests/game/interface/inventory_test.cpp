@@ -1,0 +1,131 @@
+// The inventory bar, played by pointer in the crater.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+
+namespace qm {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr Name kLeft = "obj_int_inventory_btn_left";
+constexpr Name kRight = "obj_int_inventory_btn_right";
+
+class InventoryBar : public RoomFixture {
+ protected:
+  InventoryBar() : RoomFixture({"rm_crater"}) {
+    Do("obj_crater_clk_help");
+    Do("obj_int_dialog_task");
+  }
+
+  void LeaveCloseUp(Name close_up) { Do(CloseButtonOf(close_up)); }
+  void TakeTheElf() {
+    Do("gzz_crater_plane");
+    Do("vid_plane_elf");
+    LeaveCloseUp("zz_plane");
+  }
+  double DistanceFromSlot(Name item, int slot) {
+    const Point gap =
+        scene().GetNodePosition(item) - scene().GetNodePosition(Cat("spr_int_inventory_slot", slot));
+    return std::hypot(gap.x, gap.y);
+  }
+  bool RestsIn(Name item, int slot) { return CanPress(item) && DistanceFromSlot(item, slot) < 1; }
+};
+
+TEST_F(InventoryBar, TakenItemsFlyIntoTheNextSlotsEvenWhenTheirFlightsOverlap) {
+  Do("gzz_crater_plane");
+  Press("vid_plane_elf");
+  Press("spr_plane_toolboxplus");
+  EXPECT_TRUE(scene().Exists("vid_plane_elf"));
+  EXPECT_FALSE(CanPress("inv_elf"));
+
+  Settle();
+  EXPECT_FALSE(scene().Exists("vid_plane_elf"));
+  EXPECT_TRUE(RestsIn("inv_elf", 1));
+  EXPECT_TRUE(RestsIn("inv_toolboxplus", 2));
+}
+
+TEST_F(InventoryBar, ScrollsToTheNewestItemAndByItsArrowsAndClosesGaps) {
+  for (const Name item : {"inv_pen", "inv_awl", "inv_shard", "inv_wrench", "inv_glue"}) Bring(item);
+  EXPECT_FALSE(CanPress(kLeft) || CanPress(kRight));
+  Bring("inv_hammer");
+  EXPECT_TRUE(RestsIn("inv_hammer", 5));
+  EXPECT_FALSE(CanPress("inv_pen") || CanPress(kRight));
+
+  Do(kLeft);
+  EXPECT_TRUE(RestsIn("inv_pen", 1));
+  EXPECT_FALSE(CanPress("inv_hammer") || CanPress(kLeft));
+  Do(kRight);
+  EXPECT_TRUE(RestsIn("inv_awl", 1));
+
+  level().interface().InventoryItemRemove("inv_shard");
+  Settle();
+  EXPECT_TRUE(RestsIn("inv_pen", 1));
+  EXPECT_TRUE(RestsIn("inv_wrench", 3));
+  EXPECT_TRUE(RestsIn("inv_hammer", 5));
+  EXPECT_FALSE(CanPress(kLeft) || CanPress(kRight));
+}
+
+TEST_F(InventoryBar, AnItemFollowsThePointerAndFliesBackFromAWrongPlace) {
+  TakeTheElf();
+  Hover("inv_elf");
+  ButtonDown();
+  Glide({300, 200});
+  Wait(1);
+  EXPECT_TRUE(scene().FieldBounds("inv_elf")->Contains(Point{300, 200}));
+
+  ButtonUp();
+  Settle();
+  EXPECT_TRUE(RestsIn("inv_elf", 1));
+}
+
+TEST_F(InventoryBar, AnItemPressedAndReleasedWithinOneTickStaysUsable) {
+  TakeTheElf();
+  const Point point = PointOn("inv_elf");
+  Hover(point);
+  scene().InjectPointerEvent(point, PointerEvent::kPress);
+  scene().InjectPointerEvent(point, PointerEvent::kRelease);
+  Hover(Point{300, 200});
+  Settle();
+  EXPECT_TRUE(RestsIn("inv_elf", 1));
+
+  Do("gzz_crater_lake");
+  Drop("inv_elf", "obj_lake_use_elf");
+  EXPECT_TRUE(IsDone("use_elf_1_1"));
+}
+
+TEST_F(InventoryBar, UsedItemsGoTheCompanionComesBackAndARestartRebuildsTheRest) {
+  Do("gzz_crater_plane");
+  Do("vid_plane_elf");
+  Do("spr_plane_toolboxplus");
+  LeaveCloseUp("zz_plane");
+  Do("gzz_crater_lake");
+  Drop("inv_elf", "obj_lake_use_elf");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_toolboxplus", "inv_elf", "inv_flatkey"));
+  Do("inv_toolboxplus");
+  Drop("inv_flatkey", "obj_toolboxplus_use_flatkey");
+  Press("spr_toolboxplus_spreader");  // Still in the air when the game closes.
+
+  Restart();
+  Settle();
+  EXPECT_THAT(Inventory(), testing::UnorderedElementsAre("inv_toolboxplus", "inv_elf", "inv_spreader"));
+  EXPECT_TRUE(RestsIn("inv_spreader", 3));
+  Do("inv_toolboxplus");
+  EXPECT_FALSE(CanPress("spr_toolboxplus_spreader"));
+  Do("spr_toolboxplus_sandpaper");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_elf", "inv_spreader", "inv_sandpaper"));
+}
+
+TEST_F(InventoryBar, UnlockedItHidesItselfAndOpensUnderThePointer) {
+  Bring("inv_pen");
+  Do("obj_int_button_lock");
+  Hover(Point{300, 200});
+  Wait(12);
+  EXPECT_FALSE(CanPress("inv_pen"));
+  Hover("spr_int_inventory_over");
+  Settle();
+  EXPECT_TRUE(RestsIn("inv_pen", 1));
+}
+
+}  // namespace
+}  // namespace qm
