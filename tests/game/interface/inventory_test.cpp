@@ -15,6 +15,7 @@ class InventoryBar : public RoomFixture {
  protected:
   InventoryBar() : RoomFixture({"rm_crater"}) {
     Do("obj_crater_clk_help");
+    Do("obj_int_dialog_task");  // Finishes the typing.
     Do("obj_int_dialog_task");
   }
 
@@ -79,18 +80,21 @@ TEST_F(InventoryBar, AnItemFollowsThePointerAndFliesBackFromAWrongPlace) {
   EXPECT_TRUE(RestsIn("inv_elf", 1));
 }
 
-TEST_F(InventoryBar, AnItemPressedAndReleasedWithinOneTickStaysUsable) {
+TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedToTheNextPress) {
   TakeTheElf();
   const Point point = PointOn("inv_elf");
   Hover(point);
   scene().InjectPointerEvent(point, PointerEvent::kPress);
-  scene().InjectPointerEvent(point, PointerEvent::kRelease);
-  Hover(Point{300, 200});
+  scene().InjectPointerEvent({300, 200}, PointerEvent::kRelease);
   Settle();
   EXPECT_TRUE(RestsIn("inv_elf", 1));
 
   Do("gzz_crater_lake");
-  Drop("inv_elf", "obj_lake_use_elf");
+  const Point place = PointOn("obj_lake_use_elf");
+  scene().InjectPointerEvent(point, PointerEvent::kPress);
+  scene().InjectPointerEvent(point, PointerEvent::kRelease);
+  Press(place);
+  Settle();
   EXPECT_TRUE(IsDone("use_elf_1_1"));
 }
 
@@ -121,7 +125,7 @@ TEST_F(InventoryBar, UnlockedItHidesItselfAndOpensUnderThePointer) {
   Do("obj_int_button_lock");
   Hover(Point{300, 200});
   Wait(12);
-  EXPECT_FALSE(CanPress("inv_pen"));
+  EXPECT_GT(scene().GetNodePosition("inv_pen").y, kFieldHeight);
   Hover("spr_int_inventory_over");
   Settle();
   EXPECT_TRUE(RestsIn("inv_pen", 1));
