@@ -56,7 +56,11 @@ Step CutScene(Name video, const SceneSounds& sounds) {
     m.audio().StopAllEnv();
     next();
   }));
-  return Sequence({silence, Skippable(video, sounds, {}, {Movie(video)})});
+  return Sequence({silence, CutSceneOverMusic(video, sounds)});
+}
+
+Step CutSceneOverMusic(Name video, const SceneSounds& sounds) {
+  return Skippable(video, sounds, {}, {Movie(video)});
 }
 
 Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show) {

@@ -13,6 +13,8 @@ struct SceneSounds {
 
 // A full-screen video. Music and ambience stop for it.
 Step CutScene(Name video, const SceneSounds& sounds);
+// The same, with music and ambience going on under it.
+Step CutSceneOverMusic(Name video, const SceneSounds& sounds);
 
 struct Subtitle {
   std::string text_id;

@@ -16,6 +16,7 @@ void AddLevel1(Catalog& catalog) {
   catalog.AddPlace(LevelId::level1, "rm_cellar", MakeCellar);
   catalog.AddPlace(LevelId::level1, "rm_yard", MakeYard);
   catalog.AddPlace(LevelId::level1, "rm_mastershouse", MakeMastersHouse);
+  catalog.AddPlace(LevelId::level1, "rm_street", MakeStreet);
   catalog.AddPlace(LevelId::level1, "rm_lillyshouse", MakeLillysHouse);
 
   catalog.levels[LevelId::level1] = [](Level& level, const LevelRequest&) {

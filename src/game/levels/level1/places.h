@@ -13,6 +13,7 @@ std::unique_ptr<Place> MakeMainStreet(Level& level);
 std::unique_ptr<Place> MakeCellar(Level& level);
 std::unique_ptr<Place> MakeYard(Level& level);
 std::unique_ptr<Place> MakeMastersHouse(Level& level);
+std::unique_ptr<Place> MakeStreet(Level& level);
 std::unique_ptr<Place> MakeLillysHouse(Level& level);
 
 }  // namespace qm

@@ -183,9 +183,10 @@ std::vector<QuestRow> Level1Quest() {
       {"clk_bottle_3", kStreet, {"clk_bottle_2"}},
       {"clk_bottle_4", kStreet, {"clk_bottle_3"}},
       {"get_bottle", kStreet, {"clk_bottle_4"}},
-      {"get_wire", kStreet, {"win_dron"}},
-      {"clk_scooter", kStreet, {"win_dron"}},
-      {"use_awl_1_2", kStreet, {"get_awl", "use_awl_1_1", "win_dron"}},
+      // The bottle, while it is held up, covers the rest of the scooter.
+      {"get_wire", kStreet, {"get_bottle"}},
+      {"clk_scooter", kStreet, {"get_bottle"}},
+      {"use_awl_1_2", kStreet, {"get_awl", "use_awl_1_1", "get_bottle"}},
       {"win_scooter", kStreet, {"use_awl_1_2"}},
       {"get_mailboxdisc", kStreet, {"win_scooter"}},
       {"use_mailboxdisc", kStreet, {"win_scooter"}},
