@@ -8,6 +8,7 @@
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
 #include "playtest/game/search_solver.h"
+#include "playtest/game/street_solvers.h"
 
 namespace qm {
 
@@ -21,7 +22,10 @@ Solver FindSolver(Name event) {
       {"win_escape", SolveEscape},
       {"win_aquarium", SolveAquarium},
       {"win_story", SolveHiddenObjectScene},
+      {"win_dron", SolveDron},
       {"win_scooter", SolveSmallSearch},
+      {"win_mailbox", SolveMailbox},
+      {"win_tapnumbers", SolveTapNumbers},
       {"win_greenhouse", SolveGreenhouse},
       {"win_botanicshop", SolveHiddenObjectScene},
       {"win_chest", SolveChest},

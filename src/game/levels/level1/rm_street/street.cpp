@@ -14,7 +14,6 @@ namespace {
 
 using namespace steps;
 
-constexpr CloseUpLook kUnderFrame{.frame = FrameKind::under_frame};
 constexpr Name kBottle = "spr_scooter_bottle";
 constexpr Name kBigBottle = "spr_scooter_bottle_big";
 constexpr double kZoomSeconds = 0.3;
@@ -45,6 +44,13 @@ class Street : public StoryRoom {
                Unless({"win_dron"}, {StartLoop("aud_dron_env")}),
                IfDone({"see_grab"}, {StartLoop("aud_resistance_env")})};
     on_close = {StopLoop("aud_dron_env"), StopLoop("aud_resistance_env")};
+  }
+
+  // A close-up whose picture lies over its frame.
+  Spot& AddOverFrame(Name close_up, Names events) {
+    Spot& spot = AddCloseUp(close_up, events, {.frame = FrameKind::under_frame});
+    LiftCloseButton(spot);
+    return spot;
   }
 
   void DescribeDrone() {
@@ -85,8 +91,7 @@ class Street : public StoryRoom {
   }
 
   void DescribeShop() {
-    Spot& shop =
-        AddCloseUp("zz_shop", {"get_gardenglove", "get_pits", "use_note", "use_ironflower"}, kUnderFrame);
+    Spot& shop = AddOverFrame("zz_shop", {"get_gardenglove", "get_pits", "use_note", "use_ironflower"});
 
     Take("get_gardenglove", shop, "spr_shop_gardenglove")
         .Loc(Delete("spr_street_shop_glove"))
@@ -180,11 +185,10 @@ class Street : public StoryRoom {
   }
 
   void DescribeScooter() {
-    Spot& scooter = AddCloseUp(
-        "zz_scooter",
-        {"get_bottle", "win_scooter", "get_wire", "get_wateringpotwithfuel", "use_awl_1_2", "use_hammer",
-         "use_hose", "use_wateringpot", "clk_scooter", "clk_bottle_2", "clk_bottle_3", "clk_bottle_4"},
-        kUnderFrame);
+    Spot& scooter =
+        AddOverFrame("zz_scooter", {"get_bottle", "win_scooter", "get_wire", "get_wateringpotwithfuel",
+                                    "use_awl_1_2", "use_hammer", "use_hose", "use_wateringpot", "clk_scooter",
+                                    "clk_bottle_2", "clk_bottle_3", "clk_bottle_4"});
     PuzzlePiece(7, scooter);
     Take("get_wire", scooter, "spr_scooter_wire").Zz(Delete("gfx_scooter_wire", "spr_scooter_wire_over"));
 
@@ -298,7 +302,7 @@ class Street : public StoryRoom {
   }
 
   void DescribeDoorphone() {
-    Spot& phone = AddCloseUp("zz_doorphone", {"use_patch", "use_wire", "win_tapnumbers"}, kUnderFrame);
+    Spot& phone = AddOverFrame("zz_doorphone", {"use_patch", "use_wire", "win_tapnumbers"});
 
     Use("use_wire", phone)
         .Play(Sfx("aud_use_wire_street"), Hide("anm_doorphone_xx1"), Show("anm_doorphone_wire"),
