@@ -12,6 +12,7 @@ void AddLevel1(Catalog& catalog) {
   catalog.AddPlace(LevelId::level1, "rm_crater", MakeCrater);
   AddMiniGame(catalog, LevelId::level1, "climbdown", MakeClimbDown);
   AddMiniGame(catalog, LevelId::level1, "escape", MakeEscape);
+  AddMiniGame(catalog, LevelId::level1, "makingshininglampbase", MakeLampBase);
   catalog.AddPlace(LevelId::level1, "rm_mainstreet", MakeMainStreet);
   catalog.AddPlace(LevelId::level1, "rm_cellar", MakeCellar);
   catalog.AddPlace(LevelId::level1, "rm_yard", MakeYard);

@@ -7,5 +7,6 @@ namespace qm {
 
 std::unique_ptr<Place> MakeClimbDown(Level& level, Variant variant);
 std::unique_ptr<Place> MakeEscape(Level& level, Variant variant);
+std::unique_ptr<Place> MakeLampBase(Level& level, Variant variant);
 
 }  // namespace qm

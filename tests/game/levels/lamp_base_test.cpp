@@ -1,0 +1,64 @@
+// The lamp base, brewed by pointer at Vuviv's workbench.
+#include "game/levels/room_fixture.h"
+#include "playtest/game/lampbase_solver.h"
+
+namespace qm {
+namespace {
+
+std::string Bench(Name kind, Name part) { return Cat(kind, "_makingshininglampbase_", part); }
+
+class LampBase : public RoomFixture {
+ protected:
+  LampBase() : RoomFixture({"rm_lillyshouse", "mg_makingshininglampbase"}) {
+    Bring("inv_shininglampset");
+    Drop("inv_shininglampset", Bench("obj", "use_shininglampset"));
+  }
+
+  void AddIngredients() {
+    Drop(Bench("spr", "grass"), Bench("obj", "use_mortar"));
+    for (const Name cut : {"fruit", "root"}) Drop(Bench("spr", cut), Bench("obj", "use_cutting"));
+  }
+  void Pour(int jar) { Drop(Bench("anm", Cat("bank", jar)), Bench("obj", "use_mortar")); }
+  int StepsDone() {
+    return level().common().Entry("win_makingshininglampbase").fields.Int("current", 0, 5).value();
+  }
+};
+
+TEST_F(LampBase, AWrongOrEarlyJarSpoilsTheBrewAndAMisplacedIngredientDoesNot) {
+  Drop(Bench("spr", "root"), Bench("obj", "use_cutting"));
+  Drop(Bench("spr", "fruit"), Bench("obj", "use_mortar"));
+  Drop(Bench("spr", "grass"), Bench("obj", "use_cutting"));
+  EXPECT_EQ(StepsDone(), 1);
+  Pour(1);
+  EXPECT_EQ(StepsDone(), 0);
+  AddIngredients();
+  EXPECT_EQ(StepsDone(), 3);
+  Pour(3);
+  EXPECT_EQ(StepsDone(), 0);
+}
+
+TEST_F(LampBase, IsTakenUpAgainAfterARestartWonAndTaken) {
+  AddIngredients();
+  Pour(1);
+  Restart();
+  Settle();
+  Pour(2);  // Too late to do harm.
+  EXPECT_EQ(StepsDone(), 4);
+  SolveLampBase(*this);
+  Restart();
+  Settle();
+  Do(Bench("obj", "get_object"));
+  EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_object"});
+  EXPECT_EQ(CurrentRoom(), "rm_lillyshouse");
+}
+
+TEST_F(LampBase, ReplayBeginsWithTheTableLaid) {
+  level().saved.profile_data.Set(SetId::scr).common.currentroom = "mg_makingshininglampbase_scr";
+  level().common().LevelSwitch(LevelId::levelscr);
+  SolveLampBase(*this);
+  EXPECT_TRUE(Record().Set(SetId::scr).Find("win_makingshininglampbase_scr")->done);
+  EXPECT_FALSE(Record().Set(SetId::std).Find("win_makingshininglampbase")->done);
+}
+
+}  // namespace
+}  // namespace qm
