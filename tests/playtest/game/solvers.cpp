@@ -6,6 +6,7 @@
 #include "playtest/game/climbdown_solver.h"
 #include "playtest/game/escape_solver.h"
 #include "playtest/game/kiosk_solver.h"
+#include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
@@ -29,6 +30,7 @@ Solver FindSolver(Name event) {
       {"win_greenhouse", SolveGreenhouse},
       {"win_botanicshop", SolveHiddenObjectScene},
       {"win_chest", SolveChest},
+      {"win_makingshininglampbase", SolveLampBase},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
