@@ -1,0 +1,199 @@
+// Close-ups, hints, tips, conversations and films.
+#include "game/levels/common/game_modes.h"
+#include "game/levels/common/tutorial.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/saved_game.h"
+#include "game/shared/subroom.h"
+#include "small_chapter.h"
+
+namespace qm {
+namespace {
+
+using Stack = std::vector<std::string>;
+
+constexpr Point kBesideTheCloseUp{20, 300};
+
+using CloseUps = SmallChapterTest;
+
+TEST_F(CloseUps, StackAndCloseOneAtATime) {
+  Do("gzz_hall_desk");
+  EXPECT_FALSE(CanPress("grm_hall_loft"));
+  Do("spr_desk_drawer");
+  EXPECT_EQ(level().subroom().GetListSubRoom(), (Stack{"zz_desk", "zz_drawer"}));
+  EXPECT_FALSE(CanPress("spr_desk_drawer"));
+
+  Press(kBesideTheCloseUp);
+  Settle();
+  EXPECT_EQ(level().subroom().GetListSubRoom(), Stack{"zz_desk"});
+  EXPECT_TRUE(CanPress("spr_desk_drawer"));
+  EXPECT_FALSE(CanPress("grm_hall_loft"));
+
+  Do(CloseButtonOf("zz_desk"));
+  EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
+TEST_F(CloseUps, OneThatOpensWhileAnotherClosesStaysOpen) {
+  // The second time, the one that opens is the very one that is closing.
+  for (const Name closing : {"shelf", "desk"}) {
+    SCOPED_TRACE(closing);
+    Do(Cat("gzz_hall_", closing));
+    Press(kBesideTheCloseUp);
+    Wait(0.2);
+    level().subroom().GotoSubRoom("zz_desk");
+    Settle();
+    EXPECT_EQ(level().subroom().GetListSubRoom(), Stack{"zz_desk"});
+    EXPECT_TRUE(CanPress("spr_desk_drawer"));
+    EXPECT_FALSE(CanPress("grm_hall_loft"));
+    EXPECT_NE(scene().GetNodeFamily("zz_shelf").parent, "subroom");
+
+    Do(CloseButtonOf("zz_desk"));
+    EXPECT_TRUE(CanPress("grm_hall_loft"));
+  }
+}
+
+class HintButton : public SmallChapterTest {
+ protected:
+  static constexpr Name kButton = "obj_int_button_hint_impl";
+
+  void Choose(GameMode mode) {
+    level().saved.profile_data.gamemode = mode;
+    level().game_modes().UpdateGameMode();
+  }
+  bool PointsAt(Name target) {
+    Press(kButton);
+    const bool glows = scene().Exists(Cat("obj_hint_", target));
+    Settle();
+    return glows;
+  }
+  std::string DismissMessage() {
+    const std::string text = scene().Props("txt_int_dialog").text;
+    Do("obj_dialog_transpanent");
+    return text;
+  }
+  double SecondsToRecharge() {
+    int seconds = 0;
+    for (; level().interface().ButtonHintGetTime() > 0 && seconds < 1000; ++seconds) Wait(1);
+    return seconds;
+  }
+};
+
+TEST_F(HintButton, LeadsThroughTheCloseUpsAndIsSpentOnlyOnTheObject) {
+  Do("gzz_hall_shelf");
+  EXPECT_TRUE(PointsAt(CloseButtonOf("zz_shelf")));
+  Do(CloseButtonOf("zz_shelf"));
+  for (const Name way : {"gzz_hall_desk", "spr_desk_drawer"}) {
+    EXPECT_TRUE(PointsAt(way)) << way;
+    Do(way);
+  }
+  EXPECT_TRUE(PointsAt("spr_drawer_pen"));
+  Wait(3);
+  EXPECT_FALSE(PointsAt("spr_drawer_pen"));
+  EXPECT_EQ(DismissMessage(), "hnt_not_ready");
+}
+
+TEST_F(HintButton, RechargesMoreSlowlyInTheAdvancedMode) {
+  Do("gzz_hall_desk");
+  Do("spr_desk_drawer");
+  ASSERT_TRUE(PointsAt("spr_drawer_pen"));
+  const double casual = SecondsToRecharge();
+  Choose(GameMode::advanced);
+  ASSERT_TRUE(PointsAt("spr_drawer_pen"));
+  EXPECT_GT(casual, 0);
+  EXPECT_GT(SecondsToRecharge(), casual);
+}
+
+TEST_F(HintButton, IsRefusedInTheHardcoreModeAndWhereTheCustomModeSaysSo) {
+  level().saved.profile_data.gamemode_custom.hint = false;
+  for (const GameMode mode : {GameMode::hardcore, GameMode::custom}) {
+    Choose(mode);
+    EXPECT_FALSE(PointsAt("gzz_hall_desk"));
+    EXPECT_EQ(DismissMessage(), "hnt_hardcore");
+  }
+}
+
+using Tips = SmallChapterTest;
+
+TEST_F(Tips, NoneIsShownWithoutATutorialRecord) {
+  const auto blocked_by_first_tip = [this] {
+    level().tutorial().TutorialShow(1);
+    Settle();
+    return !CanPress("grm_hall_loft");
+  };
+  level().saved.profile_data.see_tutorial.reset();
+  EXPECT_FALSE(blocked_by_first_tip());
+  level().tutorial().TutorialSetShown(1);
+  EXPECT_FALSE(level().tutorial().TutorialIsShown(1));
+
+  level().tutorial().TutorialSetParams();
+  EXPECT_TRUE(blocked_by_first_tip());
+}
+
+class Conversation : public SmallChapterTest {
+ protected:
+  static constexpr Name kGoOn = "obj_int_dialog_character_input";
+  static constexpr Name kFirstChoice = "spr_int_dialog_character_choise_1";
+  static constexpr Name kSecondChoice = "spr_int_dialog_character_choise_2";
+
+  std::string Line() { return scene().Props("txt_int_dialog_character").text; }
+};
+
+TEST_F(Conversation, OffersEachQuestionOnceAndEndsWhenTheNextPhraseIsPastTheLast) {
+  Do("spr_hall_keeper");
+  EXPECT_EQ(Line(), "str_hall_keeper_1");
+  EXPECT_FALSE(CanPress("grm_hall_loft"));
+  Do(kGoOn);
+  Do(kSecondChoice);
+  EXPECT_EQ(Line(), "str_hall_keeper_4");
+  EXPECT_FALSE(CanPress(kSecondChoice));
+  Do(kFirstChoice);
+  EXPECT_EQ(Line(), "str_hall_keeper_3");
+  EXPECT_FALSE(IsDone("see_keeper"));
+
+  Do(kGoOn);
+  EXPECT_TRUE(IsDone("see_keeper"));
+  EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
+TEST_F(Conversation, SkippedBeforeItsChoicesComeLeavesTheRoomPlayable) {
+  Do("spr_hall_keeper");
+  Press(kGoOn);
+  Wait(1);
+  Do("obj_int_dialog_character_skip");
+  EXPECT_TRUE(IsDone("see_keeper"));
+  Do("grm_hall_loft");
+  EXPECT_EQ(CurrentRoom(), "rm_loft");
+}
+
+class Film : public SmallChapterTest {
+ protected:
+  std::string Subtitle() {
+    const NodeProps& text = scene().Props("txt_int_dialog_video_subtitle");
+    return text.alp > 0 ? text.text : "";
+  }
+};
+
+TEST_F(Film, ShowsItsSubtitleOnCueAndHoldsTheRoomUntilItEnds) {
+  Press("spr_hall_projector");
+  for (const Name subtitle : {"", "sub_hall_film", "", ""}) {
+    Wait(0.85);
+    EXPECT_EQ(Subtitle(), subtitle);
+    EXPECT_FALSE(CanPress("grm_hall_loft"));
+  }
+  EXPECT_FALSE(IsDone("see_film"));
+  Settle();
+  EXPECT_TRUE(IsDone("see_film"));
+  EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
+TEST_F(Film, SkippedInTheMiddleOfASubtitleLeavesNoneForTheNext) {
+  Press("spr_hall_projector");
+  Wait(1.5);
+  Press("obj_int_dialog_video_skip");
+  EXPECT_TRUE(IsDone("see_film"));
+  Wait(1);
+  EXPECT_EQ(Subtitle(), "");
+  EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,137 @@
+// What is stored and when, and how a chapter is loaded from it.
+#include <fstream>
+#include <sstream>
+
+#include "game/shared/common.h"
+#include "game/shared/saved_game.h"
+#include "playtest/game/front_end.h"
+#include "small_chapter.h"
+
+namespace qm {
+namespace {
+
+using Items = std::vector<std::string>;
+
+std::string RecordFile(const Player& player) { return player.DataDir() + "/profile-1.json"; }
+
+std::string ReadFile(const std::string& path) {
+  std::ostringstream text;
+  text << std::ifstream(path).rdbuf();
+  return text.str();
+}
+
+ProgressSet StoredSet(const Player& player) {
+  return ParseProfileData(ReadFile(RecordFile(player))).value().CurrentSet();
+}
+
+using Saving = SmallChapterTest;
+
+TEST_F(Saving, ARoomChangeStoresTheRoomAndTheProgress) {
+  Do("spr_hall_projector");
+  ASSERT_TRUE(IsDone("see_film"));
+  ASSERT_FALSE(StoredSet(*this).IsDone("see_film"));
+
+  Do("grm_hall_loft");
+  EXPECT_EQ(CurrentRoom(), "rm_loft");
+  EXPECT_FALSE(CanPress("grm_hall_loft"));
+  EXPECT_EQ(StoredSet(*this).common.currentroom, "rm_loft");
+  EXPECT_TRUE(StoredSet(*this).IsDone("see_film"));
+}
+
+TEST_F(Saving, ARestartReplaysEachChangeAsItsPlaceIsEntered) {
+  TakeThePen();
+  Do("obj_int_frame_subroom_button_zz_drawer");
+  Do("obj_int_frame_subroom_button_zz_desk");
+  Do("grm_hall_loft");
+
+  Restart();
+  Settle();
+  EXPECT_EQ(CurrentRoom(), "rm_loft");
+  EXPECT_EQ(Inventory(), Items{"inv_pen"});
+  EXPECT_TRUE(scene().Exists("spr_hall_cover"));
+  Do("grm_loft_hall");
+  EXPECT_FALSE(scene().Exists("spr_hall_cover"));
+  Do("gzz_hall_desk");
+  Do("spr_desk_drawer");
+  EXPECT_FALSE(scene().Exists("spr_drawer_pen"));
+}
+
+TEST_F(Saving, ALevelSwitchKeepsWhatWasNotYetStored) {
+  TakeThePen();
+  ASSERT_FALSE(StoredSet(*this).IsDone("get_pen"));
+  level().common().LevelSwitch(MenuEntry::game);
+  Settle();
+  ASSERT_TRUE(CanPress("gzz_hall_desk"));
+  EXPECT_EQ(Inventory(), Items{"inv_pen"});
+}
+
+TEST_F(Saving, TheLockButtonTogglesOnceHoweverManyLevelsWentBefore) {
+  for (const bool autohide : {true, false}) {
+    level().common().LevelSwitch(LevelId::level1);
+    Settle();
+    Hover(Point{512, 760});
+    Settle();
+    Do("obj_int_button_lock");
+    EXPECT_EQ(Record().inventory_autohide, autohide);
+  }
+}
+
+TEST_F(Saving, ASavedPlaceThatCannotBeEnteredFallsBackToTheStart) {
+  const std::pair<std::string, std::string> kEdits[] = {
+      {"\"rm_loft\"", "\"rm_nowhere\""}, {"\"rm_loft\"", "\"rm_unbuilt\""}, {"\"rm_loft\"", "\"level1_inv\""},
+      {"\"level1\"", "\"../level1\""},   {"\"level1\"", "\"menu\""},        {"\"level1\"", "\"levelscr\""}};
+  for (const auto& [good, bad] : kEdits) {
+    SCOPED_TRACE(bad);
+    if (CurrentRoom() == "rm_hall") Do("grm_hall_loft");
+    Close();
+    std::string text = ReadFile(RecordFile(*this));
+    text.replace(text.find(good), good.size(), bad);
+    std::ofstream(RecordFile(*this)) << text;
+
+    Restart();
+    Settle();
+    EXPECT_EQ(level().request().level, LevelId::level1);
+    EXPECT_EQ(CurrentRoom(), good == "\"rm_loft\"" ? "rm_hall" : "rm_loft");
+    EXPECT_TRUE(IsDone("opn_loft"));
+  }
+}
+
+TEST(Loading, AnUnreadableRecordIsSetAsideAndTheChapterIsStillPlayable) {
+  for (const std::string damaged : {"{\"progress\": {\"std", "{\"progress\": 7}"}) {
+    SCOPED_TRACE(damaged);
+    const TempDir scratch;
+    const std::string file = scratch / "data/profile-1.json";
+    std::string log;
+    GamePlayer player({.data_dir = scratch / "data", .log = [&](std::string_view line) { log += line; }},
+                      SmallChapter([&](Level&) { std::ofstream(file) << damaged; }));
+    player.Settle();
+    player.Press("grm_hall_loft");
+    player.Settle();
+
+    EXPECT_NE(log.find("FATAL ERROR!!! Save doesn't exist!"), std::string::npos);
+    EXPECT_EQ(ReadFile(file + ".damaged-1"), damaged);
+    EXPECT_TRUE(StoredSet(player).IsDone("opn_hall"));
+    EXPECT_NE(StoredSet(player).Find("get_pen"), nullptr);
+  }
+}
+
+TEST(Loading, ASwitchToAChapterThatTheBuildLacksLeadsToTheMenuWithTheRecordUntouched) {
+  Catalog catalog = GameCatalog();
+  catalog.levels.erase(LevelId::level2);
+  GamePlayer player({}, catalog);
+  NewGame(player);
+  PressWhenReady(player, "obj_int_dialog_video_skip");
+  player.Settle();
+  const std::string before = ToJson(player.Record());
+
+  player.level().common().LevelSwitch(LevelId::level2);
+  player.Settle();
+  EXPECT_EQ(player.CurrentRoom(), "rm_menu");
+  EXPECT_EQ(ToJson(player.Record()), before);
+  ContinueGame(player);
+  EXPECT_EQ(player.CurrentRoom(), "rm_crater");
+  EXPECT_TRUE(player.Record().CurrentSet().IsDone("see_intro"));
+}
+
+}  // namespace
+}  // namespace qm
