@@ -34,6 +34,8 @@ TEST_F(LampBase, AWrongOrEarlyJarSpoilsTheBrewAndAMisplacedIngredientDoesNot) {
   AddIngredients();
   EXPECT_EQ(StepsDone(), 3);
   Pour(3);
+  for (const Name act : {"root_cutting", "use_bank3", "explosion"})
+    EXPECT_EQ(scene().Props(Bench("anm", act)).alp, 0) << act;
   EXPECT_EQ(StepsDone(), 0);
 }
 

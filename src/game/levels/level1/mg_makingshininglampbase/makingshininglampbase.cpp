@@ -158,7 +158,7 @@ class LampBase : public MiniGameScene {
   // An animation that is seen only while it plays, and is named after its clip.
   Step Act(const std::string& clip) const {
     const std::string animation = Node("anm", clip);
-    return Sequence({Show(animation), Clip(animation, clip), Hide(animation), Pose(animation, 0)});
+    return Sequence({Show(animation), Clip(animation, clip), Pose(animation, 0), Hide(animation)});
   }
 
   Step Cutting(Name ingredient) const {
