@@ -1,0 +1,137 @@
+// Lantern Lane played by pointer: its puzzles, what a reload keeps of them, and the end of the chapter.
+#include <gmock/gmock.h>
+
+#include "game/levels/common/hints.h"
+#include "game/levels/room_fixture.h"
+#include "playtest/game/search_solver.h"
+#include "playtest/game/street_solvers.h"
+
+namespace qm {
+namespace {
+
+class Street : public RoomFixture {
+ protected:
+  Street() : RoomFixture({"rm_street"}) { PassScene("see_finddron"); }
+
+  void PassScene(Name event) {
+    WaitUntil([&] { return IsDone(event); }, event);
+    Settle();
+    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  }
+  void Use(Name item, Name place) {
+    Bring(item);
+    Drop(item, place);
+  }
+  void DownTheDrone() {
+    Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
+    SolveDron(*this);
+    PassScene("win_dron");
+  }
+  void ShootWithMarkerBetween(double low, double high) {
+    Hover("obj_street_mmg");
+    WaitUntil([&] {
+      const double y = scene().Props("spr_street_mmg_runer").pos_y;
+      return y > low && y < high;
+    });
+    ButtonDown();
+    ButtonUp();
+    Settle();
+  }
+  int Hits() {
+    int hits = 0;
+    for (const int n : {1, 2, 3}) hits += scene().Props(Cat("spr_street_mmg_panel_2_task_", n)).alp == 1;
+    return hits;
+  }
+  void Turn(int arrow, int steps) {
+    while (steps-- > 0) Do(Cat("obj_mailbox_circle_", arrow));
+  }
+  bool IsLit(int mark) { return scene().Props(Cat("spr_mailbox_circle_ind_", mark)).pos_x < 0; }
+};
+
+TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndReloads) {
+  EXPECT_FALSE(CanPress("gzz_street_mailbox"));
+  Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
+  ShootWithMarkerBetween(-25, 25);
+  ShootWithMarkerBetween(35, 60);
+  Do("obj_int_button_reset_impl");
+  Restart();
+  Settle();
+  EXPECT_EQ(Hits(), 1);
+  ShootWithMarkerBetween(-25, 25);
+  EXPECT_EQ(Hits(), 2);
+
+  Wait(120);  // The skip button recharges.
+  Do("obj_int_button_skip_impl");
+  PassScene("win_dron");
+  Reopen("gzz_street_mailbox");
+  EXPECT_FALSE(scene().Exists("vid_street_dron_static"));
+}
+
+TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {
+  DownTheDrone();
+  Do("gzz_street_scooter");
+  Use("inv_awl", "obj_scooter_use_awl");
+  SolveSmallSearch(*this);
+  Reopen("gzz_street_mailbox");
+  Drop("inv_mailboxdisc", "obj_mailbox_use_mailboxdisc");
+  Use("inv_trinketwithnumbers", "obj_mailbox_use_trinketwithnumbers");
+
+  Turn(2, 6);  // Past the second mark and the third.
+  EXPECT_FALSE(IsLit(1) || IsLit(2) || IsLit(3));
+  Turn(2, 1);
+  Reopen("gzz_street_mailbox");
+  EXPECT_TRUE(IsLit(1));
+  Turn(1, 5);
+  Turn(2, 3);
+  ASSERT_TRUE(IsDone("win_mailbox"));
+
+  EXPECT_EQ(level().hints().Find("get_photofragment33")->get_obj, "spr_mailbox_note");
+  Do("spr_mailbox_note");
+  Do(level().hints().Find("get_photofragment33")->get_obj);
+  Do("spr_mailbox_gnomecap");
+  EXPECT_THAT(Inventory(), testing::UnorderedElementsAre("inv_photofragment33", "inv_gnomecap"));
+}
+
+TEST_F(Street, ABottleWhoseTagWasReadIsStillInViewAfterAReload) {
+  DownTheDrone();
+  Do("gzz_street_scooter");
+  Use("inv_hammer", "obj_scooter_use_hammer");
+  Do("spr_scooter_bottle");
+  for (const int n : {2, 3, 4}) Do(Cat("obj_scooter_clk_bottle_", n));
+  Reopen("gzz_street_scooter");
+  EXPECT_EQ(scene().Props("spr_scooter_bottle_big").alp, 1);
+  Do("spr_scooter_bottle_big");
+  Do("spr_scooter_wire");
+  EXPECT_THAT(Inventory(), testing::UnorderedElementsAre("inv_bottle", "inv_wire"));
+}
+
+TEST_F(Street, TheMendedDoorphoneOpensToOneThenFourAsAPair) {
+  DownTheDrone();
+  Do("gzz_street_doorphone");
+  Use("inv_wire", "obj_doorphone_use_wire");
+  EXPECT_FALSE(CanPress("obj_doorphone_clk_1"));
+  Use("inv_patch", "obj_doorphone_use_patch");
+  for (const int button : {4, 1, 1, 4, 1, 10, 4}) Do(Cat("obj_doorphone_clk_", button));
+  EXPECT_FALSE(IsDone("win_tapnumbers"));
+  for (const int button : {7, 1, 4}) Do(Cat("obj_doorphone_clk_", button));
+  EXPECT_TRUE(CanPress("grm_street_lillyshouse"));
+}
+
+TEST_F(Street, AnOutroThatWasBrokenOffPlaysAgainAndHandsOverToChapterTwo) {
+  DownTheDrone();
+  level().common().SetEventDone("see_vuviv2");
+  Restart();
+  PassScene("see_grab");
+  EXPECT_EQ(scene().Props("rm_street").color_r, 1);
+  Bring("inv_chemical");
+  Drag("inv_chemical", "obj_street_use_chemical");
+  Wait(2);
+  Restart();
+  WaitUntil([&] { return level().request().level == LevelId::level1; });
+  EXPECT_FALSE(IsDone("see_outro"));
+  WaitUntil([&] { return Record().Set(SetId::std).common.chapter == LevelId::level2; }, "chapter 2");
+  EXPECT_EQ(Record().Set(SetId::std).common.currentroom, "rm_nearmineentrance");
+}
+
+}  // namespace
+}  // namespace qm
