@@ -45,7 +45,7 @@ void SolveHiddenObjectScene(GamePlayer& player) {
 
 void SolveSmallSearch(GamePlayer& player) {
   const IntTaskMiniPanel* panel = player.level().interface().Find(InterfaceWidget_TaskMiniPanel);
-  for (int step = 0; !panel->HintCandidates().empty(); ++step) {
+  for (int step = 0; !player.CanPress(kCompletionButton) && !panel->HintCandidates().empty(); ++step) {
     if (step == kMostSteps) throw PlayFailure("The small search does not end");
     player.Press(panel->HintCandidates().front().front());
     player.Settle();

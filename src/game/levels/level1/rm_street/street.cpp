@@ -296,7 +296,7 @@ class Street : public StoryRoom {
   Step HoldBottleUp() {
     return Sequence({Hide(kBottle), InputOff(kBottle), Reveal(kBigBottle), [this] {
                        for (const char* event : {"clk_bottle_2", "clk_bottle_3", "clk_bottle_4"})
-                         hints().hint[event].use_place = kBigBottle;
+                         hints().hint[event].use_place = Cat("obj_scooter_", event);
                        hints().hint["get_bottle"].get_obj = kBigBottle;
                      }});
   }
