@@ -1,4 +1,4 @@
-// Close-ups, hints, tips, conversations and films.
+// Close-ups, hints, exits, tips, conversations and films.
 #include "game/levels/common/game_modes.h"
 #include "game/levels/common/tutorial.h"
 #include "game/shared/interface/interface.h"
@@ -11,7 +11,7 @@ namespace {
 
 using Stack = std::vector<std::string>;
 
-constexpr Point kBesideTheCloseUp{20, 300};
+constexpr Point kScreenEdge{20, 300};
 
 using CloseUps = SmallChapterTest;
 
@@ -22,7 +22,7 @@ TEST_F(CloseUps, StackAndCloseOneAtATime) {
   EXPECT_EQ(level().subroom().GetListSubRoom(), (Stack{"zz_desk", "zz_drawer"}));
   EXPECT_FALSE(CanPress("spr_desk_drawer"));
 
-  Press(kBesideTheCloseUp);
+  Press(kScreenEdge);
   Settle();
   EXPECT_EQ(level().subroom().GetListSubRoom(), Stack{"zz_desk"});
   EXPECT_TRUE(CanPress("spr_desk_drawer"));
@@ -37,7 +37,7 @@ TEST_F(CloseUps, OneThatOpensWhileAnotherClosesStaysOpen) {
   for (const Name closing : {"shelf", "desk"}) {
     SCOPED_TRACE(closing);
     Do(Cat("gzz_hall_", closing));
-    Press(kBesideTheCloseUp);
+    Press(kScreenEdge);
     Wait(0.2);
     level().subroom().GotoSubRoom("zz_desk");
     Settle();
@@ -109,6 +109,18 @@ TEST_F(HintButton, IsRefusedInTheHardcoreModeAndWhereTheCustomModeSaysSo) {
     EXPECT_FALSE(PointsAt("gzz_hall_desk"));
     EXPECT_EQ(DismissMessage(), "hnt_hardcore");
   }
+}
+
+using Exits = SmallChapterTest;
+
+TEST_F(Exits, NameTheirRoomWhileHovered) {
+  Hover("grm_hall_loft");
+  Wait(1);
+  EXPECT_EQ(scene().Props("txt_int_popup").text, "pop_loft");
+  EXPECT_TRUE(scene().Props("obj_int_popup_impl").visible);
+  Hover(kScreenEdge);
+  Wait(1);
+  EXPECT_FALSE(scene().Props("obj_int_popup_impl").visible);
 }
 
 using Tips = SmallChapterTest;
