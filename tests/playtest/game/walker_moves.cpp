@@ -1,5 +1,6 @@
 // How the walker gets about.
 #include "game/interface/int_dialog_character.h"
+#include "game/levels/common/hints.h"
 #include "game/shared/interface/interface.h"
 #include "playtest/game/walker.h"
 
@@ -79,6 +80,8 @@ void Walker::CloseViewsBut(const HintRecord& record) {
 }
 
 void Walker::TravelTo(const std::string& room) {
+  // A mini-game is on no map: the record of its win names the room and the gate that lead to it.
+  if (room.starts_with("mg_")) return Approach(*player_.level().hints().Find("win_" + GetObjectName(room)));
   const std::string gate = Cat("grm_", GetObjectName(player_.CurrentRoom()), "_", GetObjectName(room));
   if (player_.scene().Exists(gate) && player_.CanPress(gate)) {
     Press(gate);
