@@ -1,6 +1,7 @@
 #include "playtest/game/game_player.h"
 
 #include "app/app.h"
+#include "game/cheater/developer_catalog.h"
 #include "game/interface/int_inventory.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
@@ -8,7 +9,8 @@
 namespace qm {
 
 GamePlayer::GamePlayer(PlayerOptions options, const Catalog& catalog)
-    : Player([catalog](Host& host) { return std::make_unique<App>(host, catalog); }, std::move(options)) {}
+    : Player([catalog](Host& host) { return std::make_unique<App>(host, WithDeveloperTools(catalog)); },
+             std::move(options)) {}
 
 Level& GamePlayer::level() { return static_cast<App&>(application()).level(); }
 
