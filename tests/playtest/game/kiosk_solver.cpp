@@ -48,7 +48,7 @@ std::vector<Slide> ShortestWay(const KioskBoard& start) {
 
 }  // namespace
 
-void SolveKiosk(GamePlayer& player) {
+void SolveKiosk(GamePlayer& player, Release release) {
   const auto saved =
       player.level().common().Entry("win_kiosk").fields.Ints("state", 0, KioskBoard::kPieces.back());
   for (const auto& [piece, step] :
@@ -57,7 +57,8 @@ void SolveKiosk(GamePlayer& player) {
     const Point anchor = player.scene().GetNodePosition(tile);
     player.Hover(anchor);
     player.ButtonDown();
-    player.Glide(anchor + Point{1.0 * step.column, 1.0 * step.row} * kCellSize);
+    player.Hover(anchor + Point{1.0 * step.column, 1.0 * step.row} * kCellSize);
+    if (release == Release::kAtRest) player.Wait(0.3);
     player.ButtonUp();
     player.Settle();
   }

@@ -5,6 +5,8 @@ namespace qm {
 
 class GamePlayer;
 
-void SolveKiosk(GamePlayer& player);
+enum class Release { kAtRest, kWhileSliding };
+
+void SolveKiosk(GamePlayer& player, Release release);
 
 }  // namespace qm

@@ -18,7 +18,7 @@ Solver FindSolver(Name event) {
       {"win_inplane", SolveHiddenObjectScene},
       {"win_climbdown", SolveClimbDown},
       {"win_car", SolveSmallSearch},
-      {"win_kiosk", SolveKiosk},
+      {"win_kiosk", [](GamePlayer& player) { SolveKiosk(player, Release::kAtRest); }},
       {"win_inkiosk", SolveHiddenObjectScene},
       {"win_escape", SolveEscape},
       {"win_aquarium", SolveAquarium},

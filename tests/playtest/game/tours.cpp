@@ -16,13 +16,25 @@ namespace {
 void EnterMainMenu(GamePlayer& player) {
   PassIntro(player);
   PressWhenReady(player, "dialog_addprofile_button_center");
-  // The mystery room is the bonus chapter's prize, so the tours start as someone who has won that.
-  player.level().saved.profile_data.Set(SetId::ext).common.gamewin = true;
+  // The mystery room is the bonus chapter's prize, so the tours start as someone who has won both stories.
+  for (const SetId story : {SetId::std, SetId::ext})
+    player.level().saved.profile_data.Set(story).common.gamewin = true;
 }
 
 void Use(GamePlayer& player, std::initializer_list<Name> controls) {
   for (const Name control : controls) PressWhenReady(player, control);
   player.Settle();
+}
+
+std::string WinSelectedReplay(GamePlayer& player) {
+  Use(player, {"obj_mysteryroom_button_play"});
+  const std::string place = player.CurrentRoom();
+  const std::string event = "win_" + GetObjectName(place);
+  const Solver solver = FindSolver(event.substr(0, event.rfind("_scr")));
+  if (!solver) throw PlayFailure("There is no solver for " + place);
+  solver(player);
+  player.WaitUntil([&] { return player.CurrentRoom() == "rm_mysteryroom"; }, "the win of " + place);
+  return place;
 }
 
 }  // namespace
@@ -36,16 +48,12 @@ std::string WalkReplays(const PlayerOptions& options) {
     for (int entry = 0; entry < count; ++entry) {
       Use(player, {Cat("obj_mysteryroom_button_", list), "obj_mysteryroom_button_arrow_up"});
       if (!player.CanPress("obj_mysteryroom_button_play")) continue;
-      Use(player, {"obj_mysteryroom_button_play"});
-      const std::string place = player.CurrentRoom();
-      const std::string event = "win_" + GetObjectName(place);
-      const Solver solver = FindSolver(event.substr(0, event.rfind("_scr")));
-      if (!solver) throw PlayFailure("There is no solver for " + place);
-      solver(player);
-      player.WaitUntil([&] { return player.CurrentRoom() == "rm_mysteryroom"; }, "the win of " + place);
-      won.insert(place);
+      // A replay that has been won must be as good as new.
+      for (int round = 0; round < 2; ++round) won.insert(WinSelectedReplay(player));
     }
   }
+  if (!player.Record().Set(SetId::std).entries.empty())
+    throw PlayFailure("A replay has touched the story's progress");
   const auto built = std::ranges::count_if(GameCatalog().places,
                                            [](const auto& place) { return place.first.ends_with("_scr"); });
   if (std::ssize(won) != built)

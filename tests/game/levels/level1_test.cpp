@@ -1,0 +1,82 @@
+// Awkward moments of chapter 1, each reached by walking the story up to it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "playtest/game/front_end.h"
+#include "playtest/game/kiosk_solver.h"
+#include "playtest/game/walker.h"
+
+namespace qm {
+namespace {
+
+class Level1 : public testing::Test, public GamePlayer {
+ protected:
+  bool IsDone(Name event) { return level().common().IsEventDone(event); }
+  void Do(Name node) {
+    Press(node);
+    walker_.PassOverlays();
+  }
+  void Continue() {
+    Restart();
+    ContinueGame(*this);
+    walker_.PassOverlays();
+  }
+
+  Walker walker_{*this};
+};
+
+TEST_F(Level1, TheCarsSearchHoldsTheInputFromItsLastFindToItsWinAndStaysFound) {
+  walker_.WalkUntil("use_pen");
+  for (int object = 1; object <= 6; ++object) {
+    Settle();
+    Press(Cat("spr_car_ho_obj", object));
+  }
+  for (; !IsDone("win_car"); Step()) ASSERT_FALSE(CanPress(CloseButtonOf("zz_car")));
+
+  Continue();
+  Do("gzz_mainstreet_car");
+  for (int object = 1; object <= 6; ++object) EXPECT_FALSE(scene().Exists(Cat("spr_car_ho_obj", object)));
+}
+
+TEST_F(Level1, SkippingTheKiosksLockHoldsTheInputUntilItIsWon) {
+  walker_.WalkUntil("use_kiosklockpart");
+  WaitUntil([&] { return level().interface().ButtonSkipGetTime() <= 0; });
+  Press("obj_int_button_skip_button");
+  for (; !IsDone("win_kiosk"); Step()) ASSERT_TRUE(level().interface().IsLocked());
+}
+
+TEST_F(Level1, TheKiosksLockIsWonEvenIfEachBlockIsLetGoWhileItSlides) {
+  walker_.WalkUntil("use_kiosklockpart");
+  SolveKiosk(*this, Release::kWhileSliding);
+  EXPECT_TRUE(IsDone("win_kiosk"));
+}
+
+TEST_F(Level1, AGameClosedBeforeTheMagpieCameShowsItOnReturn) {
+  walker_.WalkUntil("see_zozave1");
+  level().common().Entry("see_bird").done = false;
+  Continue();
+  EXPECT_TRUE(IsDone("see_bird"));
+}
+
+TEST_F(Level1, AGameSavedBeforeTheLocketLandedFindsItLyingThere) {
+  walker_.WalkUntil("use_grain");
+  level().common().Entry("get_zozaveslocket").done = false;
+  Continue();
+  Do("gzz_yard_tree");
+  Do("spr_tree_zozaveslocket");
+  EXPECT_THAT(Inventory(), testing::Contains("inv_zozaveslocket"));
+}
+
+TEST_F(Level1, TheFlintGoesBackWhenItIsDroppedBesideTheTorch) {
+  walker_.WalkUntil("use_mop");
+  const Point home = scene().GetNodePosition("spr_cellar_flint");
+  Drag("spr_cellar_flint", Point{800, 200});
+  Settle();
+  EXPECT_EQ(scene().GetNodePosition("spr_cellar_flint"), home);
+  EXPECT_FALSE(IsDone("use_flint"));
+}
+
+}  // namespace
+}  // namespace qm
