@@ -15,7 +15,7 @@ constexpr Name kCatcher = "obj_int_dialog_video_input";
 constexpr Name kSkip = "obj_int_dialog_video_skip";
 constexpr Name kSkipTimer = "tmr_int_dialog_video_skip";
 constexpr Name kContinue = "txt_int_dialog_video_continue";
-constexpr Name kSubtitle = "txt_int_dialog_video_subtitle";
+constexpr Name kSubtitle = "obj_int_dialog_video_subtitle";
 constexpr double SKIP_POS_X = 465;
 constexpr double kFadeSeconds = 0.3;
 
@@ -137,7 +137,7 @@ std::string IntDialogVideo::GetDialogVideoActive() const {
 }
 
 void IntDialogVideo::ShowSubtitle(std::string_view text_id) {
-  scene.SetSceneProps(kSubtitle, {prop::text = text_id});
+  scene.SetSceneProps("txt_int_dialog_video_subtitle", {prop::text = text_id});
   FadeAtPace(kSubtitle, 1, kFadeSeconds, {}, kEaseBoth);
 }
 

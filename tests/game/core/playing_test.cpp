@@ -180,7 +180,7 @@ class Film : public SmallChapterTest {
  protected:
   std::string Subtitle() {
     const NodeProps& text = scene().Props("txt_int_dialog_video_subtitle");
-    return text.alp > 0 ? text.text : "";
+    return scene().Props("obj_int_dialog_video_subtitle").alp > 0 ? text.text : "";
   }
 };
 

@@ -68,10 +68,17 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir) {
 
   // Each way starts from the main menu, and the picture is named after its last control.
   const std::initializer_list<std::initializer_list<Name>> ways{
-      {"menu_but_play"},    {"menu_but_gear"},
-      {"menu_but_options"}, {"menu_but_profile"},
-      {"menu_but_credits"}, {"menu_but_sequel"},
-      {"menu_but_extra"},   {"menu_but_extra", "btn_extra_secretroom"}};
+      {"menu_but_play"},
+      {"menu_but_gear"},
+      {"menu_but_options"},
+      {"menu_but_profile"},
+      {"menu_but_credits"},
+      {"menu_but_sequel"},
+      {"menu_but_extra"},
+      {"menu_but_extra", "btn_extra_secretroom"},
+      {"menu_but_extra", "btn_extra_achievements"},
+      {"menu_but_extra", "btn_extra_collectibles"},
+      {"menu_but_extra", "btn_extra_collectibles_2"}};
   for (const auto& way : ways) {
     GamePlayer guest(options);
     EnterMainMenu(guest);
@@ -87,6 +94,11 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir) {
   walker.on_view = [&](const std::string& view) {
     if (seen.insert(view).second) player.Shot(file(view));
   };
+  // No step of the chapter lies in the iron capsule.
+  walker.WalkUntil("get_ironcapsule");
+  walker.Approach({.room = std::string(kInsideComplexItem),
+                   .zz = "deploy_inv_ironcapsule",
+                   .zz_gate = "inv_ironcapsule"});
   walker.WalkChapter();
 }
 

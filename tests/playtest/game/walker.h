@@ -32,6 +32,9 @@ class Walker {
   // Answers tips, key tasks and conversations and sits through films, until the game waits for a move.
   void PassOverlays();
 
+  // Goes to the record's place and opens its view.
+  void Approach(const HintRecord& record);
+
   // Called whenever a place, close-up or item view has been opened, with its name.
   std::function<void(const std::string&)> on_view;
 
@@ -52,7 +55,6 @@ class Walker {
   bool AnswerOverlay();
   void Press(Name node);
   void ReachItem(Name item);
-  void Approach(const HintRecord& record);
   void CloseViewsBut(const HintRecord& record);
   void TravelTo(const std::string& room);
   void Opened(const std::string& view);
