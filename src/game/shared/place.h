@@ -32,7 +32,7 @@ class Place : public Module {
   virtual void Reset(Name /*event*/) {}
   // The ending of the rules text's id, for a puzzle with stages.
   virtual std::optional<std::string> GetInfo() const { return {}; }
-  virtual void ChangeDifficult(std::string_view /*mode*/) {}
+  virtual void ChangeDifficult(Name /*event*/) {}
 
   // The last object of the scene's list has been found.
   virtual void HoComplete() {}

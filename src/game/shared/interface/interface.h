@@ -174,9 +174,16 @@ class Interface : public Module {
 
   // Widgets that no chapter shows yet (spare_widgets.cpp).
 
+  void PuzzleHelpShow(std::string_view text_id, Point position = kFieldCentre);
+  void PuzzleHelpHide();
   double PuzzleHelpGetTime() const;
   void PuzzleHelpReload(double charge);
   void ChangeDifficultUpdateGameMode(std::string_view mode);
+  void PetFuncUse(Callback func);
+  std::string PetGetHintObj(Name pet) const;
+  void ComplexInvShow(Name object);
+  void ComplexInvHide();
+  std::string GetCurrentComplexInv() const;
 
   // The map and the guide (map_and_guide.cpp).
 

@@ -1,4 +1,5 @@
 #include "game/interface/int_dialog_ho.h"
+#include "game/interface/int_taskheader.h"
 #include "game/interface/int_taskminipanel.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/shared/interface/interface.h"
@@ -7,13 +8,15 @@
 namespace qm {
 
 void Interface::TaskPanelShow(TaskList tasks) {
-  SetInventoryInPlay(false);
+  IntTaskHeader* header = Find(InterfaceWidget_TaskHeader);
+  header ? header->Show() : SetInventoryInPlay(false);
   bus.BusSend(AllowZoomCommand{.zoom = true});
   Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::Show, std::move(tasks));
 }
 
 void Interface::TaskPanelHide() {
-  SetInventoryInPlay(true);
+  IntTaskHeader* header = Find(InterfaceWidget_TaskHeader);
+  header ? header->Hide() : SetInventoryInPlay(true);
   bus.BusSend(AllowZoomCommand{.zoom = false});
   Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::Hide);
 }
@@ -24,6 +27,7 @@ void Interface::SetInventoryInPlay(bool in_play) {
 }
 
 void Interface::TaskPanelTaskComplete(Name task, Name object, bool no_animation) {
+  Tell(InterfaceWidget_TaskHeader, &IntTaskHeader::MouseDown, IntTaskHeader::Tab::taskpanel);
   Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::CompleteTask, task, object, no_animation);
 }
 
