@@ -54,6 +54,21 @@ TEST_F(LampBase, IsTakenUpAgainAfterARestartWonAndTaken) {
   EXPECT_EQ(CurrentRoom(), "rm_lillyshouse");
 }
 
+TEST_F(LampBase, IsTakenUpAgainAfterLeavingAndCanBeResetAndSkipped) {
+  AddIngredients();
+  level().common().SetEventDone("see_neighbor");
+  Do("grm_makingshininglampbase_lillyshouse");
+  level().common().GotoRoom("mg_makingshininglampbase");
+  Settle();
+  EXPECT_EQ(StepsDone(), 3);
+  Do("obj_int_button_reset_impl");
+  EXPECT_EQ(StepsDone(), 0);
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");
+  Do(Bench("obj", "get_object"));
+  EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_object"});
+}
+
 TEST_F(LampBase, ReplayBeginsWithTheTableLaid) {
   level().saved.profile_data.Set(SetId::scr).common.currentroom = "mg_makingshininglampbase_scr";
   level().common().LevelSwitch(LevelId::levelscr);
