@@ -132,6 +132,10 @@ class Expander {
     }
     // Every attribute can be read in braces, be it a parameter or not.
     for (const Element::Attribute& attribute : use.attributes) bind(attribute.name, attribute.text);
+    if (!use.children.empty() && !definition.node.find_node([](pugi::xml_node node) {
+          return std::string_view(node.name()) == "slot";
+        }))
+      use.place.Fail(fmt::format("<{}> has no <slot/> for its children", use.tag));
     context.use = &use;
     ExpandChildren(definition, context, out, std::move(for_root));
   }

@@ -142,6 +142,7 @@ TEST(BadSceneFile, GivesOneMessageWithFileAndLineAndNoNodes) {
       {"<include file='assets/../CMakeLists.txt'/>", "out of the assets"},
       {"<include file='gone.xml'/>", "no such file"},
       {"<include file='scene.xml'/>", "contain itself"},
+      {"<template name='t'><obj/></template><t><obj/></t>", "no <slot/>"},
       {"<template name='t'><t/></template><t/>", "contain itself"},
       {"<template name='t' params='a'><t a='{a}{a}'/></template><t a='x'/>", "too long"},
       {"<repeat var='n' from='1' to='999999999'/>", "too large"},
