@@ -1,3 +1,4 @@
+#include "game/cheater/bot/bot.h"
 #include "game/cheater/developer_catalog.h"
 #include "game/shared/cheater_hooks.h"
 #include "game/shared/module.h"
@@ -9,10 +10,15 @@ class DeveloperTools : public Cheater, public Module {
  public:
   using Module::Module;
 
+  void Init() override { bot_.Init(); }
+
   void Step() override {}
   void SetLock(bool) override {}
   void UpdateRoom(Name) override {}
   void StartUpdateSubroom(Name) override {}
+
+ private:
+  Bot bot_{level};
 };
 
 }  // namespace

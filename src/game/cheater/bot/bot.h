@@ -1,0 +1,140 @@
+// The play-through bot: it works through the running chapter's quest at raised speed, one action a step.
+// It presses and drags where it can and takes shortcuts where it cannot, so unlike `playtest walk` it does
+// not prove that a chapter can be played. docs/developer-tools.md has its settings.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "game/cheater/bot/bot_settings.h"
+#include "game/cheater/bot/gate_tree.h"
+#include "game/shared/module.h"
+
+namespace qm {
+
+class Bot : public Module {
+ public:
+  // True when it did something, and the bot should only wait.
+  using Handler = std::function<bool()>;
+
+  explicit Bot(Level& level);
+  ~Bot() override;
+
+  void Init() override;
+
+  void BotStart();
+  void BotStop() { Stop(Outcome::kBrokenOff); }
+  void Toggle();
+  void BotRestartCurrentLevel();
+  bool IsRunning() const { return BotStartNow_; }
+  // Finds one object of the hidden-object scene on screen.
+  void BotStepHo();
+
+  // For a quest step that needs more than its hint record says. They are asked: before anything else; at the
+  // step's place; before the step is given up; and when the game stays locked after it.
+  void AddForceHandler(Name step, Handler func) { force_handlers_[std::string(step)] = std::move(func); }
+  void AddActionHandler(Name step, Handler func) { action_handlers_[std::string(step)] = std::move(func); }
+  void AddStackHandler(Name step, Handler func) { stack_handlers_[std::string(step)] = std::move(func); }
+  void AddLockHandler(Name step, Handler func) { lock_handlers_[std::string(step)] = std::move(func); }
+
+  void BotMouseDown(Point p) { scene.InjectPointerEvent(p, PointerEvent::kPress); }
+  void BotMouseUp(Point p) { scene.InjectPointerEvent(p, PointerEvent::kRelease); }
+  void BotMouseMove(Point p) { scene.InjectPointerEvent(p, PointerEvent::kMove); }
+  void BotMouseLeave(Point p) { scene.InjectPointerEvent(p, PointerEvent::kLeave); }
+  void BotMouseClick(Point p);
+  void MoveAndClick(Point p);
+  void BotMouseDragDrop(Point take, Point drop);
+
+ private:
+  enum class Outcome { kFinished, kBrokenOff };
+
+  // How often the same name has come in a row.
+  class Streak {
+   public:
+    // The length of the streak before this entry.
+    int Enter(Name name);
+
+   private:
+    std::string name_;
+    int length_ = 0;
+  };
+
+  // What every start empties.
+  struct Run {
+    Streak clicks;
+    Streak steps;
+    std::set<std::string> no_hint_skips;
+    NameMap<int> touched;
+    NameMap<int> use_tries;
+    std::string inv_obj_showed;
+    std::optional<std::pair<std::string, std::string>> last_hint;  // Place and step.
+    int locked_count = 0;
+    int use_place_clicks = 0;
+    int held_item_steps = 0;
+    int screenshot_steps = 0;
+  };
+
+  // Start and stop (bot.cpp).
+  void BotForceStart();
+  void Stop(Outcome outcome);
+  void StopAtGameEnd();
+  void ReleaseGame();
+  void BotLog(std::string_view text) const { HostLog(Cat("BotLog: ", text)); }
+  void BotMakeScreenshot();
+  void Delay(double seconds, Callback end);
+  bool HasInput(Name node) const;
+  static bool Execute(const NameMap<Handler>& handlers, Name step);
+  bool ExecuteActionHandler(const std::string& step);
+
+  // One step (bot_step.cpp). A step's name is empty when there is none.
+  void BotStep();
+  void Decide();
+  void BotStepWait();
+  void BotStepSkip(const std::string& step);
+  void WaitOrSkip(bool acted, std::string_view complaint, const std::string& step);
+  void FollowHint(const std::string& step, const HintRecord& record);
+  void ActAtPlace(const std::string& step, const HintRecord& record);
+  void ActWithoutHint(const std::string& step);
+  void CloseCompletionDialog();
+  bool WaitForHeldItem();
+  bool BotIsGameLocked();
+  bool BotIsStepChainLocked(Name step);
+  bool BotTryHint();
+  bool BotTrySkipMg(Name step);
+  void BotTryMakeScreenshot();
+  void BotLock(bool state) { CustomLock(state, "bot_lock_now"); }
+  std::string BotGetNextProgresName() const;
+  std::string BotGetCurrentPlace() const;
+  std::string PreviousOr(Name none) const {
+    return std::string(prg_previous_.empty() ? none : prg_previous_);
+  }
+
+  // Clicks, drags and item use (bot_hands.cpp). Each answers whether it did something.
+  bool BotTryObjClick(const std::string& obj_name, bool fake = false, std::string_view error_message = {});
+  void BotTryObjClick_FindClickablePoint(Name name);
+  void CallHandlers(Name name);
+  void TryObjDragDrop(const std::string& item, const std::string& place);
+  void Drop(const std::string& item, Point pointer, const std::function<Point()>& position);
+  bool BotTryObjUse(const std::string& item, const std::string& place);
+  bool BotTryUsePlaceClick(const std::string& place);
+  bool BotInvObjShow(const std::string& item);
+  bool BotIsObjDragNow(Name name) const;
+  bool BotTryTouch();
+  void BotToucherGetObjs(Name parent, std::vector<std::string>& found) const;
+
+  // Travel (bot_travel.cpp). One hop; false when the bot is there.
+  bool BotTryGoTo(const std::string& target, const HintRecord* record);
+  void Hop(const std::string& from, const std::string& target);
+
+  const BotSettings settings_;
+  bool BotStartNow_ = false;     // The bot runs.
+  bool BotStepNow_ = false;      // A step is running or scheduled.
+  bool BotStepNowEnded_ = true;  // No step is running or has been broken off by a fault.
+  std::string prg_previous_;
+  Run run_;
+  std::optional<GateTree> gate_tree_;
+  NameMap<Handler> force_handlers_, action_handlers_, stack_handlers_, lock_handlers_;
+  std::set<std::string> logged_clickers_;
+};
+
+}  // namespace qm

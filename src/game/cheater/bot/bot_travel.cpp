@@ -1,0 +1,50 @@
+#include "game/cheater/bot/bot.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kItemViewPrefix = "deploy_";
+constexpr const char* kItemViewClose = "spr_int_deploy_inv_close";
+
+}  // namespace
+
+bool Bot::BotTryGoTo(const std::string& target, const HintRecord* record) {
+  const std::string view = interface().GetCurrentInv();
+  if (!view.empty()) {
+    if (view == target) return false;
+    BotTryObjClick(kItemViewClose);
+    return true;
+  }
+
+  if (const std::string close_up = subroom().GetCurrentSubRoom(); !close_up.empty()) {
+    const bool nested = record && !record->subzz.empty();
+    if (nested && record->zz == close_up) {
+      Hop(close_up, target);
+    } else if (close_up == target || (nested && record->subzz == close_up)) {
+      return false;
+    } else {
+      BotTryObjClick(CloseButtonOf(close_up));
+    }
+    return true;
+  }
+
+  const std::string here = common().GetCurrentRoom();
+  if (here == target) return false;
+  if (target.starts_with(kItemViewPrefix)) {
+    const std::string item = target.substr(kItemViewPrefix.size());
+    if (BotInvObjShow(item)) BotTryObjClick(item);
+  } else {
+    Hop(here, target);
+  }
+  return true;
+}
+
+// A way back may lie under the inventory bar, so its handlers are called directly.
+void Bot::Hop(const std::string& from, const std::string& target) {
+  const std::string hop = gate_tree_->BotGetConnectedZRM(from, target).value_or(target);
+  BotTryObjClick(BotMakeGate(from, hop), /*fake=*/gate_tree_->BotIsParentRoom(from, hop));
+}
+
+}  // namespace qm

@@ -1,0 +1,28 @@
+#include "game/cheater/bot/botcontroller_impl.h"
+
+#include "game/cheater/bot/bot.h"
+#include "game/interface/int_taskminipanel.h"
+#include "game/levels/common/hints.h"
+#include "game/shared/interface/interface.h"
+
+namespace qm {
+
+// These puzzles lie in close-ups and have no skip, so the bot's own rules would stop at them.
+void AddChapterHandlers(Bot& bot) {
+  // Their hint targets move on to whatever is to be pressed next.
+  for (const Name step : {"win_tapnumbers", "win_chest"}) {
+    bot.AddActionHandler(step, [&bot, step] {
+      bot.MoveAndClick(bot.scene.GetNodePosition(bot.hints().Find(step)->use_place));
+      return true;
+    });
+  }
+  for (const Name search : {"win_car", "win_scooter"}) {
+    bot.AddActionHandler(search, [&bot] {
+      const auto candidates = bot.interface().Find(InterfaceWidget_TaskMiniPanel)->HintCandidates();
+      if (!candidates.empty()) bot.MoveAndClick(bot.scene.GetNodePosition(candidates.front().front()));
+      return true;
+    });
+  }
+}
+
+}  // namespace qm

@@ -1,0 +1,170 @@
+#include "game/cheater/bot/bot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "game/cheater/bot/point_search.h"
+#include "game/levels/common/hints.h"
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/messages.h"
+#include "playtest/game/walker.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kByHand = "програмное выполнение прогресса";
+
+class BotTest : public testing::Test {
+ protected:
+  void Boot(ConfigValues config = {}, bool developer = true) {
+    config.emplace("bot.screenshot_steps_wait", "0");
+    const auto keep = [this](std::string_view line) { log_.emplace_back(line); };
+    player_.emplace(PlayerOptions{.config = std::move(config), .developer = developer, .log = keep});
+  }
+
+  // A bot of the test's own, in a game that has been played up to and including the event.
+  Bot& BotAfter(Name event, ConfigValues config = {}) {
+    config.emplace("bot.all_objs_touch", "0");
+    Boot(std::move(config), /*developer=*/false);
+    Walker(*player_, {}).WalkUntil(event);
+    Bot& bot = player_->level().Add<Bot>();
+    bot.Init();
+    return bot;
+  }
+
+  int RunToExit() {
+    player_->WaitUntil([&] { return player_->IsClosed(); }, "the bot to end the game", 3000);
+    return player_->host().ExitStatus().value_or(-1);
+  }
+
+  void WaitFor(Name event) {
+    player_->WaitUntil([&] { return player_->Record().CurrentSet().IsDone(event); }, event);
+  }
+
+  long Logged(Name text) const {
+    return std::ranges::count_if(log_, [text](const std::string& line) { return Contains(line, text); });
+  }
+
+  std::vector<std::string> log_;
+  std::optional<GamePlayer> player_;
+};
+
+TEST_F(BotTest, AnAutomaticRunPlaysTheFirstChapterAndEndsTheApplication) {
+  Boot({{"bot.start", "1"}});
+  EXPECT_EQ(RunToExit(), 0);
+  EXPECT_TRUE(player_->Record().Set(SetId::std).IsDone("see_outro"));
+  // The mailbox's dial has no skip.
+  EXPECT_EQ(Logged(kByHand), 1);
+  EXPECT_EQ(Logged(Cat(kByHand, " win_mailbox")), 1);
+}
+
+TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
+  Boot({{"bot.start", "1"},
+        {"bot.allow_skip", "false"},
+        {"bot.clicker.get_toolboxplus", "by the tester"},
+        {"bot.all_objs_touch", "0"}});
+  EXPECT_NE(RunToExit(), 0);
+  EXPECT_EQ(Logged("BotLog: by the tester"), 1);
+  EXPECT_EQ(Logged("бот не смог выполнить 'get_toolboxplus'"), 1);
+}
+
+TEST_F(BotTest, AJumpToAChapterThatTheBuildLacksFails) {
+  Boot({{"bot.start", "2"}});
+  EXPECT_NE(RunToExit(), 0);
+}
+
+TEST_F(BotTest, ItLeavesACloseUpToOpenAnItem) {
+  Bot& bot = BotAfter("get_flatkey");
+  if (!player_->level().subroom().IsInSubRoom()) player_->Press("gzz_crater_skeleton");
+  player_->Settle();
+  bot.BotStart();
+  WaitFor("use_flatkey");
+  EXPECT_EQ(Logged(kByHand), 0);
+}
+
+TEST_F(BotTest, HandlersAreAskedBeforeAStepIsCompletedByHand) {
+  Bot& bot = BotAfter("get_elf", {{"bot.game_prg_repiats_count", "4"}});
+  std::string calls;
+  bot.AddForceHandler("get_toolboxplus", [&] { return (calls += 'f').size() == 1; });
+  bot.AddActionHandler("get_toolboxplus", [] { return true; });
+  bot.AddStackHandler("get_toolboxplus", [&] { return std::ranges::count(calls += 's', 's') == 1; });
+  bot.BotStart();
+  WaitFor("get_toolboxplus");
+  EXPECT_EQ(calls, "fffffffsfs");
+  EXPECT_EQ(Logged(kByHand), 1);
+}
+
+TEST_F(BotTest, ALastingLockStopsItAndItCanBeStartedAgain) {
+  Bot& bot = BotAfter("get_elf", {{"bot.game_lock_check_max", "3"}});
+  bot.Lock(true);
+  bot.Toggle();
+  player_->WaitUntil([&] { return !bot.IsRunning(); });
+  EXPECT_EQ(Logged("Игра заблокированна"), 1);
+  EXPECT_EQ(player_->host().dev.ClockScale(), 1);
+  bot.Lock(false);
+  bot.Toggle();
+  WaitFor("get_toolboxplus");
+}
+
+TEST_F(BotTest, ItCanPressTheHintAtEveryStep) {
+  Bot& bot = BotAfter("get_elf", {{"bot.hint_on_step", "true"}, {"bot.hint_screenshot_time", "-1"}});
+  int hints = 0;
+  const Subscription counter =
+      bot.bus.BusSubscribe<Event_ButtonHint_Click>([&](const auto& press) { hints += press.hint_state; });
+  bot.BotStart();
+  WaitFor("use_flatkey");
+  EXPECT_GE(hints, 4);
+  EXPECT_EQ(Logged(kByHand), 0);
+}
+
+TEST_F(BotTest, ADragByPointsUsesAnItemAndSingleFindsWinASearch) {
+  Bot& bot = BotAfter("get_sandpaper");
+  const HintRecord use = *bot.hints().Find("use_spreader");
+  player_->Settle();
+  bot.subroom().GotoSubRoom(use.zz);
+  bot.interface().InventoryAutoHideSet(false);
+  player_->Wait(2);
+  bot.BotMouseDragDrop(player_->PointOn(use.inv_obj), player_->PointOn(use.use_place));
+  WaitFor("use_spreader");
+
+  player_->Settle();
+  bot.GotoRoom("ho_inplane");
+  for (int find = 0; find < 100 && !bot.IsEventDone("win_inplane"); ++find) {
+    player_->Wait(3);
+    bot.BotStepHo();
+  }
+  EXPECT_TRUE(bot.IsEventDone("win_inplane") || bot.interface().GetIntShown() == "int_dialog_ho");
+}
+
+TEST_F(BotTest, ALevelSwitchPutsTheClockBack) {
+  BotAfter("get_elf").BotStart();
+  EXPECT_EQ(player_->host().dev.ClockScale(), 5);
+  player_->level().common().LevelSwitch(LevelId::level1);
+  player_->Step();
+  EXPECT_EQ(player_->host().dev.ClockScale(), 1);
+}
+
+TEST_F(BotTest, ThePointSearchFindsAnUncoveredPartAndEndsOnANodeWithoutSize) {
+  Boot();
+  Scene& scene = player_->scene();
+  const auto add = [&](Name name, double z, Rect area) {
+    scene.CreateSceneNode(name, NodeKind::obj);
+    scene.SetNodeParent(name, SceneOrigin);
+    scene.SetSceneProps(name,
+                        {prop::pos_x = 300, prop::pos_y = 300, prop::pos_z = z, prop::inputrect_init = true,
+                         prop::inputrect_x = area.x, prop::inputrect_y = area.y, prop::inputrect_w = area.w,
+                         prop::inputrect_h = area.h});
+  };
+  add("obj_target", 1e6, {-50, -50, 100, 100});
+  add("obj_cover", 2e6, {-30, -30, 60, 60});
+  add("obj_empty", 3e6, {});
+  const std::optional<Point> found = FindClickablePoint(scene, "obj_target").found;
+  ASSERT_TRUE(found);
+  EXPECT_EQ(scene.NodeAt(*found), "obj_target");
+  EXPECT_FALSE(FindClickablePoint(scene, "obj_empty").found);
+}
+
+}  // namespace
+}  // namespace qm
