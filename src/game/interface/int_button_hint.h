@@ -11,6 +11,7 @@ class IntButtonHint : public RechargeButton {
       : RechargeButton(level, module, {&CustomMode::hint, &CustomMode::hint_value, 'H'}) {}
 
   void MouseDown() override;
+  void SetFreeze(bool frozen) { scene.SetSceneProps("spr_int_button_hint_freeze", {prop::visible = frozen}); }
 
  private:
   double ConfiguredSeconds() const override;

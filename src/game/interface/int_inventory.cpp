@@ -1,6 +1,8 @@
 #include "game/interface/int_inventory.h"
 
+#include "game/interface/int_taskheader.h"
 #include "game/shared/interface/hover_glow.h"
+#include "game/shared/interface/interface.h"
 #include "platform/host.h"
 
 namespace qm {
@@ -150,7 +152,7 @@ void IntInventory::RequestClose() {
 void IntInventory::CloseIfIdle() {
   const bool busy =
       is_mouse_over_inventory_ || flying_in_ > 0 || flying_back_ > 0 || !m_dragging_object_.empty();
-  if (!is_inventory_opened_ || !is_autohide_ || busy) return;
+  if (!is_inventory_opened_ || is_opened_for_taskheader_ || !is_autohide_ || busy) return;
   is_inventory_opened_ = false;
   Slide(false);
 }
@@ -169,6 +171,24 @@ void IntInventory::SetAutohide(bool autohide, bool force) {
   is_inventory_opened_ = true;
   scene.StopTween(kPanel, Channel::pos_y);
   scene.SetSceneProps(kPanel, {prop::pos_y = SHOW_POS_Y});
+}
+
+void IntInventory::ShowForTaskHeader() {
+  is_opened_for_taskheader_ = is_inventory_opened_ = true;
+  scene.TweenProperty(kPanel, Channel::pos_y, IntTaskHeader::RiseKeys(scene.Props(kPanel).pos_y, SHOW_POS_Y));
+}
+
+void IntInventory::HideForTaskHeader() {
+  is_opened_for_taskheader_ = false;
+  // A bar that the player has locked stays open.
+  if (!is_autohide_) return;
+  is_inventory_opened_ = false;
+  scene.TweenProperty(kPanel, Channel::pos_y, IntTaskHeader::SinkKeys(scene.Props(kPanel).pos_y, HIDE_POS_Y));
+}
+
+void IntInventory::Switch() {
+  if (IntTaskHeader* header = interface().Find(InterfaceWidget_TaskHeader))
+    header->MouseDown(IntTaskHeader::Tab::inventory);
 }
 
 void IntInventory::SetFreeze(bool frozen) {

@@ -29,6 +29,12 @@ class IntInventory : public Widget {
   void Slide(bool open);
   void SetFreeze(bool frozen);
 
+  // As a tab of the task header, the bar stays open for the whole search.
+  void ShowForTaskHeader();
+  void HideForTaskHeader();
+  // Brings its tab to the front.
+  void Switch();
+
  private:
   // The item's own handlers, which the bar wraps while it holds the item.
   struct OwnHandlers {
@@ -63,6 +69,7 @@ class IntInventory : public Widget {
   int flying_back_ = 0;
   int flights_started_ = 0;
   bool is_inventory_opened_ = false;
+  bool is_opened_for_taskheader_ = false;
   bool is_mouse_over_inventory_ = false;
   bool is_autohide_ = true;
   bool is_objects_moving_ = false;

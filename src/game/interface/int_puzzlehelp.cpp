@@ -27,8 +27,8 @@ constexpr double kRefreshSeconds = 0.03;
 
 void IntPuzzleHelp::Init() {
   for (const Name button : {"skip", "close"}) {
-    HoverGlow{Cat("spr_int_puzzlehelp_", button, "_focus")}.Bind(*this,
-                                                                 Cat("obj_int_puzzlehelp_button_", button));
+    HoverGlow{Cat("spr_int_puzzlehelp_", button, "_focus"), Cat("anm_int_puzzlehelp_", button, "_focus")}
+        .Bind(*this, Cat("obj_int_puzzlehelp_button_", button));
   }
   OnPress(kSkipButton, [this] { Skip(); });
   for (const Name way_out : {"obj_int_puzzlehelp_button_close", "obj_int_puzzlehelp_back"})

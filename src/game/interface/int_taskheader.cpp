@@ -20,6 +20,14 @@ HoverGlow Glow(Tab tab) { return {Cat("spr_int_taskheader_", NameOf(tab), "_focu
 
 }  // namespace
 
+std::vector<Keyframe> IntTaskHeader::RiseKeys(double from, double to) {
+  return {{0, kLinear, from}, {MOVE_ANIM_TIME_BEG, kLinear, from}, {MOVE_ANIM_TIME_END, kEaseOut, to}};
+}
+
+std::vector<Keyframe> IntTaskHeader::SinkKeys(double from, double to) {
+  return {{0, kLinear, from}, {MOVE_ANIM_TIME_BEG, kEaseIn, to}, {MOVE_ANIM_TIME_END, kLinear, to}};
+}
+
 void IntTaskHeader::Init() {
   for (const Tab tab : kTabs) {
     const std::string button = Cat("obj_int_taskheader_", NameOf(tab));
@@ -38,10 +46,7 @@ void IntTaskHeader::Show() {
   state_ = State::show;
   BringToFront(Tab::taskpanel);
   scene.SetSceneProps(root(), {prop::active = true, prop::visible = true});
-  scene.TweenProperty(kSlider, Channel::pos_y,
-                      {{0, kLinear, MOVE_ANIM_POS_Y_BOT},
-                       {MOVE_ANIM_TIME_BEG, kLinear, MOVE_ANIM_POS_Y_BOT},
-                       {MOVE_ANIM_TIME_END, kEaseOut, MOVE_ANIM_POS_Y_TOP}},
+  scene.TweenProperty(kSlider, Channel::pos_y, RiseKeys(MOVE_ANIM_POS_Y_BOT, MOVE_ANIM_POS_Y_TOP),
                       [this] { scene.SetSceneProps(root(), {prop::input = true}); });
 }
 
@@ -50,10 +55,7 @@ void IntTaskHeader::Hide() {
   state_ = State::hiding;
   BringToFront(Tab::taskpanel);
   scene.SetSceneProps(root(), {prop::input = false});
-  scene.TweenProperty(kSlider, Channel::pos_y,
-                      {{0, kLinear, scene.Props(kSlider).pos_y},
-                       {MOVE_ANIM_TIME_BEG, kEaseIn, MOVE_ANIM_POS_Y_BOT},
-                       {MOVE_ANIM_TIME_END, kLinear, MOVE_ANIM_POS_Y_BOT}},
+  scene.TweenProperty(kSlider, Channel::pos_y, SinkKeys(scene.Props(kSlider).pos_y, MOVE_ANIM_POS_Y_BOT),
                       [this] {
                         state_ = State::hide;
                         interface().WidgetSetInput(InterfaceWidget_Inventory, true);
@@ -67,7 +69,6 @@ void IntTaskHeader::MouseDown(Tab tab) {
 
 void IntTaskHeader::BringToFront(Tab tab) {
   interface().WidgetSetInput(InterfaceWidget_Inventory, tab == Tab::inventory);
-  if (tab == Tab::inventory) interface().InventoryOpen();
   for (const Tab each : kTabs) {
     FadeAtPace(Glow(each).focus, each == tab ? 1 : 0, each == tab ? 0 : MOUSE_OVER_ANIM_TIME, {}, kEaseIn);
     const std::string widget = Cat("int_", NameOf(each));

@@ -13,6 +13,10 @@ class IntTaskHeader : public Widget {
 
   enum class Tab { inventory, taskpanel };
 
+  // The tabs, the bar and the panel rise and sink together, each between its own two heights.
+  static std::vector<Keyframe> RiseKeys(double from, double to);
+  static std::vector<Keyframe> SinkKeys(double from, double to);
+
   void Init() override;
 
   void Show();

@@ -1,6 +1,8 @@
 #include "game/interface/int_taskpanel.h"
 
+#include "game/interface/int_taskheader.h"
 #include "game/levels/common/port.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "game/shared/room.h"
@@ -39,19 +41,40 @@ void IntTaskPanel::Init() {
 }
 
 void IntTaskPanel::Show(TaskList tasks) {
-  Begin(std::move(tasks), room().GetCurrent());
-  scene.SetSceneProps(kBody, {prop::active = true, prop::visible = true});
-  scene.TweenProperty(kSlider, Channel::pos_y,
-                      {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}},
-                      [this] { scene.SetSceneProps(kBody, {prop::input = true}); });
+  Raise(std::move(tasks),
+        {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}});
 }
 
 void IntTaskPanel::Hide() {
+  Lower({{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}});
+}
+
+void IntTaskPanel::ShowForTaskHeader(TaskList tasks) {
+  // The tab names the list.
+  scene.SetSceneProps("obj_int_taskpanel_heading", {prop::visible = false});
+  Raise(std::move(tasks), IntTaskHeader::RiseKeys(MOVE_ANIM_POS_Y_BOT, MOVE_ANIM_POS_Y_TOP));
+}
+
+void IntTaskPanel::HideForTaskHeader() {
+  Lower(IntTaskHeader::SinkKeys(scene.Props(kSlider).pos_y, MOVE_ANIM_POS_Y_BOT));
+}
+
+void IntTaskPanel::Switch() {
+  if (IntTaskHeader* header = interface().Find(InterfaceWidget_TaskHeader))
+    header->MouseDown(IntTaskHeader::Tab::taskpanel);
+}
+
+void IntTaskPanel::Raise(TaskList tasks, std::vector<Keyframe> keys) {
+  Begin(std::move(tasks), room().GetCurrent());
+  scene.SetSceneProps(kBody, {prop::active = true, prop::visible = true});
+  scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys),
+                      [this] { scene.SetSceneProps(kBody, {prop::input = true}); });
+}
+
+void IntTaskPanel::Lower(std::vector<Keyframe> keys) {
   if (!End()) return;
   scene.SetSceneProps(kBody, {prop::input = false});
-  scene.TweenProperty(kSlider, Channel::pos_y,
-                      {{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}},
-                      [this] { SetLive(kBody, false); });
+  scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys), [this] { SetLive(kBody, false); });
 }
 
 void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
@@ -62,6 +85,10 @@ void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
 
 void IntTaskPanel::SetTitleVisible(bool visible) {
   scene.SetSceneProps("spr_int_taskpanel_title", {prop::visible = visible});
+}
+
+void IntTaskPanel::SetFreeze(bool frozen) {
+  scene.SetSceneProps("spr_int_taskpanel_freeze", {prop::visible = frozen});
 }
 
 void IntTaskPanel::OnLastFind() {

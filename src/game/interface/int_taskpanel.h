@@ -14,11 +14,20 @@ class IntTaskPanel : public TaskListWidget {
   // For the scene on screen.
   void Show(TaskList tasks);
   void Hide();
+  // The same as a tab of the task header, moving with it.
+  void ShowForTaskHeader(TaskList tasks);
+  void HideForTaskHeader();
+  // Brings its tab to the front.
+  void Switch();
   // Swaps the text rows for the scene's own list "obj_<scene>_taskpanel", or back.
   void SetOwnPanel(Name scene_name, bool own);
   void SetTitleVisible(bool visible);
+  void SetFreeze(bool frozen);
 
  private:
+  void Raise(TaskList tasks, std::vector<Keyframe> keys);
+  void Lower(std::vector<Keyframe> keys);
+
   void OnLastFind() override;
   bool MayHint(const std::string& row_id) const override;
   bool NeedsWholeAlternative() const override;

@@ -6,6 +6,7 @@
 #include "game/interface/int_complex_inv.h"
 #include "game/interface/int_deploy_mini_ho.h"
 #include "game/interface/int_hidenseek.h"
+#include "game/interface/int_inventory.h"
 #include "game/interface/int_loading.h"
 #include "game/interface/int_loupe.h"
 #include "game/interface/int_pet.h"
@@ -18,6 +19,7 @@
 #include "game/levels/common/item_views.h"
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/common.h"
+#include "game/shared/interface/freeze_switch.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/subroom.h"
 #include "playtest/game/game_player.h"
@@ -107,6 +109,8 @@ TEST_F(SpareWidgets, PuzzleHelpSkipsOnePartOnceCharged) {
   hud().PuzzleHelpShow("bbt_loupe_active");
   Wait(1.5);
   EXPECT_NEAR(hud().PuzzleHelpGetTime(), 0.1, 0.01);
+  EXPECT_NEAR(scene().Props("spr_int_puzzlehelp_skip_load_right").ang, 0, 0.01);
+  EXPECT_NEAR(scene().Props("spr_int_puzzlehelp_skip_load_left").ang, -2.51, 0.1);
   Press("obj_int_puzzlehelp_button_skip");
   Wait(1);
   EXPECT_EQ(puzzle.part, 1);
@@ -115,6 +119,10 @@ TEST_F(SpareWidgets, PuzzleHelpSkipsOnePartOnceCharged) {
   Press("obj_int_puzzlehelp_button_skip");
   EXPECT_EQ(puzzle.part, 2);
   EXPECT_TRUE(Record().CurrentSet().Find("win_superpuzzle")->skippuzzle_clk);
+  Hover("obj_int_puzzlehelp_button_close");
+  Wait(0.5);
+  EXPECT_EQ(scene().Props("anm_int_puzzlehelp_close_focus").alp, 1);
+  EXPECT_EQ(scene().Props("anm_int_puzzlehelp_skip_focus").alp, 0);
   Press("obj_int_puzzlehelp_button_close");
   Wait(0.5);
   EXPECT_FALSE(scene().IsShown("obj_int_puzzlehelp"));
@@ -256,10 +264,37 @@ TEST_F(SpareWidgets, TheHeaderSwapsBarAndListAndAFindSwapsThemBack) {
   EXPECT_TRUE(bar_in_front());
   hud().TaskPanelTaskComplete("pots", "spr_terrace_teapot", true);
   EXPECT_FALSE(bar_in_front());
+  hud().Find(InterfaceWidget_Inventory)->Switch();
+  EXPECT_TRUE(bar_in_front());
   hud().TaskPanelHide();
   Wait(1.5);
   EXPECT_FALSE(scene().IsShown("int_taskheader"));
   EXPECT_TRUE(scene().Props("int_inventory").input);
+}
+
+TEST_F(SpareWidgets, TheHeaderHoldsTheBarOpenAndLeavesALockedOneSo) {
+  const auto bar_is_open = [&] { return scene().Props("obj_int_inventory").pos_y < 0; };
+  hud().WidgetAdd(InterfaceWidget_TaskHeader, 12);
+  for (const bool autohide : {true, false}) {
+    hud().InventoryAutoHideSet(autohide, true);
+    hud().TaskPanelShow({{"pots", 2}});
+    hud().InventoryClose();
+    Wait(1.5);
+    EXPECT_TRUE(bar_is_open());
+    hud().TaskPanelHide();
+    Wait(1.5);
+    EXPECT_EQ(bar_is_open(), !autohide);
+  }
+}
+
+TEST_F(SpareWidgets, FrostLastsUntilAWarmRoom) {
+  hud().WidgetAdd(InterfaceWidget_Pet, 12);
+  FreezeSwitch frost(hud(), {{"rm_glacier", true}, {"rm_terrace", false}});
+  for (const Name room : {"rm_glacier", "rm_unlisted", "rm_terrace"}) {
+    frost.SetFreeze(room);
+    for (const Name widget : {"inventory", "pet", "button_hint", "taskpanel"})
+      EXPECT_EQ(scene().Props(Cat("spr_int_", widget, "_freeze")).visible, room != "rm_terrace") << widget;
+  }
 }
 
 TEST_F(SpareWidgets, TheLoadingQuillKeepsTurning) {

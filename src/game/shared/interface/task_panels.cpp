@@ -1,4 +1,5 @@
 #include "game/interface/int_dialog_ho.h"
+#include "game/interface/int_inventory.h"
 #include "game/interface/int_taskheader.h"
 #include "game/interface/int_taskminipanel.h"
 #include "game/interface/int_taskpanel.h"
@@ -9,16 +10,27 @@ namespace qm {
 
 void Interface::TaskPanelShow(TaskList tasks) {
   IntTaskHeader* header = Find(InterfaceWidget_TaskHeader);
-  header ? header->Show() : SetInventoryInPlay(false);
+  if (header) {
+    header->Show();
+    Tell(InterfaceWidget_Inventory, &IntInventory::ShowForTaskHeader);
+  } else {
+    SetInventoryInPlay(false);
+  }
   bus.BusSend(AllowZoomCommand{.zoom = true});
-  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::Show, std::move(tasks));
+  Tell(InterfaceWidget_TaskPanel, header ? &IntTaskPanel::ShowForTaskHeader : &IntTaskPanel::Show,
+       std::move(tasks));
 }
 
 void Interface::TaskPanelHide() {
   IntTaskHeader* header = Find(InterfaceWidget_TaskHeader);
-  header ? header->Hide() : SetInventoryInPlay(true);
+  if (header) {
+    header->Hide();
+    Tell(InterfaceWidget_Inventory, &IntInventory::HideForTaskHeader);
+  } else {
+    SetInventoryInPlay(true);
+  }
   bus.BusSend(AllowZoomCommand{.zoom = false});
-  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::Hide);
+  Tell(InterfaceWidget_TaskPanel, header ? &IntTaskPanel::HideForTaskHeader : &IntTaskPanel::Hide);
 }
 
 void Interface::SetInventoryInPlay(bool in_play) {
@@ -27,7 +39,7 @@ void Interface::SetInventoryInPlay(bool in_play) {
 }
 
 void Interface::TaskPanelTaskComplete(Name task, Name object, bool no_animation) {
-  Tell(InterfaceWidget_TaskHeader, &IntTaskHeader::MouseDown, IntTaskHeader::Tab::taskpanel);
+  Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::Switch);
   Tell(InterfaceWidget_TaskPanel, &IntTaskPanel::CompleteTask, task, object, no_animation);
 }
 
