@@ -46,7 +46,9 @@ void SendPaused(Host& host, bool paused) {
 
 void SaveScreenshot(Host& host, const std::function<bool(const std::string& file)>& write) {
   const std::string stem = Config::LocalTimeText("screenshot-%Y%m%d-%H%M%S");
-  if (host.desktop.SaveDocument(stem, ".png", write)) Send(host, ScreenshotSavedEvent{});
+  // A failure is logged. The event is sent all the same, since review mode halts the level until it comes.
+  host.desktop.SaveDocument(stem, ".png", write);
+  Send(host, ScreenshotSavedEvent{});
 }
 
 }  // namespace qm

@@ -22,8 +22,8 @@ void SendKey(Host& host, Scene& scene, int key, bool alt = false);
 // The messages with which the present platform tells that the game was put away, or is back.
 void SendPaused(Host& host, bool paused);
 
-// Answers TakeScreenshotCommand: has `write` fill a PNG file among the documents, and tells the game when it
-// has.
+// Answers TakeScreenshotCommand: has `write` fill a PNG file among the documents, then tells the game, even
+// if that failed.
 void SaveScreenshot(Host& host, const std::function<bool(const std::string& file)>& write);
 
 }  // namespace qm
