@@ -125,10 +125,13 @@ void QuickTools::SoundhelperInit() {
     }
     top += kLinePitch * column.lines + 30;
   }
-  // A subscriber lasts as long as the level, so it holds the scene and not this tool.
-  for (const auto& record : hints().hint) {
-    AddSubscriber(Cat(record.first, "_end"),
-                  [&scene = scene, event = record.first] { SoundHelperShow(scene, kActionsDone, event); });
+  // An action ends by raising its event, or only the stage that changes its room. A subscriber lasts as long
+  // as the level, so it does not hold this tool.
+  for (const auto& hint : hints().hint) {
+    const auto show = [&scene = scene, &record = profile_data, event = hint.first] {
+      if (record.CurrentSet().IsDone(event)) SoundHelperShow(scene, kActionsDone, event);
+    };
+    for (const Name stage : {"", "_loc"}) AddSubscriber(Cat(hint.first, stage), show);
   }
 }
 

@@ -24,9 +24,12 @@ enum {
   kSpace = 32,
   kPageUp = 33,
   kPageDown = 34,
+  kEnd = 35,
   kDelete = 46,
   kNumpad6 = 102,
   kF12 = 123,
+  kNumLock = 144,
+  kScrollLock = 145,
   kPlus = 187
 };
 
@@ -94,6 +97,43 @@ TEST(PanelInTheMenu, OffersOnlyTheConsoleAndOnlyInTheDeveloperBuild) {
     EXPECT_EQ(player.scene().IsShown("spr_cheater_execute_back"), developer);
     EXPECT_FALSE(player.scene().IsShown("spr_cheater_room_back"));
   }
+}
+
+TEST(PanelInTheMenu, LeavesTheIntroByKeyAndCanBeBuiltAgain) {
+  GamePlayer player({.config = {{"dev.host", "1"}}, .developer = true});
+  player.WaitUntil([&] { return player.CurrentRoom() == "rm_intro"; });
+  player.Wait(1);
+  player.Key('W');
+  player.WaitUntil([&] { return player.CurrentRoom() == "rm_menu"; }, "the menu", 2);
+
+  player.Key(kF12);
+  player.level().CheaterReset();
+  player.Wait(1);
+  EXPECT_TRUE(player.scene().Props(LevelRoot).active);
+  EXPECT_EQ(player.scene().Props("txt_cheater_current_room").text, "rm_menu");
+}
+
+TEST_F(PanelTest, TheMonitorListsFinishedActions) {
+  Press("gzz_crater_plane");
+  Settle();
+  Press("spr_plane_toolboxplus");
+  Settle();
+  EXPECT_EQ(Text("txt_cheater_soundhelper_ActionsDone_2_1"), "get_toolboxplus");
+  EXPECT_EQ(Text("txt_cheater_soundhelper_ActionsDone_2_2"), "2_1");
+}
+
+TEST_F(DesignerTest, KeysHideTheHudSlowTheClockAndLoadTheChapterAgain) {
+  Key(kScrollLock);
+  Wait(1);
+  EXPECT_FALSE(scene().IsShown("int_inventory"));
+  Key(kNumLock);
+  EXPECT_EQ(host().dev.ClockScale(), 0.2);
+  Key(kNumLock);
+  Key('Q');
+  Key(kEnd);
+  Settle();
+  EXPECT_TRUE(scene().IsShown("int_inventory"));
+  EXPECT_TRUE(IsDone("get_elf"));
 }
 
 TEST_F(PanelTest, TheStatusFollowsTheGameWhileThePanelIsHidden) {
