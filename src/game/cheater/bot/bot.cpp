@@ -73,8 +73,8 @@ void Bot::BotForceStart() {
 void Bot::BotStart() {
   if (BotStartNow_ || BotStepNow_) return;
   interface().InventoryAutoHideSet(false);
-  gate_tree_.emplace(level.game, [this](Name gate) { return scene.Exists(gate); });
-  common().LogTrace(gate_tree_->Describe());
+  BotGateConnection_.emplace(level.game, [this](Name gate) { return scene.Exists(gate); });
+  common().LogTrace(BotGateConnection_->Describe());
   run_ = {};
   BotStartNow_ = true;
   host.dev.SetBotSpeedMode(true, settings_.BOT_SPEED);
@@ -134,8 +134,8 @@ bool Bot::Execute(const NameMap<Handler>& handlers, Name step) {
 // A step with a configured clicker is left to the tester.
 bool Bot::ExecuteActionHandler(const std::string& step) {
   const std::string clicker = host.config.ReadConfigValue("bot.clicker." + step);
-  if (clicker.empty()) return Execute(action_handlers_, step);
-  if (logged_clickers_.insert(step).second) {
+  if (clicker.empty()) return Execute(ActionHandler_events_, step);
+  if (ExecuteActionHandler_clicker_.insert(step).second) {
     BotLog("ExecuteActionHandler from config >> " + step);
     BotLog(clicker);
   }

@@ -32,10 +32,12 @@ class Bot : public Module {
 
   // For a quest step that needs more than its hint record says. They are asked: before anything else; at the
   // step's place; before the step is given up; and when the game stays locked after it.
-  void AddForceHandler(Name step, Handler func) { force_handlers_[std::string(step)] = std::move(func); }
-  void AddActionHandler(Name step, Handler func) { action_handlers_[std::string(step)] = std::move(func); }
-  void AddStackHandler(Name step, Handler func) { stack_handlers_[std::string(step)] = std::move(func); }
-  void AddLockHandler(Name step, Handler func) { lock_handlers_[std::string(step)] = std::move(func); }
+  void AddForceHandler(Name step, Handler func) { ForceHandler_events_[std::string(step)] = std::move(func); }
+  void AddActionHandler(Name step, Handler func) {
+    ActionHandler_events_[std::string(step)] = std::move(func);
+  }
+  void AddStackHandler(Name step, Handler func) { StackHandler_events_[std::string(step)] = std::move(func); }
+  void AddLockHandler(Name step, Handler func) { LockHandler_events_[std::string(step)] = std::move(func); }
 
   void BotMouseDown(Point p) { scene.InjectPointerEvent(p, PointerEvent::kPress); }
   void BotMouseUp(Point p) { scene.InjectPointerEvent(p, PointerEvent::kRelease); }
@@ -61,17 +63,17 @@ class Bot : public Module {
 
   // What every start empties.
   struct Run {
-    Streak clicks;
-    Streak steps;
-    std::set<std::string> no_hint_skips;
-    NameMap<int> touched;
-    NameMap<int> use_tries;
-    std::string inv_obj_showed;
+    Streak BotClickLoggerChain;
+    Streak BotStepChain_log;
+    std::set<std::string> BotNoHintSkips;
+    NameMap<int> BotTryTouch_touched;
+    NameMap<int> BotTryObjUse_activator;
+    std::string BotInvObjShowed;
     std::optional<std::pair<std::string, std::string>> last_hint;  // Place and step.
-    int locked_count = 0;
-    int use_place_clicks = 0;
-    int held_item_steps = 0;
-    int screenshot_steps = 0;
+    int BotIsGameLocked_count = 0;
+    int BotTryUsePlaceClickNow = 0;
+    int BotStep_obj_in_transporter_steps = 0;
+    int BotTryMakeScreenshot_stepCounter = 0;
   };
 
   // Start and stop (bot.cpp).
@@ -106,7 +108,7 @@ class Bot : public Module {
   std::string BotGetNextProgresName() const;
   std::string BotGetCurrentPlace() const;
   std::string PreviousOr(Name none) const {
-    return std::string(prg_previous_.empty() ? none : prg_previous_);
+    return std::string(Bot_prg_previous_.empty() ? none : Bot_prg_previous_);
   }
 
   // Clicks, drags and item use (bot_hands.cpp). Each answers whether it did something.
@@ -130,11 +132,11 @@ class Bot : public Module {
   bool BotStartNow_ = false;     // The bot runs.
   bool BotStepNow_ = false;      // A step is running or scheduled.
   bool BotStepNowEnded_ = true;  // No step is running or has been broken off by a fault.
-  std::string prg_previous_;
+  std::string Bot_prg_previous_;
   Run run_;
-  std::optional<GateTree> gate_tree_;
-  NameMap<Handler> force_handlers_, action_handlers_, stack_handlers_, lock_handlers_;
-  std::set<std::string> logged_clickers_;
+  std::optional<GateTree> BotGateConnection_;
+  NameMap<Handler> ForceHandler_events_, ActionHandler_events_, StackHandler_events_, LockHandler_events_;
+  std::set<std::string> ExecuteActionHandler_clicker_;
 };
 
 }  // namespace qm

@@ -47,7 +47,7 @@ bool Bot::BotTryObjClick(const std::string& obj_name, bool fake, std::string_vie
     BotLog(Cat("BotTryObjClick: '", obj_name, "' - объект не существует или Input выключен"));
     return false;
   }
-  const int clicks = run_.clicks.Enter(obj_name);
+  const int clicks = run_.BotClickLoggerChain.Enter(obj_name);
   if (clicks >= settings_.BOT_CLICKS_BEFORE_STOP) return false;
 
   std::string name = obj_name;
@@ -144,7 +144,7 @@ bool Bot::BotTryObjUse(const std::string& item, const std::string& place) {
     return false;
   }
   if (!props->input || !props->drag) {
-    if (run_.use_tries[item]++ >= kTriesBeforeForcing) {
+    if (run_.BotTryObjUse_activator[item]++ >= kTriesBeforeForcing) {
       BotLog(Cat("BotTryObjUse: '", item, "' - у объекта для драга выключен ",
                  props->input ? "Drag" : "Input", ", включаем програмно"));
       scene.SetSceneProps(item, {(props->input ? prop::drag : prop::input) = true});
@@ -155,14 +155,14 @@ bool Bot::BotTryObjUse(const std::string& item, const std::string& place) {
     BotLog(Cat("BotTryObjUse: '", place, "' - места применения не существует"));
     return false;
   }
-  if (run_.clicks.Enter(item) >= settings_.BOT_CLICKS_BEFORE_STOP) return false;
+  if (run_.BotClickLoggerChain.Enter(item) >= settings_.BOT_CLICKS_BEFORE_STOP) return false;
   TryObjDragDrop(item, place);
   return true;
 }
 
 bool Bot::BotTryUsePlaceClick(const std::string& place) {
-  const bool clicked = run_.use_place_clicks < settings_.BOT_USE_PLACE_CLICKS && BotTryObjClick(place);
-  run_.use_place_clicks = clicked ? run_.use_place_clicks + 1 : 0;
+  const bool clicked = run_.BotTryUsePlaceClickNow < settings_.BOT_USE_PLACE_CLICKS && BotTryObjClick(place);
+  run_.BotTryUsePlaceClickNow = clicked ? run_.BotTryUsePlaceClickNow + 1 : 0;
   return clicked;
 }
 
@@ -170,8 +170,8 @@ bool Bot::BotTryUsePlaceClick(const std::string& place) {
 bool Bot::BotInvObjShow(const std::string& item) {
   const bool has_slot =
       scene.GetNodeFamily("hub_int_inventory_" + GetObjectName(item)).parent == "obj_int_inventory";
-  if (BotIsObjDragNow(item) || !has_slot || item == run_.inv_obj_showed) return true;
-  run_.inv_obj_showed = item;
+  if (BotIsObjDragNow(item) || !has_slot || item == run_.BotInvObjShowed) return true;
+  run_.BotInvObjShowed = item;
   interface().InventoryShowObject(item);
   return false;
 }
@@ -186,7 +186,7 @@ bool Bot::BotTryTouch() {
   std::vector<std::string> candidates;
   BotToucherGetObjs(BotGetCurrentPlace(), candidates);
   for (const std::string& name : candidates) {
-    int& touches = run_.touched[name];
+    int& touches = run_.BotTryTouch_touched[name];
     if (touches < settings_.BOT_ALL_OBJS_TOUCH &&
         BotTryObjClick(name, false, "BotTryTouch Error: >> " + name)) {
       ++touches;

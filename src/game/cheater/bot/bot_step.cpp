@@ -45,7 +45,8 @@ void Bot::Decide() {
   const std::string previous = PreviousOr("nil");
   if (common().GetCurrentRoom() == kLastRoom || room().GetCurrent() == kLastRoom) return StopAtGameEnd();
   if (BotIsGameLocked()) {
-    if (run_.locked_count <= settings_.BOT_GAME_LOCK_CHECK_MAX || Execute(lock_handlers_, prg_previous_))
+    if (run_.BotIsGameLocked_count <= settings_.BOT_GAME_LOCK_CHECK_MAX ||
+        Execute(LockHandler_events_, Bot_prg_previous_))
       return BotStepWait();
     BotLog("BotStep: Игра заблокированна (BOT_GAME_LOCK_CHECK_MAX), последний выполненный прогресс " +
            previous);
@@ -53,7 +54,7 @@ void Bot::Decide() {
   }
 
   const std::string step = BotGetNextProgresName();
-  if (Execute(force_handlers_, step)) {
+  if (Execute(ForceHandler_events_, step)) {
     BotLog("BotStep: ожидание ExecuteForceHandler для прогресса " + step);
     return BotStepWait();
   }
@@ -76,7 +77,7 @@ void Bot::Decide() {
   } else {
     ActWithoutHint(step);
   }
-  prg_previous_ = step;
+  Bot_prg_previous_ = step;
 }
 
 void Bot::FollowHint(const std::string& step, const HintRecord& record) {
@@ -126,7 +127,7 @@ void Bot::ActWithoutHint(const std::string& step) {
     BotLog(Cat("BotStep: не удается пройти в ", target, " (", step, ")"));
   } else {
     BotLog("BotStep: не найден хинт для " + step);
-    if (settings_.NO_HINT_SKIP && run_.no_hint_skips.insert(step).second) return BotStepWait();
+    if (settings_.NO_HINT_SKIP && run_.BotNoHintSkips.insert(step).second) return BotStepWait();
   }
   BotStepSkip(step);
 }
@@ -138,7 +139,7 @@ void Bot::WaitOrSkip(bool acted, std::string_view complaint, const std::string& 
 }
 
 void Bot::BotStepSkip(const std::string& step) {
-  if (Execute(stack_handlers_, step)) return BotStepWait();
+  if (Execute(StackHandler_events_, step)) return BotStepWait();
   if (!settings_.BOT_ALLOW_SKIP) {
     BotLog(Cat("BotStepSkip: бот не смог выполнить '", step, "' и был остановлен"));
     return BotStop();
@@ -160,11 +161,12 @@ void Bot::CloseCompletionDialog() {
 
 // An item in flight gets time to land; one that stays on the pointer is let go where nothing takes it.
 bool Bot::WaitForHeldItem() {
-  if (run_.held_item_steps >= kHeldItemSteps || scene.GetNodeFamily(FlightLayer).children.empty()) {
-    run_.held_item_steps = 0;
+  if (run_.BotStep_obj_in_transporter_steps >= kHeldItemSteps ||
+      scene.GetNodeFamily(FlightLayer).children.empty()) {
+    run_.BotStep_obj_in_transporter_steps = 0;
     return false;
   }
-  if (++run_.held_item_steps == kHeldItemSteps) {
+  if (++run_.BotStep_obj_in_transporter_steps == kHeldItemSteps) {
     BotLog(Cat("BotTryObjClick >> ", FlightLayer, " >> в руках бота предмет? предидущий прогресс >> '",
                PreviousOr("FALSE"), "'"));
     BotMouseMove(kOutsideField);
@@ -180,21 +182,21 @@ bool Bot::BotIsGameLocked() {
   } else if (HasInput(InterfaceWidget_DialogVideo.module)) {
     if (HasInput("obj_int_dialog_video_skip")) interface().Find(InterfaceWidget_DialogVideo)->SkipClick();
   } else if (HasInput(InterfaceWidget_DialogCharacter.module)) {
-    if (run_.locked_count < settings_.BOT_GAME_PRG_REPIATS_COUNT / 2) {
+    if (run_.BotIsGameLocked_count < settings_.BOT_GAME_PRG_REPIATS_COUNT / 2) {
       BotMouseClick(kFieldCentre);
     } else {
       interface().Find(InterfaceWidget_DialogCharacter)->SkipClick();
     }
   } else {
-    run_.locked_count = 0;
+    run_.BotIsGameLocked_count = 0;
     return false;
   }
-  ++run_.locked_count;
+  ++run_.BotIsGameLocked_count;
   return true;
 }
 
 bool Bot::BotIsStepChainLocked(Name step) {
-  return !step.empty() && run_.steps.Enter(step) > settings_.BOT_GAME_PRG_REPIATS_COUNT;
+  return !step.empty() && run_.BotStepChain_log.Enter(step) > settings_.BOT_GAME_PRG_REPIATS_COUNT;
 }
 
 bool Bot::BotTryHint() {
@@ -232,15 +234,15 @@ bool Bot::BotTrySkipMg(Name step) {
 
 void Bot::BotTryMakeScreenshot() {
   if (settings_.BOT_SCREENSHOT_STEPS_WAIT <= 0 ||
-      ++run_.screenshot_steps < settings_.BOT_SCREENSHOT_STEPS_WAIT)
+      ++run_.BotTryMakeScreenshot_stepCounter < settings_.BOT_SCREENSHOT_STEPS_WAIT)
     return;
-  run_.screenshot_steps = 0;
+  run_.BotTryMakeScreenshot_stepCounter = 0;
   BotMakeScreenshot();
 }
 
 std::string Bot::BotGetNextProgresName() const {
   for (const QuestRow& row : level.game.progress_names_room) {
-    if (!IsEventDone(row.event) && !run_.no_hint_skips.contains(row.event)) return row.event;
+    if (!IsEventDone(row.event) && !run_.BotNoHintSkips.contains(row.event)) return row.event;
   }
   return {};
 }

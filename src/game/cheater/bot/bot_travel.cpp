@@ -43,8 +43,8 @@ bool Bot::BotTryGoTo(const std::string& target, const HintRecord* record) {
 
 // A way back may lie under the inventory bar, so its handlers are called directly.
 void Bot::Hop(const std::string& from, const std::string& target) {
-  const std::string hop = gate_tree_->BotGetConnectedZRM(from, target).value_or(target);
-  BotTryObjClick(BotMakeGate(from, hop), /*fake=*/gate_tree_->BotIsParentRoom(from, hop));
+  const std::string hop = BotGateConnection_->BotGetConnectedZRM(from, target).value_or(target);
+  BotTryObjClick(BotMakeGate(from, hop), /*fake=*/BotGateConnection_->BotIsParentRoom(from, hop));
 }
 
 }  // namespace qm
