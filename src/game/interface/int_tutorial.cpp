@@ -48,8 +48,9 @@ void IntTutorial::Show(const TutorialTip& tip) {
   SetCatchers(tip.blocks_input, false);
   // A lock of its own, since a tip may come in the middle of an action that holds the plain one.
   CustomLock(true, "tutorial");
+  // The box fades, not the root: a bonus room's fade of the widget would cut this one off from its end.
   Fade(
-      root(), 0, 1, SHOW_ANIM_TIME,
+      kBox, 0, 1, SHOW_ANIM_TIME,
       [this, blocking = tip.blocks_input] {
         CustomLock(false, "tutorial");
         state_ = State::shown;
@@ -82,7 +83,7 @@ void IntTutorial::Hide() {
   scene.SetSceneProps(kBox, {prop::input = false});
   SetCatchers(true, false);
   Fade(
-      root(), 1, 0, SHOW_ANIM_TIME,
+      kBox, 1, 0, SHOW_ANIM_TIME,
       [this] {
         for (const std::string& arrow : arrows_) scene.DestroySceneNode(arrow);
         arrows_.clear();

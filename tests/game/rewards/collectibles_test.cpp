@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "game/interface/int_tutorial.h"
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/bonus_rooms.h"
 #include "game/rewards/rewards_fixture.h"
@@ -41,6 +42,17 @@ TEST_F(CollectiblesTest, WhatWasTakenStaysTakenInANewGame) {
   EXPECT_EQ(Record().collect.objects_name, std::vector<std::string>{"1_2"});
   EXPECT_EQ(Record().morph.objects_count, 1);
   EXPECT_EQ(Record().achievements.count.get_morph_collect, 1);
+}
+
+TEST_F(CollectiblesTest, ATipThatIsFadingAsARewardRoomOpensBlocksNothing) {
+  level().interface().TutorialShow({.page = 20});
+  Visit("rm_collectibles");
+  EXPECT_FALSE(level().interface().IsLocked());
+
+  level().interface().TutorialHide();
+  Press("obj_collectibles_btn_close");
+  WaitForRoom("rm_attic");
+  EXPECT_FALSE(scene().Props("obj_int_tutorial_input").input);
 }
 
 TEST_F(CollectiblesTest, AnObjectMorphsOnlyWhileItsRoomIsCurrent) {

@@ -119,7 +119,10 @@ void Walker::WalkUntil(Name event) {
       Play(task);
     } catch (const PlayFailure& failure) {
       if (!options_.shots_dir.empty()) player_.Shot(options_.shots_dir + "/failure.png");
-      throw PlayFailure(fmt::format("At {} in {}: {}", task.event, player_.CurrentRoom(), failure.what()));
+      const Interface& hud = player_.level().interface();
+      throw PlayFailure(fmt::format("At {} in {} (overlay '{}', input {}): {}", task.event,
+                                    player_.CurrentRoom(), hud.GetIntShown(),
+                                    hud.IsLocked() ? "locked" : "unlocked", failure.what()));
     }
   }
 }
@@ -144,6 +147,9 @@ std::vector<Walker::Task> Walker::OpenTasks() {
     if (!row.event.starts_with("opn_") && level.progress().IsOpenTask(row))
       tasks.push_back({row.event, *level.hints().Find(row.event)});
   }
+  // The way back up the cliff is by the ladder.
+  if (std::ranges::count(tasks, "clk_ladder", &Task::event) > 0)
+    std::erase_if(tasks, [](const Task& task) { return task.record.room == "rm_crater"; });
   const auto last = std::ranges::find(tasks, kPointOfNoReturn, &Task::event);
   if (last == tasks.end()) return tasks;
 
@@ -161,12 +167,15 @@ Walker::Task Walker::Choose() {
   const std::set<std::string> before = std::exchange(open_before_, {});
   for (const Task& task : tasks) open_before_.insert(task.event);
 
+  // A puzzle with a screen of its own is played to its end.
+  for (const Task& task : tasks) {
+    if (task.record.zz == player_.CurrentRoom()) return task;
+  }
   // A person finishes the puzzle, or puts down the paper, that the last step has brought up.
   for (const Task& task : tasks) {
     const bool follows_on = task.record.type == HintType::click || task.event.starts_with("win_") ||
                             (task.record.type == HintType::get &&
-                             task.record.zz == player_.level().subroom().GetCurrentSubRoom()) ||
-                            task.record.zz == player_.CurrentRoom();
+                             task.record.zz == player_.level().subroom().GetCurrentSubRoom());
     if (follows_on && !before.contains(task.event) && (options_.seed || task.event.starts_with("win_")))
       return task;
   }
@@ -174,13 +183,17 @@ Walker::Task Walker::Choose() {
 }
 
 void Walker::Play(const Task& task) {
+  // Some records move their target as the player gets nearer.
+  const auto now = [&] {
+    const HintRecord* record = player_.level().hints().Find(task.event);
+    return Task{task.event, record ? *record : task.record};
+  };
   for (int tries = 0; !IsDone(task.event); ++tries) {
     if (tries == kMostTries) throw PlayFailure("It does not get done");
-    // Some records move their target as the player gets nearer.
-    const HintRecord* record = player_.level().hints().Find(task.event);
-    const Task now{task.event, record ? *record : task.record};
-    Approach(now.record);
-    if (!IsDone(task.event)) Act(now);
+    Approach(now().record);
+    if (interrupt && interrupt()) return;
+    if (!IsDone(task.event)) Act(now());
+    if (interrupt && interrupt()) return;
     PassOverlays();
   }
   if (!options_.shots_dir.empty())
@@ -203,7 +216,7 @@ void Walker::Act(const Task& task) {
     // A hint may point at a mark that lies on the thing to press.
     const std::string& target = record.type == HintType::get ? record.get_obj : record.use_place;
     const NodeProps& props = player_.scene().Props(target);
-    props.event_mdown ? Press(target) : player_.Press(player_.scene().GetNodePosition(target));
+    props.event_mdown ? Touch(target) : player_.Press(player_.scene().GetNodePosition(target));
   }
 }
 

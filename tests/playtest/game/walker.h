@@ -31,12 +31,15 @@ class Walker {
 
   // Answers tips, key tasks and conversations and sits through films, until the game waits for a move.
   void PassOverlays();
+  bool IsDone(Name event);
 
   // Goes to the record's place and opens its view.
   void Approach(const HintRecord& record);
 
   // Called whenever a place, close-up or item view has been opened, with its name.
   std::function<void(const std::string&)> on_view;
+  // Called before and straight after each move. True if it has played, so that the walker must think again.
+  std::function<bool()> interrupt;
 
  private:
   struct Task {
@@ -44,7 +47,6 @@ class Walker {
     HintRecord record;
   };
 
-  bool IsDone(Name event);
   std::vector<Task> OpenTasks();
   Task Choose();
   void Play(const Task& task);
@@ -53,6 +55,7 @@ class Walker {
 
   // In walker_moves.cpp.
   bool AnswerOverlay();
+  void Touch(Name node);
   void Press(Name node);
   void ReachItem(Name item);
   void CloseViewsBut(const HintRecord& record);

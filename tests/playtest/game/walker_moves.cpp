@@ -15,8 +15,9 @@ constexpr int kQuietFrames = 5;
 }  // namespace
 
 bool Walker::AnswerOverlay() {
-  for (const Name control : {Name("obj_int_tutorial_buttons_left"), Name("obj_int_dialog_task"),
-                             Name("obj_int_dialog_ho_button"), IntDialogCharacter::kPressArea}) {
+  for (const Name control :
+       {Name("obj_int_tutorial_buttons_left"), Name("obj_int_dialog_task"), Name("obj_int_dialog_ho_button"),
+        IntDialogCharacter::kPressArea, Name("obj_dialog_transpanent"), Name("obj_int_dialog_hint_close")}) {
     if (!player_.scene().IsShown(control) || !player_.CanPress(control)) continue;
     player_.Press(control);
     player_.Wait(0.4);
@@ -49,11 +50,15 @@ void Walker::PassOverlays() {
       "the game to wait for a move");
 }
 
-void Walker::Press(Name node) {
+void Walker::Touch(Name node) {
   // A remark or a notice may lie over it for a while, and a morphing object shows only now and then.
   if (!player_.CanPress(node)) player_.Hover(kOutOfTheWay);
   for (int second = 0; second < 20 && !player_.CanPress(node); ++second) player_.Wait(1);
   player_.Press(node);
+}
+
+void Walker::Press(Name node) {
+  Touch(node);
   PassOverlays();
 }
 

@@ -49,10 +49,22 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
                  "Close and continue after each step, and compare");
   walk->add_option("--shots", arguments.walk.shots_dir, "Write a picture after each step")->type_name("DIR");
 
+  CLI::App* monkey =
+      program.add_subcommand("monkey", "Walk a chapter, with bursts of random moves in between");
+  monkey->add_option("LEVEL", arguments.walk_level, "The chapter")
+      ->required()
+      ->check(CLI::IsMember({"level1"}));
+  monkey->add_option("--steps", arguments.monkey_steps, "The most random moves")
+      ->required()
+      ->check(CLI::NonNegativeNumber);
+  monkey->add_option("--shots", arguments.walk.shots_dir, "Write a picture after each step")
+      ->type_name("DIR");
+  monkey->add_flag("--verbose", arguments.verbose, "Show each random move, and the game's log");
+
   CLI::App* gallery = program.add_subcommand("gallery", "Write a picture of every place, view and window");
   gallery->add_option("DIR", arguments.gallery_dir, "The folder for the pictures")->required();
 
-  for (CLI::App* command : {script, scene, walk, gallery}) {
+  for (CLI::App* command : {script, scene, walk, monkey, gallery}) {
     command->add_option("--seed", arguments.player.seed, "The seed of all chance");
     command->add_option("--data-dir", arguments.player.data_dir,
                         "Profiles and settings; by default temporary");
@@ -66,7 +78,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     arguments.exit_status = program.exit(error);
   }
-  if (walk->count("--seed") > 0) arguments.walk.seed = arguments.player.seed;
+  if (walk->count("--seed") > 0 || monkey->parsed()) arguments.walk.seed = arguments.player.seed;
   for (const std::string& value : config) AddConfigValue(arguments.player.config, value);
   return arguments;
 }

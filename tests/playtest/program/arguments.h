@@ -21,6 +21,7 @@ struct PlaytestArguments {
   std::string gallery_dir;
 
   WalkOptions walk;
+  std::optional<int> monkey_steps;  // Set when a monkey breaks into the walk.
 
   SceneView view;
   std::string picture_file;  // Empty to open a window.

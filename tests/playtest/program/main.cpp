@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/desktop/frame_loop.h"
+#include "playtest/game/monkey.h"
 #include "playtest/game/tours.h"
 #include "playtest/program/arguments.h"
 #include "playtest/program/game_script.h"
@@ -54,6 +55,10 @@ int Playtest(int argc, char** argv) {
 
   if (!arguments.script_file.empty()) {
     RunScript(arguments);
+  } else if (arguments.monkey_steps) {
+    GamePlayer player(arguments.player);
+    Monkey monkey(player, arguments.walk, *arguments.monkey_steps, arguments.verbose ? &std::cerr : nullptr);
+    std::cout << monkey.PlayChapter() << '\n';
   } else if (arguments.walk_level == "level1") {
     GamePlayer player(arguments.player);
     std::cout << Walker(player, arguments.walk).WalkChapter() << '\n';
