@@ -123,6 +123,7 @@ bool Monkey::LeaveOverlay() {
                                   "spr_mailbox_note_big",
                                   "btn_int_strategy_guide_button_close",
                                   "obj_map_btn_close",
+                                  "spr_collectibles_black_back",
                                   "obj_collectibles_btn_close",
                                   Cat("obj_", GetObjectName(player_.CurrentRoom()), "_btn_exit")};
   const auto way = std::ranges::find_if(ways_out, [&](Name control) { return player_.CanPress(control); });
