@@ -118,6 +118,7 @@ bool Monkey::LeaveOverlay() {
                                   "dialog_options_button_left",
                                   "wnd_int_strategy_guide_image",
                                   "spr_int_deploy_inv_close",
+                                  "spr_makingshininglampbase_note_big",
                                   "spr_car_note_big",
                                   "spr_aquarium_note_big",
                                   "spr_mailbox_note_big",

@@ -86,7 +86,12 @@ void Walker::CloseViewsBut(const HintRecord& record) {
 
 void Walker::TravelTo(const std::string& room) {
   // A mini-game is on no map: the record of its win names the room and the gate that lead to it.
-  if (room.starts_with("mg_")) return Approach(*player_.level().hints().Find("win_" + GetObjectName(room)));
+  if (room.starts_with("mg_")) {
+    const HintRecord& win = *player_.level().hints().Find("win_" + GetObjectName(room));
+    if (win.room != room) return Approach(win);
+    // The cliff's record names the cliff itself, whose gate is in the only room that is open by then.
+    return Press(Cat("gmg_", GetObjectName(player_.CurrentRoom()), "_", GetObjectName(room)));
+  }
   const std::string gate = Cat("grm_", GetObjectName(player_.CurrentRoom()), "_", GetObjectName(room));
   if (player_.scene().Exists(gate) && player_.CanPress(gate)) {
     Press(gate);
