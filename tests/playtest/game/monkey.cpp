@@ -29,6 +29,12 @@ void AddControls(const Scene& scene, const std::string& node, std::vector<std::s
   for (const std::string& child : scene.GetNodeFamily(node).children) AddControls(scene, child, found);
 }
 
+// A real pointer stays in the window, whatever the layout.
+Point KeepInside(Point point, Rect field) {
+  return {std::clamp(point.x, field.x, field.x + field.w - 1),
+          std::clamp(point.y, field.y, field.y + field.h - 1)};
+}
+
 }  // namespace
 
 Monkey::Monkey(GamePlayer& player, const WalkOptions& options, int steps, std::ostream* trace)
@@ -78,7 +84,8 @@ void Monkey::MakeMove() {
   Trace("to", point);
   player_.Hover(from);
   player_.ButtonDown();
-  player_.Glide(point);
+  // The press may have changed the layout.
+  player_.Glide(KeepInside(point, player_.host().display.VisibleField()));
   player_.ButtonUp();
 }
 

@@ -142,11 +142,13 @@ std::string Walker::WalkChapter() {
 std::vector<Walker::Task> Walker::OpenTasks() {
   Level& level = player_.level();
   std::vector<Task> tasks;
+  std::vector<Task> rooms;
   for (const QuestRow& row : level.game.progress_names_room) {
-    // Rooms are entered on the way to what lies in them.
-    if (!row.event.starts_with("opn_") && level.progress().IsOpenTask(row))
-      tasks.push_back({row.event, *level.hints().Find(row.event)});
+    if (level.progress().IsOpenTask(row))
+      (row.event.starts_with("opn_") ? rooms : tasks).push_back({row.event, *level.hints().Find(row.event)});
   }
+  // Rooms are entered on the way to what lies in them, unless all else has been done on the way.
+  if (tasks.empty()) tasks = std::move(rooms);
   // The way back up the cliff is by the ladder.
   if (std::ranges::count(tasks, "clk_ladder", &Task::event) > 0)
     std::erase_if(tasks, [](const Task& task) { return task.record.room == "rm_crater"; });
