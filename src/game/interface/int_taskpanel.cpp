@@ -83,10 +83,6 @@ void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
 }
 
-void IntTaskPanel::SetTitleVisible(bool visible) {
-  scene.SetSceneProps("spr_int_taskpanel_title", {prop::visible = visible});
-}
-
 void IntTaskPanel::SetFreeze(bool frozen) {
   scene.SetSceneProps("spr_int_taskpanel_freeze", {prop::visible = frozen});
 }

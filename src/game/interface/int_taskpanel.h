@@ -21,7 +21,6 @@ class IntTaskPanel : public TaskListWidget {
   void Switch();
   // Swaps the text rows for the scene's own list "obj_<scene>_taskpanel", or back.
   void SetOwnPanel(Name scene_name, bool own);
-  void SetTitleVisible(bool visible);
   void SetFreeze(bool frozen);
 
  private:

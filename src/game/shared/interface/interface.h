@@ -114,7 +114,6 @@ class Interface : public Module {
   // `object`, if any, flies into the slot as the picture `res` (else as the item) and is destroyed.
   void InventoryItemAdd(Name item, Name object = {}, std::string_view res = {}, Callback end = {});
   void InventoryItemRemove(Name item);
-  std::vector<std::string> InventoryItems() const;
   void InventoryShowObject(Name item);
   void InventoryOpen();
   void InventoryClose();

@@ -18,9 +18,6 @@ void Interface::InventoryItemAdd(Name item, Name object, std::string_view res, C
 void Interface::InventoryItemRemove(Name item) {
   Tell(InterfaceWidget_Inventory, &IntInventory::DeleteObject, item);
 }
-std::vector<std::string> Interface::InventoryItems() const {
-  return Tell(InterfaceWidget_Inventory, &IntInventory::Items);
-}
 void Interface::InventoryShowObject(Name item) {
   Tell(InterfaceWidget_Inventory, &IntInventory::ShowObject, item);
 }
