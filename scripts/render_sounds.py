@@ -2,6 +2,7 @@
 """Renders one source of assets/sounds (an ABC piece or a file of sox recipes) to Ogg; see docs/sound.md."""
 
 import argparse
+import array
 import dataclasses
 import pathlib
 import re
@@ -16,6 +17,11 @@ MUSIC_LEVEL_DB = -27  # RMS of the whole.
 PEAK_CEILING_DB = -5  # Leaves room for the encoder's overshoot and for mixing.
 MIX_HEADROOM_DB = -18
 SHARED_RECIPES = "materials.sox"
+# What a rendered file must be.
+CLIPPED_DB = -1  # Its peak stays below this, as room for the mixer.
+SILENT_DB = -60  # Its RMS is above this.
+JOINT_SAMPLES = 64
+CLICK_RATIO = 3  # A loop's step from its last sample to its first is at most this many times the largest beside it.
 
 
 @dataclasses.dataclass
@@ -58,10 +64,41 @@ def fold(sound, seconds):
     return folded
 
 
-def encode(sound, target, figure, level_db):
+def encode(sound, target, figure, level_db, loop):
     stats = measure(sound)
     gain_db = min(level_db - stats[figure], PEAK_CEILING_DB - stats["Pk lev dB"])
     sox(sound, "-C", 3, target, "gain", gain_db)
+    check(target, loop)
+
+
+def samples(sound, *trim):
+    """The 16-bit samples of each channel."""
+    channels = int(run("soxi", "-c", sound))
+    raw = subprocess.run(["sox", sound, "-t", "raw", "-e", "signed", "-b", "16", "-", "trim", *map(str, trim)],
+                         capture_output=True, check=True).stdout
+    interleaved = array.array("h", raw)
+    return [interleaved[channel::channels] for channel in range(channels)]
+
+
+def check(target, loop):
+    """Refuses a rendering that is clipped, silent, or that clicks where it loops."""
+    report = sox(target, "-n", "stats")
+    stats = {label: float(value) for label, value in re.findall(r"^(\w+ \w+ dB) +(\S+)", report, re.M)}
+    if stats["Pk lev dB"] > CLIPPED_DB or stats["RMS lev dB"] < SILENT_DB:
+        refuse(target, f"peak {stats['Pk lev dB']} dB, RMS {stats['RMS lev dB']} dB")
+    if not loop:
+        return
+    ends = zip(samples(target, f"-{JOINT_SAMPLES}s"), samples(target, 0, f"{JOINT_SAMPLES}s"))
+    for channel, (end, start) in enumerate(ends):
+        steps = [abs(b - a) for part in (end, start) for a, b in zip(part, part[1:])]
+        joint = abs(start[0] - end[-1])
+        if joint > CLICK_RATIO * max(max(steps), 1):
+            refuse(target, f"a step of {joint} where channel {channel} loops, and at most {max(steps)} beside it")
+
+
+def refuse(target, reason):
+    target.unlink()  # So that the next build tries again.
+    raise SystemExit(f"{target}: {reason}")
 
 
 def read_recipes(source):
@@ -104,9 +141,9 @@ def render_recipes(source, out_dir, scratch):
     for name, recipe in own.items():
         sound, target = mix(name, known, scratch), out_dir / f"{name}.ogg"
         if recipe.loop:
-            encode(fold(sound, recipe.loop), target, "RMS lev dB", AMBIENCE_LEVEL_DB + recipe.level)
+            encode(fold(sound, recipe.loop), target, "RMS lev dB", AMBIENCE_LEVEL_DB + recipe.level, loop=True)
         else:
-            encode(sound, target, "RMS Pk dB", EFFECT_LEVEL_DB + recipe.level)
+            encode(sound, target, "RMS Pk dB", EFFECT_LEVEL_DB + recipe.level, loop=False)
 
 
 def render_piece(source, out_dir, scratch, soundfont):
@@ -118,7 +155,7 @@ def render_piece(source, out_dir, scratch, soundfont):
         "-F", sound, soundfont, midi)
     if loop := re.search(r"^% loop=(\S+)", source.read_text(), re.M):
         sound = fold(sound, loop[1])
-    encode(sound, out_dir / f"{source.stem}.ogg", "RMS lev dB", MUSIC_LEVEL_DB)
+    encode(sound, out_dir / f"{source.stem}.ogg", "RMS lev dB", MUSIC_LEVEL_DB, loop=bool(loop))
 
 
 def main():

@@ -1,83 +1,120 @@
-// The mixer plays into a file, through SDL's "disk" driver, and the tests listen to that.
+// The real mixer plays into a file, through SDL's "disk" driver, and the tests measure what it wrote.
 
 #include "platform/desktop/mixer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
-#include <thread>
 
+#include "playtest/listening.h"
 #include "playtest/player.h"
 
 namespace qm {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr const char* kTone =
-    "assets/playtest/tone";  // A fifth of a second at a quarter of full scale; mono, 22 kHz.
+// A fifth of a second of a sine at a quarter of full scale, mono, 22 kHz; it loops without a seam.
+constexpr const char* kTone = "assets/levels/core/tone";
+constexpr double kToneDb = -15.05;  // Its RMS.
+constexpr double kHalfGainDb = -6.02;
+constexpr double kListenSeconds = 0.3;
+// The driver's buffers still hold what was mixed before a change.
+constexpr double kSettleSeconds = 0.1;
 
 class MixerTest : public testing::Test {
  protected:
-  void Open(const char* driver) {
-    setenv("SDL_AUDIODRIVER", driver, 1);
-    setenv("SDL_DISKAUDIOFILE", (dir / "out.raw").c_str(), 1);
-    mixer.emplace(sound, host.diagnostics);
-    for (const auto category : {SoundCategory::sfx, SoundCategory::soundtrack})
+  void Open(const char* driver = "disk") {
+    listener.emplace(sound, host.diagnostics, dir / "out.raw", driver);
+    for (const auto category : {SoundCategory::sfx, SoundCategory::env, SoundCategory::soundtrack})
       sound.SetChannelGain(category, 1);
   }
 
-  // Lets about 0.4 s be mixed, and gives the peak of its end, in tones at full gain.
-  double Loudness() {
-    constexpr std::size_t kBytesToWait = 70'000;
-    const std::size_t start = dir.Read("out.raw").size();
-    std::string bytes;
-    for (int tries = 0; tries < 2000 && bytes.size() < start + kBytesToWait; ++tries) {
-      std::this_thread::sleep_for(10ms);
-      mixer->Update();
-      bytes = dir.Read("out.raw");
-    }
-    std::int16_t end[2048];
-    std::memcpy(end, &bytes.at(bytes.size() - sizeof end), sizeof end);
-    return std::ranges::max(end) / 8192.0;
+  // The RMS of what plays now, once the last change has been heard.
+  double Level() {
+    const Samples heard = listener->Listen(kSettleSeconds + kListenSeconds);
+    return RmsDb(Part(heard, kSettleSeconds, kSettleSeconds + kListenSeconds));
   }
 
   TempDir dir;
   Host host{MakeHostOptions({}, dir)};
   Sound& sound = host.sound;
-  std::optional<Mixer> mixer;
+  std::optional<DiskListener> listener;
 };
 
 TEST_F(MixerTest, ALoopGoesOnUnderItsGainAndTheHold) {
-  Open("disk");
+  Open();
   sound.StartEffectSound(kTone);
-  EXPECT_EQ(Loudness(), 0) << "a single sound has ended";
+  EXPECT_NEAR(RmsDb(listener->Listen(0.2)), kToneDb, 3);
+  EXPECT_EQ(Level(), kSilenceDb) << "a single sound has ended";
 
   sound.StartMusicTrack(kTone, /*loop=*/true);
-  EXPECT_NEAR(Loudness(), 1, 0.15);
+  EXPECT_NEAR(Level(), kToneDb, 0.5);
   sound.SetChannelGain(SoundCategory::soundtrack, 0.5);
-  EXPECT_NEAR(Loudness(), 0.5, 0.1);
+  EXPECT_NEAR(Level(), kToneDb + kHalfGainDb, 0.5);
+  sound.SetChannelGain(SoundCategory::env, 0.1);
+  EXPECT_NEAR(Level(), kToneDb + kHalfGainDb, 0.5) << "another category's gain";
   sound.HoldAllSound(true);
-  EXPECT_EQ(Loudness(), 0);
+  EXPECT_EQ(Level(), kSilenceDb);
   sound.HoldAllSound(false);
-  EXPECT_NEAR(Loudness(), 0.5, 0.1);
+  EXPECT_NEAR(Level(), kToneDb + kHalfGainDb, 0.5);
+}
+
+TEST_F(MixerTest, FadesRampTheLevelOverTheirLength) {
+  constexpr double kFadeSeconds = 0.5;
+  constexpr double kWindowSeconds = 0.05;
+  Open();
+  sound.StartAmbientSound(kTone, /*loop=*/true, kFadeSeconds);
+  const std::vector<double> rising = WindowRmsDb(listener->Listen(2 * kFadeSeconds), kWindowSeconds);
+  sound.StopSoundFile(kTone, kFadeSeconds);
+  const std::vector<double> falling = WindowRmsDb(listener->Listen(2 * kFadeSeconds), kWindowSeconds);
+
+  // A linear fade is 20 dB down at a tenth of its length, and the level moves one way only.
+  EXPECT_LT(rising.front(), kToneDb - 20);
+  EXPECT_EQ(std::ranges::adjacent_find(rising, [](double a, double b) { return b < a - 0.2; }), rising.end());
+  EXPECT_NEAR(rising.back(), kToneDb, 0.5);
+  EXPECT_NEAR(falling.front(), kToneDb, 0.5);
+  EXPECT_EQ(std::ranges::adjacent_find(falling, [](double a, double b) { return b > a + 0.2; }),
+            falling.end());
+  EXPECT_EQ(falling.back(), kSilenceDb);
+  // Halfway through, a fade is 6 dB down: it takes the time it was given.
+  const auto halfway = [&](const std::vector<double>& levels) {
+    return std::ranges::count_if(levels, [](double level) { return level > kToneDb + kHalfGainDb; });
+  };
+  const auto windows = static_cast<long>(kFadeSeconds / kWindowSeconds);
+  EXPECT_NEAR(halfway(rising), windows * 3 / 2, 2);
+  EXPECT_NEAR(halfway(falling), windows / 2, 2);
 }
 
 TEST_F(MixerTest, AStopFadesWhatPlaysAndSparesWhatStartsAfterIt) {
-  Open("disk");
+  Open();
   sound.StartMusicTrack(kTone, true);
   sound.StartEffectSound(kTone, true);
   sound.StopSoundFile(kTone, 0.1);
   sound.StartMusicTrack(kTone, true, 0.1);
-  EXPECT_NEAR(Loudness(), 1, 0.15);
+  EXPECT_NEAR(Level(), kToneDb, 0.5);
 
   sound.StopSoundFile(kTone, 3);
-  const double fading = Loudness();
-  EXPECT_GT(fading, 0.2);
-  EXPECT_LT(Loudness(), fading);
+  const double fading = Level();
+  EXPECT_GT(fading, kToneDb - 6);
+  EXPECT_LT(Level(), fading);
   sound.StopSoundFile(kTone);
-  EXPECT_EQ(Loudness(), 0);
+  EXPECT_EQ(Level(), kSilenceDb);
+}
+
+TEST_F(MixerTest, TheGamesOwnSoundsTogetherAreHeardAndUnclipped) {
+  const auto path = [](const char* name) { return std::string("assets/levels/common/audio/") + name; };
+  if (sound.FileOf(path("aud_ho_mus")).empty()) GTEST_SKIP() << "This build has no sounds";
+  Open();
+  sound.StartMusicTrack(path("aud_ho_mus"), true);
+  sound.StartAmbientSound(path("level1/aud_fountain_zz_env"), true);
+  const Samples bed = listener->Listen(1);
+  for (const char* effect : {"aud_ho_win", "aud_get_inv_sfx", "level1/aud_xx_metal_large"})
+    sound.StartEffectSound(path(effect));
+  const Samples all = listener->Listen(1);
+
+  EXPECT_GT(RmsDb(bed), -40);
+  EXPECT_GT(RmsDb(all), RmsDb(bed));
+  EXPECT_LT(PeakDb(all), -1);
+  EXPECT_TRUE(host.diagnostics.ContentFaults().empty());
 }
 
 TEST_F(MixerTest, NoDeviceIsNoError) {

@@ -16,41 +16,6 @@ constexpr double kStopFadeSeconds = 0.5;
 constexpr double kTrackFadeInSeconds = 0.5;
 constexpr double kTrackFadeOutSeconds = 2;
 
-// Seconds. The first row whose name occurs in a path gives its length.
-constexpr std::pair<std::string_view, double> kTrackLengths[] = {{"aud_track1_mus_env", 110},
-                                                                 {"aud_track2_mus_env", 88},
-                                                                 {"aud_track3_mus_env", 60},
-                                                                 {"aud_track4_mus_env", 80},
-                                                                 {"aud_track5_mus_env", 120},
-                                                                 {"aud_track6_mus_env", 100},
-                                                                 {"aud_track7_mus_env", 60},
-                                                                 {"aud_track8_mus_env", 90},
-                                                                 {"aud_track9_mus_env", 106},
-                                                                 {"aud_track10_mus_env", 90},
-                                                                 {"aud_track11_mus_env", 71.5},
-                                                                 {"aud_party_mus", 133.5},
-                                                                 {"aud_danger1_mus", 90},
-                                                                 {"aud_mg_danger_mus", 51.2},
-                                                                 {"aud_danger2_mus", 90},
-                                                                 {"aud_danger_moment1_mus", 14},
-                                                                 {"aud_danger_moment2_mus", 13},
-                                                                 {"aud_danger_moment3_mus", 8},
-                                                                 {"aud_danger_moment4_mus", 40},
-                                                                 {"aud_danger3_mus", 90},
-                                                                 {"aud_tention1_mus", 14},
-                                                                 {"aud_tention2_mus", 23},
-                                                                 {"aud_tention3_mus", 20},
-                                                                 {"aud_tention4_mus", 10},
-                                                                 {"mg_mus", 64.0},
-                                                                 {"ho_mus", 52.36}};
-
-double TrackLength(std::string_view path) {
-  for (const auto& [name, seconds] : kTrackLengths) {
-    if (Contains(path, name)) return seconds;
-  }
-  return 0;
-}
-
 int TrackCount(LevelId chapter) {
   if (chapter == LevelId::level1 || chapter == LevelId::level2) return 8;
   return chapter == LevelId::level3 ? 10 : 11;
@@ -59,6 +24,13 @@ int TrackCount(LevelId chapter) {
 std::string FullPath(std::string_view path) { return Cat("assets/levels/", path); }
 
 }  // namespace
+
+double TrackLength(std::string_view path) {
+  for (const auto& [name, seconds] : kTrackLengths) {
+    if (Contains(path, name)) return seconds;
+  }
+  return 0;
+}
 
 void Audio::PlayAudio(AudioChannel channel, std::string_view path, bool loop, double fade) {
   if (loop && std::ranges::count(Listed(channel), path) > 0) return;
