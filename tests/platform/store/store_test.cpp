@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/host.h"
+#include "support/disk_faults.h"
 #include "support/temp_dir.h"
 
 namespace qm {
@@ -111,6 +112,19 @@ TEST_F(StoreTest, AFailedWriteIsReportedAndPlayGoesOn) {
 
   Add("Ann", "{}");
   EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":2})");
+}
+
+// Such as a folder that may not be searched, or a network drive that is gone for a while.
+TEST_F(StoreTest, AFileThatCannotBeLookedAtIsNeitherNewNorOverwritten) {
+  Add("Zoe", R"({"n":1})");
+  {
+    const FolderMode unsearchable(dir.path(), 0600);
+    EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kFailed);
+    EXPECT_FALSE(profiles().StoreProfiles(R"({"n":2})"));
+  }
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":3})"));
+  EXPECT_EQ(dir.Read("profile-1.json.damaged-1"), R"({"n":1})");
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":3})");
 }
 
 TEST_F(StoreTest, ASecondCopyIsRefused) { EXPECT_THROW(Host({.data_dir = dir.path()}), std::runtime_error); }
