@@ -153,6 +153,8 @@ const WriteFault kWriteFaults[] = {
      }},
 };
 
+void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
+
 class FailedWrite : public StoreTest, public testing::WithParamInterface<WriteFault> {};
 
 TEST_P(FailedWrite, LeavesTheOldFilesWholeAndTheNewRecordInMemory) {
