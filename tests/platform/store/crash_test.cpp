@@ -35,10 +35,16 @@ using Outcome = StoredText::Outcome;
 using Seconds = std::chrono::duration<double>;
 
 constexpr int kKills = 200;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kLargeRecordKills = 50;  // Reading them back is slow there, and each kill reads two.
+#else
+constexpr int kLargeRecordKills = kKills;
+#endif
 // Store n goes to the profile kNames[n % 2] and makes it the active one, so the list changes each time.
 constexpr std::array kNames{"Ann", "Bob"};
-// A kill falls at random within this many mean store times after the child's first store.
-constexpr double kStoresPerKillWindow = 3;
+// A kill falls at random within so many times the length of the first store after the second begins, so
+// that some fall just after a store.
+constexpr double kKillWindow = 1.25;
 constexpr auto kPatience = std::chrono::seconds(20);
 constexpr auto kPoll = std::chrono::microseconds(50);
 
@@ -55,7 +61,10 @@ static_assert(std::atomic<std::int64_t>::is_always_lock_free, "The counters must
 // Records differ in every byte of their filler, and in length, so that a leftover longer one would show.
 std::string Record(std::int64_t n, std::size_t bytes) {
   const std::size_t length = bytes - bytes * (n % 3) / 4;
-  return fmt::format(R"({{"n":{},"filler":"{}"}})", n, std::string(length, static_cast<char>('a' + n % 26)));
+  std::string record = fmt::format(R"({{"n":{},"filler":")", n);
+  record.append(length,
+                static_cast<char>('a' + n % 26));  // Quick, so that most of the child's time is in stores.
+  return record + R"("})";
 }
 
 Settings SettingsOf(std::int64_t n) {
@@ -101,7 +110,14 @@ struct OnDisk {
   std::int64_t Latest() const { return std::max({records[0], records[1], list, settings}); }
 };
 
-class KilledWhileStoring : public testing::TestWithParam<std::size_t> {
+struct Run {
+  std::size_t record_bytes;
+  int kills;
+};
+
+void PrintTo(const Run& run, std::ostream* out) { *out << run.record_bytes << " bytes"; }
+
+class KilledWhileStoring : public testing::TestWithParam<Run> {
  protected:
   KilledWhileStoring() {
     void* memory = mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -116,7 +132,7 @@ class KilledWhileStoring : public testing::TestWithParam<std::size_t> {
     DataFolder folder(dir_.path(), diagnostics);
     ProfileStore store(folder);
     for (const char* name : kNames) ASSERT_TRUE(store.CreateProfile(name));
-    for (std::int64_t n : {0, 1}) ASSERT_TRUE(Store(folder, store, n, Record(n, GetParam())));
+    for (std::int64_t n : {0, 1}) ASSERT_TRUE(Store(folder, store, n, Record(n, GetParam().record_bytes)));
     disk_ = {{0, 1}, 1, 1};
   }
 
@@ -128,21 +144,29 @@ class KilledWhileStoring : public testing::TestWithParam<std::size_t> {
 
     const pid_t child = fork();
     ASSERT_GE(child, 0) << std::strerror(errno);
-    if (child == 0) StoreUntilKilled(dir_.path(), first_, GetParam(), *progress_);
+    if (child == 0) StoreUntilKilled(dir_.path(), first_, GetParam().record_bytes, *progress_);
 
-    // The first store tells how long one takes.
-    const auto give_up = Clock::now() + kPatience;
     int status = 0;
-    while (progress_->returned < first_ && Clock::now() < give_up && waitpid(child, &status, WNOHANG) == 0) {
-      std::this_thread::sleep_for(kPoll);
-    }
-    const double mean_store =
+    bool ended = false;
+    const auto give_up = Clock::now() + kPatience;
+    const auto wait_for = [&](const auto& condition) {
+      while (!condition() && !ended && Clock::now() < give_up) {
+        ended = waitpid(child, &status, WNOHANG) == child;
+        std::this_thread::sleep_for(kPoll);
+      }
+    };
+    // The first store tells how long one takes, and the kill falls within the span of the second.
+    wait_for([&] { return progress_->returned >= first_; });
+    const double one_store =
         static_cast<double>(progress_->store_nanoseconds) / std::max<std::int64_t>(1, progress_->stores);
-    std::uniform_real_distribution<double> delay(0, kStoresPerKillWindow * mean_store);
+    wait_for([&] { return progress_->begun > first_; });
+    std::uniform_real_distribution<double> delay(0, kKillWindow * one_store);
     std::this_thread::sleep_for(std::chrono::nanoseconds(static_cast<std::int64_t>(delay(random))));
 
-    kill(child, SIGKILL);
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    if (!ended) {
+      kill(child, SIGKILL);
+      ASSERT_EQ(waitpid(child, &status, 0), child);
+    }
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The child ended by itself";
     ASSERT_EQ(progress_->failed, 0);
     ASSERT_GE(progress_->returned, first_);
@@ -193,12 +217,12 @@ class KilledWhileStoring : public testing::TestWithParam<std::size_t> {
       const auto candidates =
           Candidates(disk_.records[p], [&](std::int64_t m) { return static_cast<std::size_t>(m % 2) == p; });
       disk_.records[p] =
-          Match(candidates, [&](std::int64_t m) { return read.text == Record(m, GetParam()); });
+          Match(candidates, [&](std::int64_t m) { return read.text == Record(m, GetParam().record_bytes); });
       if (candidates.size() > 1) ++(disk_.records[p] == progress_->begun ? mid_store_new_ : mid_store_old_);
     }
 
     const std::int64_t next = disk_.Latest() + 1;
-    ASSERT_TRUE(Store(folder, store, next, Record(next, GetParam())));
+    ASSERT_TRUE(Store(folder, store, next, Record(next, GetParam().record_bytes)));
     disk_.records[next % 2] = disk_.list = disk_.settings = next;
     EXPECT_EQ(log, "");
   }
@@ -232,13 +256,13 @@ class KilledWhileStoring : public testing::TestWithParam<std::size_t> {
 };
 
 TEST_P(KilledWhileStoring, EveryFileIsTheOldOrTheNew) {
-  std::mt19937 random(GetParam());
+  std::mt19937 random(GetParam().record_bytes);
   const auto start = Clock::now();
   Begin();
   int kills = 0;
   int mid_store = 0;
   int leftover_temporaries = 0;
-  while (kills < kKills && !HasFailure()) {
+  while (kills < GetParam().kills && !HasFailure()) {
     SCOPED_TRACE(fmt::format("kill {}", kills));
     RunAndKill(random);
     if (HasFailure()) break;
@@ -249,7 +273,7 @@ TEST_P(KilledWhileStoring, EveryFileIsTheOldOrTheNew) {
   }
   EXPECT_EQ(LeftoverFiles(".damaged"), 0);
   // Else the kills test little but the loop around the stores.
-  EXPECT_GT(mid_store, kKills / 2);
+  EXPECT_GT(mid_store, GetParam().kills / 2);
   fmt::print(
       "{} kills, {} in mid-store (the record being stored was then the new one {} times, the old {}); "
       "{} left a temporary file; {:.2f} ms a store; {:.1f} s in all\n",
@@ -259,9 +283,10 @@ TEST_P(KilledWhileStoring, EveryFileIsTheOldOrTheNew) {
 }
 
 // A real save is a few kilobytes; the larger one takes a write long enough to be hit in its middle.
-INSTANTIATE_TEST_SUITE_P(Sizes, KilledWhileStoring, testing::Values(4 << 10, 1 << 20),
-                         [](const testing::TestParamInfo<std::size_t>& info) {
-                           return fmt::format("Record{}KB", info.param >> 10);
+INSTANTIATE_TEST_SUITE_P(Sizes, KilledWhileStoring,
+                         testing::Values(Run{4 << 10, kKills}, Run{1 << 20, kLargeRecordKills}),
+                         [](const testing::TestParamInfo<Run>& info) {
+                           return fmt::format("Record{}KB", info.param.record_bytes >> 10);
                          });
 
 }  // namespace
