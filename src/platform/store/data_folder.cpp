@@ -78,13 +78,17 @@ bool DataFolder::Exists(const std::string& file) const {
 }
 
 StoredText DataFolder::Read(const std::string& file) {
-  if (!Exists(file)) return {StoredText::Outcome::kNeverStored};
+  // Only a file that is surely absent was never stored. One that cannot even be looked at is there for all
+  // we know, and the game would start afresh and store over it.
+  std::error_code error;
+  if (fs::status(PathOf(file), error).type() == fs::file_type::not_found)
+    return {StoredText::Outcome::kNeverStored};
   const auto failed = [&](const std::string& reason) {
     SetAside(file, reason);
     return StoredText{StoredText::Outcome::kFailed};
   };
+  if (error) return failed(error.message());
 
-  std::error_code error;
   const std::uintmax_t size = fs::file_size(PathOf(file), error);
   if (error) return failed(error.message());
   if (size > kMaxFileBytes) return failed("it is too large");

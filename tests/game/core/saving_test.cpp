@@ -6,6 +6,7 @@
 #include "game/shared/saved_game.h"
 #include "playtest/game/front_end.h"
 #include "small_chapter.h"
+#include "support/disk_faults.h"
 
 namespace qm {
 namespace {
@@ -94,6 +95,36 @@ TEST_F(Saving, ASavedPlaceThatCannotBeEnteredFallsBackToTheStart) {
     EXPECT_EQ(CurrentRoom(), good == "\"rm_loft\"" ? "rm_hall" : "rm_loft");
     EXPECT_TRUE(IsDone("opn_loft"));
   }
+}
+
+// The player is not told: the log has it, and the next store that works makes up for it.
+TEST(FullDisk, PlayGoesOnFromTheRecordInMemory) {
+  std::string log;
+  GamePlayer player({.log = [&](std::string_view line) { log.append(line).append("\n"); }}, SmallChapter());
+  const auto go = [&](Name node) {
+    player.Press(node);
+    player.Settle();
+  };
+  player.Settle();
+  go("grm_hall_loft");
+  const std::string stored = ReadFile(RecordFile(player));
+  {
+    const FileSizeLimit full_disk(16);
+    go("grm_loft_hall");
+    for (const Name node : {"gzz_hall_desk", "spr_desk_drawer", "spr_drawer_pen"}) go(node);
+    player.level().common().LevelSwitch(LevelId::level1);
+    player.Settle();
+    EXPECT_EQ(player.Inventory(), Items{"inv_pen"});
+    EXPECT_TRUE(player.CanPress("gzz_hall_desk"));
+    EXPECT_EQ(ReadFile(RecordFile(player)), stored);
+    EXPECT_NE(log.find("Cannot write " + RecordFile(player) + ": File too large"), std::string::npos) << log;
+  }
+  go("grm_hall_loft");
+  EXPECT_TRUE(StoredSet(player).IsDone("get_pen"));
+  player.Restart();
+  player.Settle();
+  EXPECT_EQ(player.CurrentRoom(), "rm_loft");
+  EXPECT_EQ(player.Inventory(), Items{"inv_pen"});
 }
 
 TEST(Loading, AnUnreadableRecordIsSetAsideAndTheChapterIsStillPlayable) {

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 
 #include "platform/host.h"
+#include "support/disk_faults.h"
 #include "support/temp_dir.h"
 
 namespace qm {
@@ -111,6 +115,92 @@ TEST_F(StoreTest, AFailedWriteIsReportedAndPlayGoesOn) {
 
   Add("Ann", "{}");
   EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":2})");
+}
+
+// A way for writes to fail, undone when the handle goes.
+struct WriteFault {
+  const char* name;
+  const char* error;               // As the log gives it.
+  std::vector<std::string> files;  // Those whose writes fail.
+  std::function<std::shared_ptr<void>(const TempDir&)> cause;
+};
+
+std::shared_ptr<void> Removing(std::string path) {
+  return {nullptr, [path](void*) { fs::remove(path); }};
+}
+
+const std::vector<std::string> kAll{"profile-1.json", "profiles.json", "settings.json"};
+
+const WriteFault kWriteFaults[] = {
+    {"FileSizeLimit", "File too large", kAll,
+     [](const TempDir&) { return std::make_shared<FileSizeLimit>(4); }},
+    {"ReadOnlyFolder", "Permission denied", kAll,
+     [](const TempDir& dir) { return std::make_shared<FolderMode>(dir.path(), 0555); }},
+    {"FolderInTheWay",
+     "Is a directory",
+     {"profile-1.json"},
+     [](const TempDir& dir) {
+       fs::create_directory(dir / "profile-1.json.tmp");
+       return Removing(dir / "profile-1.json.tmp");
+     }},
+    // It cannot be synced, and the failed write removes it.
+    {"DeviceInTheWay",
+     "Invalid argument",
+     {"profile-1.json"},
+     [](const TempDir& dir) {
+       fs::create_symlink("/dev/null", dir / "profile-1.json.tmp");
+       return Removing(dir / "profile-1.json.tmp");
+     }},
+};
+
+void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
+
+class FailedWrite : public StoreTest, public testing::WithParamInterface<WriteFault> {};
+
+TEST_P(FailedWrite, LeavesTheOldFilesWholeAndTheNewRecordInMemory) {
+  const WriteFault& fault = GetParam();
+  Add("Zoe", R"({"n":1})");
+  ASSERT_TRUE(host->StoreSettings());
+  std::map<std::string, std::string> before;
+  for (const std::string& file : kAll) before[file] = dir.Read(file);
+
+  std::shared_ptr<void> cause = fault.cause(dir);
+  profiles().CreateProfile("Ann");
+  EXPECT_FALSE(profiles().StoreProfiles(R"({"n":2})"));
+  host->sound.SetChannelGain(SoundCategory::voice, 0.25);
+  EXPECT_EQ(host->StoreSettings(), !std::ranges::count(fault.files, "settings.json"));
+  EXPECT_THAT(log, HasSubstr("Cannot write"));
+  EXPECT_THAT(log, HasSubstr(fault.error));
+  for (const std::string& file : fault.files) EXPECT_EQ(dir.Read(file), before[file]) << file;
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":2})");
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Zoe", "Ann"));
+
+  cause.reset();
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":3})"));
+  EXPECT_TRUE(host->StoreSettings());
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Zoe", "Ann"));
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":3})");
+  EXPECT_EQ(host->sound.GetChannelGain(SoundCategory::voice), 0.25);
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir.path())) files.push_back(entry.path().filename());
+  EXPECT_THAT(files, testing::UnorderedElementsAreArray(kAll));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, FailedWrite, testing::ValuesIn(kWriteFaults),
+                         [](const testing::TestParamInfo<WriteFault>& info) { return info.param.name; });
+
+// Such as a folder that may not be searched, or a network drive that is gone for a while.
+TEST_F(StoreTest, AFileThatCannotBeLookedAtIsNeitherNewNorOverwritten) {
+  Add("Zoe", R"({"n":1})");
+  {
+    const FolderMode unsearchable(dir.path(), 0600);
+    EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kFailed);
+    EXPECT_FALSE(profiles().StoreProfiles(R"({"n":2})"));
+  }
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":3})"));
+  EXPECT_EQ(dir.Read("profile-1.json.damaged-1"), R"({"n":1})");
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":3})");
 }
 
 TEST_F(StoreTest, ASecondCopyIsRefused) { EXPECT_THROW(Host({.data_dir = dir.path()}), std::runtime_error); }
