@@ -38,7 +38,7 @@ HostOptions MakeHostOptions(const PlayerOptions& options, const TempDir& scratch
   return host;
 }
 
-Player::Player(Boot boot, PlayerOptions options)
+Player::Player(Boot boot, const PlayerOptions& options)
     : boot_(std::move(boot)),
       host_options_(MakeHostOptions(options, scratch_)),
       fail_on_content_fault_(options.fail_on_content_fault) {

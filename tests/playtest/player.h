@@ -42,7 +42,7 @@ class Player {
   static constexpr Duration kFrame{20'000};
   static constexpr double kPatienceSeconds = 120;
 
-  explicit Player(Boot boot, PlayerOptions options = {});
+  explicit Player(Boot boot, const PlayerOptions& options = {});
   virtual ~Player();
 
   // Restart replaces all three, and a tick may replace the scene.

@@ -62,7 +62,7 @@ void IntPet::SetStyle(Name pet, Style style) {
 
 void IntPet::FuncUse(Callback func) {
   if (!func) return;
-  scene.SetSceneProps(kUseObject, {prop::event_dragdrop = [this, func] {
+  scene.SetSceneProps(kUseObject, {prop::event_dragdrop = [this, func = std::move(func)] {
                         Drop();
                         func();
                       }});

@@ -13,7 +13,7 @@ constexpr double kShade = 0.5;
 
 }  // namespace
 
-void IntWindow::Show(WindowRequest request) {
+void IntWindow::Show(const WindowRequest& request) {
   const std::string window = request.window_name;
   if (std::ranges::count(windows_, window, &WindowRequest::window_name) == 0) {
     interface().AddIntToList(root());

@@ -9,7 +9,7 @@ class IntWindow : public Widget {
  public:
   using Widget::Widget;
 
-  void Show(WindowRequest request);
+  void Show(const WindowRequest& request);
   // By default the top one.
   void Hide(Name window = {});
   // The back key. False when no window is open.

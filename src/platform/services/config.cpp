@@ -35,7 +35,8 @@ std::optional<double> ParseNumber(std::string_view text) {
 }
 
 void Add(ConfigValues& values, Assignment assignment) {
-  auto& [key, value] = assignment;
+  const std::string& key = assignment.key;
+  const std::string& value = assignment.value;
   if (key == "platform" && std::ranges::find(kPlatforms, value) == kPlatforms.end()) {
     throw std::runtime_error("platform must be pc, mac, ios or android");
   }
@@ -43,7 +44,7 @@ void Add(ConfigValues& values, Assignment assignment) {
       ParseNumber(value).value_or(0) <= 0) {
     throw std::runtime_error(key + " must be a number of seconds above 0");
   }
-  values[key] = std::move(value);
+  values[key] = std::move(assignment.value);
 }
 
 double ReadRecharge(const Config& config, std::string_view kind, RechargeSeconds standard,

@@ -58,6 +58,7 @@ std::string ProfileStore::ActiveProfileName() const {
 
 std::vector<std::string> ProfileStore::ListProfiles() const {
   std::vector<std::string> names;
+  names.reserve(profiles_.size());
   for (const Profile& profile : profiles_) names.push_back(profile.name);
   return names;
 }

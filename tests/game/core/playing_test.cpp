@@ -66,7 +66,7 @@ class HintButton : public SmallChapterTest {
     return glows;
   }
   std::string DismissMessage() {
-    const std::string text = scene().Props("txt_int_dialog").text;
+    std::string text = scene().Props("txt_int_dialog").text;
     Do("obj_dialog_transpanent");
     return text;
   }

@@ -48,7 +48,7 @@ class Loft : public StoryRoom {
 
 }  // namespace
 
-Catalog SmallChapter(std::function<void(Level&)> before_load) {
+Catalog SmallChapter(const std::function<void(Level&)>& before_load) {
   Catalog catalog;
   catalog.places["level1_inv"] = GameCatalog().places.at("level1_inv");
   catalog.places["rm_hall"] = {"assets/levels/core/rm_hall",

@@ -8,7 +8,7 @@
 namespace qm {
 
 // `before_load` runs at each start of the chapter, before its record is read.
-Catalog SmallChapter(std::function<void(Level&)> before_load = {});
+Catalog SmallChapter(const std::function<void(Level&)>& before_load = {});
 
 class SmallChapterTest : public testing::Test, public GamePlayer {
  protected:

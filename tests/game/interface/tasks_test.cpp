@@ -16,7 +16,7 @@ class KeyTaskDialog : public RoomFixture {
  protected:
   KeyTaskDialog() : RoomFixture({"rm_mastershouse"}) {}
 
-  void Add(std::string task) {
+  void Add(const std::string& task) {
     level().interface().KeyTaskAdd(task, [this, task] { ended.push_back(task); });
   }
   std::string Written() { return scene().Props("txt_int_dialog_task_description").text; }

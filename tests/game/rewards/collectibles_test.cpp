@@ -58,7 +58,7 @@ TEST_F(CollectiblesTest, ATipThatIsFadingAsARewardRoomOpensBlocksNothing) {
 TEST_F(CollectiblesTest, AnObjectMorphsOnlyWhileItsRoomIsCurrent) {
   const auto morphs_within = [this](double seconds) {
     bool changed = false;
-    for (double waited = 0; waited < seconds; waited += 0.5) {
+    for (int waits = 0; waits * 0.5 < seconds; ++waits) {
       Wait(0.5);
       changed = changed || scene().Props("obj_attic_replace_morph_item").alp == 1;
     }

@@ -80,8 +80,8 @@ TEST_F(MixerTest, FadesRampTheLevelOverTheirLength) {
     return std::ranges::count_if(levels, [](double level) { return level > kToneDb + kHalfGainDb; });
   };
   const auto windows = static_cast<long>(kFadeSeconds / kWindowSeconds);
-  EXPECT_NEAR(halfway(rising), windows * 3 / 2, 2);
-  EXPECT_NEAR(halfway(falling), windows / 2, 2);
+  EXPECT_NEAR(halfway(rising), windows * 1.5, 2);
+  EXPECT_NEAR(halfway(falling), windows * 0.5, 2);
 }
 
 TEST_F(MixerTest, AStopFadesWhatPlaysAndSparesWhatStartsAfterIt) {

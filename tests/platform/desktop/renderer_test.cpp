@@ -69,6 +69,7 @@ TEST_F(Rendering, StaysSharpWhenZoomedAndLeavesNoSeamsInAGrid) {
        renderer);
   constexpr double kLines[] = {-101.3, -81.3, 77.7, 97.7};
   std::vector<GridPoint> points;
+  points.reserve(16);
   for (int i = 0; i < 16; ++i) points.push_back({i, {kLines[i % 4], kLines[i / 4]}});
   scene.SetGridPoints("grid", points);
   const Bitmap frame = Redraw(renderer);

@@ -22,7 +22,7 @@ class PointerTest : public SceneTest {
     Add(spr, "item",
         {prop::res = "item", prop::drag = true, prop::event_startdrag = Note("start"),
          prop::event_dragdrop = [this] {
-           journal.push_back(scene.DropHitTest("item", "lock") ? "hit" : "miss");
+           journal.emplace_back(scene.DropHitTest("item", "lock") ? "hit" : "miss");
          }});
     AddArea("lock", 300);
     scene.SetSceneProps("lock", {prop::event_menter = nullptr, prop::event_mleave = nullptr});

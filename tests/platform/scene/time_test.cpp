@@ -32,7 +32,7 @@ TEST_F(TimeTest, EndsRunByDueTimeThenAnimationsThenStartOrder) {
   Arm("tied", 1, Note("tied timer"));
   scene.PlayClip("box", "open", Note("clip"));
   Fade("box", 1, Note("tween"));
-  Arm("early", 0.5, [this] { journal.push_back(LidX() == 110 ? "early timer" : "before the last pose"); });
+  Arm("early", 0.5, [this] { journal.emplace_back(LidX() == 110 ? "early timer" : "before the last pose"); });
   EXPECT_TRUE(scene.IsAnimating());
   EXPECT_EQ(Tick(2s), (Lines{"early timer", "clip", "tween", "tied timer", "late timer"}));
   EXPECT_FALSE(scene.IsAnimating());
@@ -106,7 +106,7 @@ TEST_F(TimeTest, ATimerReadsItsTimeAndCarriesItsOvershoot) {
   Arm("beat", 1, [this] {
     EXPECT_EQ(scene.Props("beat").time, 0);
     EXPECT_FALSE(scene.Props("beat").playing);
-    journal.push_back("beat");
+    journal.emplace_back("beat");
     scene.SetSceneProps("beat", {prop::playing = true, prop::time = 1});
   });
   Add(timer, "watch", {prop::time = 5, prop::infinite = true, prop::playing = true});

@@ -98,13 +98,13 @@ class DrawingTest : public SceneTest, private Painter {
     Record(res, target, paint);
   }
   void Quad(const std::string&, const std::array<Point, 4>&, const Paint&) override {
-    journal.push_back("quad");
+    journal.emplace_back("quad");
   }
   void Text(const NodeProps& props, Rect target, const Paint& paint) override {
     Record(props.text, target, paint);
   }
   void PushClip(Rect clip) override { journal.push_back(fmt::format("clip {:g} w{:g}", clip.x, clip.w)); }
-  void PopClip() override { journal.push_back("unclip"); }
+  void PopClip() override { journal.emplace_back("unclip"); }
 };
 
 TEST_F(DrawingTest, GoesByDepthThenAttachmentAndSkipsWhatCannotBeSeen) {

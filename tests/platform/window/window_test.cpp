@@ -32,7 +32,8 @@ class WatchedScene : public SceneViewer {
   void Tick(Duration step) override {
     SceneViewer::Tick(step);
     each_tick_();
-    if ((elapsed_ += step) > kPatience) host_.ExitApplication(EXIT_FAILURE);
+    elapsed_ += step;
+    if (elapsed_ > kPatience) host_.ExitApplication(EXIT_FAILURE);
   }
 
  private:

@@ -28,7 +28,7 @@ void Use(GamePlayer& player, std::initializer_list<Name> controls) {
 
 std::string WinSelectedReplay(GamePlayer& player) {
   Use(player, {"obj_mysteryroom_button_play"});
-  const std::string place = player.CurrentRoom();
+  std::string place = player.CurrentRoom();
   const std::string event = "win_" + GetObjectName(place);
   const Solver solver = FindSolver(event.substr(0, event.rfind("_scr")));
   if (!solver) throw PlayFailure("There is no solver for " + place);

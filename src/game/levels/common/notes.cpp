@@ -37,7 +37,7 @@ void Notes::ZoomBig(Zoom zoom, const std::string& small, Callback end) {
   }
   scene.TweenProperty(big, Channel::pos_xy,
                       {{0, kEaseBoth, from.x, from.y}, {kZoomSeconds, kEaseBoth, to.x, to.y}});
-  const Callback finish = [=, this] {
+  const Callback finish = [=, this, end = std::move(end)] {
     Lock(false);
     zoomed_.insert(small);
     note_open_ = opening;

@@ -14,11 +14,11 @@ RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with)
       name_(name),
       event_(Cat("win_", name)),
       opens_with_(opens_with) {
-  spot.PreOpen.push_back([this] {
+  spot.PreOpen.emplace_back([this] {
     if (!IsEventDone(event_)) Restore(Saved());
     if (IsPlayable()) ShowButtons(true);
   });
-  spot.PreClose.push_back([this] {
+  spot.PreClose.emplace_back([this] {
     if (IsPlayable()) ShowButtons(false);
   });
 }

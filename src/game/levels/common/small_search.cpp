@@ -34,14 +34,14 @@ SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_c
     win.Zz(steps::Delete(Object(n)));
   }
 
-  spot.PreOpen.push_back([this] {
+  spot.PreOpen.emplace_back([this] {
     if (IsRunning()) hidden_objects().ProcessHoStart(name_);
   });
-  spot.Open.push_back([this] {
+  spot.Open.emplace_back([this] {
     if (IsRunning()) StartMiniHo();
   });
-  spot.PreClose.push_back([this] { interface().TaskMiniPanelHide(); });
-  spot.Close.push_back([this] {
+  spot.PreClose.emplace_back([this] { interface().TaskMiniPanelHide(); });
+  spot.Close.emplace_back([this] {
     scene.ClearNodeParent(Strip());
     scene.SetSceneProps(kTextRows, {prop::visible = true});
   });

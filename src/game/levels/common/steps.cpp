@@ -49,7 +49,7 @@ Step::Body Step::AtOnce(Callback function) {
   };
 }
 
-void RunSteps(const Module& owner, const Steps& steps, Callback end) {
+void RunSteps(const Module& owner, const Steps& steps, const Callback& end) {
   RunFrom(owner, std::make_shared<const Steps>(steps), 0, end);
 }
 
@@ -178,6 +178,7 @@ Step StopLoop(std::string_view sound, double fade) {
 Step Ambience(Names sounds) {
   return Instant([sounds = Own(sounds)](const Module& m) {
     std::vector<Text> paths;
+    paths.reserve(sounds.size());
     for (const Text& sound : sounds) paths.push_back(SoundPath(m, sound));
     m.audio().EnvPlay(paths, /*fade=*/1);
   });

@@ -35,7 +35,7 @@ using Steps = std::vector<Step>;
 using Names = std::initializer_list<Name>;
 
 // Runs the steps, then `end`.
-void RunSteps(const Module& owner, const Steps& steps, Callback end = {});
+void RunSteps(const Module& owner, const Steps& steps, const Callback& end = {});
 // The same with input locked meanwhile.
 void RunLocked(const Module& owner, const Steps& steps, Callback end = {});
 

@@ -105,12 +105,12 @@ void StoryRoom::Refuse(Name object, Name text_id, Name sound, const Steps& anima
 }
 
 void StoryRoom::Decoy(Name item, Name place, const Steps& reaction) {
-  decoys_.push_back(
-      {std::string(item), [this, item = std::string(item), place = std::string(place), reaction] {
-         if (!subroom().ApplyObj(item, place, DropContext::kCloseUp)) return false;
-         RunLocked(*this, reaction);
-         return true;
-       }});
+  decoys_.emplace_back(std::string(item),
+                       [this, item = std::string(item), place = std::string(place), reaction] {
+                         if (!subroom().ApplyObj(item, place, DropContext::kCloseUp)) return false;
+                         RunLocked(*this, reaction);
+                         return true;
+                       });
 }
 
 void StoryRoom::LooseItem(Name object_name, Name top, Name sound) {
@@ -139,7 +139,7 @@ void StoryRoom::Note(Spot& spot, Name small_name, const Steps& on_open) {
   const std::string big = Cat("spr_", GetObjectName(small), "_big");
   for (const Name paper : {small, big}) HoverCursor(paper, CURSOR_LOUPE);
   OnPress(big, [this, small] { notes().NoteScale(Notes::kClose, small); });
-  spot.Close.push_back([this, small] { notes().NoteScaleClose(small); });
+  spot.Close.emplace_back([this, small] { notes().NoteScaleClose(small); });
 }
 
 void StoryRoom::PuzzlePiece(int number, Spot& spot) {

@@ -45,7 +45,7 @@ void Agenda::Defer(Callback callback) {
   if (callback) deferred_.push_back({{}, Rank::kAnimation, NextTicket(), std::move(callback)});
 }
 
-void Agenda::Run(Callback callback) {
+void Agenda::Run(Callback callback) {  // NOLINT(performance-unnecessary-value-param): the copy is the point.
   if (!callback) return;
   try {
     callback();

@@ -36,6 +36,7 @@ Node& Engine::Create(Name name, NodeKind kind) {
 // is still being built.
 Node& Engine::Build(const NodeDescription& description) {
   std::vector<Node*> children;
+  children.reserve(description.children.size());
   for (const NodeDescription& child : description.children) children.push_back(&Build(child));
 
   if (tree.Find(description.name)) diagnostics.ContentFault("duplicate node", description.name);

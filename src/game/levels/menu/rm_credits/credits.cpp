@@ -92,12 +92,12 @@ class Credits : public MenuRoom {
   void Exit() {
     audio().StopAllMus();
     bonus_exit_due_ = true;
-    if (IsStoryFinished()) return Skip();
+    if (IsStoryFinished()) return StoreAndLeave();
     const std::string return_room = common().GetCurrentRoom();
     GotoRoom(return_room.empty() ? "rm_menu" : return_room);
   }
 
-  void Skip() {
+  void StoreAndLeave() {
     level.saved.StoreProfiles();
     host.StoreSettings();
     SelectPointerImage(CURSOR_DEFAULT);
