@@ -82,10 +82,9 @@ Samples DiskListener::Listen(double seconds) {
   const auto deadline =
       std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds * kPatienceFactor + 1);
   std::error_code error;
-  std::size_t size = 0;
   // What was mixed before this call is not heard.
   heard_bytes_ = std::max<std::size_t>(heard_bytes_, std::filesystem::file_size(file_, error));
-  while ((size = std::filesystem::file_size(file_, error)) < heard_bytes_ + wanted) {
+  while (std::filesystem::file_size(file_, error) < heard_bytes_ + wanted) {
     if (std::chrono::steady_clock::now() > deadline)
       throw std::runtime_error("The disk driver wrote nothing");
     std::this_thread::sleep_for(kPoll);

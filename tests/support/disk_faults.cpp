@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace qm {
@@ -20,14 +21,14 @@ namespace {
 constexpr unsigned kModeOverrides = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
 
 // Keeps the bits of the thread's first word of effective capabilities that are in `keep`, adds `add`, and
-// returns the word as it was.
-unsigned ChangeEffective(unsigned keep, unsigned add) {
+// returns the word as it was; nothing when the capabilities cannot be changed.
+std::optional<unsigned> ChangeEffective(unsigned keep, unsigned add) noexcept {
   __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
   __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-  if (syscall(SYS_capget, &header, data) != 0) Fail("Cannot read the capabilities");
+  if (syscall(SYS_capget, &header, data) != 0) return std::nullopt;
   const unsigned old = data[0].effective;
   data[0].effective = (old & keep) | add;
-  if (syscall(SYS_capset, &header, data) != 0) Fail("Cannot set the capabilities");
+  if (syscall(SYS_capset, &header, data) != 0) return std::nullopt;
   return old;
 }
 
@@ -51,7 +52,9 @@ FolderMode::FolderMode(std::string path, mode_t mode) : path_(std::move(path)) {
   struct stat status {};
   if (stat(path_.c_str(), &status) != 0) Fail("Cannot look at " + path_);
   old_mode_ = status.st_mode & 07777;
-  old_effective_ = ChangeEffective(~kModeOverrides, 0);
+  const std::optional<unsigned> effective = ChangeEffective(~kModeOverrides, 0);
+  if (!effective) Fail("Cannot change the capabilities");
+  old_effective_ = *effective;
   if (chmod(path_.c_str(), mode) != 0) {
     ChangeEffective(0, old_effective_);
     Fail("Cannot change the mode of " + path_);

@@ -125,7 +125,7 @@ struct WriteFault {
   std::function<std::shared_ptr<void>(const TempDir&)> cause;
 };
 
-std::shared_ptr<void> Removing(std::string path) {
+std::shared_ptr<void> Removing(const std::string& path) {
   return {nullptr, [path](void*) { fs::remove(path); }};
 }
 
