@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 constexpr int kRounding = 2;  // Levels of a channel, by which a layer and a paint's own opacity may differ.
 
@@ -96,6 +97,26 @@ TEST_F(Picture, AnOpacityIsFoldedOnlyWhereItLooksTheSame) {
     }
   }
   EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(Picture, SeveralAreRasterisedSideBySideAsEachAlone) {
+  WriteSheet("room/art.svg", Paint("#0f0") + R"x(
+      <symbol id="wide" viewBox="0 0 4 1"><rect width="2" height="1" fill="url(#coat)" opacity=".5"/></symbol>
+      <symbol id="tall" viewBox="0 0 1 4"><circle cx=".5" cy="2" r=".5" fill="#f00"/></symbol>
+      <symbol id="broken" viewBox="0 0 1 1"><use href="#broken"/></symbol>)x");
+  const std::vector<PictureSize> wanted{{"assets/room/tall", 3, 12},  {"assets/room/broken", 9, 9},
+                                        {"assets/room/wide", 40, 10}, {"assets/room/gone", 5, 5},
+                                        {"assets/room/wide", 8, 2},   {"assets/room/tall", 30, 120}};
+  const std::vector<Bitmap> together = assets.RasterisePictures(wanted);
+  ASSERT_EQ(together.size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Bitmap alone = assets.RasterisePicture(wanted[i].res, wanted[i].width, wanted[i].height);
+    EXPECT_EQ(together[i].width, alone.width) << i;
+    EXPECT_EQ(together[i].pixels, alone.pixels) << i;
+  }
+  EXPECT_TRUE(together[1].empty());
+  EXPECT_THAT(Faults(), UnorderedElementsAre(HasSubstr("room/art.svg:4: it refers to itself"),
+                                             HasSubstr("missing picture: assets/room/gone")));
 }
 
 TEST_F(Picture, OpaquePointsAreMeasuredFromTheCentre) {
