@@ -65,6 +65,10 @@ Bitmap Assets::RasterisePicture(const std::string& res, int width, int height) {
   return parts_->pictures.Rasterise(res, width, height);
 }
 
+std::vector<Bitmap> Assets::RasterisePictures(const std::vector<PictureSize>& wanted) {
+  return parts_->pictures.Rasterise(wanted);
+}
+
 bool Assets::ExportPicture(const std::string& res, const std::filesystem::path& file, double scale) {
   const auto pixels = [scale](double units) {
     return static_cast<int>(std::clamp<double>(std::round(units * scale), 1, kMaxBitmapSide));

@@ -51,6 +51,8 @@ class Assets : public SceneResources {
   std::vector<Point> OpaquePoints(const std::string& res) override;
   // The picture stretched over so many pixels; empty when it is missing.
   Bitmap RasterisePicture(const std::string& res, int width, int height);
+  // Several at once, side by side on several threads; in the same order.
+  std::vector<Bitmap> RasterisePictures(const std::vector<PictureSize>& wanted);
   // Writes a PNG file with `scale` pixels to the unit. False when that fails.
   bool ExportPicture(const std::string& res, const std::filesystem::path& file, double scale = 1);
   const Effect* FindEffect(const std::string& res) override;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 namespace qm {
@@ -17,6 +18,13 @@ struct Bitmap {
 
   bool empty() const { return pixels.empty(); }
   int pitch() const { return width * static_cast<int>(sizeof(std::uint32_t)); }  // Bytes in a row.
+};
+
+// A picture as it is wanted: the `res` that names it, stretched over so many pixels.
+struct PictureSize {
+  std::string res;
+  int width = 0;
+  int height = 0;
 };
 
 // The bitmap at half its size, rounded up.

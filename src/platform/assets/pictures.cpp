@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
+#include <thread>
 
 #include "platform/assets/canvas.h"
 #include "platform/assets/symbol_document.h"
@@ -17,6 +19,8 @@ namespace {
 // Opaque points are sampled on a grid of this many cells along the picture's longer side.
 constexpr double kSampleCells = 64;
 constexpr std::uint32_t kHalfOpaque = 0x80000000;
+// Threads that rasterise at once: a view seldom shows more large pictures than this.
+constexpr unsigned kMaxRasterisers = 8;
 
 Rect ViewBox(const XmlPlace& place) {
   const Value value{place, "viewBox", place.node.attribute("viewBox").value()};
@@ -73,8 +77,27 @@ void DrawSvg(const std::string& document, Rect bounds, const XmlPlace& origin, c
 
 }  // namespace
 
+// What a picture is drawn from, gathered beforehand, so that drawing it touches nothing that is shared.
+struct Pictures::Source {
+  std::string bytes;  // An SVG document or a PNG file.
+  std::string png;    // The PNG file's path, if it is one.
+  Rect bounds;
+  XmlPlace origin;  // Of an SVG document, to which its faults are put down.
+
+  void Draw(const Canvas& canvas) const {
+    if (png.empty()) {
+      DrawSvg(bytes, bounds, origin, canvas);
+    } else {
+      DrawPng(bytes, png, canvas);
+    }
+  }
+};
+
 Pictures::Pictures(AssetFiles& files, Diagnostics& diagnostics)
-    : files_(files), diagnostics_(diagnostics), sheets_(files, diagnostics, "art.svg", "svg") {}
+    : files_(files),
+      diagnostics_(diagnostics),
+      sheets_(files, diagnostics, "art.svg", "svg"),
+      workers_(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxRasterisers)) - 1) {}
 
 std::optional<Rect> Pictures::Bounds(const std::string& res, const XmlPlace* named_at) {
   if (const Picture* picture = Find(res)) return picture->bounds;
@@ -85,15 +108,47 @@ std::optional<Rect> Pictures::Bounds(const std::string& res, const XmlPlace* nam
 }
 
 Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
-  if (!Bounds(res)) return {};
-  try {
-    const Canvas canvas(width, height);
-    Draw(*Find(res), canvas);
-    return canvas.ToBitmap();
-  } catch (const ContentError& error) {
-    diagnostics_.ContentFault("bad picture", error.what());
-    return {};
+  return std::move(Rasterise({{res, width, height}}).front());
+}
+
+std::vector<Bitmap> Pictures::Rasterise(const std::vector<PictureSize>& wanted) {
+  struct Job {
+    std::optional<Source> source;
+    Bitmap bitmap;
+    std::string fault;
+  };
+  std::vector<Job> jobs(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (!Bounds(wanted[i].res)) continue;
+    try {
+      jobs[i].source = SourceOf(*Find(wanted[i].res));
+    } catch (const ContentError& error) {
+      jobs[i].fault = error.what();
+    }
   }
+  // The largest first, so that the threads end together.
+  std::vector<std::size_t> order(wanted.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
+    return static_cast<double>(wanted[i].width) * wanted[i].height;
+  });
+  workers_.ForEach(jobs.size(), [&](std::size_t item) {
+    const std::size_t i = order[item];
+    if (!jobs[i].source) return;
+    try {
+      const Canvas canvas(wanted[i].width, wanted[i].height);
+      jobs[i].source->Draw(canvas);
+      jobs[i].bitmap = canvas.ToBitmap();
+    } catch (const ContentError& error) {
+      jobs[i].fault = error.what();
+    }
+  });
+  std::vector<Bitmap> bitmaps;
+  for (Job& job : jobs) {
+    if (!job.fault.empty()) diagnostics_.ContentFault("bad picture", job.fault);
+    bitmaps.push_back(std::move(job.bitmap));
+  }
+  return bitmaps;
 }
 
 std::vector<Point> Pictures::OpaquePoints(const std::string& res) {
@@ -143,16 +198,16 @@ Rect Pictures::FileBounds(const std::string& file) {
   return ViewBox({&svg, svg.Root("svg")});
 }
 
-void Pictures::Draw(const Picture& picture, const Canvas& canvas) {
+Pictures::Source Pictures::SourceOf(const Picture& picture) {
   if (picture.file.empty()) {
-    DrawSvg(SymbolDocument(sheets_, *picture.symbol, picture.bounds, diagnostics_), picture.bounds,
-            picture.symbol->place, canvas);
-  } else if (picture.file.ends_with(".png")) {
-    DrawPng(files_.Read(picture.file), picture.file, canvas);
-  } else {
-    const XmlFile& svg = files_.Xml(picture.file);
-    DrawSvg(files_.Read(picture.file), picture.bounds, {&svg, svg.Root("svg")}, canvas);
+    return {SymbolDocument(sheets_, *picture.symbol, picture.bounds, diagnostics_),
+            {},
+            picture.bounds,
+            picture.symbol->place};
   }
+  if (picture.file.ends_with(".png")) return {files_.Read(picture.file), picture.file, picture.bounds, {}};
+  const XmlFile& svg = files_.Xml(picture.file);
+  return {files_.Read(picture.file), {}, picture.bounds, {&svg, svg.Root("svg")}};
 }
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include "platform/assets/bitmap.h"
 #include "platform/assets/id_index.h"
 #include "platform/base/geometry.h"
+#include "platform/base/workers.h"
 
 namespace qm {
 
@@ -24,6 +25,8 @@ class Pictures {
   std::optional<Rect> Bounds(const std::string& res, const XmlPlace* named_at = nullptr);
   // Empty when the picture is missing or cannot be drawn.
   Bitmap Rasterise(const std::string& res, int width, int height);
+  // The same for each, side by side on several threads, in the same order.
+  std::vector<Bitmap> Rasterise(const std::vector<PictureSize>& wanted);
   std::vector<Point> OpaquePoints(const std::string& res);
 
  private:
@@ -33,16 +36,19 @@ class Pictures {
     std::string file;  // A PNG or SVG file, which is drawn in place of the symbol.
   };
 
+  struct Source;
+
   const Picture* Find(const std::string& res);
   std::optional<Picture> Locate(const std::string& path);
   Rect FileBounds(const std::string& file);
-  void Draw(const Picture& picture, const Canvas& canvas);
+  Source SourceOf(const Picture& picture);
 
   AssetFiles& files_;
   Diagnostics& diagnostics_;
   IdIndex sheets_;
   std::unordered_map<std::string, std::optional<Picture>> found_;
   std::unordered_set<std::string> reported_;
+  Workers workers_;
 };
 
 }  // namespace qm

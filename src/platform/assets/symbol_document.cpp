@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "platform/assets/opacity_folding.h"
 #include "platform/base/diagnostics.h"
 
 namespace qm {
@@ -23,7 +24,8 @@ void AppendEscaped(std::string& out, std::string_view text) {
 // Collects definitions. Each is given a new id, because two folders may use the same one.
 class Definitions {
  public:
-  Definitions(IdIndex& sheets, Diagnostics& diagnostics) : sheets_(sheets), diagnostics_(diagnostics) {}
+  Definitions(IdIndex& sheets, Diagnostics& diagnostics, const OpacityFolding& folding)
+      : sheets_(sheets), diagnostics_(diagnostics), folding_(folding) {}
 
   const std::string& text() const { return text_; }
 
@@ -57,9 +59,13 @@ class Definitions {
     const std::string_view tag = name == "symbol" ? "g" : name;
     out.append("<").append(tag);
     if (!id.empty()) out.append(" id=\"").append(id).append("\"");
+    const std::optional<FoldedOpacity> folded = folding_.For(place.node);
     for (const pugi::xml_attribute attribute : place.node.attributes()) {
-      AppendAttribute(out, place, attribute.name(), attribute.value());
+      const std::string_view attribute_name = attribute.name();
+      if (folded && (attribute_name == "opacity" || attribute_name == folded->attribute)) continue;
+      AppendAttribute(out, place, attribute_name, attribute.value());
     }
+    if (folded) out.append(fmt::format(" {}=\"{}\"", folded->attribute, folded->value));
     out += '>';
     for (pugi::xml_node child = place.node.first_child(); child; child = child.next_sibling()) {
       if (child.type() == pugi::node_element) {
@@ -94,6 +100,7 @@ class Definitions {
 
   IdIndex& sheets_;
   Diagnostics& diagnostics_;
+  const OpacityFolding& folding_;
   std::unordered_map<int, bool> finished_;  // By the entries' serials.
   int depth_ = 0;
   std::string text_;
@@ -103,7 +110,8 @@ class Definitions {
 
 std::string SymbolDocument(IdIndex& sheets, const IdIndex::Entry& symbol, Rect view_box,
                            Diagnostics& diagnostics) {
-  Definitions definitions(sheets, diagnostics);
+  const OpacityFolding folding(sheets, symbol);
+  Definitions definitions(sheets, diagnostics, folding);
   const std::string id = definitions.Add(symbol);
   return fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{} {} {} {}">)"
                      R"(<defs>{}</defs><use href="#{}"/></svg>)",

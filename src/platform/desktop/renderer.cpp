@@ -62,7 +62,13 @@ struct Renderer::Parts {
     }
   }
 
+  // A frame that shows pictures not rasterised yet is drawn twice: first to find them all, so that they are
+  // rasterised side by side, and then with them.
   void Paint(const Scene& scene, const Transform& view) {
+    if (textures.GatherPictures([&] { PaintOnce(scene, view); })) PaintOnce(scene, view);
+  }
+
+  void PaintOnce(const Scene& scene, const Transform& view) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
     SdlPainter painter(sdl, assets, textures, view,

@@ -36,6 +36,7 @@ void TextureCache::SetViewScale(double scale) {
 }
 
 const Texture& TextureCache::Picture(const std::string& res, double zoom) {
+  static const Texture kNotYet;
   Entry& entry = Use(res);
   const int step = StepFor(zoom);
   if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;
@@ -43,14 +44,33 @@ const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   const std::optional<Rect> bounds = assets_.PictureBounds(res);
   if (!bounds) return Store(entry, step, {});
   const double scale = ScaleFor({bounds->w, bounds->h}, std::max(step, 0));
-  Bitmap bitmap = assets_.RasterisePicture(res, PixelsFor(bounds->w * scale), PixelsFor(bounds->h * scale));
-  if (step >= 0) return Store(entry, step, bitmap);
-  // All the small steps come from this one rasterising: a close-up zooms through each of them.
-  for (int smaller = 0; smaller >= kSmallestStep; --smaller) {
-    if (smaller < 0) bitmap = Halved(bitmap);
-    if (!entry.steps.contains(smaller)) Store(entry, smaller, bitmap);
+  PictureSize size{res, PixelsFor(bounds->w * scale), PixelsFor(bounds->h * scale)};
+  if (!gathering_) return Keep(entry, step, assets_.RasterisePicture(res, size.width, size.height));
+  // The steps below 0 all come from the bitmap of step 0.
+  const auto same = [&](const Wanted& wanted) {
+    return wanted.size.res == res && std::max(wanted.step, 0) == std::max(step, 0);
+  };
+  if (const auto noted = std::ranges::find_if(wanted_, same); noted != wanted_.end()) {
+    noted->step = std::min(noted->step, step);
+  } else {
+    wanted_.push_back({step, std::move(size)});
   }
-  return entry.steps[step];
+  return kNotYet;
+}
+
+bool TextureCache::GatherPictures(const std::function<void()>& draw) {
+  gathering_ = true;
+  draw();
+  gathering_ = false;
+  if (wanted_.empty()) return false;
+  std::vector<PictureSize> sizes;
+  for (const Wanted& wanted : wanted_) sizes.push_back(wanted.size);
+  std::vector<Bitmap> bitmaps = assets_.RasterisePictures(sizes);
+  for (std::size_t i = 0; i < wanted_.size(); ++i) {
+    Keep(Use(wanted_[i].size.res), wanted_[i].step, std::move(bitmaps[i]));
+  }
+  wanted_.clear();
+  return true;
 }
 
 const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
@@ -90,6 +110,16 @@ TextureCache::Entry& TextureCache::Use(const std::string& key) {
   Entry& entry = entries_[key];
   entry.last_frame = frame_;
   return entry;
+}
+
+Texture& TextureCache::Keep(Entry& entry, int step, Bitmap bitmap) {
+  if (step >= 0) return Store(entry, step, bitmap);
+  // All the small steps come from this one rasterising: a close-up zooms through each of them.
+  for (int smaller = 0; smaller >= kSmallestStep; --smaller) {
+    if (smaller < 0) bitmap = Halved(bitmap);
+    if (!entry.steps.contains(smaller)) Store(entry, smaller, bitmap);
+  }
+  return entry.steps[step];
 }
 
 Texture& TextureCache::Store(Entry& entry, int step, const Bitmap& bitmap) {

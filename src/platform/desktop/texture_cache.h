@@ -4,10 +4,12 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/assets/assets.h"
 
@@ -38,6 +40,10 @@ class TextureCache {
   const Texture& Picture(const std::string& res, double zoom);
   const Texture& Text(const NodeProps& text, double zoom);
 
+  // Runs `draw`, during which a picture that has no texture yet is noted and given an empty one. Then
+  // rasterises all that were noted, side by side. True if there were any, and `draw` must be run again.
+  bool GatherPictures(const std::function<void()>& draw);
+
   // When the cache is over its budget, drops what has gone undrawn for longest.
   void EndFrame();
   void Clear();
@@ -49,7 +55,14 @@ class TextureCache {
     std::uint64_t last_frame = 0;
   };
 
+  struct Wanted {
+    int step = 0;
+    PictureSize size;
+  };
+
   Entry& Use(const std::string& key);
+  // A picture's bitmap for the step, and for the smaller ones when it is below 0.
+  Texture& Keep(Entry& entry, int step, Bitmap bitmap);
   Texture& Store(Entry& entry, int step, const Bitmap& bitmap);
   double ScaleFor(Size size, int step) const;
 
@@ -59,6 +72,8 @@ class TextureCache {
   std::unordered_map<std::string, Entry> entries_;  // By `res` or by text key, which no path can equal.
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  bool gathering_ = false;
+  std::vector<Wanted> wanted_;
 };
 
 }  // namespace qm

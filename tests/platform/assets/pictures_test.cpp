@@ -1,5 +1,9 @@
 #include "platform/assets/assets_fixture.h"
 
+#include <fmt/format.h>
+
+#include "platform/assets/symbol_document.h"
+
 namespace qm {
 namespace {
 
@@ -7,6 +11,9 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+constexpr int kRounding = 2;  // Levels of a channel, by which a layer and a paint's own opacity may differ.
 
 struct Picture : testing::Test, AssetsFixture {};
 
@@ -39,6 +46,77 @@ TEST_F(Picture, AnExportedFileReplacesASymbolAndKeepsItsBounds) {
   EXPECT_EQ(PixelAt(bitmap, 4, 0), 0x00ff0000)
       << "the edge's colour runs on, so that it filters without a fringe";
   EXPECT_FALSE(assets.ExportPicture("assets/room/new", "/dev/full"));
+}
+
+// A shape's opacity goes into its fill's or its stroke's where that looks the same, so that librsvg needs
+// no layer for it.
+TEST_F(Picture, AnOpacityIsFoldedOnlyWhereItLooksTheSame) {
+  const struct {
+    std::string body;
+    bool folds;
+  } cases[] = {
+      {R"(<rect width="8" height="8" fill="#f00" fill-opacity=".8" opacity=".5"/>)", true},
+      {R"x(<path d="M0 4H8" fill="none" stroke="url(#coat)" stroke-width="4" opacity=".5"/>)x", true},
+      {R"(<rect width="8" height="8" fill="#f00" stroke="#00f" stroke-width="4" opacity=".5"/>)", false},
+      {R"(<g stroke="#00f" stroke-width="4"><rect width="8" height="8" fill="#f00" opacity=".5"/></g>)",
+       false},
+      {R"(<g fill-opacity=".5"><rect width="8" height="8" fill="#f00" opacity=".5"/></g>)", false},
+      {R"(<use href="#square" stroke="#00f" stroke-width="4"/>)", false},
+  };
+  // An empty style keeps an opacity where it is, on a layer of its own.
+  const auto layered = [](std::string body) {
+    for (std::size_t at = 0; (at = body.find(" opacity=", at)) != std::string::npos; at += 20)
+      body.insert(at, R"( style="")");
+    return body;
+  };
+  std::string sheet = Paint("#0f0") + R"(<symbol id="square" viewBox="0 0 8 8">
+      <rect width="8" height="8" fill="#f00" opacity=".5"/></symbol>)";
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    sheet += fmt::format(R"(<symbol id="folded{0}" viewBox="0 0 8 8">{1}</symbol>
+        <symbol id="layered{0}" viewBox="0 0 8 8">{2}</symbol>)",
+                         i, cases[i].body, layered(cases[i].body));
+  }
+  WriteSheet("room/art.svg", sheet);
+
+  AssetFiles files({root});
+  IdIndex sheets(files, diagnostics, "art.svg", "svg");
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const std::string document = SymbolDocument(
+        sheets, *sheets.Find("assets/room", fmt::format("folded{}", i)), {0, 0, 8, 8}, diagnostics);
+    EXPECT_EQ(document.find(" opacity=") == std::string::npos, cases[i].folds) << document;
+
+    const Bitmap folded = assets.RasterisePicture(fmt::format("assets/room/folded{}", i), 8, 8);
+    const Bitmap expected = assets.RasterisePicture(fmt::format("assets/room/layered{}", i), 8, 8);
+    ASSERT_EQ(folded.pixels.size(), expected.pixels.size());
+    for (std::size_t pixel = 0; pixel < folded.pixels.size(); ++pixel) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int difference = static_cast<int>(folded.pixels[pixel] >> shift & 255) -
+                               static_cast<int>(expected.pixels[pixel] >> shift & 255);
+        ASSERT_LE(std::abs(difference), kRounding) << cases[i].body << " at pixel " << pixel;
+      }
+    }
+  }
+  EXPECT_THAT(Faults(), IsEmpty());
+}
+
+TEST_F(Picture, SeveralAreRasterisedSideBySideAsEachAlone) {
+  WriteSheet("room/art.svg", Paint("#0f0") + R"x(
+      <symbol id="wide" viewBox="0 0 4 1"><rect width="2" height="1" fill="url(#coat)" opacity=".5"/></symbol>
+      <symbol id="tall" viewBox="0 0 1 4"><circle cx=".5" cy="2" r=".5" fill="#f00"/></symbol>
+      <symbol id="broken" viewBox="0 0 1 1"><use href="#broken"/></symbol>)x");
+  const std::vector<PictureSize> wanted{{"assets/room/tall", 3, 12},  {"assets/room/broken", 9, 9},
+                                        {"assets/room/wide", 40, 10}, {"assets/room/gone", 5, 5},
+                                        {"assets/room/wide", 8, 2},   {"assets/room/tall", 30, 120}};
+  const std::vector<Bitmap> together = assets.RasterisePictures(wanted);
+  ASSERT_EQ(together.size(), wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    const Bitmap alone = assets.RasterisePicture(wanted[i].res, wanted[i].width, wanted[i].height);
+    EXPECT_EQ(together[i].width, alone.width) << i;
+    EXPECT_EQ(together[i].pixels, alone.pixels) << i;
+  }
+  EXPECT_TRUE(together[1].empty());
+  EXPECT_THAT(Faults(), UnorderedElementsAre(HasSubstr("room/art.svg:4: it refers to itself"),
+                                             HasSubstr("missing picture: assets/room/gone")));
 }
 
 TEST_F(Picture, OpaquePointsAreMeasuredFromTheCentre) {

@@ -1,0 +1,357 @@
+// What drawing chapter 1 costs: the first frame of each view, with every picture rasterised for it, and a
+// frame of the busiest view against bare SDL calls that draw the same textures in the same way.
+//
+// The bare loop is what the renderer itself asked of SDL: this program is linked with SDL's drawing calls
+// wrapped (tests/CMakeLists.txt), so that a frame is recorded as it is drawn and played back without the
+// scene.
+
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <optional>
+#include <ranges>
+#include <variant>
+#include <vector>
+
+#include "platform/desktop/renderer.h"
+#include "playtest/game/walker.h"
+
+namespace qm {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// FirstFrameOfEachView names the place (room, close-up, hidden-object scene or mini-game) with the most draw
+// calls, which is drawn over the room that it lies in.
+constexpr const char* kBusiestPlace = "zz_skeleton";
+constexpr int kWorstShown = 5;
+constexpr int kRunsPerView = 3;  // Cold first frames, of which the median counts.
+constexpr int kPixelWidth = static_cast<int>(kWideLayoutWidth);
+constexpr int kPixelHeight = static_cast<int>(kFieldHeight);
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// One SDL call of a frame, as the renderer made it.
+struct Clear {};
+struct DrawColor {
+  Uint8 r, g, b, a;
+};
+struct ClipRect {
+  std::optional<SDL_Rect> rect;
+};
+struct BlendMode {
+  SDL_Texture* texture;
+  SDL_BlendMode mode;
+};
+struct ColorMod {
+  SDL_Texture* texture;
+  Uint8 r, g, b;
+};
+struct AlphaMod {
+  SDL_Texture* texture;
+  Uint8 a;
+};
+struct Copy {
+  SDL_Texture* texture;
+  std::optional<SDL_Rect> source;
+  std::optional<SDL_Rect> target;
+};
+struct CopyF {
+  SDL_Texture* texture;
+  std::optional<SDL_Rect> source;
+  std::optional<SDL_FRect> target;
+};
+struct CopyEx {
+  SDL_Texture* texture;
+  std::optional<SDL_Rect> source;
+  std::optional<SDL_Rect> target;
+  double angle;
+  std::optional<SDL_Point> centre;
+  SDL_RendererFlip flip;
+};
+struct Geometry {
+  SDL_Texture* texture;
+  std::vector<SDL_Vertex> vertices;
+  std::vector<int> indices;
+};
+using Call =
+    std::variant<Clear, DrawColor, ClipRect, BlendMode, ColorMod, AlphaMod, Copy, CopyF, CopyEx, Geometry>;
+
+// Null unless a frame is being recorded.
+std::vector<Call>* recording = nullptr;
+
+template <class T>
+std::optional<T> Held(const T* value) {
+  return value ? std::optional<T>(*value) : std::nullopt;
+}
+template <class T>
+const T* Pointer(const std::optional<T>& value) {
+  return value ? &*value : nullptr;
+}
+
+void Replay(SDL_Renderer* sdl, const std::vector<Call>& calls) {
+  for (const Call& call : calls) {
+    std::visit(
+        [sdl](const auto& c) {
+          using C = std::decay_t<decltype(c)>;
+          if constexpr (std::is_same_v<C, Clear>) {
+            SDL_RenderClear(sdl);
+          } else if constexpr (std::is_same_v<C, DrawColor>) {
+            SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+          } else if constexpr (std::is_same_v<C, ClipRect>) {
+            SDL_RenderSetClipRect(sdl, Pointer(c.rect));
+          } else if constexpr (std::is_same_v<C, BlendMode>) {
+            SDL_SetTextureBlendMode(c.texture, c.mode);
+          } else if constexpr (std::is_same_v<C, ColorMod>) {
+            SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+          } else if constexpr (std::is_same_v<C, AlphaMod>) {
+            SDL_SetTextureAlphaMod(c.texture, c.a);
+          } else if constexpr (std::is_same_v<C, Copy>) {
+            SDL_RenderCopy(sdl, c.texture, Pointer(c.source), Pointer(c.target));
+          } else if constexpr (std::is_same_v<C, CopyF>) {
+            SDL_RenderCopyF(sdl, c.texture, Pointer(c.source), Pointer(c.target));
+          } else if constexpr (std::is_same_v<C, CopyEx>) {
+            SDL_RenderCopyEx(sdl, c.texture, Pointer(c.source), Pointer(c.target), c.angle, Pointer(c.centre),
+                             c.flip);
+          } else {
+            SDL_RenderGeometry(sdl, c.texture, c.vertices.data(), static_cast<int>(c.vertices.size()),
+                               c.indices.data(), static_cast<int>(c.indices.size()));
+          }
+        },
+        call);
+  }
+}
+
+// Waits until the frame is really drawn, which a graphics driver may put off.
+void Finish(SDL_Renderer* sdl) {
+  std::uint32_t pixel = 0;
+  const SDL_Rect corner{0, 0, 1, 1};
+  SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+struct ViewCost {
+  std::string view;
+  double milliseconds = 0;
+  int draw_calls = 0;
+};
+
+// Walks the chapter and, on first opening each view, draws it at 1366 x 768 with nothing rasterised yet.
+void FirstFrameOfEachView(benchmark::State& state) {
+  for ([[maybe_unused]] auto _ : state) {
+    std::vector<ViewCost> costs;
+    GamePlayer player;
+    Walker walker(player);
+    walker.on_view = [&](const std::string& view) {
+      if (std::ranges::find(costs, view, &ViewCost::view) != costs.end()) return;
+      std::vector<double> runs;
+      int draw_calls = 0;
+      for (int run = 0; run < kRunsPerView; ++run) {
+        Renderer renderer(player.host().assets, kPixelWidth, kPixelHeight);
+        renderer.SetLayoutWidth(player.host().display.LayoutWidth());
+        const Clock::time_point start = Clock::now();
+        renderer.DrawFrame(player.scene());
+        runs.push_back(MillisecondsSince(start));
+        draw_calls = renderer.DrawCallCount();
+      }
+      std::ranges::nth_element(runs, runs.begin() + kRunsPerView / 2);
+      costs.push_back({view, runs[kRunsPerView / 2], draw_calls});
+    };
+    walker.WalkChapter();
+
+    std::ranges::sort(costs, std::greater{}, &ViewCost::milliseconds);
+    std::string worst;
+    for (const ViewCost& cost : costs | std::views::take(kWorstShown))
+      worst += fmt::format("{} {:.0f} ms, ", cost.view, cost.milliseconds);
+    const auto is_place = [](const ViewCost& cost) {
+      return cost.view.starts_with("rm_") || cost.view.starts_with("zz_") || cost.view.starts_with("ho_") ||
+             cost.view.starts_with("mg_");
+    };
+    auto places = costs | std::views::filter(is_place);
+    const auto busiest = std::ranges::max_element(places, {}, &ViewCost::draw_calls);
+    state.SetIterationTime(costs.front().milliseconds / 1000);
+    state.SetLabel(fmt::format("{} views; worst {}busiest place {} with {} draw calls", costs.size(), worst,
+                               (*busiest).view, (*busiest).draw_calls));
+    if (std::getenv("QUILLMARK_BENCH_TABLE")) {
+      for (const ViewCost& cost : costs)
+        fmt::print(stderr, "{:<32} {:7.1f} ms {:5} draw calls\n", cost.view, cost.milliseconds,
+                   cost.draw_calls);
+    }
+  }
+}
+BENCHMARK(FirstFrameOfEachView)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// Where a frame is drawn: into memory by SDL's software renderer, as the tests and CI draw, or into a window
+// by a renderer that uses the graphics driver.
+class Target {
+ public:
+  enum Kind { kSoftware, kAccelerated };
+
+  explicit Target(Kind kind) {
+    if (kind == kSoftware) {
+      surface_.reset(
+          SDL_CreateRGBSurfaceWithFormat(0, kPixelWidth, kPixelHeight, 32, SDL_PIXELFORMAT_RGB888));
+      if (surface_) renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
+      return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    window_.reset(SDL_CreateWindow("draw_bench", 0, 0, kPixelWidth, kPixelHeight, 0));
+    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_ACCELERATED));
+  }
+
+  SDL_Renderer* sdl() const { return renderer_.get(); }
+  std::string Describe() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl(), &info);
+    return info.name;
+  }
+
+ private:
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window_{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface_{nullptr, SDL_FreeSurface};
+  std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer_{nullptr, SDL_DestroyRenderer};
+};
+
+// Thrown to end a walk at the view that it has reached.
+struct Arrived {};
+
+// A view as the walker first opens it, its textures made, and one frame of it recorded.
+class DrawnView {
+ public:
+  DrawnView(Target::Kind kind, const std::string& view) : target_(kind) {
+    if (!target_.sdl()) return;
+    Walker walker(player_);
+    walker.on_view = [&](const std::string& opened) {
+      if (opened == view) throw Arrived{};
+    };
+    try {
+      walker.WalkChapter();
+      throw std::runtime_error("The walk never opens " + view);
+    } catch (const Arrived&) {
+    }
+    renderer_.emplace(player_.host().assets, target_.sdl());
+    renderer_->SetLayoutWidth(player_.host().display.LayoutWidth());
+    Frame();
+    recording = &calls_;
+    Frame();
+    recording = nullptr;
+  }
+
+  bool ready() const { return renderer_.has_value(); }
+  std::string Describe() {
+    return fmt::format("{} on {}, {} draw calls", kBusiestPlace, target_.Describe(),
+                       renderer_->DrawCallCount());
+  }
+
+  void Frame() {
+    renderer_->DrawFrame(player_.scene());
+    Finish(target_.sdl());
+  }
+  void BareFrame() {
+    Replay(target_.sdl(), calls_);
+    Finish(target_.sdl());
+  }
+
+ private:
+  Target target_;
+  GamePlayer player_;
+  std::optional<Renderer> renderer_;  // Its textures go before the target.
+  std::vector<Call> calls_;
+};
+
+DrawnView& BusiestPlace(Target::Kind kind) {
+  static std::map<Target::Kind, std::unique_ptr<DrawnView>> views;
+  auto& view = views[kind];
+  if (!view) view = std::make_unique<DrawnView>(kind, kBusiestPlace);
+  return *view;
+}
+
+// Arguments: the target, and whether the frame is drawn by the renderer (0) or played back bare (1).
+void FrameOfBusiestPlace(benchmark::State& state) {
+  DrawnView& view = BusiestPlace(static_cast<Target::Kind>(state.range(0)));
+  if (!view.ready()) return state.SkipWithError("There is no such renderer here");
+  const bool bare = state.range(1) != 0;
+  for ([[maybe_unused]] auto _ : state) bare ? view.BareFrame() : view.Frame();
+  state.SetLabel(view.Describe() + (bare ? ", bare SDL" : ", by the renderer"));
+}
+BENCHMARK(FrameOfBusiestPlace)
+    ->ArgsProduct({{Target::kSoftware, Target::kAccelerated}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace qm
+
+// The wrapped SDL calls: each is made as asked, and noted while a frame is being recorded.
+extern "C" {
+using qm::Held;
+using qm::recording;
+
+int __real_SDL_RenderClear(SDL_Renderer*);
+int __real_SDL_SetRenderDrawColor(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8);
+int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
+int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
+int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
+int __real_SDL_SetTextureAlphaMod(SDL_Texture*, Uint8);
+int __real_SDL_RenderCopy(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*);
+int __real_SDL_RenderCopyF(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_FRect*);
+int __real_SDL_RenderCopyEx(SDL_Renderer*, SDL_Texture*, const SDL_Rect*, const SDL_Rect*, double,
+                            const SDL_Point*, SDL_RendererFlip);
+int __real_SDL_RenderGeometry(SDL_Renderer*, SDL_Texture*, const SDL_Vertex*, int, const int*, int);
+
+int __wrap_SDL_RenderClear(SDL_Renderer* sdl) {
+  if (recording) recording->push_back(qm::Clear{});
+  return __real_SDL_RenderClear(sdl);
+}
+int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* sdl, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
+  if (recording) recording->push_back(qm::DrawColor{r, g, b, a});
+  return __real_SDL_SetRenderDrawColor(sdl, r, g, b, a);
+}
+int __wrap_SDL_RenderSetClipRect(SDL_Renderer* sdl, const SDL_Rect* rect) {
+  if (recording) recording->push_back(qm::ClipRect{Held(rect)});
+  return __real_SDL_RenderSetClipRect(sdl, rect);
+}
+int __wrap_SDL_SetTextureBlendMode(SDL_Texture* texture, SDL_BlendMode mode) {
+  if (recording) recording->push_back(qm::BlendMode{texture, mode});
+  return __real_SDL_SetTextureBlendMode(texture, mode);
+}
+int __wrap_SDL_SetTextureColorMod(SDL_Texture* texture, Uint8 r, Uint8 g, Uint8 b) {
+  if (recording) recording->push_back(qm::ColorMod{texture, r, g, b});
+  return __real_SDL_SetTextureColorMod(texture, r, g, b);
+}
+int __wrap_SDL_SetTextureAlphaMod(SDL_Texture* texture, Uint8 a) {
+  if (recording) recording->push_back(qm::AlphaMod{texture, a});
+  return __real_SDL_SetTextureAlphaMod(texture, a);
+}
+int __wrap_SDL_RenderCopy(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* source,
+                          const SDL_Rect* target) {
+  if (recording) recording->push_back(qm::Copy{texture, Held(source), Held(target)});
+  return __real_SDL_RenderCopy(sdl, texture, source, target);
+}
+int __wrap_SDL_RenderCopyF(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* source,
+                           const SDL_FRect* target) {
+  if (recording) recording->push_back(qm::CopyF{texture, Held(source), Held(target)});
+  return __real_SDL_RenderCopyF(sdl, texture, source, target);
+}
+int __wrap_SDL_RenderCopyEx(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Rect* source,
+                            const SDL_Rect* target, double angle, const SDL_Point* centre,
+                            SDL_RendererFlip flip) {
+  if (recording)
+    recording->push_back(qm::CopyEx{texture, Held(source), Held(target), angle, Held(centre), flip});
+  return __real_SDL_RenderCopyEx(sdl, texture, source, target, angle, centre, flip);
+}
+int __wrap_SDL_RenderGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const SDL_Vertex* vertices,
+                              int vertex_count, const int* indices, int index_count) {
+  if (recording) {
+    recording->push_back(
+        qm::Geometry{texture, {vertices, vertices + vertex_count}, {indices, indices + index_count}});
+  }
+  return __real_SDL_RenderGeometry(sdl, texture, vertices, vertex_count, indices, index_count);
+}
+}
