@@ -12,7 +12,7 @@ namespace {
 // The budget holds a few rooms with their close-ups, their zoom steps and the HUD: more would only keep rooms
 // long left, and a whole chapter is to stay within a modest machine's memory. It grows with the window, since
 // each picture does.
-constexpr double kBudgetScreens = 12;
+constexpr double kBudgetScreens = 8;
 constexpr std::size_t kLeastBudgetBytes = 32 << 20;
 constexpr double kBytesPerPixel = 4;
 // Counted for each texture besides its pixels, so that countless tiny texts fill the budget too.
