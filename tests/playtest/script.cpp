@@ -60,7 +60,11 @@ void Script::AddInputCommands() {
 
 void Script::AddPrintCommands() {
   Add("shot FILE", [this](const Words& word) { player_.Shot(word[0]); });
-  Add("print NODE KEY", [this](const Words& word) { Print(NodeText(player_.scene(), word[0], word[1])); });
+  Add("print NODE KEY", [this](const Words& word) {
+    if (word[1] != "point") return Print(NodeText(player_.scene(), word[0], word[1]));
+    const Point point = player_.PointOn(word[0]);
+    Print(fmt::format("{:.0f} {:.0f}", point.x, point.y));
+  });
   Add("print sounds", [this](const Words&) {
     Words paths;
     for (const SoundRequest& sound : player_.host().sound.TakeStarted()) paths.push_back(sound.path);

@@ -4,10 +4,17 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/base/geometry.h"
+
 namespace qm {
 namespace {
 
-constexpr std::size_t kBudgetBytes = 256 << 20;
+// The budget holds a few rooms with their close-ups, their zoom steps and the HUD: more would only keep rooms
+// long left, and a whole chapter is to stay within a modest machine's memory. It grows with the window, since
+// each picture does.
+constexpr double kBudgetScreens = 8;
+constexpr std::size_t kLeastBudgetBytes = 32 << 20;
+constexpr double kBytesPerPixel = 4;
 // Counted for each texture besides its pixels, so that countless tiny texts fill the budget too.
 constexpr std::size_t kOverheadBytes = 32 << 10;
 constexpr int kSmallestStep = -3;
@@ -33,6 +40,8 @@ int PixelsFor(double length) {
 void TextureCache::SetViewScale(double scale) {
   if (scale != view_scale_) Clear();
   view_scale_ = scale;
+  const double screen_bytes = kWideLayoutWidth * scale * kFieldHeight * scale * kBytesPerPixel;
+  budget_bytes_ = std::max(kLeastBudgetBytes, static_cast<std::size_t>(kBudgetScreens * screen_bytes));
 }
 
 const Texture& TextureCache::Picture(const std::string& res, double zoom) {
@@ -86,14 +95,14 @@ const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
 }
 
 void TextureCache::EndFrame() {
-  if (bytes_ > kBudgetBytes) {
+  if (bytes_ > budget_bytes_) {
     std::vector<decltype(entries_)::iterator> idle;
     for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
       if (entry->second.last_frame != frame_) idle.push_back(entry);
     }
     std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.last_frame; });
     for (const auto& entry : idle) {
-      if (bytes_ <= kBudgetBytes) break;
+      if (bytes_ <= budget_bytes_) break;
       bytes_ -= entry->second.bytes;
       entries_.erase(entry);
     }

@@ -47,6 +47,9 @@ class TextureCache {
   // When the cache is over its budget, drops what has gone undrawn for longest.
   void EndFrame();
   void Clear();
+  // What the textures hold, and what they may hold after a frame whose own textures fit in it.
+  std::size_t bytes() const { return bytes_; }
+  std::size_t budget_bytes() const { return budget_bytes_; }
 
  private:
   struct Entry {
@@ -71,6 +74,7 @@ class TextureCache {
   double view_scale_ = 0;
   std::unordered_map<std::string, Entry> entries_;  // By `res` or by text key, which no path can equal.
   std::size_t bytes_ = 0;
+  std::size_t budget_bytes_ = 0;
   std::uint64_t frame_ = 0;
   bool gathering_ = false;
   std::vector<Wanted> wanted_;

@@ -1,0 +1,52 @@
+#include "platform/desktop/texture_cache.h"
+
+#include <fmt/core.h>
+
+#include "platform/assets/assets_fixture.h"
+
+namespace qm {
+namespace {
+
+constexpr std::size_t kMiB = 1 << 20;
+
+struct TextureCacheTest : testing::Test, AssetsFixture {
+  TextureCacheTest() {
+    std::string symbols;
+    for (int i = 0; i < kBackdrops; ++i) {
+      symbols += fmt::format(
+          R"(<symbol id="back{}" viewBox="0 0 1366 768"><path d="M0 0H1366V768H0Z"/></symbol>)", i);
+    }
+    WriteSheet("room/art.svg", symbols);
+  }
+  ~TextureCacheTest() override {
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(surface);
+  }
+
+  static constexpr int kBackdrops = 40;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_RGB888);
+  SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(surface);
+};
+
+TEST_F(TextureCacheTest, KeepsToABudgetThatGrowsWithTheWindow) {
+  TextureCache cache(assets, sdl);
+  cache.SetViewScale(0.5);
+  EXPECT_EQ(cache.budget_bytes(), 32 * kMiB) << "the least, for a small window";
+  cache.SetViewScale(1.5);
+  EXPECT_NEAR(static_cast<double>(cache.budget_bytes()) / kMiB, 8 * 2049 * 1152 * 4.0 / kMiB, 1)
+      << "eight screenfuls";
+
+  // Each backdrop, with its zoom steps, is a sizeable share of the budget; one is drawn in each frame.
+  std::size_t most = 0;
+  for (int i = 0; i < kBackdrops; ++i) {
+    ASSERT_TRUE(cache.Picture(fmt::format("assets/room/back{}", i), 1).handle);
+    cache.EndFrame();
+    most = std::max(most, cache.bytes());
+  }
+  EXPECT_LE(most, cache.budget_bytes());
+  EXPECT_GT(most, cache.budget_bytes() / 2) << "what was left is kept while there is room";
+  EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace qm
