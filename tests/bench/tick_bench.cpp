@@ -37,10 +37,11 @@ struct Chapter {
     }
   }
 
-  int CountShown(Name node) {
+  // The node and its descendants; with `shown`, only those that are visible through all their ancestors.
+  int Count(Name node, bool shown) {
     int count = 1;
     for (const std::string& child : player.scene().GetNodeFamily(node).children) {
-      if (player.scene().Props(child).visible) count += CountShown(child);
+      if (!shown || player.scene().Props(child).visible) count += Count(child, shown);
     }
     return count;
   }
@@ -53,11 +54,12 @@ void IdleTick(benchmark::State& state) {
   Chapter chapter(place);
   for ([[maybe_unused]] auto _ : state) chapter.Tick();
   state.SetLabel(std::string(place));
-  state.counters["shown"] = chapter.CountShown(SceneOrigin);
+  state.counters["shown"] = chapter.Count(SceneOrigin, true);
 }
 BENCHMARK(IdleTick)->DenseRange(0, kPlaces.size() - 1)->Unit(benchmark::kMicrosecond);
 
-// In the busiest place, with each of the other places parked once and then so many times over.
+// In the place whose idle tick costs most, with each of the other places parked once and then so many times
+// over.
 void IdleTickWithParkedCopies(benchmark::State& state) {
   Chapter chapter("ho_inkiosk");
   chapter.ParkCopies(static_cast<int>(state.range(0)));
@@ -65,6 +67,7 @@ void IdleTickWithParkedCopies(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) chapter.Tick();
   state.counters["parked"] =
       static_cast<double>(chapter.player.scene().GetNodeFamily(kRoomHub).children.size());
+  state.counters["nodes"] = chapter.Count(kRoomHub, false);
 }
 BENCHMARK(IdleTickWithParkedCopies)->Arg(0)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);
 
