@@ -51,11 +51,27 @@ std::string_view LeafOf(std::string_view path) { return path.substr(path.rfind('
 std::optional<fs::path> AssetFiles::Find(std::string_view path) const {
   const std::optional<std::string> normal = NormalAssetPath(path);
   if (!normal) return {};
-  for (const fs::path& root : roots_) {
-    std::error_code error;
-    if (fs::path file = root / *normal; fs::is_regular_file(file, error)) return file;
+  const Listing& listing = FilesIn(FolderOf(*normal));
+  const std::string leaf(LeafOf(*normal));
+  for (std::size_t root = 0; root < roots_.size(); ++root) {
+    if (listing[root].contains(leaf)) return roots_[root] / *normal;
   }
   return {};
+}
+
+const AssetFiles::Listing& AssetFiles::FilesIn(std::string_view folder) const {
+  const auto [found, is_new] = folders_.try_emplace(std::string(folder));
+  Listing& listing = found->second;
+  if (!is_new) return listing;
+  listing.resize(roots_.size());
+  for (std::size_t root = 0; root < roots_.size(); ++root) {
+    std::error_code error;
+    for (fs::directory_iterator entry(roots_[root] / folder, error), end; entry != end;
+         entry.increment(error)) {
+      if (entry->is_regular_file(error)) listing[root].insert(entry->path().filename().string());
+    }
+  }
+  return listing;
 }
 
 std::vector<std::string> AssetFiles::List(std::string_view folder, std::string_view suffix,

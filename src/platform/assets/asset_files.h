@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/assets/values.h"
@@ -32,7 +34,10 @@ class AssetFiles {
 
   explicit AssetFiles(std::vector<std::filesystem::path> roots) : roots_(std::move(roots)) {}
 
+  // Each folder is read from the disk once, when first needed: a file put there later is not found, unless
+  // the folders are forgotten.
   std::optional<std::filesystem::path> Find(std::string_view path) const;
+  void ForgetFolders() { folders_.clear(); }
   // The paths of a folder's files whose names end in `suffix`: root by root, and by name within a root.
   std::vector<std::string> List(std::string_view folder, std::string_view suffix,
                                 Depth depth = Depth::kFolderOnly) const;
@@ -42,8 +47,13 @@ class AssetFiles {
   const XmlFile& Xml(const std::string& path);  // Parsed once, and kept.
 
  private:
+  // The names of the plain files in a folder of each root.
+  using Listing = std::vector<std::unordered_set<std::string>>;
+  const Listing& FilesIn(std::string_view folder) const;
+
   std::vector<std::filesystem::path> roots_;
   std::map<std::string, std::unique_ptr<XmlFile>> parsed_;
+  mutable std::unordered_map<std::string, Listing> folders_;
 };
 
 }  // namespace qm

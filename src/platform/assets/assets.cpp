@@ -74,7 +74,10 @@ bool Assets::ExportPicture(const std::string& res, const std::filesystem::path& 
     return static_cast<int>(std::clamp<double>(std::round(units * scale), 1, kMaxBitmapSide));
   };
   const std::optional<Rect> bounds = PictureBounds(res);
-  return bounds && WritePng(RasterisePicture(res, pixels(bounds->w), pixels(bounds->h)), file);
+  const bool written = bounds && WritePng(RasterisePicture(res, pixels(bounds->w), pixels(bounds->h)), file);
+  // The file may have been put among the assets, to take the place of a symbol.
+  if (written) parts_->files.ForgetFolders();
+  return written;
 }
 
 const Effect* Assets::FindEffect(const std::string& res) { return parts_->effects.Find(res); }

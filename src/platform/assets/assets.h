@@ -1,5 +1,6 @@
 // Everything under assets/: scene files, pictures, effects, strings and the guide (docs/scene-format.md).
-// It needs no window, lasts the run and keeps what it has parsed.
+// It needs no window, lasts the run and keeps what it has parsed, and what files each folder holds: a file
+// added while the game runs is not seen, unless the game exported it.
 //
 // Paths begin with "assets/" and cannot leave that folder. A malformed file is a content fault that gives
 // its file and line.

@@ -1,13 +1,16 @@
 #include "platform/desktop/frame_loop.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <thread>
 #include <utility>
 
 #include "platform/desktop/cursors.h"
 #include "platform/desktop/mixer.h"
+#include "platform/desktop/process_clock.h"
 #include "platform/desktop/renderer.h"
 #include "platform/desktop/virtual_keys.h"
 #include "platform/desktop/window.h"
@@ -38,6 +41,8 @@ class FrameLoop {
   void SendPointer(int x, int y, PointerEvent event);
   void SetMinimised(bool minimised);
   void Draw();
+  // The log tells how long the game takes to appear, and to show a level once it has been asked for.
+  void NoteTimes();
   Scene& scene() { return application_->CurrentScene(); }
 
   Host& host_;
@@ -50,6 +55,8 @@ class FrameLoop {
   std::unique_ptr<Application> application_;
   bool minimised_ = false;
   bool screenshot_wanted_ = false;
+  bool first_frame_shown_ = false;
+  std::optional<Clock::time_point> level_asked_at_;
 };
 
 FrameLoop::FrameLoop(Host& host, const Boot& boot)
@@ -62,7 +69,9 @@ FrameLoop::FrameLoop(Host& host, const Boot& boot)
   on_screenshot_ = host.bus.BusSubscribe<TakeScreenshotCommand>([this] { screenshot_wanted_ = true; });
   // A level loads between two frames, so all there is to show is the cursor; the next frame takes it back.
   on_loading_ = host.bus.BusSubscribe<LoadingScreenCommand>([this](const LoadingScreenCommand& command) {
-    if (command.visible) cursors_.ShowBusy();
+    if (!command.visible) return;
+    cursors_.ShowBusy();
+    level_asked_at_ = Clock::now();
   });
   application_ = boot(host);
 }
@@ -160,9 +169,23 @@ void FrameLoop::Draw() {
     SaveScreenshot(host_, [this](const std::string& file) { return renderer_.SavePng(file); });
   }
   SDL_RenderPresent(window_.sdl_renderer());
+  NoteTimes();
 
   const double pixels_per_unit = renderer_.FieldToPixel({1, 0}).x - renderer_.FieldToPixel({0, 0}).x;
   cursors_.Show(display.SelectedPointerImage(), pixels_per_unit);
+}
+
+void FrameLoop::NoteTimes() {
+  if (!std::exchange(first_frame_shown_, true)) {
+    if (const std::optional<double> seconds = SecondsSinceProcessStart()) {
+      host_.diagnostics.HostLog(fmt::format("First frame shown {:.2f} s after the start", *seconds));
+    }
+    if (host_.config.ReadFlag("display.quit_after_first_frame")) host_.ExitApplication();
+  }
+  if (level_asked_at_) {
+    const std::chrono::duration<double> waited = Clock::now() - *std::exchange(level_asked_at_, std::nullopt);
+    host_.diagnostics.HostLog(fmt::format("Level shown {:.2f} s after it was asked for", waited.count()));
+  }
 }
 
 }  // namespace

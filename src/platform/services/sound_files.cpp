@@ -38,8 +38,15 @@ SoundFiles::SoundFiles(const Assets& assets, std::string sounds_dir, Diagnostics
   for (const std::string& error : errors) diagnostics.ContentFault("malformed sound table", error);
 }
 
-std::string SoundFiles::Find(std::string_view path) {
-  const std::string normal = NormalSoundPath(path);
+const std::string& SoundFiles::Find(std::string_view path) {
+  std::string normal = NormalSoundPath(path);
+  const auto found = found_.find(normal);
+  if (found != found_.end()) return found->second;
+  std::string file = Look(normal);
+  return found_.emplace(std::move(normal), std::move(file)).first->second;
+}
+
+std::string SoundFiles::Look(const std::string& normal) {
   if (const auto recording = assets_.FindFile(normal + ".ogg")) return *recording;
 
   const auto row = std::ranges::find_if(

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace qm {
@@ -19,7 +20,8 @@ class SoundFiles {
   SoundFiles(const Assets& assets, std::string sounds_dir, Diagnostics& diagnostics);
 
   // Empty for a silent path. One that has neither a recording nor a row is also a content fault.
-  std::string Find(std::string_view path);
+  // Each path is looked up once; sounds are played again and again.
+  const std::string& Find(std::string_view path);
 
  private:
   struct Row {
@@ -27,10 +29,13 @@ class SoundFiles {
     std::string name;
   };
 
+  std::string Look(const std::string& normal);
+
   const Assets& assets_;
   std::string sounds_dir_;
   Diagnostics& diagnostics_;
   std::vector<Row> table_;
+  std::unordered_map<std::string, std::string> found_;
 };
 
 }  // namespace qm

@@ -61,6 +61,7 @@ TEST_F(Text, MeasuresFollowTheLook) {
 }
 
 TEST_F(Text, TheGuideIsParsedAndTidied) {
+  Write("torn.xml", "<guide>\n<toc></guide>");
   Write("guide.xml", R"(<guide><toc header="Contents"><chapter> The
       Crash </chapter></toc>
     <chapter header="The Crash"><page><text>Up.&amp;nl&amp;Down.</text><image src="a.png"/></page></chapter>
@@ -72,7 +73,6 @@ TEST_F(Text, TheGuideIsParsedAndTidied) {
   EXPECT_EQ(guide->chapters[0].pages.at(0).text, "Up.&nl&Down.");
   EXPECT_EQ(guide->chapters[0].pages.at(0).images.at(0).src, "a.png");
 
-  Write("torn.xml", "<guide>\n<toc></guide>");
   EXPECT_FALSE(assets.ParseGuideDocument("assets/guide_de.xml"));
   EXPECT_FALSE(assets.ParseGuideDocument("assets/torn.xml"));
   EXPECT_THAT(Faults(), ElementsAre(HasSubstr("assets/torn.xml:2:")));

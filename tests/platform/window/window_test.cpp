@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <future>
+#include <regex>
 
 #include "platform/assets/assets.h"
 #include "platform/desktop/frame_loop.h"
@@ -102,6 +103,39 @@ TEST_F(WindowTest, ShowsTheSceneAndTakesADragAndTyping) {
   EXPECT_EQ(colour(340, 50), 0x000000) << "the bar";
   EXPECT_EQ(colour(185, 348), 0x203050) << "where the ball was";
   EXPECT_EQ(colour(485, 348), 0xFF0000) << "where the ball is";
+}
+
+// The start-up's figures, which the log gives, and the flag that makes them measurable from outside.
+TEST(WindowTimesTest, LogsTheFirstFrameAndALevelAskedForAndCanQuitAfterIt) {
+  const auto test_began = std::chrono::steady_clock::now();
+  std::vector<std::string> log;
+  TempDir dir;
+  Host host(MakeHostOptions({.config = {{"display.quit_after_first_frame", "1"}},
+                             .log = [&](std::string_view line) { log.emplace_back(line); }},
+                            dir));
+  int ticks = 0;
+  const int status = RunWindow(host, [&](Host&) {
+    return std::make_unique<WatchedScene>(host, [&] {
+      if (++ticks == 1) host.bus.BusSend(LoadingScreenCommand{.visible = true});
+    });
+  });
+  EXPECT_EQ(status, EXIT_SUCCESS);
+  EXPECT_EQ(ticks, 1);
+
+  const auto seconds_in = [&](std::string_view pattern) {
+    for (const std::string& line : log) {
+      if (std::smatch match; std::regex_match(line, match, std::regex(std::string(pattern))))
+        return std::stod(match[1]);
+    }
+    ADD_FAILURE() << "No line like " << pattern;
+    return -1.0;
+  };
+  // The process began before the test did, and not long before; the kernel counts its start in hundredths.
+  const std::chrono::duration<double> test_time = std::chrono::steady_clock::now() - test_began;
+  const double since_start = seconds_in(R"(First frame shown (\d+\.\d\d) s after the start)");
+  EXPECT_GE(since_start, test_time.count() - 0.02);
+  EXPECT_LT(since_start, std::chrono::duration<double>(kPatience).count());
+  EXPECT_LT(seconds_in(R"(Level shown (\d+\.\d\d) s after it was asked for)"), test_time.count() + 0.01);
 }
 
 class SignalTest : public WindowTest, public testing::WithParamInterface<int> {};

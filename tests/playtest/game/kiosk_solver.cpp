@@ -1,7 +1,8 @@
 #include "playtest/game/kiosk_solver.h"
 
-#include <deque>
-#include <set>
+#include <algorithm>
+#include <cstdint>
+#include <unordered_set>
 
 #include "game/levels/level1/rm_mainstreet/kiosk_board.h"
 #include "game/shared/common.h"
@@ -17,29 +18,43 @@ struct Slide {
   KioskBoard::Cell step;
 };
 
-// Blocks of one shape are alike to the search.
-std::vector<int> Pattern(const KioskBoard& board) {
-  std::vector<int> pattern(KioskBoard::kRows * KioskBoard::kColumns);
+// Blocks of one shape are alike to the search. Each cell takes three bits: the shape anchored there, if any.
+std::uint64_t Pattern(const KioskBoard& board) {
+  constexpr int kBitsPerCell = 3;
+  static_assert(KioskBoard::kRows * KioskBoard::kColumns * kBitsPerCell <= 64);
+  std::uint64_t pattern = 0;
   for (const int piece : KioskBoard::kPieces) {
     const auto [row, column] = board.Anchor(piece);
-    pattern[row * KioskBoard::kColumns + column] =
-        KioskBoard::Extent(piece).row * 2 + KioskBoard::Extent(piece).column;
+    const auto shape =
+        static_cast<std::uint64_t>(KioskBoard::Extent(piece).row * 2 + KioskBoard::Extent(piece).column);
+    pattern |= shape << (kBitsPerCell * (row * KioskBoard::kColumns + column));
   }
   return pattern;
 }
 
+// Breadth first; each board that is met remembers the one that it was reached from.
 std::vector<Slide> ShortestWay(const KioskBoard& start) {
-  std::set<std::vector<int>> seen{Pattern(start)};
-  for (std::deque<std::pair<KioskBoard, std::vector<Slide>>> open{{start, {}}}; !open.empty();
-       open.pop_front()) {
-    const auto& [board, way] = open.front();
-    if (board.IsSolved()) return way;
+  struct Visit {
+    KioskBoard board;
+    std::size_t from;
+    Slide slide;
+  };
+  std::vector<Visit> visits{{start, 0, {}}};
+  std::unordered_set<std::uint64_t> seen{Pattern(start)};
+  for (std::size_t at = 0; at < visits.size(); ++at) {
+    const KioskBoard board = visits[at].board;
+    if (board.IsSolved()) {
+      std::vector<Slide> way;
+      for (std::size_t step = at; step != 0; step = visits[step].from) way.push_back(visits[step].slide);
+      std::ranges::reverse(way);
+      return way;
+    }
     for (const int piece : KioskBoard::kPieces) {
       for (const KioskBoard::Cell step : KioskBoard::kSteps) {
         if (!board.CanMove(piece, step)) continue;
         KioskBoard next = board;
         next.Move(piece, step);
-        if (seen.insert(Pattern(next)).second) open.emplace_back(next, way).second.push_back({piece, step});
+        if (seen.insert(Pattern(next)).second) visits.push_back({next, at, {piece, step}});
       }
     }
   }

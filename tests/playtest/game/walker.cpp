@@ -135,8 +135,9 @@ std::string Walker::WalkChapter() {
     if (!IsDone(row.event)) throw PlayFailure("The chapter ended without " + row.event);
   }
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
-  return fmt::format("level1: finished, {0} of {0} events, {1:.0f} game seconds in {2:.1f} seconds",
-                     quest.size(), player_.PlayedSeconds(), wall.count());
+  return fmt::format(
+      "level1: finished, {0} of {0} events, {1:.0f} game seconds in {2:.2f} seconds ({3:.0f} to 1)",
+      quest.size(), player_.PlayedSeconds(), wall.count(), player_.PlayedSeconds() / wall.count());
 }
 
 std::vector<Walker::Task> Walker::OpenTasks() {

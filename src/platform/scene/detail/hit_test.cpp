@@ -16,25 +16,27 @@ bool HasArea(const Node& node) {
 }
 
 // Offers the nodes that input reaches, front to back, until one is accepted. An invisible node is offered,
-// for its input rectangle still counts, but its descendants are not.
+// for its input rectangle still counts, but its descendants are not. Each node comes with its parent's
+// transform to the field, which the walk works out on its way down, so that none is worked out twice.
 template <class Accept>
-Node* FrontMost(Node& node, const Accept& accept) {
+Node* FrontMost(Node& node, const Transform& parent_to_field, const Accept& accept) {
   if (!TakesInput(node)) return nullptr;
-  if (node.props.visible) {
+  if (node.props.visible && !node.children.empty()) {
+    const Transform to_field = ToField(node, parent_to_field);
     const std::vector<Node*>& children = node.BackToFront();
     for (std::size_t i = children.size(); i-- > 0;) {
-      if (Node* found = FrontMost(*children[i], accept)) return found;
+      if (Node* found = FrontMost(*children[i], to_field, accept)) return found;
     }
   }
-  return accept(node) ? &node : nullptr;
+  return accept(node, parent_to_field) ? &node : nullptr;
 }
 
 }  // namespace
 
 std::vector<NodePtr> HitTest::NodesAt(Point point) const {
   std::vector<NodePtr> hits;
-  FrontMost(tree_.origin(), [&](Node& node) {
-    if (!HasArea(node) || !shapes_.Covers(node, point)) return false;
+  FrontMost(tree_.origin(), {}, [&](Node& node, const Transform& parent_to_field) {
+    if (!HasArea(node) || !shapes_.Covers(node, ToField(node, parent_to_field), point)) return false;
     hits.push_back(node.shared_from_this());
     return !node.props.passthrough;
   });
@@ -55,8 +57,9 @@ bool HitTest::IsReachable(const Node& node) const {
 }
 
 Node* HitTest::FocusedEntry() const {
-  return FrontMost(tree_.origin(),
-                   [](const Node& node) { return node.kind == NodeKind::textedit && node.props.visible; });
+  return FrontMost(tree_.origin(), {}, [](const Node& node, const Transform&) {
+    return node.kind == NodeKind::textedit && node.props.visible;
+  });
 }
 
 }  // namespace qm::detail

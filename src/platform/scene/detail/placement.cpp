@@ -52,8 +52,9 @@ Point PositionIn(const Node& node, const Node& frame) {
   return step == &frame ? position : FromField(frame, FieldPosition(node)).value_or(Point{});
 }
 
-std::optional<Point> FromField(const Node& node, Point point) {
-  const Transform t = ToField(node);
+std::optional<Point> FromField(const Node& node, Point point) { return FromField(ToField(node), point); }
+
+std::optional<Point> FromField(const Transform& t, Point point) {
   const double determinant = t.xx * t.yy - t.xy * t.yx;
   if (std::abs(determinant) < kSmallestDeterminant) return {};
   const Point p = point - Point{t.x0, t.y0};

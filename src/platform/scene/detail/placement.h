@@ -19,6 +19,8 @@ Point FieldPosition(const Node& node);
 Point PositionIn(const Node& node, const Node& frame);
 // A point of the field in the node's coordinates; nothing at scale 0.
 std::optional<Point> FromField(const Node& node, Point point);
+// The same, for a node whose transform to the field is known.
+std::optional<Point> FromField(const Transform& to_field, Point point);
 
 Rect BoxAround(std::span<const Point> points);
 Rect BoxAround(Rect rect, const Transform& transform);

@@ -88,9 +88,14 @@ std::optional<Rect> Shapes::FieldBounds(const Node& node) const {
 }
 
 bool Shapes::Covers(const Node& node, Point field_point) const {
+  return Covers(node, ToField(node), field_point);
+}
+
+bool Shapes::Covers(const Node& node, const Transform& to_field, Point field_point) const {
   const auto area = Area(node);
-  const auto point = FromField(node, field_point);
-  return area && point && area->Contains(*point);
+  if (!area) return false;
+  const auto point = FromField(to_field, field_point);
+  return point && area->Contains(*point);
 }
 
 }  // namespace qm::detail

@@ -25,6 +25,8 @@ class Shapes {
   std::optional<Rect> Area(const Node& node) const;
   std::optional<Rect> FieldBounds(const Node& node) const;
   bool Covers(const Node& node, Point field_point) const;
+  // The same, with the node's transform to the field, so that a walk down the tree need not work it out anew.
+  bool Covers(const Node& node, const Transform& to_field, Point field_point) const;
 
  private:
   SceneResources& resources_;
