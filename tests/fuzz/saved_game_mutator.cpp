@@ -22,29 +22,12 @@ constexpr int kDeepNesting = 40;            // Beyond what the data folder reads
 
 // At and beyond the edges of what the record's fields hold.
 const std::vector<Json>& OddNumbers() {
-  static const std::vector<Json> numbers{0,
-                                         1,
-                                         -1,
-                                         2,
-                                         33,
-                                         34,
-                                         100,
-                                         1'000'000,
-                                         1'000'001,
-                                         2147483647,
-                                         -2147483648LL,
-                                         2147483648LL,
-                                         4294967296LL,
-                                         9007199254740993LL,
-                                         INT64_MIN,
-                                         UINT64_MAX,
-                                         0.5,
-                                         -0.5,
-                                         1e-300,
-                                         1e300,
-                                         -1e300,
-                                         1.7976931348623157e308,
-                                         -1.7976931348623157e308};
+  // clang-format off
+  static const std::vector<Json> numbers{
+      0, 1, -1, 2, 33, 34, 100, 1'000'000, 1'000'001, 2147483647, -2147483648LL, 2147483648LL, 4294967296LL,
+      9007199254740993LL, INT64_MIN, UINT64_MAX, 0.5, -0.5, 1e-300, 1e300, -1e300, 1.7976931348623157e308,
+      -1.7976931348623157e308};
+  // clang-format on
   return numbers;
 }
 
@@ -146,42 +129,71 @@ Json Deep(Random& random, Json inner) {
   return inner;
 }
 
+bool SameKind(const Json& a, const Json& b) {
+  return a.type() == b.type() || (a.is_number() && b.is_number());
+}
+
+// Another value from the record, mostly of the same kind as `like`: a wrong type sets the whole record aside,
+// and the game is to be tried with records that it takes, too.
+const Json& ValueLike(Random& random, const std::vector<Spot>& spots, const Json& like, bool keep_kind) {
+  std::vector<const Json*> alike;
+  for (const Spot& spot : spots) {
+    if (!keep_kind || SameKind(*spot.value, like)) alike.push_back(spot.value);
+  }
+  return *Pick(random, alike);
+}
+
+Json OddOfItsKind(Random& random, const std::vector<Spot>& spots, const Json& value) {
+  if (value.is_number()) return random() % 4 ? Pick(random, OddNumbers()) : Json(-value.get<double>() * 1e6);
+  if (value.is_boolean()) return Pick(random, std::vector<Json>{true, false, 0, 1, 2, -1, 0.5});
+  if (value.is_string()) {
+    if (random() % 2) return ValueLike(random, spots, value, true);
+    return Pick(random, std::vector<Json>{"", "x", "rm_crater", "zz_plane", "rm_nowhere", "../profiles",
+                                          "level2", "menu", "scr", "custom", "get_elf", "Zo\xc3\xab"});
+  }
+  if (value.is_array() && !value.empty()) {
+    Json list = value;
+    list.push_back(Json(value[random() % value.size()]));
+    if (random() % 2) list.erase(random() % list.size());
+    return list;
+  }
+  return random() % 2 ? Json(value.type()) : value;
+}
+
 void Edit(Json& record, Random& random) {
   std::vector<Spot> spots;
   Collect(record, nullptr, 0, spots);
   const Spot spot = Pick(random, spots);
   Json& value = *spot.value;
-  switch (random() % 9) {
-    case 0:  // Another type.
-      value = Pick(random, OddValues());
+  const bool keep_kind = random() % 4 != 0;
+  switch (random() % 8) {
+    case 0:  // Numbers out of range, another type, another text.
+      value = keep_kind ? OddOfItsKind(random, spots, value) : Pick(random, OddValues());
       break;
-    case 1:  // A number out of range.
-      value =
-          value.is_number() && random() % 2 ? Json(-value.get<double>() * 1e6) : Pick(random, OddNumbers());
+    case 1:  // A value from elsewhere in the record.
+      value = Json(ValueLike(random, spots, value, keep_kind));
       break;
-    case 2:  // A value from elsewhere in the record.
-      value = Json(*Pick(random, spots).value);
-      break;
-    case 3:  // A key or an element dropped.
+    case 2:  // A key or an element dropped.
       if (spot.parent && spot.parent->is_object()) {
         DropMember(*spot.parent, spot.index);
       } else if (spot.parent) {
         spot.parent->erase(spot.index);
       }
       break;
-    case 4:  // A key given twice, the second time with another value.
+    case 3:  // A key given twice, the second time with another value.
       if (spot.parent && spot.parent->is_object()) {
         const std::string key = MemberList(*spot.parent)[spot.index].first;
-        MemberList(*spot.parent).emplace_back(key, Pick(random, OddValues()));
+        MemberList(*spot.parent)
+            .emplace_back(key, keep_kind ? OddOfItsKind(random, spots, value) : Pick(random, OddValues()));
       }
       break;
-    case 5:  // An unknown key, such as an event that the chapter does not have.
-      if (value.is_object()) {
-        Json copy = *Pick(random, spots).value;
-        MemberList(value).emplace_back(NewName(random, KeysIn(spots)), std::move(copy));
+    case 4:  // An unknown key, such as an event that the chapter does not have, with a sibling's value.
+      if (spot.parent && spot.parent->is_object()) {
+        Json copy = keep_kind ? value : Json(*Pick(random, spots).value);
+        MemberList(*spot.parent).emplace_back(NewName(random, KeysIn(spots)), std::move(copy));
       }
       break;
-    case 6:  // A known key where it does not belong, or a key renamed.
+    case 5:  // A known key where it does not belong, or a key renamed.
       if (spot.parent && spot.parent->is_object()) {
         const std::vector<std::string> keys = KeysIn(spots);
         Json moved = std::move(value);
@@ -190,11 +202,11 @@ void Edit(Json& record, Random& random) {
             .emplace_back(random() % 2 ? Pick(random, keys) : NewName(random, keys), std::move(moved));
       }
       break;
-    case 7:
+    case 6:
       value = Huge(random, value);
       break;
     default:
-      value = Deep(random, std::move(value));
+      value = keep_kind ? OddOfItsKind(random, spots, value) : Deep(random, std::move(value));
       break;
   }
 }
