@@ -2,8 +2,8 @@
 // hand-edited save could show, and writes it out again, so that the target sees well-formed records with
 // values of the wrong type, numbers out of range, keys dropped, given twice or unknown, huge lists and deep
 // nesting, rather than text that the first parse throws away.
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <string>
@@ -224,7 +224,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     for (int edits = 1 + static_cast<int>(random() % kMaxEdits); edits > 0; --edits) Edit(record, random);
     const std::string text = record.dump(-1, ' ', false, Json::error_handler_t::replace);
     if (text.size() > max_size) continue;
-    std::memcpy(data, text.data(), text.size());
+    std::ranges::copy(text, data);
     return text.size();
   }
   return size;
