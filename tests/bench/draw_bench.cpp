@@ -15,7 +15,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <ranges>
 #include <variant>
 #include <vector>
 
@@ -168,14 +167,16 @@ void FirstFrameOfEachView(benchmark::State& state) {
 
     std::ranges::sort(costs, std::greater{}, &ViewCost::milliseconds);
     std::string worst;
-    for (const ViewCost& cost : costs | std::views::take(kWorstShown))
-      worst += fmt::format("{} {:.0f} ms, ", cost.view, cost.milliseconds);
+    for (std::size_t shown = 0; shown < costs.size() && shown < static_cast<std::size_t>(kWorstShown);
+         ++shown)
+      worst += fmt::format("{} {:.0f} ms, ", costs[shown].view, costs[shown].milliseconds);
     const auto is_place = [](const ViewCost& cost) {
       return cost.view.starts_with("rm_") || cost.view.starts_with("zz_") || cost.view.starts_with("ho_") ||
              cost.view.starts_with("mg_");
     };
-    auto places = costs | std::views::filter(is_place);
-    const auto busiest = std::ranges::max_element(places, {}, &ViewCost::draw_calls);
+    // Places before the other views, then by their draw calls.
+    const auto busiest = std::ranges::max_element(
+        costs, {}, [&](const ViewCost& cost) { return std::pair(is_place(cost), cost.draw_calls); });
     state.SetIterationTime(costs.front().milliseconds / 1000);
     state.SetLabel(fmt::format("{} views; worst {}busiest place {} with {} draw calls", costs.size(), worst,
                                (*busiest).view, (*busiest).draw_calls));

@@ -11,9 +11,6 @@
 namespace qm {
 namespace {
 
-// The handlers that scene files name do nothing here.
-constexpr std::string_view kVerbs[] = {"Goto",   "GotoRm",         "GotoHo",         "GotoMg",
-                                       "GotoZz", "GateMouseEnter", "GateMouseLeave", "PopupShow"};
 constexpr std::string_view kStringTables[] = {"assets/strings", "assets/strings_ce", "assets/strings_scr"};
 
 constexpr std::string_view kLinePicture = "assets/playtest/line";
@@ -22,9 +19,16 @@ constexpr double kLabelSize = 12;
 
 }  // namespace
 
+void RegisterSceneFileVerbs(Verbs& verbs) {
+  for (const std::string_view verb :
+       {"Goto", "GotoRm", "GotoHo", "GotoMg", "GotoZz", "GateMouseEnter", "GateMouseLeave", "PopupShow"}) {
+    verbs.Register(verb, [](const VerbArgs&) {});
+  }
+}
+
 SceneViewer::SceneViewer(Host& host, const SceneView& view)
     : host_(host), scene_(host.assets, host.bus, host.diagnostics) {
-  for (const std::string_view verb : kVerbs) verbs_.Register(verb, [](const VerbArgs&) {});
+  RegisterSceneFileVerbs(verbs_);
   for (const std::string_view table : kStringTables) host.assets.LoadStringTable(table);
 
   std::string folder = view.folder;

@@ -9,6 +9,9 @@
 
 namespace qm {
 
+// The verbs that the game's scene files name, each doing nothing.
+void RegisterSceneFileVerbs(Verbs& verbs);
+
 struct SceneView {
   std::string folder;                 // "assets/levels/level1/rm_crater"
   std::string node;                   // Or several, back to front: "rm_crater+zz_plane".

@@ -1,7 +1,6 @@
 #include "game/interface/int_map.h"
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 #include "game/levels/common/bonus_rooms.h"
@@ -128,7 +127,7 @@ void IntMap::BindButtons() {
   };
   bind("map_btn_close", [this] { CloseByPlayer(); });
   for (const auto& [button, bonus_room] : kBonusButtons) {
-    bind(button, [this, bonus_room] {
+    bind(button, [this, bonus_room = bonus_room] {
       bonus_rooms().EnterBonusRm(bonus_room);
       Lock(true);  // Until that room has opened.
       Hide();
@@ -141,7 +140,7 @@ void IntMap::BindButtons() {
 
   for (const auto& [arrow, part] :
        {std::pair{"spr_map_screen_3_arrow_1", 2}, {"spr_map_screen_3_arrow_2", 1}}) {
-    OnPress(arrow, [this, part] { TurnToPart(part); });
+    OnPress(arrow, [this, part = part] { TurnToPart(part); });
     HoverCursor(arrow, CURSOR_HAND);
   }
 }
@@ -273,7 +272,9 @@ void IntMap::SelectScreen() {
 
 // Clouds hide each room until the first time that the map opens after its visit.
 void IntMap::RunRouteClouds() {
-  for (const QuestRow& row : level.game.progress_names_room | std::views::reverse) {
+  const std::vector<QuestRow>& rows = level.game.progress_names_room;
+  for (auto next = rows.rbegin(); next != rows.rend(); ++next) {
+    const QuestRow& row = *next;
     if (GetObjectPrefix(row.event) != "opn") continue;
     const std::string route = Cat("_map_screen_", current_screen_, "_", GetObjectName(row.event), "_clouds");
     const std::string clouds = "anm" + route;

@@ -20,8 +20,8 @@ constexpr std::string_view kSilence = "silence";
 
 std::string NormalSoundPath(std::string_view path) {
   std::string normal(path);
-  const auto repeats = std::ranges::unique(normal, [](char a, char b) { return a == '/' && b == '/'; });
-  normal.erase(repeats.begin(), repeats.end());
+  normal.erase(std::unique(normal.begin(), normal.end(), [](char a, char b) { return a == '/' && b == '/'; }),
+               normal.end());
   return normal;
 }
 

@@ -231,7 +231,7 @@ TEST_F(SoundsTest, EachPieceFitsTheTimeThatTheGameGivesIt) {
   for (const auto& [path, where] : paths) {
     const double length = TrackLength(path);
     if (length == 0) continue;
-    timed.insert(std::ranges::find_if(kTrackLengths, [&](const auto& row) {
+    timed.insert(std::ranges::find_if(kTrackLengths, [&path = path](const auto& row) {
                    return Contains(path, row.first);
                  })->first);
     const std::string file = host.sound.FileOf(Cat(kPathRoot, path));

@@ -132,9 +132,9 @@ TEST_F(ServicesTest, CursorIdsStartAgainWithEachLevel) {
     EXPECT_EQ(display.SelectedPointerImage().res, picture);
   }
   display.ApplySystemPointer(true);
-  EXPECT_EQ(display.SelectedPointerImage(), PointerImage("", SystemCursor::kHand));
+  EXPECT_EQ(display.SelectedPointerImage(), (PointerImage{"", SystemCursor::kHand}));
   display.SelectPointerImage(0);
-  EXPECT_EQ(display.SelectedPointerImage(), PointerImage("", SystemCursor::kNone));
+  EXPECT_EQ(display.SelectedPointerImage(), (PointerImage{"", SystemCursor::kNone}));
 }
 
 TEST_F(ServicesTest, EachPlatformAndBuildHasItsOwnMessages) {

@@ -11,6 +11,8 @@ void Reach(GamePlayer& player, Name control) {
   player.WaitUntil([&] { return player.scene().Exists(control) && player.CanPress(control); }, control);
 }
 
+}  // namespace
+
 void EnterChapter(GamePlayer& player, Name button) {
   Reach(player, button);
   player.Press(button);
@@ -18,8 +20,6 @@ void EnterChapter(GamePlayer& player, Name button) {
       [&] { return player.level().request().level != LevelId::menu && !player.level().room().IsSwitching(); },
       "the chapter");
 }
-
-}  // namespace
 
 void PressWhenReady(GamePlayer& player, Name control) {
   Reach(player, control);
@@ -50,11 +50,14 @@ void NewGame(GamePlayer& player, GameMode mode) {
   EnterChapter(player, "dialog_gamemode_button_center");
 }
 
+void ReachMainMenu(GamePlayer& player) {
+  if (player.CurrentRoom() != "rm_intro") return;
+  PassIntro(player);
+  if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
+}
+
 void ContinueGame(GamePlayer& player) {
-  if (player.CurrentRoom() == "rm_intro") {
-    PassIntro(player);
-    if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
-  }
+  ReachMainMenu(player);
   PressWhenReady(player, "menu_but_play");
   EnterChapter(player, "dialog_playchoice_std_button_play");
 }

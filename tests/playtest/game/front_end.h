@@ -11,6 +11,10 @@ void PressWhenReady(GamePlayer& player, Name control);
 void PassIntro(GamePlayer& player);
 // From a first boot to the opening of chapter 1's first room. The custom mode gets every switch off.
 void NewGame(GamePlayer& player, GameMode mode = GameMode::casual);
+// From a boot to the main menu, with the start-up windows of a known profile closed; in the menu, nothing.
+void ReachMainMenu(GamePlayer& player);
+// Presses a button that starts a chapter, and waits for its first room to open.
+void EnterChapter(GamePlayer& player, Name button);
 // From a boot or the main menu to the opening of the story's saved room.
 void ContinueGame(GamePlayer& player);
 

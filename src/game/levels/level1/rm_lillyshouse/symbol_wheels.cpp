@@ -14,7 +14,7 @@ std::optional<SymbolWheels> SymbolWheels::FromSymbols(const std::vector<int>& sy
   SymbolWheels wheels;
   for (int wheel = 0; wheel < kWheels; ++wheel) {
     auto& cycle = wheels.cycles_[wheel];
-    std::ranges::rotate(cycle, std::ranges::find(cycle, symbols[wheel * kSymbolsPerWheel]));
+    std::rotate(cycle.begin(), std::ranges::find(cycle, symbols[wheel * kSymbolsPerWheel]), cycle.end());
   }
   if (wheels.Symbols() != symbols) return {};
   return wheels;
@@ -28,7 +28,7 @@ std::vector<int> SymbolWheels::Symbols() const {
 
 void SymbolWheels::Turn(int wheel) {
   auto& cycle = cycles_[wheel - 1];
-  std::ranges::rotate(cycle, cycle.begin() + 1);
+  std::rotate(cycle.begin(), cycle.begin() + 1, cycle.end());
 }
 
 std::optional<int> SymbolWheels::LastWrongWheel() const {
