@@ -289,7 +289,9 @@ BENCHMARK(FrameOfBusiestPlace)
 }  // namespace
 }  // namespace qm
 
-// The wrapped SDL calls: each is made as asked, and noted while a frame is being recorded.
+// The wrapped SDL calls: each is made as asked, and noted while a frame is being recorded. The linker's --wrap
+// gives them their reserved names.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 using qm::Held;
 using qm::recording;
@@ -356,3 +358,4 @@ int __wrap_SDL_RenderGeometry(SDL_Renderer* sdl, SDL_Texture* texture, const SDL
   return __real_SDL_RenderGeometry(sdl, texture, vertices, vertex_count, indices, index_count);
 }
 }
+// NOLINTEND(bugprone-reserved-identifier)
