@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <optional>
@@ -190,6 +191,13 @@ void FrameLoop::NoteTimes() {
 
 }  // namespace
 
-int RunWindow(Host& host, const Boot& boot) { return FrameLoop(host, boot).Run(); }
+int RunWindow(Host& host, const Boot& boot) {
+  // Pictures are rasterised into large buffers on several threads. Above this size each buffer is mapped, and
+  // given back when it is freed; otherwise glibc raises the threshold as buffers are freed, and then keeps
+  // them in each thread's arena, so that a chapter took 80 MB more.
+  constexpr int kMappedBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kMappedBytes);
+  return FrameLoop(host, boot).Run();
+}
 
 }  // namespace qm
