@@ -8,9 +8,9 @@
 
 namespace qm {
 
-GamePlayer::GamePlayer(PlayerOptions options, const Catalog& catalog)
+GamePlayer::GamePlayer(const PlayerOptions& options, const Catalog& catalog)
     : Player([catalog](Host& host) { return std::make_unique<App>(host, WithDeveloperTools(catalog)); },
-             std::move(options)) {}
+             options) {}
 
 Level& GamePlayer::level() { return static_cast<App&>(application()).level(); }
 

@@ -9,7 +9,7 @@ namespace qm {
 
 class GamePlayer : public Player {
  public:
-  explicit GamePlayer(PlayerOptions options = {}, const Catalog& catalog = GameCatalog());
+  explicit GamePlayer(const PlayerOptions& options = {}, const Catalog& catalog = GameCatalog());
 
   // A level switch or a restart replaces it.
   Level& level();
