@@ -1,6 +1,7 @@
 // Finds the picture that a `res` path names, and turns it into pixels.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +16,7 @@
 namespace qm {
 
 class Canvas;
+class PictureJob;
 
 class Pictures {
  public:
@@ -27,9 +29,19 @@ class Pictures {
   Bitmap Rasterise(const std::string& res, int width, int height);
   // The same for each, side by side on several threads, in the same order.
   std::vector<Bitmap> Rasterise(const std::vector<PictureSize>& wanted);
+
+  // The same in the background. Faults are reported when the bitmap is taken.
+  std::shared_ptr<PictureJob> RasteriseLater(const PictureSize& wanted);
+  void Hurry(const std::shared_ptr<PictureJob>& job);
+  bool IsDone(const std::shared_ptr<PictureJob>& job);
+  // Waits for the job if need be, or runs it here if it has not begun.
+  Bitmap Take(const std::shared_ptr<PictureJob>& job);
+
   std::vector<Point> OpaquePoints(const std::string& res);
 
  private:
+  friend class PictureJob;
+
   struct Picture {
     Rect bounds;
     const IdIndex::Entry* symbol = nullptr;
