@@ -77,6 +77,8 @@ void Assets::HurryPicture(const std::shared_ptr<PictureJob>& job) { parts_->pict
 
 bool Assets::IsPictureDone(const std::shared_ptr<PictureJob>& job) { return parts_->pictures.IsDone(job); }
 
+int Assets::RasterisedPictureCount() const { return parts_->pictures.RasterisedCount(); }
+
 Bitmap Assets::TakePicture(const std::shared_ptr<PictureJob>& job) { return parts_->pictures.Take(job); }
 
 bool Assets::ExportPicture(const std::string& res, const std::filesystem::path& file, double scale) {

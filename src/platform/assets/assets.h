@@ -61,6 +61,8 @@ class Assets : public SceneResources {
   bool IsPictureDone(const std::shared_ptr<PictureJob>& job);
   // Waits for the job if need be, or runs it here if it has not begun.
   Bitmap TakePicture(const std::shared_ptr<PictureJob>& job);
+  // How many pictures have been rasterised so far, for the tests and the benchmarks.
+  int RasterisedPictureCount() const;
   // Writes a PNG file with `scale` pixels to the unit. False when that fails.
   bool ExportPicture(const std::string& res, const std::filesystem::path& file, double scale = 1);
   const Effect* FindEffect(const std::string& res) override;

@@ -116,7 +116,7 @@ Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
 // run on any.
 class PictureJob {
  public:
-  PictureJob(Pictures& pictures, const PictureSize& wanted) : size_(wanted) {
+  PictureJob(Pictures& pictures, const PictureSize& wanted) : size_(wanted), counter_(pictures.rasterised_) {
     if (!pictures.Bounds(wanted.res)) return;
     try {
       source_ = pictures.SourceOf(*pictures.Find(wanted.res));
@@ -131,6 +131,7 @@ class PictureJob {
       const Canvas canvas(size_.width, size_.height);
       source_->Draw(canvas);
       bitmap_ = canvas.ToBitmap();
+      ++counter_;
     } catch (const ContentError& error) {
       fault_ = error.what();
     }
@@ -147,6 +148,7 @@ class PictureJob {
 
  private:
   PictureSize size_;
+  std::atomic<int>& counter_;
   std::optional<Pictures::Source> source_;
   Bitmap bitmap_;
   std::string fault_;

@@ -1,6 +1,7 @@
 // Finds the picture that a `res` path names, and turns it into pixels.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class Pictures {
   Bitmap Take(const std::shared_ptr<PictureJob>& job);
 
   std::vector<Point> OpaquePoints(const std::string& res);
+  // How many have been rasterised so far, for the tests and the benchmarks.
+  int RasterisedCount() const { return rasterised_; }
 
  private:
   friend class PictureJob;
@@ -60,6 +63,7 @@ class Pictures {
   IdIndex sheets_;
   std::unordered_map<std::string, std::optional<Picture>> found_;
   std::unordered_set<std::string> reported_;
+  std::atomic<int> rasterised_ = 0;
   Workers workers_;
 };
 
