@@ -245,7 +245,9 @@ void ArrivalAtEachView(benchmark::State& state) {
         const Clock::time_point now = Clock::now();
         player.application().Tick(std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep));
         last = now;
-        shown = player.scene().IsShown(view);
+        // A close-up begins at scale 0, when none of its pictures is drawn yet.
+        const NodeProps& props = player.scene().Props(view);
+        shown = player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0;
         const Clock::time_point start = Clock::now();
         renderer->DrawFrame(player.scene());
         stall = std::max(stall, MillisecondsSince(start));

@@ -117,9 +117,17 @@ void TextureCache::PreparePictures(const std::function<void()>& draw) {
   noting_ = Noting::kForLater;
   draw();
   noting_ = Noting::kNo;
+  // The latest hint is the most urgent, and its largest pictures go first, so that the helpers end together.
+  std::ranges::stable_sort(wanted_, std::less{}, [](const Wanted& wanted) {
+    return static_cast<double>(wanted.size.width) * wanted.size.height;
+  });
   for (Wanted& wanted : wanted_) {
-    if (FindPending(wanted.size.res, wanted.step) != pending_.end()) continue;
+    if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+      assets_.HurryPicture(pending->job);
+      continue;
+    }
     auto job = assets_.RasterisePictureLater(wanted.size);
+    assets_.HurryPicture(job);
     pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job)});
   }
   wanted_.clear();
