@@ -15,10 +15,13 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <thread>
 #include <variant>
 #include <vector>
 
+#include "game/shared/subroom.h"
 #include "platform/desktop/renderer.h"
+#include "platform/scene/scene.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -188,6 +191,96 @@ void FirstFrameOfEachView(benchmark::State& state) {
   }
 }
 BENCHMARK(FirstFrameOfEachView)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+struct Arrival {
+  std::string view;
+  double wait_ms = 0;   // From the request to the end of the first frame that shows the view.
+  double stall_ms = 0;  // The longest single frame on the way.
+};
+
+// The worst waits of places and of close-ups apart; the time is the worst wait of all.
+void Summarise(benchmark::State& state, std::vector<Arrival> arrivals) {
+  std::ranges::sort(arrivals, std::greater{}, &Arrival::wait_ms);
+  std::string label = fmt::format("{} views;", arrivals.size());
+  for (const bool close_ups : {false, true}) {
+    label += close_ups ? " close-ups" : " places";
+    int shown = 0;
+    for (const Arrival& arrival : arrivals) {
+      if (arrival.view.starts_with("zz_") != close_ups || ++shown > kWorstShown) continue;
+      label += fmt::format(" {} {:.0f} ms (stall {:.0f}),", arrival.view, arrival.wait_ms, arrival.stall_ms);
+    }
+  }
+  if (std::getenv("QUILLMARK_BENCH_TABLE")) {
+    for (const Arrival& arrival : arrivals)
+      fmt::print(stderr, "{:<32} wait {:7.1f} ms, stall {:7.1f} ms\n", arrival.view, arrival.wait_ms,
+                 arrival.stall_ms);
+  }
+  state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().wait_ms / 1000);
+  state.SetLabel(label);
+}
+
+// What the player waits for on first going to each view: from the request to the end of the first frame
+// that shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the
+// window does. The argument says whether the renderer takes the scene's hints (1) or they are dropped (0).
+// The walker gives a room's close-ups almost no time to get ready while it looks around, as a player would.
+void ArrivalAtEachView(benchmark::State& state) {
+  constexpr Duration kFramePeriod{16'667};
+  constexpr Duration kLongestStep{100'000};
+  const bool use_hints = state.range(0) != 0;
+  for ([[maybe_unused]] auto _ : state) {
+    std::vector<Arrival> arrivals;
+    GamePlayer player;
+    Walker walker(player);
+    std::optional<Renderer> renderer;
+    std::string close_up;
+    const auto between_frames = [&] {
+      if (use_hints) renderer->PrepareHinted(player.scene());
+      player.scene().TakePictureHints();
+    };
+    const auto arrive = [&](const std::string& view) {
+      const Clock::time_point request = Clock::now();
+      Clock::time_point last = request;
+      double stall = 0;
+      for (bool shown = false; !shown;) {
+        const Clock::time_point now = Clock::now();
+        player.application().Tick(std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep));
+        last = now;
+        // A close-up begins at scale 0, when none of its pictures is drawn yet.
+        const NodeProps& props = player.scene().Props(view);
+        shown = player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0;
+        const Clock::time_point start = Clock::now();
+        renderer->DrawFrame(player.scene());
+        stall = std::max(stall, MillisecondsSince(start));
+        between_frames();
+        std::this_thread::sleep_until(start + kFramePeriod);
+      }
+      arrivals.push_back({view, MillisecondsSince(request), stall});
+    };
+    player.after_step = [&] {
+      if (!renderer) {
+        renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
+        renderer->SetLayoutWidth(player.host().display.LayoutWidth());
+        renderer->DrawFrame(player.scene());
+      }
+      const auto is_new = [&](const std::string& view) {
+        return !view.empty() && std::ranges::find(arrivals, view, &Arrival::view) == arrivals.end();
+      };
+      // A place is asked for when the room manager hints at it; a close-up, when it comes on top.
+      const std::vector<PictureHint> hints = player.scene().TakePictureHints();
+      for (const PictureHint& hint : hints) player.scene().PreparePictures(hint.name, hint.at);
+      const std::string top = player.level().subroom().GetCurrentSubRoom();
+      if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
+      for (const PictureHint& hint : hints) {
+        if (!player.level().subroom().FindHooks(hint.name) && is_new(hint.name)) return arrive(hint.name);
+      }
+      between_frames();
+    };
+    walker.WalkChapter();
+    player.after_step = nullptr;
+    Summarise(state, arrivals);
+  }
+}
+BENCHMARK(ArrivalAtEachView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 // Where a frame is drawn: into memory by SDL's software renderer, as the tests and CI draw, or into a window
 // by a renderer that uses the graphics driver.

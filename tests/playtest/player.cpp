@@ -183,6 +183,7 @@ void Player::Step() {
   }
   if (host_->ExitStatus()) Close();
   ThrowOnFault();
+  if (after_step && !closed_) after_step();
 }
 
 void Player::Wait(double seconds) {

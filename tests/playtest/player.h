@@ -84,6 +84,8 @@ class Player {
   // Time.
 
   void Step();
+  // Called after each step, as by a benchmark that draws the frames of a transition.
+  std::function<void()> after_step;
   // Over all runs since the player was made.
   double PlayedSeconds() const { return std::chrono::duration<double>(played_).count(); }
   void Wait(double seconds);

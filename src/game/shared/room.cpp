@@ -3,6 +3,7 @@
 #include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "game/shared/saved_game.h"
+#include "game/shared/subroom.h"
 
 namespace qm {
 namespace {
@@ -22,6 +23,8 @@ void RoomManager::Switch(Name newroom) {
   if (stage_ == Stage::kHiding) return;
   const double darkness = stage_ == Stage::kShowing ? scene.Props(BLACK_NAME).alp : 0;
   stage_ = Stage::kHiding;
+  // The fade gives the window time to rasterise the place's pictures.
+  scene.PreparePictures(newroom_);
   scene.SetNodeParent(BLACK_NAME, LevelContentRoot);
   if (current_.empty()) {
     ChangeAtFullBlack();
@@ -57,6 +60,10 @@ void RoomManager::FinishShowing() {
   SetCurrentRoomInput(true);
   Run(&Place::Open);
   if (stage_ == Stage::kShown) SetCurrentRoomActive(true);
+  // While the player looks around, the close-ups get ready.
+  if (const Place* place = CurrentPlace()) {
+    for (const auto& close_up : place->room_events) subroom().PrepareCloseUp(close_up.first);
+  }
 }
 
 void RoomManager::SetCurrentRoomActive(bool active) {

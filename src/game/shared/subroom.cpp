@@ -34,6 +34,11 @@ ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
   return definition.hooks;
 }
 
+void Subroom::PrepareCloseUp(Name name) {
+  const auto found = definitions_.find(name);
+  if (found != definitions_.end()) scene.PreparePictures(name, found->second.look.end);
+}
+
 ViewHooks* Subroom::FindHooks(Name name) {
   const auto found = definitions_.find(name);
   return found == definitions_.end() ? nullptr : &found->second.hooks;

@@ -27,6 +27,8 @@ class Subroom : public Module {
 
   // Parks the close-up, and gives its hooks to be filled in. Gates open it with `look`.
   ViewHooks& Define(Name name, const CloseUpLook& look = {});
+  // Hints that the close-up may soon be opened, so that its pictures can be made ready.
+  void PrepareCloseUp(Name name);
   // Null for a close-up that was never defined.
   ViewHooks* FindHooks(Name name);
 

@@ -69,6 +69,18 @@ std::vector<Bitmap> Assets::RasterisePictures(const std::vector<PictureSize>& wa
   return parts_->pictures.Rasterise(wanted);
 }
 
+std::shared_ptr<PictureJob> Assets::RasterisePictureLater(const PictureSize& wanted) {
+  return parts_->pictures.RasteriseLater(wanted);
+}
+
+void Assets::HurryPicture(const std::shared_ptr<PictureJob>& job) { parts_->pictures.Hurry(job); }
+
+bool Assets::IsPictureDone(const std::shared_ptr<PictureJob>& job) { return parts_->pictures.IsDone(job); }
+
+int Assets::RasterisedPictureCount() const { return parts_->pictures.RasterisedCount(); }
+
+Bitmap Assets::TakePicture(const std::shared_ptr<PictureJob>& job) { return parts_->pictures.Take(job); }
+
 bool Assets::ExportPicture(const std::string& res, const std::filesystem::path& file, double scale) {
   const auto pixels = [scale](double units) {
     return static_cast<int>(std::clamp<double>(std::round(units * scale), 1, kMaxBitmapSide));

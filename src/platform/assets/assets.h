@@ -20,6 +20,7 @@
 namespace qm {
 
 class Diagnostics;
+class PictureJob;
 class Scene;
 class Verbs;
 
@@ -54,6 +55,14 @@ class Assets : public SceneResources {
   Bitmap RasterisePicture(const std::string& res, int width, int height);
   // Several at once, side by side on several threads; in the same order.
   std::vector<Bitmap> RasterisePictures(const std::vector<PictureSize>& wanted);
+  // One in the background; see Pictures.
+  std::shared_ptr<PictureJob> RasterisePictureLater(const PictureSize& wanted);
+  void HurryPicture(const std::shared_ptr<PictureJob>& job);
+  bool IsPictureDone(const std::shared_ptr<PictureJob>& job);
+  // Waits for the job if need be, or runs it here if it has not begun.
+  Bitmap TakePicture(const std::shared_ptr<PictureJob>& job);
+  // How many pictures have been rasterised so far, for the tests and the benchmarks.
+  int RasterisedPictureCount() const;
   // Writes a PNG file with `scale` pixels to the unit. False when that fails.
   bool ExportPicture(const std::string& res, const std::filesystem::path& file, double scale = 1);
   const Effect* FindEffect(const std::string& res) override;

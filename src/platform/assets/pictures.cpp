@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numeric>
 #include <thread>
+#include <utility>
 
 #include "platform/assets/canvas.h"
 #include "platform/assets/symbol_document.h"
@@ -111,43 +112,77 @@ Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
   return std::move(Rasterise({{res, width, height}}).front());
 }
 
-std::vector<Bitmap> Pictures::Rasterise(const std::vector<PictureSize>& wanted) {
-  struct Job {
-    std::optional<Source> source;
-    Bitmap bitmap;
-    std::string fault;
-  };
-  std::vector<Job> jobs(wanted.size());
-  for (std::size_t i = 0; i < wanted.size(); ++i) {
-    if (!Bounds(wanted[i].res)) continue;
+// One picture to rasterise. What it is drawn from is gathered on the caller's thread; the drawing may then
+// run on any.
+class PictureJob {
+ public:
+  PictureJob(Pictures& pictures, const PictureSize& wanted) : size_(wanted), counter_(pictures.rasterised_) {
+    if (!pictures.Bounds(wanted.res)) return;
     try {
-      jobs[i].source = SourceOf(*Find(wanted[i].res));
+      source_ = pictures.SourceOf(*pictures.Find(wanted.res));
     } catch (const ContentError& error) {
-      jobs[i].fault = error.what();
+      fault_ = error.what();
     }
   }
+
+  void Run() {
+    if (!source_) return;
+    try {
+      const Canvas canvas(size_.width, size_.height);
+      source_->Draw(canvas);
+      bitmap_ = canvas.ToBitmap();
+      ++counter_;
+    } catch (const ContentError& error) {
+      fault_ = error.what();
+    }
+  }
+
+  double Pixels() const { return static_cast<double>(size_.width) * size_.height; }
+
+  Bitmap Take(Diagnostics& diagnostics) {
+    if (!fault_.empty()) diagnostics.ContentFault("bad picture", std::exchange(fault_, {}));
+    return std::move(bitmap_);
+  }
+
+  Workers::TaskHandle task;
+
+ private:
+  PictureSize size_;
+  std::atomic<int>& counter_;
+  std::optional<Pictures::Source> source_;
+  Bitmap bitmap_;
+  std::string fault_;
+};
+
+std::shared_ptr<PictureJob> Pictures::RasteriseLater(const PictureSize& wanted) {
+  auto job = std::make_shared<PictureJob>(*this, wanted);
+  // A job that its owner has dropped is not run.
+  job->task = workers_.Post([weak = std::weak_ptr(job)] {
+    if (const auto held = weak.lock()) held->Run();
+  });
+  return job;
+}
+
+void Pictures::Hurry(const std::shared_ptr<PictureJob>& job) { workers_.Hurry(job->task); }
+
+bool Pictures::IsDone(const std::shared_ptr<PictureJob>& job) { return workers_.IsDone(job->task); }
+
+Bitmap Pictures::Take(const std::shared_ptr<PictureJob>& job) {
+  workers_.Wait(job->task);
+  return job->Take(diagnostics_);
+}
+
+std::vector<Bitmap> Pictures::Rasterise(const std::vector<PictureSize>& wanted) {
+  std::vector<PictureJob> jobs;
+  jobs.reserve(wanted.size());
+  for (const PictureSize& size : wanted) jobs.emplace_back(*this, size);
   // The largest first, so that the threads end together.
   std::vector<std::size_t> order(wanted.size());
   std::iota(order.begin(), order.end(), 0);
-  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) {
-    return static_cast<double>(wanted[i].width) * wanted[i].height;
-  });
-  workers_.ForEach(jobs.size(), [&](std::size_t item) {
-    const std::size_t i = order[item];
-    if (!jobs[i].source) return;
-    try {
-      const Canvas canvas(wanted[i].width, wanted[i].height);
-      jobs[i].source->Draw(canvas);
-      jobs[i].bitmap = canvas.ToBitmap();
-    } catch (const ContentError& error) {
-      jobs[i].fault = error.what();
-    }
-  });
+  std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return jobs[i].Pixels(); });
+  workers_.ForEach(jobs.size(), [&](std::size_t item) { jobs[order[item]].Run(); });
   std::vector<Bitmap> bitmaps;
-  for (Job& job : jobs) {
-    if (!job.fault.empty()) diagnostics_.ContentFault("bad picture", job.fault);
-    bitmaps.push_back(std::move(job.bitmap));
-  }
+  for (PictureJob& job : jobs) bitmaps.push_back(job.Take(diagnostics_));
   return bitmaps;
 }
 

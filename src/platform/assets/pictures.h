@@ -1,6 +1,8 @@
 // Finds the picture that a `res` path names, and turns it into pixels.
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,6 +17,7 @@
 namespace qm {
 
 class Canvas;
+class PictureJob;
 
 class Pictures {
  public:
@@ -27,9 +30,21 @@ class Pictures {
   Bitmap Rasterise(const std::string& res, int width, int height);
   // The same for each, side by side on several threads, in the same order.
   std::vector<Bitmap> Rasterise(const std::vector<PictureSize>& wanted);
+
+  // The same in the background. Faults are reported when the bitmap is taken.
+  std::shared_ptr<PictureJob> RasteriseLater(const PictureSize& wanted);
+  void Hurry(const std::shared_ptr<PictureJob>& job);
+  bool IsDone(const std::shared_ptr<PictureJob>& job);
+  // Waits for the job if need be, or runs it here if it has not begun.
+  Bitmap Take(const std::shared_ptr<PictureJob>& job);
+
   std::vector<Point> OpaquePoints(const std::string& res);
+  // How many have been rasterised so far, for the tests and the benchmarks.
+  int RasterisedCount() const { return rasterised_; }
 
  private:
+  friend class PictureJob;
+
   struct Picture {
     Rect bounds;
     const IdIndex::Entry* symbol = nullptr;
@@ -48,6 +63,7 @@ class Pictures {
   IdIndex sheets_;
   std::unordered_map<std::string, std::optional<Picture>> found_;
   std::unordered_set<std::string> reported_;
+  std::atomic<int> rasterised_ = 0;
   Workers workers_;
 };
 

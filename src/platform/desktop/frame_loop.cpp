@@ -171,6 +171,8 @@ void FrameLoop::Draw() {
   }
   SDL_RenderPresent(window_.sdl_renderer());
   NoteTimes();
+  // Between frames, so that a place about to be shown is rasterised while the fade goes on.
+  renderer_.PrepareHinted(scene());
 
   const double pixels_per_unit = renderer_.FieldToPixel({1, 0}).x - renderer_.FieldToPixel({0, 0}).x;
   cursors_.Show(display.SelectedPointerImage(), pixels_per_unit);

@@ -71,10 +71,13 @@ struct Renderer::Parts {
   void PaintOnce(const Scene& scene, const Transform& view) {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
     SDL_RenderClear(sdl);
-    SdlPainter painter(sdl, assets, textures, view,
-                       {(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight});
+    SdlPainter painter = PainterFor(view);
     scene.Draw(painter);
     draw_calls = painter.draw_calls();
+  }
+
+  SdlPainter PainterFor(const Transform& view) {
+    return {sdl, assets, textures, view, {(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight}};
   }
 
   // A texture as large as the output, for the gamma pass; null when there can be none.
@@ -129,6 +132,7 @@ void Renderer::DrawFrame(const Scene& scene) {
   Parts& parts = *parts_;
   const Transform view = parts.FieldToPixels();
   parts.FollowViewScale(view.xx);
+  parts.textures.TakeFinished();
   SDL_Texture* const frame = parts.lift == 0 ? nullptr : parts.FrameTexture();
   if (!frame) {
     parts.Paint(scene, view);
@@ -147,6 +151,18 @@ void Renderer::DrawFrame(const Scene& scene) {
     parts.CopyFrame(SDL_BLENDMODE_NONE, 1);
   }
   parts.textures.EndFrame();
+}
+
+void Renderer::PrepareHinted(Scene& scene) {
+  Parts& parts = *parts_;
+  const std::vector<PictureHint> hints = scene.TakePictureHints();
+  // Before the first frame the size of the pixels is not known.
+  if (hints.empty() || parts.textures.view_scale() == 0) return;
+  const Transform view = parts.FieldToPixels();
+  parts.textures.PreparePictures([&] {
+    SdlPainter painter = parts.PainterFor(view);
+    for (const PictureHint& hint : hints) scene.DrawHinted(hint, painter);
+  });
 }
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }

@@ -54,35 +54,96 @@ const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   if (!bounds) return Store(entry, step, {});
   const double scale = ScaleFor({bounds->w, bounds->h}, std::max(step, 0));
   PictureSize size{res, PixelsFor(bounds->w * scale), PixelsFor(bounds->h * scale)};
-  if (!gathering_) return Keep(entry, step, assets_.RasterisePicture(res, size.width, size.height));
-  // The steps below 0 all come from the bitmap of step 0.
+  if (noting_ == Noting::kNo) {
+    if (const auto pending = FindPending(res, step); pending != pending_.end()) {
+      Pending taken = std::move(*pending);
+      pending_.erase(pending);
+      Keep(entry, taken.step, assets_.TakePicture(taken.job));
+      if (const auto made = entry.steps.find(step); made != entry.steps.end()) return made->second;
+    }
+    return Keep(entry, step, assets_.RasterisePicture(res, size.width, size.height));
+  }
+  Note(step, std::move(size));
+  return kNotYet;
+}
+
+// The steps below 0 all come from the bitmap of step 0.
+void TextureCache::Note(int step, PictureSize size) {
   const auto same = [&](const Wanted& wanted) {
-    return wanted.size.res == res && std::max(wanted.step, 0) == std::max(step, 0);
+    return wanted.size.res == size.res && std::max(wanted.step, 0) == std::max(step, 0);
   };
   if (const auto noted = std::ranges::find_if(wanted_, same); noted != wanted_.end()) {
     noted->step = std::min(noted->step, step);
   } else {
     wanted_.push_back({step, std::move(size)});
   }
-  return kNotYet;
+}
+
+std::vector<TextureCache::Pending>::iterator TextureCache::FindPending(const std::string& res, int step) {
+  return std::ranges::find_if(pending_, [&](const Pending& pending) {
+    return pending.res == res && std::max(pending.step, 0) == std::max(step, 0);
+  });
 }
 
 bool TextureCache::GatherPictures(const std::function<void()>& draw) {
-  gathering_ = true;
+  noting_ = Noting::kForFrame;
   draw();
-  gathering_ = false;
+  noting_ = Noting::kNo;
   if (wanted_.empty()) return false;
-  std::vector<PictureSize> sizes;
-  for (const Wanted& wanted : wanted_) sizes.push_back(wanted.size);
-  std::vector<Bitmap> bitmaps = assets_.RasterisePictures(sizes);
-  for (std::size_t i = 0; i < wanted_.size(); ++i) {
-    Keep(Use(wanted_[i].size.res), wanted_[i].step, std::move(bitmaps[i]));
+  // What the background has begun is finished there; the rest is shared out now.
+  std::vector<Pending> begun;
+  std::vector<Wanted> fresh;
+  for (Wanted& wanted : wanted_) {
+    if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+      assets_.HurryPicture(pending->job);
+      begun.push_back(std::move(*pending));
+      pending_.erase(pending);
+    } else {
+      fresh.push_back(std::move(wanted));
+    }
   }
   wanted_.clear();
+  std::vector<PictureSize> sizes;
+  for (const Wanted& wanted : fresh) sizes.push_back(wanted.size);
+  std::vector<Bitmap> bitmaps = assets_.RasterisePictures(sizes);
+  for (std::size_t i = 0; i < fresh.size(); ++i) {
+    Keep(Use(fresh[i].size.res), fresh[i].step, std::move(bitmaps[i]));
+  }
+  for (const Pending& pending : begun) Keep(Use(pending.res), pending.step, assets_.TakePicture(pending.job));
   return true;
 }
 
+void TextureCache::PreparePictures(const std::function<void()>& draw) {
+  noting_ = Noting::kForLater;
+  draw();
+  noting_ = Noting::kNo;
+  // The latest hint is the most urgent, and its largest pictures go first, so that the helpers end together.
+  std::ranges::stable_sort(wanted_, std::less{}, [](const Wanted& wanted) {
+    return static_cast<double>(wanted.size.width) * wanted.size.height;
+  });
+  for (Wanted& wanted : wanted_) {
+    if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+      assets_.HurryPicture(pending->job);
+      continue;
+    }
+    auto job = assets_.RasterisePictureLater(wanted.size);
+    assets_.HurryPicture(job);
+    pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job)});
+  }
+  wanted_.clear();
+}
+
+void TextureCache::TakeFinished() {
+  std::erase_if(pending_, [&](const Pending& pending) {
+    if (!assets_.IsPictureDone(pending.job)) return false;
+    Keep(Use(pending.res), pending.step, assets_.TakePicture(pending.job));
+    return true;
+  });
+}
+
 const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
+  static const Texture kLater;
+  if (noting_ == Noting::kForLater) return kLater;
   Entry& entry = Use(assets_.TextKey(text));
   const int step = StepFor(zoom);
   if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;
@@ -111,6 +172,8 @@ void TextureCache::EndFrame() {
 }
 
 void TextureCache::Clear() {
+  // Of the background's work, what has begun is thrown away when done, and the rest is never done.
+  pending_.clear();
   entries_.clear();
   bytes_ = 0;
 }

@@ -42,7 +42,13 @@ class TextureCache {
 
   // Runs `draw`, during which a picture that has no texture yet is noted and given an empty one. Then
   // rasterises all that were noted, side by side. True if there were any, and `draw` must be run again.
+  // A picture that is being rasterised in the background is waited for, not begun again.
   bool GatherPictures(const std::function<void()>& draw);
+  // Runs `draw` as GatherPictures does, but hands the pictures to the background and returns at once.
+  // Texts are left for the frame that shows them.
+  void PreparePictures(const std::function<void()>& draw);
+  // Makes textures of what the background has finished; on the thread that draws, before a frame.
+  void TakeFinished();
 
   // When the cache is over its budget, drops what has gone undrawn for longest.
   void EndFrame();
@@ -63,6 +69,18 @@ class TextureCache {
     PictureSize size;
   };
 
+  // Rasterised in the background for the step, and for the smaller ones when it is below 0.
+  struct Pending {
+    int step = 0;
+    std::string res;
+    std::shared_ptr<PictureJob> job;
+  };
+
+  enum class Noting { kNo, kForFrame, kForLater };
+
+  void Note(int step, PictureSize size);
+  std::vector<Pending>::iterator FindPending(const std::string& res, int step);
+
   Entry& Use(const std::string& key);
   // A picture's bitmap for the step, and for the smaller ones when it is below 0.
   Texture& Keep(Entry& entry, int step, Bitmap bitmap);
@@ -76,8 +94,9 @@ class TextureCache {
   std::size_t bytes_ = 0;
   std::size_t budget_bytes_ = 0;
   std::uint64_t frame_ = 0;
-  bool gathering_ = false;
+  Noting noting_ = Noting::kNo;
   std::vector<Wanted> wanted_;
+  std::vector<Pending> pending_;
 };
 
 }  // namespace qm

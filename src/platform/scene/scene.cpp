@@ -1,5 +1,7 @@
 #include "platform/scene/scene.h"
 
+#include <utility>
+
 #include "platform/base/diagnostics.h"
 #include "platform/base/utf8.h"
 #include "platform/scene/detail/drawing.h"
@@ -14,6 +16,8 @@ using detail::Node;
 namespace {
 
 constexpr std::chrono::milliseconds kCaretBlink{530};
+// Hints that nobody takes, as without a window, go no further.
+constexpr std::size_t kHintsKept = 16;
 
 }  // namespace
 
@@ -243,6 +247,23 @@ void Scene::Draw(Painter& painter) const {
   const bool caret_is_lit = engine_->agenda.now() / kCaretBlink % 2 == 0;
   detail::Drawing(engine_->shapes, painter, caret_is_lit ? engine_->hit_test.FocusedEntry() : nullptr)
       .Draw(engine_->tree.origin(), {});
+}
+
+void Scene::PreparePictures(Name name, std::optional<Point> at) {
+  const Node* node = engine_->tree.Find(name);
+  if (!node) return;
+  std::vector<PictureHint>& hints = engine_->picture_hints;
+  std::erase_if(hints, [&](const PictureHint& hint) { return hint.name == name; });
+  if (hints.size() == kHintsKept) hints.erase(hints.begin());
+  hints.push_back({std::string(name), at.value_or(Point{node->props.pos_x, node->props.pos_y})});
+}
+
+std::vector<PictureHint> Scene::TakePictureHints() { return std::exchange(engine_->picture_hints, {}); }
+
+void Scene::DrawHinted(const PictureHint& hint, Painter& painter) const {
+  const Node* node = engine_->tree.Find(hint.name);
+  if (!node) return;
+  detail::Drawing(engine_->shapes, painter, nullptr).DrawAsShown(*node, {.x0 = hint.at.x, .y0 = hint.at.y});
 }
 
 }  // namespace qm

@@ -79,6 +79,11 @@ struct Flight {
   double red_time = 0;  // FlySceneToTaskPanel: seconds taken off the flight.
 };
 
+struct PictureHint {
+  std::string name;
+  Point at;
+};
+
 enum class PointerEvent { kPress = 3, kRelease = 4, kMove = 5, kLeave = 6 };
 enum class EditKey { kBackspace, kEnter };
 
@@ -159,6 +164,15 @@ class Scene {
   bool TypeKey(EditKey key);
 
   void Draw(Painter& painter) const;
+
+  // A hint that the subtree will soon be shown, upright at full size with its origin at `at` in the field
+  // (by default where it stands), so that a window may prepare its pictures in time. It may be ignored, and
+  // changes nothing in the game. Probe.
+  void PreparePictures(Name name, std::optional<Point> at = {});
+  // The hints given since the last call, oldest first; only the latest few are kept.
+  std::vector<PictureHint> TakePictureHints();
+  // Draws a subtree as the hint says it will be shown. Nothing for a missing node.
+  void DrawHinted(const PictureHint& hint, Painter& painter) const;
 
  private:
   std::unique_ptr<detail::Engine> engine_;

@@ -1,5 +1,8 @@
 #include "platform/desktop/renderer.h"
 
+#include <chrono>
+#include <thread>
+
 #include "platform/assets/assets_fixture.h"
 
 namespace qm {
@@ -80,6 +83,37 @@ TEST_F(Rendering, StaysSharpWhenZoomedAndLeavesNoSeamsInAGrid) {
   EXPECT_LT(red_near({200, 300}, -2, 0), 5);
   EXPECT_GT(red_near({200, 300}, 2, 0), 250);
   for (int step = -125; step <= 125; ++step) ASSERT_NEAR(red_near({700, 400}, step, step), 64, 2) << step;
+}
+
+TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  // Parked and shrunk to nothing, as a close-up is before its zoom.
+  Draw(R"(<spr res="grey" pos="100 100"/></obj>
+          <spr name="zz" res="flag" visible="0" scale="0"><spr res="grey" pos="200 0" scale="2"/></spr><obj>)",
+       renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("no_such_node");
+  scene.PreparePictures("zz", Point{400, 300});
+  renderer.PrepareHinted(scene);
+  // Done in the background, with no frame drawn; a lone core does it when the frame needs it.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (std::thread::hardware_concurrency() > 1 && assets.RasterisedPictureCount() < before + 2 &&
+         std::chrono::steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  if (std::thread::hardware_concurrency() > 1) {
+    EXPECT_EQ(assets.RasterisedPictureCount(), before + 2);
+  }
+
+  scene.SetNodeParent("zz", LevelContentRoot);
+  scene.SetSceneProps("zz", {prop::visible = true, prop::scale_x = 1, prop::scale_y = 1, prop::pos_x = 400,
+                             prop::pos_y = 300});
+  const Bitmap frame = Redraw(renderer);
+  EXPECT_EQ(RedAt(frame, 425, 275), 255);
+  EXPECT_EQ(RedAt(frame, 680, 300), 128);
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2) << "the frame rasterised nothing again";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
 }  // namespace

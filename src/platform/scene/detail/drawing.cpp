@@ -32,6 +32,12 @@ void Drawing::Draw(const Node& node, const Paint& inherited) {
   if (props.croprect_init) painter_.PopClip();
 }
 
+void Drawing::DrawAsShown(const Node& node, const Transform& to_field) {
+  const Paint paint{.to_field = to_field};
+  DrawContent(node, paint);
+  for (const Node* child : node.BackToFront()) Draw(*child, paint);
+}
+
 void Drawing::DrawContent(const Node& node, const Paint& paint) {
   if (node.emitter) {
     Particles::Draw(*node.emitter, paint, painter_);

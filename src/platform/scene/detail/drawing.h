@@ -13,6 +13,9 @@ class Drawing {
       : shapes_(shapes), painter_(painter), caret_holder_(caret_holder) {}
 
   void Draw(const Node& node, const Paint& inherited);
+  // The node's picture and descendants as they look with the node shown at `to_field`, whatever its own
+  // flags, place and scale.
+  void DrawAsShown(const Node& node, const Transform& to_field);
 
  private:
   void DrawContent(const Node& node, const Paint& paint);

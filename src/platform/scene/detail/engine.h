@@ -35,6 +35,7 @@ struct Engine {
   Clips clips;
   Particles particles;
   bool drags_suppressed = false;
+  std::vector<PictureHint> picture_hints;
 
  private:
   void Adopt(Node& parent, const std::vector<Node*>& children);
