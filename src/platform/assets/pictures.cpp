@@ -20,8 +20,9 @@ namespace {
 // Opaque points are sampled on a grid of this many cells along the picture's longer side.
 constexpr double kSampleCells = 64;
 constexpr std::uint32_t kHalfOpaque = 0x80000000;
-// Threads that rasterise at once: a view seldom shows more large pictures than this.
-constexpr unsigned kMaxRasterisers = 8;
+// Threads that rasterise at once: a view seldom shows more large pictures than this, and each holds two
+// copies of its picture until it is done.
+constexpr unsigned kMaxRasterisers = 4;
 
 Rect ViewBox(const XmlPlace& place) {
   const Value value{place, "viewBox", place.node.attribute("viewBox").value()};
@@ -182,6 +183,7 @@ std::vector<Bitmap> Pictures::Rasterise(const std::vector<PictureSize>& wanted) 
   std::ranges::stable_sort(order, std::greater{}, [&](std::size_t i) { return jobs[i].Pixels(); });
   workers_.ForEach(jobs.size(), [&](std::size_t item) { jobs[order[item]].Run(); });
   std::vector<Bitmap> bitmaps;
+  bitmaps.reserve(jobs.size());
   for (PictureJob& job : jobs) bitmaps.push_back(job.Take(diagnostics_));
   return bitmaps;
 }

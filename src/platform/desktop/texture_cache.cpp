@@ -104,6 +104,7 @@ bool TextureCache::GatherPictures(const std::function<void()>& draw) {
   }
   wanted_.clear();
   std::vector<PictureSize> sizes;
+  sizes.reserve(fresh.size());
   for (const Wanted& wanted : fresh) sizes.push_back(wanted.size);
   std::vector<Bitmap> bitmaps = assets_.RasterisePictures(sizes);
   for (std::size_t i = 0; i < fresh.size(); ++i) {

@@ -74,7 +74,7 @@ class Interface : public Module {
   void CustomLockShow(Name lock);
   void CustomLockHide(Name lock);
   bool IsLocked() const;
-  void WindowShow(WindowRequest request);
+  void WindowShow(const WindowRequest& request);
   void WindowHide(Name window = {});
   // The back key: closes the top window, or else the overlay of a chapter that is up. False when there is
   // none.

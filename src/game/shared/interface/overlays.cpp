@@ -16,8 +16,8 @@ void Interface::CustomLockShow(Name lock) { Tell(InterfaceWidget_Lock, &IntLock:
 void Interface::CustomLockHide(Name lock) { Tell(InterfaceWidget_Lock, &IntLock::Set, false, lock); }
 bool Interface::IsLocked() const { return Tell(InterfaceWidget_Lock, &IntLock::IsLocked); }
 
-void Interface::WindowShow(WindowRequest request) {
-  Tell(InterfaceWidget_Window, &IntWindow::Show, std::move(request));
+void Interface::WindowShow(const WindowRequest& request) {
+  Tell(InterfaceWidget_Window, &IntWindow::Show, request);
 }
 void Interface::WindowHide(Name window) { Tell(InterfaceWidget_Window, &IntWindow::Hide, window); }
 std::string Interface::TopWindow() const { return Tell(InterfaceWidget_Window, &IntWindow::Top); }
