@@ -382,8 +382,8 @@ BENCHMARK(FrameOfBusiestPlace)
 }  // namespace
 }  // namespace qm
 
-// The wrapped SDL calls: each is made as asked, and noted while a frame is being recorded. The linker's --wrap
-// gives them their reserved names.
+// The wrapped SDL calls: each is made as asked, and noted while a frame is being recorded.
+// The linker's --wrap gives them their reserved names.
 // NOLINTBEGIN(bugprone-reserved-identifier)
 extern "C" {
 using qm::Held;
