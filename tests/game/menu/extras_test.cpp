@@ -27,8 +27,8 @@ const PlayerOptions kWithBackKey{.config = {{"platform", "android"}}};
 // Stands in the main menu with a new profile.
 class Guest : public GamePlayer {
  public:
-  explicit Guest(PlayerOptions options = {}, const Catalog& catalog = GameCatalog())
-      : GamePlayer(std::move(options), catalog) {
+  explicit Guest(const PlayerOptions& options = {}, const Catalog& catalog = GameCatalog())
+      : GamePlayer(options, catalog) {
     PassIntro(*this);
     Use({"dialog_addprofile_button_center"});
   }
