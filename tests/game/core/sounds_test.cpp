@@ -205,6 +205,7 @@ TEST_F(SoundsTest, EveryPathThatTheGameNamesHasASound) {
   });
 }
 
+#if QUILLMARK_SOUNDS_RENDERED
 // The piece is heard until it is within this much of its own loudness for the last time.
 constexpr double kHeardDb = -20;
 constexpr double kWindowSeconds = 0.5;
@@ -222,7 +223,6 @@ double HeardSeconds(const Samples& piece) {
 }
 
 TEST_F(SoundsTest, EachPieceFitsTheTimeThatTheGameGivesIt) {
-  if (!kSoundsRendered) GTEST_SKIP() << "This build has no sounds";
   Named paths = PathsInTheCode();
   paths.merge(PathsInTheTable());
 
@@ -242,6 +242,7 @@ TEST_F(SoundsTest, EachPieceFitsTheTimeThatTheGameGivesIt) {
   }
   EXPECT_EQ(timed.size(), std::size(kTrackLengths)) << "a length that no path has";
 }
+#endif
 
 class Ducking : public SmallChapterTest {};
 

@@ -100,9 +100,9 @@ TEST_F(MixerTest, AStopFadesWhatPlaysAndSparesWhatStartsAfterIt) {
   EXPECT_EQ(Level(), kSilenceDb);
 }
 
+#if QUILLMARK_SOUNDS_RENDERED
 TEST_F(MixerTest, TheGamesOwnSoundsTogetherAreHeardAndUnclipped) {
   const auto path = [](const char* name) { return std::string("assets/levels/common/audio/") + name; };
-  if (sound.FileOf(path("aud_ho_mus")).empty()) GTEST_SKIP() << "This build has no sounds";
   Open();
   sound.StartMusicTrack(path("aud_ho_mus"), true);
   sound.StartAmbientSound(path("level1/aud_fountain_zz_env"), true);
@@ -116,6 +116,7 @@ TEST_F(MixerTest, TheGamesOwnSoundsTogetherAreHeardAndUnclipped) {
   EXPECT_LT(PeakDb(all), -1);
   EXPECT_TRUE(host.diagnostics.ContentFaults().empty());
 }
+#endif
 
 TEST_F(MixerTest, NoDeviceIsNoError) {
   Open("none");
