@@ -19,6 +19,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "platform/desktop/renderer.h"
 #include "platform/scene/scene.h"
@@ -195,44 +196,49 @@ BENCHMARK(FirstFrameOfEachView)->Unit(benchmark::kMillisecond)->UseManualTime()-
 struct Arrival {
   std::string view;
   double wait_ms = 0;   // From the request to the end of the first frame that shows the view.
+  double late_ms = 0;   // How much of the wait is more than the game's own clock took: the fade's length.
   double stall_ms = 0;  // The longest single frame on the way.
 };
 
-// The worst waits of places and of close-ups apart; the time is the worst wait of all.
+// The latest arrivals of places and of close-ups apart; the time is the latest of all.
 void Summarise(benchmark::State& state, std::vector<Arrival> arrivals) {
-  std::ranges::sort(arrivals, std::greater{}, &Arrival::wait_ms);
+  std::ranges::sort(arrivals, std::greater{}, &Arrival::late_ms);
   std::string label = fmt::format("{} views;", arrivals.size());
   for (const bool close_ups : {false, true}) {
     label += close_ups ? " close-ups" : " places";
     int shown = 0;
     for (const Arrival& arrival : arrivals) {
       if (arrival.view.starts_with("zz_") != close_ups || ++shown > kWorstShown) continue;
-      label += fmt::format(" {} {:.0f} ms (stall {:.0f}),", arrival.view, arrival.wait_ms, arrival.stall_ms);
+      label += fmt::format(" {} {:.0f} ms (late {:.0f}, stall {:.0f}),", arrival.view, arrival.wait_ms,
+                           arrival.late_ms, arrival.stall_ms);
     }
   }
   if (std::getenv("QUILLMARK_BENCH_TABLE")) {
     for (const Arrival& arrival : arrivals)
-      fmt::print(stderr, "{:<32} wait {:7.1f} ms, stall {:7.1f} ms\n", arrival.view, arrival.wait_ms,
-                 arrival.stall_ms);
+      fmt::print(stderr, "{:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms\n", arrival.view,
+                 arrival.wait_ms, arrival.late_ms, arrival.stall_ms);
   }
-  state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().wait_ms / 1000);
+  state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().late_ms / 1000);
   state.SetLabel(label);
 }
 
 // What the player waits for on first going to each view: from the request to the end of the first frame
 // that shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the
-// window does. The argument says whether the renderer takes the scene's hints (1) or they are dropped (0).
-// The walker gives a room's close-ups almost no time to get ready while it looks around, as a player would.
+// window does. The first argument says whether the renderer takes the scene's hints (1) or they are dropped
+// (0). The second is how long, in milliseconds, the player looks around each place once it has opened,
+// frames still drawn; with 0 the walker presses on at once, as no player does.
 void ArrivalAtEachView(benchmark::State& state) {
   constexpr Duration kFramePeriod{16'667};
   constexpr Duration kLongestStep{100'000};
   const bool use_hints = state.range(0) != 0;
+  const std::chrono::milliseconds look(state.range(1));
   for ([[maybe_unused]] auto _ : state) {
     std::vector<Arrival> arrivals;
     GamePlayer player;
     Walker walker(player);
     std::optional<Renderer> renderer;
     std::string close_up;
+    std::string looked_at;
     const auto between_frames = [&] {
       if (use_hints) renderer->PrepareHinted(player.scene());
       player.scene().TakePictureHints();
@@ -240,10 +246,13 @@ void ArrivalAtEachView(benchmark::State& state) {
     const auto arrive = [&](const std::string& view) {
       const Clock::time_point request = Clock::now();
       Clock::time_point last = request;
+      Duration ticked{};
       double stall = 0;
       for (bool shown = false; !shown;) {
         const Clock::time_point now = Clock::now();
-        player.application().Tick(std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep));
+        const Duration step = std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep);
+        player.application().Tick(step);
+        ticked += step;
         last = now;
         // A close-up begins at scale 0, when none of its pictures is drawn yet.
         const NodeProps& props = player.scene().Props(view);
@@ -254,7 +263,18 @@ void ArrivalAtEachView(benchmark::State& state) {
         between_frames();
         std::this_thread::sleep_until(start + kFramePeriod);
       }
-      arrivals.push_back({view, MillisecondsSince(request), stall});
+      const double wait = MillisecondsSince(request);
+      arrivals.push_back(
+          {view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall});
+    };
+    // Nothing moves while the player looks, so the game is not ticked.
+    const auto look_around = [&] {
+      for (const Clock::time_point end = Clock::now() + look; Clock::now() < end;) {
+        const Clock::time_point start = Clock::now();
+        renderer->DrawFrame(player.scene());
+        between_frames();
+        std::this_thread::sleep_until(start + kFramePeriod);
+      }
     };
     player.after_step = [&] {
       if (!renderer) {
@@ -265,22 +285,36 @@ void ArrivalAtEachView(benchmark::State& state) {
       const auto is_new = [&](const std::string& view) {
         return !view.empty() && std::ranges::find(arrivals, view, &Arrival::view) == arrivals.end();
       };
-      // A place is asked for when the room manager hints at it; a close-up, when it comes on top.
+      // A place is asked for when the room manager hints at it as it begins to switch; a close-up, when it
+      // comes on top. Other hints are of where the player may go next.
+      const RoomManager& rooms = player.level().room();
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
-      for (const PictureHint& hint : hints) player.scene().PreparePictures(hint.name, hint.at);
+      for (const PictureHint& hint : hints) player.scene().PreparePictures(hint.name, hint.at, hint.grows);
       const std::string top = player.level().subroom().GetCurrentSubRoom();
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
-      for (const PictureHint& hint : hints) {
-        if (!player.level().subroom().FindHooks(hint.name) && is_new(hint.name)) return arrive(hint.name);
+      if (rooms.IsSwitching()) {
+        for (const PictureHint& hint : hints) {
+          if (!player.level().subroom().FindHooks(hint.name) && is_new(hint.name)) return arrive(hint.name);
+        }
       }
       between_frames();
+      if (!rooms.IsSwitching() && rooms.GetCurrent() != looked_at) {
+        looked_at = rooms.GetCurrent();
+        look_around();
+      }
     };
     walker.WalkChapter();
     player.after_step = nullptr;
     Summarise(state, arrivals);
   }
 }
-BENCHMARK(ArrivalAtEachView)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(ArrivalAtEachView)
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1000})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 // Where a frame is drawn: into memory by SDL's software renderer, as the tests and CI draw, or into a window
 // by a renderer that uses the graphics driver.

@@ -53,7 +53,14 @@ bool Level::AwaitExpansionFiles() {
   return true;
 }
 
-void Level::MountModule(std::string_view folder) { host.assets.MountModule(scene, verbs, folder); }
+void Level::MountModule(std::string_view folder) { Mount(folder, {}); }
+
+void Level::Mount(std::string_view folder, const std::optional<Rename>& rename) {
+  host.assets.MountModule(scene, verbs, folder, rename,
+                          [this](const std::string& node, PropId property, std::string_view line) {
+                            if (property == PropId::event_mdown) press_lines_.insert_or_assign(node, line);
+                          });
+}
 
 void Level::InitLevelModules(const std::vector<std::string>& names) {
   for (const std::string& name : names) {
@@ -62,7 +69,7 @@ void Level::InitLevelModules(const std::vector<std::string>& names) {
     const PlaceInfo& info = found->second;
     std::optional<Rename> rename;
     if (info.rename) rename = Rename{info.rename->first, info.rename->second};
-    host.assets.MountModule(scene, verbs, info.folder, rename);
+    Mount(info.folder, rename);
     room().Define(name);
     game.relations[name] = {};
     (places_[name] = info.make(*this))->Init();
@@ -72,6 +79,11 @@ void Level::InitLevelModules(const std::vector<std::string>& names) {
 Place* Level::FindPlace(Name name) const {
   const auto found = places_.find(name);
   return found == places_.end() ? nullptr : found->second.get();
+}
+
+const std::string* Level::PressLine(Name node) const {
+  const auto found = press_lines_.find(node);
+  return found == press_lines_.end() ? nullptr : &found->second;
 }
 
 void Level::CheaterReset() {

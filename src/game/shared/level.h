@@ -14,6 +14,7 @@
 namespace qm {
 
 class SavedGame;
+struct Rename;
 
 class Level {
  public:
@@ -31,6 +32,8 @@ class Level {
   void InitLevelModules(const std::vector<std::string>& names);
   // Null when this level has not loaded it.
   Place* FindPlace(Name name) const;
+  // What a press on a node of the scene files runs, as written there; null when it runs nothing.
+  const std::string* PressLine(Name node) const;
 
   // Makes a module that lives as long as the level.
   template <class T, class... Args>
@@ -65,6 +68,7 @@ class Level {
 
  private:
   bool AwaitExpansionFiles();
+  void Mount(std::string_view folder, const std::optional<Rename>& rename);
 
 #define QM_MEMBER(Class, accessor) std::unique_ptr<Class> accessor##_;
   QM_LEVEL_SERVICES(QM_MEMBER)
@@ -72,6 +76,7 @@ class Level {
 
   std::vector<std::unique_ptr<Module>> modules_;
   NameMap<std::unique_ptr<Place>> places_;
+  NameMap<std::string> press_lines_;
   std::unique_ptr<Cheater> cheater_;
   LevelRequest request_;
   std::optional<LevelRequest> next_;

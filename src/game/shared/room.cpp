@@ -1,5 +1,6 @@
 #include "game/shared/room.h"
 
+#include "game/levels/common/gates.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "game/shared/saved_game.h"
@@ -60,7 +61,8 @@ void RoomManager::FinishShowing() {
   SetCurrentRoomInput(true);
   Run(&Place::Open);
   if (stage_ == Stage::kShown) SetCurrentRoomActive(true);
-  // While the player looks around, the close-ups get ready.
+  // While the player looks around, the places that the gates lead to get ready, and the close-ups first.
+  gates().PrepareWaysOut(current_);
   if (const Place* place = CurrentPlace()) {
     for (const auto& close_up : place->room_events) subroom().PrepareCloseUp(close_up.first);
   }

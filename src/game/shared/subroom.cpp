@@ -36,7 +36,7 @@ ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
 
 void Subroom::PrepareCloseUp(Name name) {
   const auto found = definitions_.find(name);
-  if (found != definitions_.end()) scene.PreparePictures(name, found->second.look.end);
+  if (found != definitions_.end()) scene.PreparePictures(name, found->second.look.end, true);
 }
 
 ViewHooks* Subroom::FindHooks(Name name) {

@@ -35,7 +35,7 @@ std::optional<std::filesystem::path> Assets::FindFile(std::string_view path) con
 }
 
 bool Assets::MountModule(Scene& scene, const Verbs& verbs, std::string_view folder,
-                         const std::optional<Rename>& rename) {
+                         const std::optional<Rename>& rename, const HandlerNotice& notice) {
   std::string path(folder);
   if (!path.ends_with(".xml")) path += "/scene.xml";
   path = NormalAssetPath(path).value_or(path);
@@ -50,7 +50,7 @@ bool Assets::MountModule(Scene& scene, const Verbs& verbs, std::string_view fold
     }
   }
   for (const SceneModule::Node& node : module->second.nodes) {
-    scene.AddNodes(Instantiate(node, verbs, rename, parts_->diagnostics));
+    scene.AddNodes(Instantiate(node, verbs, rename, parts_->diagnostics, notice));
   }
   return true;
 }

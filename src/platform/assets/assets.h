@@ -7,6 +7,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ struct Rename {
   std::string to;
 };
 
+// Told of each handler of a scene file as it is compiled: the node's name and the line, both as renamed.
+using HandlerNotice = std::function<void(const std::string& node, PropId property, std::string_view line)>;
+
 class Assets : public SceneResources {
  public:
   // Each root holds an assets/ tree. Where several have a file, the first root's is used.
@@ -43,8 +47,9 @@ class Assets : public SceneResources {
 
   // Adds the nodes of `<folder>/scene.xml`, or of the path itself if it ends in ".xml". The verbs that its
   // handlers name must be registered. A missing or malformed file adds nothing and gives false.
+  // `notice` is told of each handler that compiles.
   bool MountModule(Scene& scene, const Verbs& verbs, std::string_view folder,
-                   const std::optional<Rename>& rename = {});
+                   const std::optional<Rename>& rename = {}, const HandlerNotice& notice = {});
 
   // Pictures and effects.
 

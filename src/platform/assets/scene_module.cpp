@@ -36,11 +36,14 @@ std::string RenamedArguments(std::string_view line, const Rename& rename) {
 }  // namespace
 
 NodeDescription Instantiate(const SceneModule::Node& node, const Verbs& verbs,
-                            const std::optional<Rename>& rename, Diagnostics& diagnostics) {
+                            const std::optional<Rename>& rename, Diagnostics& diagnostics,
+                            const HandlerNotice& notice) {
   NodeDescription description = node.description;
   if (rename) description.name = RenamedName(description.name, *rename);
-  for (const auto& [property, line, place] : node.handlers) {
-    if (std::optional<Callback> handler = verbs.Compile(rename ? RenamedArguments(line, *rename) : line)) {
+  for (const auto& [property, written, place] : node.handlers) {
+    const std::string line = rename ? RenamedArguments(written, *rename) : written;
+    if (std::optional<Callback> handler = verbs.Compile(line)) {
+      if (notice) notice(description.name, property, line);
       description.settings.emplace_back(property, std::move(*handler));
     } else {
       diagnostics.ContentFault("unknown verb or malformed handler", place.Describe(line));
@@ -48,7 +51,7 @@ NodeDescription Instantiate(const SceneModule::Node& node, const Verbs& verbs,
   }
   description.children.reserve(node.children.size());
   for (const SceneModule::Node& child : node.children) {
-    description.children.push_back(Instantiate(child, verbs, rename, diagnostics));
+    description.children.push_back(Instantiate(child, verbs, rename, diagnostics, notice));
   }
   return description;
 }

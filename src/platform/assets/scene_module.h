@@ -35,6 +35,7 @@ SceneModule ReadSceneModule(const std::string& path, AssetFiles& files, Pictures
 // A node with its subtree, renamed and with its handlers compiled; one that does not compile is a content
 // fault.
 NodeDescription Instantiate(const SceneModule::Node& node, const Verbs& verbs,
-                            const std::optional<Rename>& rename, Diagnostics& diagnostics);
+                            const std::optional<Rename>& rename, Diagnostics& diagnostics,
+                            const HandlerNotice& notice = {});
 
 }  // namespace qm

@@ -159,10 +159,15 @@ void Renderer::PrepareHinted(Scene& scene) {
   // Before the first frame the size of the pixels is not known.
   if (hints.empty() || parts.textures.view_scale() == 0) return;
   const Transform view = parts.FieldToPixels();
-  parts.textures.PreparePictures([&] {
-    SdlPainter painter = parts.PainterFor(view);
-    for (const PictureHint& hint : hints) scene.DrawHinted(hint, painter);
-  });
+  // The latest hint is the most urgent, so it goes last.
+  for (const PictureHint& hint : hints) {
+    parts.textures.PreparePictures(
+        [&] {
+          SdlPainter painter = parts.PainterFor(view);
+          scene.DrawHinted(hint, painter);
+        },
+        hint.grows);
+  }
 }
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }

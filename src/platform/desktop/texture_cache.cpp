@@ -47,7 +47,9 @@ void TextureCache::SetViewScale(double scale) {
 const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   static const Texture kNotYet;
   Entry& entry = Use(res);
-  const int step = StepFor(zoom);
+  // What grows into view is drawn at each step below the one it ends at.
+  const bool grows = noting_ == Noting::kForLaterGrowing && StepFor(zoom) <= 0;
+  const int step = grows ? kSmallestStep : StepFor(zoom);
   if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;
 
   const std::optional<Rect> bounds = assets_.PictureBounds(res);
@@ -114,11 +116,11 @@ bool TextureCache::GatherPictures(const std::function<void()>& draw) {
   return true;
 }
 
-void TextureCache::PreparePictures(const std::function<void()>& draw) {
-  noting_ = Noting::kForLater;
+void TextureCache::PreparePictures(const std::function<void()>& draw, bool grows) {
+  noting_ = grows ? Noting::kForLaterGrowing : Noting::kForLater;
   draw();
   noting_ = Noting::kNo;
-  // The latest hint is the most urgent, and its largest pictures go first, so that the helpers end together.
+  // Its largest pictures go first, so that the helpers end together.
   std::ranges::stable_sort(wanted_, std::less{}, [](const Wanted& wanted) {
     return static_cast<double>(wanted.size.width) * wanted.size.height;
   });
@@ -144,7 +146,7 @@ void TextureCache::TakeFinished() {
 
 const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
   static const Texture kLater;
-  if (noting_ == Noting::kForLater) return kLater;
+  if (noting_ == Noting::kForLater || noting_ == Noting::kForLaterGrowing) return kLater;
   Entry& entry = Use(assets_.TextKey(text));
   const int step = StepFor(zoom);
   if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;

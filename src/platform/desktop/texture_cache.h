@@ -44,9 +44,10 @@ class TextureCache {
   // rasterises all that were noted, side by side. True if there were any, and `draw` must be run again.
   // A picture that is being rasterised in the background is waited for, not begun again.
   bool GatherPictures(const std::function<void()>& draw);
-  // Runs `draw` as GatherPictures does, but hands the pictures to the background and returns at once.
-  // Texts are left for the frame that shows them.
-  void PreparePictures(const std::function<void()>& draw);
+  // Runs `draw` as GatherPictures does, but hands the pictures to the background and returns at once; the
+  // latest call's go first. With `grows`, each is readied for every zoom step up to the size drawn. Texts are
+  // left for the frame that shows them.
+  void PreparePictures(const std::function<void()>& draw, bool grows = false);
   // Makes textures of what the background has finished; on the thread that draws, before a frame.
   void TakeFinished();
 
@@ -76,7 +77,7 @@ class TextureCache {
     std::shared_ptr<PictureJob> job;
   };
 
-  enum class Noting { kNo, kForFrame, kForLater };
+  enum class Noting { kNo, kForFrame, kForLater, kForLaterGrowing };
 
   void Note(int step, PictureSize size);
   std::vector<Pending>::iterator FindPending(const std::string& res, int step);

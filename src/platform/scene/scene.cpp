@@ -249,13 +249,13 @@ void Scene::Draw(Painter& painter) const {
       .Draw(engine_->tree.origin(), {});
 }
 
-void Scene::PreparePictures(Name name, std::optional<Point> at) {
+void Scene::PreparePictures(Name name, std::optional<Point> at, bool grows) {
   const Node* node = engine_->tree.Find(name);
   if (!node) return;
   std::vector<PictureHint>& hints = engine_->picture_hints;
   std::erase_if(hints, [&](const PictureHint& hint) { return hint.name == name; });
   if (hints.size() == kHintsKept) hints.erase(hints.begin());
-  hints.push_back({std::string(name), at.value_or(Point{node->props.pos_x, node->props.pos_y})});
+  hints.push_back({std::string(name), at.value_or(Point{node->props.pos_x, node->props.pos_y}), grows});
 }
 
 std::vector<PictureHint> Scene::TakePictureHints() { return std::exchange(engine_->picture_hints, {}); }

@@ -82,6 +82,7 @@ struct Flight {
 struct PictureHint {
   std::string name;
   Point at;
+  bool grows = false;  // From nothing to full size as it is shown, as a close-up does.
 };
 
 enum class PointerEvent { kPress = 3, kRelease = 4, kMove = 5, kLeave = 6 };
@@ -166,9 +167,9 @@ class Scene {
   void Draw(Painter& painter) const;
 
   // A hint that the subtree will soon be shown, upright at full size with its origin at `at` in the field
-  // (by default where it stands), so that a window may prepare its pictures in time. It may be ignored, and
-  // changes nothing in the game. Probe.
-  void PreparePictures(Name name, std::optional<Point> at = {});
+  // (by default where it stands), so that a window may prepare its pictures in time; with `grows`, it is
+  // shown growing to that size. It may be ignored, and changes nothing in the game. Probe.
+  void PreparePictures(Name name, std::optional<Point> at = {}, bool grows = false);
   // The hints given since the last call, oldest first; only the latest few are kept.
   std::vector<PictureHint> TakePictureHints();
   // Draws a subtree as the hint says it will be shown. Nothing for a missing node.

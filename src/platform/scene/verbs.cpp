@@ -120,17 +120,28 @@ void Verbs::Register(std::string_view name, Operation operation) {
   operations_.insert_or_assign(std::string(name), std::move(operation));
 }
 
-std::optional<Callback> Verbs::Compile(std::string_view line) const {
-  std::vector<std::pair<Operation, VerbArgs>> calls;
+std::optional<std::vector<VerbCall>> ParseVerbLine(std::string_view line) {
+  std::vector<VerbCall> calls;
   Reader reader(line);
   do {
-    const auto operation = operations_.find(reader.Word());
+    const std::string_view verb = reader.Word();
     auto arguments = reader.Arguments();
-    if (operation == operations_.end() || !arguments) return {};
-    calls.emplace_back(operation->second, std::move(*arguments));
+    if (verb.empty() || !arguments) return {};
+    calls.push_back({std::string(verb), std::move(*arguments)});
   } while (reader.Take(';') && !reader.AtEnd());
   if (!reader.AtEnd()) return {};
+  return calls;
+}
 
+std::optional<Callback> Verbs::Compile(std::string_view line) const {
+  std::optional<std::vector<VerbCall>> parsed = ParseVerbLine(line);
+  if (!parsed) return {};
+  std::vector<std::pair<Operation, VerbArgs>> calls;
+  for (VerbCall& call : *parsed) {
+    const auto operation = operations_.find(call.verb);
+    if (operation == operations_.end()) return {};
+    calls.emplace_back(operation->second, std::move(call.args));
+  }
   return [calls = std::move(calls)] {
     for (const auto& [operation, arguments] : calls) operation(arguments);
   };

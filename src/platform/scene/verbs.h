@@ -36,6 +36,15 @@ class VerbArgs {
   std::vector<Value> values_;
 };
 
+// One call of a handler line, as it is written.
+struct VerbCall {
+  std::string verb;
+  VerbArgs args;
+};
+
+// The calls of a line, in order; nothing when it is empty or malformed. Their verbs need not be registered.
+std::optional<std::vector<VerbCall>> ParseVerbLine(std::string_view line);
+
 class Verbs {
  public:
   using Operation = std::function<void(const VerbArgs&)>;

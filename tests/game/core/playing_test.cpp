@@ -1,5 +1,8 @@
 // Close-ups, hints, exits, tips, conversations and films.
+#include <map>
+
 #include "game/levels/common/game_modes.h"
+#include "game/levels/common/gates.h"
 #include "game/levels/common/tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -121,6 +124,28 @@ TEST_F(Exits, NameTheirRoomWhileHovered) {
   Hover(kScreenEdge);
   Wait(1);
   EXPECT_FALSE(scene().Props("obj_int_popup_impl").visible);
+}
+
+// Once a room has opened, the window may ready where its gates lead, and a gate under the pointer.
+TEST_F(Exits, HintAtWhereTheOpenGatesLead) {
+  const auto hinted = [this] {
+    std::map<std::string, bool> grows;
+    for (const PictureHint& hint : scene().TakePictureHints()) grows[hint.name] = hint.grows;
+    return grows;
+  };
+  // The room itself was hinted at as the game switched to it.
+  EXPECT_EQ(hinted(), (std::map<std::string, bool>{
+                          {"rm_hall", false}, {"rm_loft", false}, {"zz_desk", true}, {"zz_shelf", true}}));
+
+  scene().SetSceneProps("grm_hall_loft", {prop::active = false});
+  level().gates().PrepareWaysOut("rm_hall");
+  EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"zz_desk", true}, {"zz_shelf", true}}))
+      << "a gate that cannot be pressed leads nowhere yet";
+
+  scene().SetSceneProps("grm_hall_loft", {prop::active = true});
+  Hover("grm_hall_loft");
+  Wait(0.1);
+  EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"rm_loft", false}}));
 }
 
 using Tips = SmallChapterTest;

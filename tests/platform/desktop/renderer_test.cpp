@@ -116,5 +116,23 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
+// A close-up grows from nothing to its full size, through every zoom step of its pictures.
+TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  Draw(R"(<spr name="zz" res="flag" visible="0" scale="0"/>)", renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("zz", Point{400, 300}, true);
+  renderer.PrepareHinted(scene);
+
+  scene.SetNodeParent("zz", LevelContentRoot);
+  for (const double scale : {0.05, 0.2, 0.45, 1.0}) {
+    scene.SetSceneProps("zz", {prop::visible = true, prop::scale_x = scale, prop::scale_y = scale});
+    Redraw(renderer);
+    EXPECT_EQ(assets.RasterisedPictureCount(), before + 1) << "at scale " << scale;
+  }
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 }  // namespace
 }  // namespace qm

@@ -1,8 +1,12 @@
 #include "game/levels/common/gates.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "game/levels/common/hint_effects.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
+#include "game/shared/subroom.h"
 
 namespace qm {
 namespace {
@@ -19,20 +23,32 @@ Cursor CursorNamed(std::string_view name) {
   return CURSOR_DEFAULT;
 }
 
+// The verbs that go somewhere, with what each puts before its argument to make the full name.
+constexpr std::pair<std::string_view, std::string_view> kGotoVerbs[] = {
+    {"Goto", ""}, {"GotoRm", "rm_"}, {"GotoHo", "ho_"}, {"GotoMg", "mg_"}, {"GotoZz", "zz_"}};
+
+// The full name of where the call goes, if it goes anywhere.
+std::optional<std::string> TargetOf(const VerbCall& call) {
+  for (const auto& [verb, prefix] : kGotoVerbs) {
+    if (call.verb == verb && call.args.size() > 0) return Cat(prefix, call.args.Text(0));
+  }
+  return {};
+}
+
 }  // namespace
 
 void Gates::Init() {
-  level.verbs.Register("Goto", [this](const VerbArgs& args) { Goto(args.Text(0)); });
-  for (const auto& [verb, prefix] :
-       {std::pair{"GotoRm", "rm_"}, {"GotoHo", "ho_"}, {"GotoMg", "mg_"}, {"GotoZz", "zz_"}}) {
+  for (const auto& [verb, prefix] : kGotoVerbs) {
     level.verbs.Register(verb,
-                         [this, prefix = prefix](const VerbArgs& args) { Goto(prefix + args.Text(0)); });
+                         [this, prefix = prefix](const VerbArgs& args) { Goto(Cat(prefix, args.Text(0))); });
   }
   level.verbs.Register("GateMouseEnter", [this](const VerbArgs& args) {
     // Only rooms have a name to show.
     const std::string& target = args.Text(1);
     GateMouseEnter(CursorNamed(args.Text(0)), target.starts_with("rm_") ? GetObjectName(target) : "",
                    args.Text(2));
+    // A gate that opened after the place did is readied once the pointer is on it.
+    PrepareWay(target);
   });
   level.verbs.Register("GateMouseLeave", [this](const VerbArgs& args) { GateMouseLeave(args.Text(0)); });
 }
@@ -56,6 +72,37 @@ void Gates::GateMouseLeave(Name gate) {
   SelectPointerImage(CURSOR_DEFAULT);
   FadeAtPace(GlowOf(gate), 0, MOUSE_OVER_ANIM_TIME);
   interface().PopupHide();
+}
+
+void Gates::PrepareWaysOut(Name place) {
+  std::vector<std::string> targets;
+  CollectWaysOut(place, targets);
+  for (const std::string& target : targets) {
+    if (target != place) PrepareWay(target);
+  }
+}
+
+void Gates::PrepareWay(Name target) {
+  if (target.starts_with("zz_")) {
+    subroom().PrepareCloseUp(target);
+  } else {
+    scene.PreparePictures(target);
+  }
+}
+
+void Gates::CollectWaysOut(Name node, std::vector<std::string>& targets) const {
+  // Each flag holds for the whole subtree.
+  const NodeProps& props = scene.Props(node);
+  if (!props.visible || !props.active || !props.input) return;
+  if (const std::string* line = level.PressLine(node)) {
+    for (const VerbCall& call : ParseVerbLine(*line).value_or(std::vector<VerbCall>{})) {
+      if (std::optional<std::string> target = TargetOf(call);
+          target && std::ranges::count(targets, *target) == 0) {
+        targets.push_back(std::move(*target));
+      }
+    }
+  }
+  for (const std::string& child : scene.GetNodeFamily(node).children) CollectWaysOut(child, targets);
 }
 
 std::string Gates::GlowOf(Name gate) const {

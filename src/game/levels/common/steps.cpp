@@ -5,6 +5,7 @@
 
 #include "game/levels/common/audio.h"
 #include "game/levels/common/gate_glow.h"
+#include "game/levels/common/gates.h"
 #include "game/levels/common/item_views.h"
 #include "game/levels/common/tutorial.h"
 #include "game/shared/interface/interface.h"
@@ -218,8 +219,10 @@ Step TipAfter(int after, int page) {
 }
 
 Step OpenExit(Name gate) {
-  const Step light =
-      Instant([glow = Cat(gate, "_focus")](const Module& m) { m.gate_glow().GrmEventLightOn(glow); });
+  const Step light = Instant([gate = Text(gate)](const Module& m) {
+    m.gate_glow().GrmEventLightOn(Cat(gate, "_focus"));
+    m.gates().PrepareWaysOut(gate);
+  });
   return Sequence({Enable(gate), light});
 }
 
