@@ -48,7 +48,7 @@ void ShowAndRun(std::string_view text) {
   for (const std::optional<Rename>& rename :
        {std::optional<Rename>(), std::optional(Rename{"crater", "crater_scr"})}) {
     for (const SceneModule::Node& node : module.nodes) {
-      const NodeDescription description = Instantiate(node, verbs, rename, diagnostics);
+      const NodeDescription description = Instantiate(node, &verbs, rename, diagnostics);
       scene.AddNodes(description);
       scene.SetNodeParent(description.name, LevelContentRoot);
       scene.SetSceneProps(description.name, {prop::visible = true, prop::active = true});

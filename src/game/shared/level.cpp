@@ -14,6 +14,14 @@
 #include "platform/messages.h"
 
 namespace qm {
+namespace {
+
+std::optional<Rename> RenameOf(const PlaceInfo& info) {
+  if (!info.rename) return {};
+  return Rename{info.rename->first, info.rename->second};
+}
+
+}  // namespace
 
 Level::Level(Host& host, SavedGame& saved, const Catalog& catalog)
     : host(host), saved(saved), catalog(catalog), scene(host.assets, host.bus, host.diagnostics) {
@@ -67,9 +75,7 @@ void Level::InitLevelModules(const std::vector<std::string>& names) {
     const auto found = catalog.places.find(name);
     if (found == catalog.places.end()) continue;
     const PlaceInfo& info = found->second;
-    std::optional<Rename> rename;
-    if (info.rename) rename = Rename{info.rename->first, info.rename->second};
-    Mount(info.folder, rename);
+    Mount(info.folder, RenameOf(info));
     room().Define(name);
     game.relations[name] = {};
     (places_[name] = info.make(*this))->Init();
@@ -79,6 +85,13 @@ void Level::InitLevelModules(const std::vector<std::string>& names) {
 Place* Level::FindPlace(Name name) const {
   const auto found = places_.find(name);
   return found == places_.end() ? nullptr : found->second.get();
+}
+
+void Level::LookAhead(Name place) {
+  const auto found = catalog.places.find(place);
+  if (found == catalog.places.end() || scene.Exists(place)) return;
+  if (host.assets.MountLook(scene, found->second.folder, RenameOf(found->second)))
+    scene.PreparePictures(place);
 }
 
 const std::string* Level::PressLine(Name node) const {

@@ -32,6 +32,9 @@ class Level {
   void InitLevelModules(const std::vector<std::string>& names);
   // Null when this level has not loaded it.
   Place* FindPlace(Name name) const;
+  // Readies the pictures of a place of another level, where the player may go next: its nodes are mounted
+  // parked, for their look alone, until this level ends. Nothing for a place that this level has.
+  void LookAhead(Name place);
   // What a press on a node of the scene files runs, as written there; null when it runs nothing.
   const std::string* PressLine(Name node) const;
 

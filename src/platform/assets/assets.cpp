@@ -36,6 +36,15 @@ std::optional<std::filesystem::path> Assets::FindFile(std::string_view path) con
 
 bool Assets::MountModule(Scene& scene, const Verbs& verbs, std::string_view folder,
                          const std::optional<Rename>& rename, const HandlerNotice& notice) {
+  return Mount(scene, &verbs, folder, rename, notice);
+}
+
+bool Assets::MountLook(Scene& scene, std::string_view folder, const std::optional<Rename>& rename) {
+  return Mount(scene, nullptr, folder, rename, {});
+}
+
+bool Assets::Mount(Scene& scene, const Verbs* verbs, std::string_view folder,
+                   const std::optional<Rename>& rename, const HandlerNotice& notice) {
   std::string path(folder);
   if (!path.ends_with(".xml")) path += "/scene.xml";
   path = NormalAssetPath(path).value_or(path);

@@ -50,6 +50,8 @@ class Assets : public SceneResources {
   // `notice` is told of each handler that compiles.
   bool MountModule(Scene& scene, const Verbs& verbs, std::string_view folder,
                    const std::optional<Rename>& rename = {}, const HandlerNotice& notice = {});
+  // The same nodes for their look alone, with no handlers, as a place of another level is shown ahead.
+  bool MountLook(Scene& scene, std::string_view folder, const std::optional<Rename>& rename = {});
 
   // Pictures and effects.
 
@@ -95,6 +97,10 @@ class Assets : public SceneResources {
 
  private:
   struct Parts;
+
+  bool Mount(Scene& scene, const Verbs* verbs, std::string_view folder, const std::optional<Rename>& rename,
+             const HandlerNotice& notice);
+
   std::unique_ptr<Parts> parts_;
 };
 

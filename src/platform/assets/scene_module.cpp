@@ -35,14 +35,14 @@ std::string RenamedArguments(std::string_view line, const Rename& rename) {
 
 }  // namespace
 
-NodeDescription Instantiate(const SceneModule::Node& node, const Verbs& verbs,
+NodeDescription Instantiate(const SceneModule::Node& node, const Verbs* verbs,
                             const std::optional<Rename>& rename, Diagnostics& diagnostics,
                             const HandlerNotice& notice) {
   NodeDescription description = node.description;
   if (rename) description.name = RenamedName(description.name, *rename);
-  for (const auto& [property, written, place] : node.handlers) {
+  for (const auto& [property, written, place] : verbs ? node.handlers : decltype(node.handlers){}) {
     const std::string line = rename ? RenamedArguments(written, *rename) : written;
-    if (std::optional<Callback> handler = verbs.Compile(line)) {
+    if (std::optional<Callback> handler = verbs->Compile(line)) {
       if (notice) notice(description.name, property, line);
       description.settings.emplace_back(property, std::move(*handler));
     } else {

@@ -33,8 +33,8 @@ struct SceneModule {
 SceneModule ReadSceneModule(const std::string& path, AssetFiles& files, Pictures& pictures);
 
 // A node with its subtree, renamed and with its handlers compiled; one that does not compile is a content
-// fault.
-NodeDescription Instantiate(const SceneModule::Node& node, const Verbs& verbs,
+// fault. Without verbs the handlers are left out.
+NodeDescription Instantiate(const SceneModule::Node& node, const Verbs* verbs,
                             const std::optional<Rename>& rename, Diagnostics& diagnostics,
                             const HandlerNotice& notice = {});
 

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/interface/interface.h"
@@ -66,6 +67,21 @@ TEST(FrontEnd, StartsTheChosenModeAndContinuesAfterARestart) {
   EXPECT_EQ(player.Record().gamemode, GameMode::custom);
   EXPECT_FALSE(player.Record().gamemode_custom.hint);
   EXPECT_FALSE(player.Record().gamemode_custom.text);
+}
+
+// While the menu is read, the place that Play goes back to gets ready: its look alone, with no handlers to
+// run.
+TEST(FrontEnd, TheMenuReadiesTheSavedRoom) {
+  GamePlayer player;
+  NewGame(player);
+  player.Restart();
+  ReachMainMenu(player);
+  const std::vector<PictureHint> hints = player.scene().TakePictureHints();
+  EXPECT_EQ(std::ranges::count(hints, std::string("rm_crater"), &PictureHint::name), 1);
+  EXPECT_TRUE(player.scene().Exists("rm_crater"));
+  EXPECT_FALSE(player.scene().IsShown("rm_crater"));
+  ContinueGame(player);
+  EXPECT_EQ(player.CurrentRoom(), "rm_crater");
 }
 
 TEST(FrontEnd, TheBackKeyLeavesTheConsentWindowOpenAndTheFilmEndsByItself) {

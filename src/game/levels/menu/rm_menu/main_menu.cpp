@@ -67,6 +67,10 @@ class MainMenu : public Place {
 
   void Open() override {
     start_up().OnMenuOpen();
+    // Play goes back to where the player left off, which gets ready while the menu is read.
+    if (const std::string& room = profile_data.CurrentSet().common.currentroom; !room.empty()) {
+      level.LookAhead(room);
+    }
     if (!Announce(SetId::std, profile_data.bonusunlock, "bonusunlock"))
       Announce(SetId::ext, profile_data.secretunlock, "secretunlock");
   }
