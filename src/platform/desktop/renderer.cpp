@@ -159,15 +159,16 @@ void Renderer::PrepareHinted(Scene& scene) {
   // Before the first frame the size of the pixels is not known.
   if (hints.empty() || parts.textures.view_scale() == 0) return;
   const Transform view = parts.FieldToPixels();
-  // The latest hint is the most urgent, so it goes last.
+  std::vector<TextureCache::Batch> batches;
+  batches.reserve(hints.size());
   for (const PictureHint& hint : hints) {
-    parts.textures.PreparePictures(
-        [&] {
-          SdlPainter painter = parts.PainterFor(view);
-          scene.DrawHinted(hint, painter);
-        },
-        hint.grows);
+    batches.push_back({[&] {
+                         SdlPainter painter = parts.PainterFor(view);
+                         scene.DrawHinted(hint, painter);
+                       },
+                       hint.grows});
   }
+  parts.textures.PreparePictures(batches);
 }
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }

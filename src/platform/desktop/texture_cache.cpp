@@ -24,6 +24,22 @@ constexpr double kMaxStretch = 1.3;
 // Rasterising a zoomed picture any larger would stall an animation.
 constexpr double kMaxZoomedPixels = 4e6;
 
+// What a texture takes of the budget.
+std::size_t TextureBytes(int width, int height) {
+  return kOverheadBytes + static_cast<std::size_t>(width) * height * sizeof(std::uint32_t);
+}
+
+// With the smaller steps that a step below 0 brings, each about half as wide and as high.
+std::size_t BytesFor(int width, int height, int step) {
+  std::size_t bytes = TextureBytes(width, height);
+  for (int smaller = -1; step < 0 && smaller >= kSmallestStep; --smaller) {
+    width = (width + 1) / 2;
+    height = (height + 1) / 2;
+    bytes += TextureBytes(width, height);
+  }
+  return bytes;
+}
+
 int StepFor(double zoom) {
   const double fitting = zoom > 1 ? std::max(1.0, zoom / kMaxStretch) : zoom;
   return static_cast<int>(std::clamp<double>(std::ceil(std::log2(fitting)), kSmallestStep, kLargestStep));
@@ -116,24 +132,39 @@ bool TextureCache::GatherPictures(const std::function<void()>& draw) {
   return true;
 }
 
-void TextureCache::PreparePictures(const std::function<void()>& draw, bool grows) {
-  noting_ = grows ? Noting::kForLaterGrowing : Noting::kForLater;
-  draw();
-  noting_ = Noting::kNo;
-  // Its largest pictures go first, so that the helpers end together.
-  std::ranges::stable_sort(wanted_, std::less{}, [](const Wanted& wanted) {
-    return static_cast<double>(wanted.size.width) * wanted.size.height;
-  });
-  for (Wanted& wanted : wanted_) {
-    if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
-      assets_.HurryPicture(pending->job);
-      continue;
+void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
+  std::vector<std::shared_ptr<PictureJob>> by_urgency;  // The most urgent first.
+  for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    noting_ = batch->grows ? Noting::kForLaterGrowing : Noting::kForLater;
+    batch->draw();
+    noting_ = Noting::kNo;
+    // Its largest pictures first, so that the helpers end together.
+    std::ranges::stable_sort(wanted_, std::greater{}, [](const Wanted& wanted) {
+      return static_cast<double>(wanted.size.width) * wanted.size.height;
+    });
+    for (Wanted& wanted : wanted_) {
+      if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+        by_urgency.push_back(pending->job);
+        continue;
+      }
+      const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
+      if (!MakeRoom(bytes)) continue;
+      auto job = assets_.RasterisePictureLater(wanted.size);
+      by_urgency.push_back(job);
+      pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});
     }
-    auto job = assets_.RasterisePictureLater(wanted.size);
-    assets_.HurryPicture(job);
-    pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job)});
+    wanted_.clear();
   }
-  wanted_.clear();
+  // Each goes to the front of the queue in turn, so the most urgent goes last.
+  for (auto job = by_urgency.rbegin(); job != by_urgency.rend(); ++job) assets_.HurryPicture(*job);
+}
+
+bool TextureCache::MakeRoom(std::size_t bytes) {
+  std::size_t taken = bytes;
+  for (const Pending& pending : pending_) taken += pending.bytes;
+  if (taken > budget_bytes_) return false;
+  if (bytes_ > budget_bytes_ - taken) DropUndrawnSince(frame_ > 0 ? frame_ - 1 : 0, budget_bytes_ - taken);
+  return bytes_ <= budget_bytes_ - taken;
 }
 
 void TextureCache::TakeFinished() {
@@ -159,19 +190,21 @@ const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
 }
 
 void TextureCache::EndFrame() {
-  if (bytes_ > budget_bytes_) {
-    std::vector<decltype(entries_)::iterator> idle;
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-      if (entry->second.last_frame != frame_) idle.push_back(entry);
-    }
-    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.last_frame; });
-    for (const auto& entry : idle) {
-      if (bytes_ <= budget_bytes_) break;
-      bytes_ -= entry->second.bytes;
-      entries_.erase(entry);
-    }
-  }
+  if (bytes_ > budget_bytes_) DropUndrawnSince(frame_, budget_bytes_);
   ++frame_;
+}
+
+void TextureCache::DropUndrawnSince(std::uint64_t frame, std::size_t bytes) {
+  std::vector<decltype(entries_)::iterator> undrawn;
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    if (entry->second.last_frame < frame) undrawn.push_back(entry);
+  }
+  std::ranges::sort(undrawn, {}, [](const auto& entry) { return entry->second.last_frame; });
+  for (const auto& entry : undrawn) {
+    if (bytes_ <= bytes) break;
+    bytes_ -= entry->second.bytes;
+    entries_.erase(entry);
+  }
 }
 
 void TextureCache::Clear() {
@@ -207,7 +240,7 @@ Texture& TextureCache::Store(Entry& entry, int step, const Bitmap& bitmap) {
     SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   }
-  const std::size_t bytes = kOverheadBytes + static_cast<std::size_t>(bitmap.pitch()) * bitmap.height;
+  const std::size_t bytes = TextureBytes(bitmap.width, bitmap.height);
   entry.bytes += bytes;
   bytes_ += bytes;
   return texture;

@@ -44,10 +44,16 @@ class TextureCache {
   // rasterises all that were noted, side by side. True if there were any, and `draw` must be run again.
   // A picture that is being rasterised in the background is waited for, not begun again.
   bool GatherPictures(const std::function<void()>& draw);
-  // Runs `draw` as GatherPictures does, but hands the pictures to the background and returns at once; the
-  // latest call's go first. With `grows`, each is readied for every zoom step up to the size drawn. Texts are
-  // left for the frame that shows them.
-  void PreparePictures(const std::function<void()>& draw, bool grows = false);
+  // A subtree to ready ahead, which `draw` draws as GatherPictures's does. With `grows`, each of its pictures
+  // is readied for every zoom step up to the size drawn.
+  struct Batch {
+    std::function<void()> draw;
+    bool grows = false;
+  };
+  // Hands the pictures of the batches to the background, and returns at once. The later batches are the more
+  // urgent: they go first, and have the room when not all fit in the budget beside the last frame's textures.
+  // Texts are left for the frame that shows them.
+  void PreparePictures(const std::vector<Batch>& batches);
   // Makes textures of what the background has finished; on the thread that draws, before a frame.
   void TakeFinished();
 
@@ -75,12 +81,19 @@ class TextureCache {
     int step = 0;
     std::string res;
     std::shared_ptr<PictureJob> job;
+    std::size_t bytes = 0;  // What its textures will take.
   };
 
   enum class Noting { kNo, kForFrame, kForLater, kForLaterGrowing };
 
   void Note(int step, PictureSize size);
   std::vector<Pending>::iterator FindPending(const std::string& res, int step);
+
+  // Drops the textures that have gone undrawn longest, none drawn since `frame`, until they take `bytes`.
+  void DropUndrawnSince(std::uint64_t frame, std::size_t bytes);
+  // Makes room in the budget for `bytes` more beside what the background is doing, if it can without
+  // dropping a texture of the last frame.
+  bool MakeRoom(std::size_t bytes);
 
   Entry& Use(const std::string& key);
   // A picture's bitmap for the step, and for the smaller ones when it is below 0.

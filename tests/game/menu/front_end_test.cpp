@@ -69,19 +69,27 @@ TEST(FrontEnd, StartsTheChosenModeAndContinuesAfterARestart) {
   EXPECT_FALSE(player.Record().gamemode_custom.text);
 }
 
-// While the menu is read, the place that Play goes back to gets ready: its look alone, with no handlers to
-// run.
-TEST(FrontEnd, TheMenuReadiesTheSavedRoom) {
+// While the menu is read, the place that Play opens gets ready: its look alone, with no handlers to run.
+TEST(FrontEnd, TheMenuReadiesThePlaceThatPlayOpens) {
   GamePlayer player;
-  NewGame(player);
+  const auto readied = [&](const std::string& place) {
+    const std::vector<PictureHint> hints = player.scene().TakePictureHints();
+    return std::ranges::count(hints, place, &PictureHint::name) == 1 && player.scene().Exists(place) &&
+           !player.scene().IsShown(place);
+  };
+  PassIntro(player);
+  EXPECT_TRUE(readied("rm_crater")) << "a new story begins in the crater";
+
+  PressWhenReady(player, "dialog_addprofile_button_center");
+  PressWhenReady(player, "menu_but_play");
+  PressWhenReady(player, "dialog_gamemode_casual_check");
+  EnterChapter(player, "dialog_gamemode_button_center");
+  player.level().saved.profile_data.CurrentSet().common.currentroom = "rm_yard";
   player.Restart();
   ReachMainMenu(player);
-  const std::vector<PictureHint> hints = player.scene().TakePictureHints();
-  EXPECT_EQ(std::ranges::count(hints, std::string("rm_crater"), &PictureHint::name), 1);
-  EXPECT_TRUE(player.scene().Exists("rm_crater"));
-  EXPECT_FALSE(player.scene().IsShown("rm_crater"));
+  EXPECT_TRUE(readied("rm_yard"));
   ContinueGame(player);
-  EXPECT_EQ(player.CurrentRoom(), "rm_crater");
+  EXPECT_EQ(player.CurrentRoom(), "rm_yard");
 }
 
 TEST(FrontEnd, TheBackKeyLeavesTheConsentWindowOpenAndTheFilmEndsByItself) {

@@ -1,5 +1,7 @@
 #include "platform/desktop/renderer.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 #include <thread>
 
@@ -131,6 +133,49 @@ TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
     Redraw(renderer);
     EXPECT_EQ(assets.RasterisedPictureCount(), before + 1) << "at scale " << scale;
   }
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// Pictures readied ahead take only the budget's room: they never push out what the last frame drew, only what
+// has gone undrawn since.
+TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "the background needs a second core";
+  std::string sheet;
+  for (int i = 1; i <= 5; ++i) {
+    // 7.6 MB each at this size, where the budget is 33.6 MB: four fit and five do not.
+    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-690 -690 1380 1380"><path d="M-690-690H690V690H-690Z"
+                            fill="#808080"/></symbol>)",
+                         i);
+  }
+  WriteSheet("room/big.art.svg", sheet);
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  Draw(R"(<obj name="shown"><spr res="big1"/><spr res="big2"/><spr res="big3"/></obj>
+          <obj name="ahead" visible="0"><spr res="big4"/><spr res="big5"/></obj>)",
+       renderer);
+  const int drawn = assets.RasterisedPictureCount();
+  const auto ready_ahead = [&](int expected) {
+    scene.PreparePictures("ahead");
+    renderer.PrepareHinted(scene);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (assets.RasterisedPictureCount() < expected && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return assets.RasterisedPictureCount();
+  };
+
+  EXPECT_EQ(ready_ahead(drawn + 1), drawn + 1) << "room for one beside the frame's three";
+  Redraw(renderer);
+  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 1) << "the frame's own pictures were kept";
+
+  scene.SetSceneProps("shown", {prop::visible = false});
+  Redraw(renderer);
+  Redraw(renderer);
+  EXPECT_EQ(ready_ahead(drawn + 2), drawn + 2) << "the undrawn ones make room for the other";
+  scene.SetSceneProps("ahead", {prop::visible = true});
+  Redraw(renderer);
+  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 2) << "both were ready";
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 

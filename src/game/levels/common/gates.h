@@ -20,9 +20,10 @@ class Gates : public Module {
   // Readies the pictures of the places and close-ups that the gates of a place lead to, or one gate, those
   // that can be pressed now, while the player looks around.
   void PrepareWaysOut(Name node);
+  // The same for one place or close-up, by its full name.
+  void PrepareWay(Name target);
 
  private:
-  void PrepareWay(Name target);
   // Where a press on the node goes, for each gate of the subtree that takes presses.
   void CollectWaysOut(Name node, std::vector<std::string>& targets) const;
   std::string GlowOf(Name gate) const;

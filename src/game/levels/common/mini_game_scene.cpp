@@ -2,6 +2,7 @@
 
 #include "game/levels/common/achievements.h"
 #include "game/levels/common/audio.h"
+#include "game/levels/common/gates.h"
 #include "game/levels/common/mini_games.h"
 #include "game/shared/common.h"
 
@@ -31,7 +32,11 @@ void MiniGameScene::PreOpen() {
 }
 
 void MiniGameScene::Open() {
-  if (IsPlayable()) Begin();
+  if (IsPlayable()) {
+    Begin();
+    // Where a win leads gets ready while the puzzle is played.
+    if (!IsReplay() && !facts_.next_room.empty()) gates().PrepareWay(facts_.next_room);
+  }
   OnEnter();
 }
 

@@ -35,6 +35,10 @@ bool WasPlayed(const SetCommon& set) { return set.gamestart || set.gamewin; }
 
 }  // namespace
 
+std::string PlaceOfPlay(const SetCommon& saved) {
+  return saved.currentroom.empty() ? std::string(FirstRoom(saved.chapter)) : saved.currentroom;
+}
+
 PlayChoiceWindow::PlayChoiceWindow(Level& level) : DialogWindow(level, "playchoice") {
   for (const SetId set : kPlayableSets) {
     Control(Cat(ToString(set), "_button_play"), [this, set] { Play(set); });
@@ -73,8 +77,7 @@ void PlayChoiceWindow::FillColumn(SetId set) const {
 // The saved room is only a key into the catalog, never a piece of a path.
 std::string PlayChoiceWindow::Miniature(SetId set) const {
   const SetCommon& saved = profile_data.Set(set).common;
-  const auto place =
-      level.catalog.places.find(saved.currentroom.empty() ? FirstRoom(saved.chapter) : saved.currentroom);
+  const auto place = level.catalog.places.find(PlaceOfPlay(saved));
   if (WasPlayed(saved) && place != level.catalog.places.end()) return place->second.folder + "/miniback";
   return Cat("assets/levels/common/playchoice/playchoice_", ToString(set), "_miniback");
 }

@@ -5,6 +5,9 @@
 
 namespace qm {
 
+// The place that Play opens for a set: where the player left off, or the first room of its chapter.
+std::string PlaceOfPlay(const SetCommon& saved);
+
 class PlayChoiceWindow : public DialogWindow {
  public:
   explicit PlayChoiceWindow(Level& level);

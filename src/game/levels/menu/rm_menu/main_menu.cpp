@@ -6,6 +6,7 @@
 #include "game/levels/common/port.h"
 #include "game/levels/menu/places.h"
 #include "game/shared/dialogs/dialog_windows.h"
+#include "game/shared/dialogs/play_windows.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/level.h"
 #include "game/shared/saved_game.h"
@@ -67,10 +68,8 @@ class MainMenu : public Place {
 
   void Open() override {
     start_up().OnMenuOpen();
-    // Play goes back to where the player left off, which gets ready while the menu is read.
-    if (const std::string& room = profile_data.CurrentSet().common.currentroom; !room.empty()) {
-      level.LookAhead(room);
-    }
+    // The place that Play opens gets ready while the menu is read.
+    level.LookAhead(PlaceOfPlay(profile_data.CurrentSet().common));
     if (!Announce(SetId::std, profile_data.bonusunlock, "bonusunlock"))
       Announce(SetId::ext, profile_data.secretunlock, "secretunlock");
   }
