@@ -267,10 +267,13 @@ void ArrivalAtEachView(benchmark::State& state) {
       arrivals.push_back(
           {view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall});
     };
-    // Nothing moves while the player looks, so the game is not ticked.
+    // The game goes on meanwhile, as a puzzle's pieces come in.
     const auto look_around = [&] {
-      for (const Clock::time_point end = Clock::now() + look; Clock::now() < end;) {
+      Clock::time_point last = Clock::now();
+      for (const Clock::time_point end = last + look; Clock::now() < end;) {
         const Clock::time_point start = Clock::now();
+        player.application().Tick(std::min(std::chrono::duration_cast<Duration>(start - last), kLongestStep));
+        last = start;
         renderer->DrawFrame(player.scene());
         between_frames();
         std::this_thread::sleep_until(start + kFramePeriod);

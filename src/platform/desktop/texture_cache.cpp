@@ -135,6 +135,8 @@ bool TextureCache::GatherPictures(const std::function<void()>& draw) {
 void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
   std::vector<std::shared_ptr<PictureJob>> by_urgency;  // The most urgent first.
   for (auto batch = batches.rbegin(); batch != batches.rend(); ++batch) {
+    // The most urgent is shown soon whatever the budget says, and is better begun now.
+    const bool most_urgent = batch == batches.rbegin();
     noting_ = batch->grows ? Noting::kForLaterGrowing : Noting::kForLater;
     batch->draw();
     noting_ = Noting::kNo;
@@ -148,7 +150,7 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
         continue;
       }
       const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
-      if (!MakeRoom(bytes)) continue;
+      if (!MakeRoom(bytes) && !most_urgent) continue;
       auto job = assets_.RasterisePictureLater(wanted.size);
       by_urgency.push_back(job);
       pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});

@@ -51,8 +51,8 @@ class TextureCache {
     bool grows = false;
   };
   // Hands the pictures of the batches to the background, and returns at once. The later batches are the more
-  // urgent: they go first, and have the room when not all fit in the budget beside the last frame's textures.
-  // Texts are left for the frame that shows them.
+  // urgent: they go first, and have the room when not all fit in the budget beside the last frame's textures;
+  // the last batch is readied whole. Texts are left for the frame that shows them.
   void PreparePictures(const std::vector<Batch>& batches);
   // Makes textures of what the background has finished; on the thread that draws, before a frame.
   void TakeFinished();

@@ -137,7 +137,7 @@ TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
 }
 
 // Pictures readied ahead take only the budget's room: they never push out what the last frame drew, only what
-// has gone undrawn since.
+// has gone undrawn since. The latest hint is readied whole.
 TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "the background needs a second core";
   std::string sheet;
@@ -151,11 +151,13 @@ TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
   Renderer renderer(assets, 1024, 768);
   renderer.SetLayoutWidth(kFieldWidth);
   Draw(R"(<obj name="shown"><spr res="big1"/><spr res="big2"/><spr res="big3"/></obj>
-          <obj name="ahead" visible="0"><spr res="big4"/><spr res="big5"/></obj>)",
+          <obj name="ahead" visible="0"><spr res="big4"/><spr res="big5"/></obj>
+          <spr name="soon" res="grey" visible="0"/>)",
        renderer);
   const int drawn = assets.RasterisedPictureCount();
   const auto ready_ahead = [&](int expected) {
     scene.PreparePictures("ahead");
+    scene.PreparePictures("soon");
     renderer.PrepareHinted(scene);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (assets.RasterisedPictureCount() < expected && std::chrono::steady_clock::now() < deadline) {
@@ -165,17 +167,17 @@ TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
     return assets.RasterisedPictureCount();
   };
 
-  EXPECT_EQ(ready_ahead(drawn + 1), drawn + 1) << "room for one beside the frame's three";
+  EXPECT_EQ(ready_ahead(drawn + 2), drawn + 2) << "the latest, and room for one beside the frame's three";
   Redraw(renderer);
-  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 1) << "the frame's own pictures were kept";
+  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 2) << "the frame's own pictures were kept";
 
   scene.SetSceneProps("shown", {prop::visible = false});
   Redraw(renderer);
   Redraw(renderer);
-  EXPECT_EQ(ready_ahead(drawn + 2), drawn + 2) << "the undrawn ones make room for the other";
+  EXPECT_EQ(ready_ahead(drawn + 3), drawn + 3) << "the undrawn ones make room for the other";
   scene.SetSceneProps("ahead", {prop::visible = true});
   Redraw(renderer);
-  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 2) << "both were ready";
+  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 3) << "both were ready";
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
