@@ -89,9 +89,10 @@ Place* Level::FindPlace(Name name) const {
 
 void Level::LookAhead(Name place) {
   const auto found = catalog.places.find(place);
-  if (found == catalog.places.end() || scene.Exists(place)) return;
-  if (host.assets.MountLook(scene, found->second.folder, RenameOf(found->second)))
+  if (found == catalog.places.end() || FindPlace(place)) return;
+  if (scene.Exists(place) || host.assets.MountLook(scene, found->second.folder, RenameOf(found->second))) {
     scene.PreparePictures(place);
+  }
 }
 
 const std::string* Level::PressLine(Name node) const {

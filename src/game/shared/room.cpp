@@ -61,7 +61,8 @@ void RoomManager::FinishShowing() {
   SetCurrentRoomInput(true);
   Run(&Place::Open);
   if (stage_ == Stage::kShown) SetCurrentRoomActive(true);
-  // While the player looks around, the places that the gates lead to get ready, and the close-ups first.
+  // While the player looks around, the places that the gates lead to get ready; the close-ups, hinted last,
+  // go first.
   gates().PrepareWaysOut(current_);
   if (const Place* place = CurrentPlace()) {
     for (const auto& close_up : place->room_events) subroom().PrepareCloseUp(close_up.first);

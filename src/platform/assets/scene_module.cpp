@@ -40,7 +40,8 @@ NodeDescription Instantiate(const SceneModule::Node& node, const Verbs* verbs,
                             const HandlerNotice& notice) {
   NodeDescription description = node.description;
   if (rename) description.name = RenamedName(description.name, *rename);
-  for (const auto& [property, written, place] : verbs ? node.handlers : decltype(node.handlers){}) {
+  for (const auto& [property, written, place] : node.handlers) {
+    if (!verbs) break;
     const std::string line = rename ? RenamedArguments(written, *rename) : written;
     if (std::optional<Callback> handler = verbs->Compile(line)) {
       if (notice) notice(description.name, property, line);

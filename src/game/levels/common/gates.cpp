@@ -74,11 +74,11 @@ void Gates::GateMouseLeave(Name gate) {
   interface().PopupHide();
 }
 
-void Gates::PrepareWaysOut(Name place) {
+void Gates::PrepareWaysOut(Name node) {
   std::vector<std::string> targets;
-  CollectWaysOut(place, targets);
+  CollectWaysOut(node, targets);
   for (const std::string& target : targets) {
-    if (target != place) PrepareWay(target);
+    if (target != node) PrepareWay(target);
   }
 }
 
