@@ -40,14 +40,15 @@ NodeDescription Instantiate(const SceneModule::Node& node, const Verbs* verbs,
                             const HandlerNotice& notice) {
   NodeDescription description = node.description;
   if (rename) description.name = RenamedName(description.name, *rename);
-  for (const auto& [property, written, place] : node.handlers) {
-    if (!verbs) break;
-    const std::string line = rename ? RenamedArguments(written, *rename) : written;
-    if (std::optional<Callback> handler = verbs->Compile(line)) {
-      if (notice) notice(description.name, property, line);
-      description.settings.emplace_back(property, std::move(*handler));
-    } else {
-      diagnostics.ContentFault("unknown verb or malformed handler", place.Describe(line));
+  if (verbs) {
+    for (const auto& [property, written, place] : node.handlers) {
+      const std::string line = rename ? RenamedArguments(written, *rename) : written;
+      if (std::optional<Callback> handler = verbs->Compile(line)) {
+        if (notice) notice(description.name, property, line);
+        description.settings.emplace_back(property, std::move(*handler));
+      } else {
+        diagnostics.ContentFault("unknown verb or malformed handler", place.Describe(line));
+      }
     }
   }
   description.children.reserve(node.children.size());
