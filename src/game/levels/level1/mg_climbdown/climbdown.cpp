@@ -81,8 +81,14 @@ class ClimbDown : public MiniGameScene {
   }
 
   void ShowCliff() {
-    for (const Name layer : {"back", "anim"})
-      scene.SetSceneProps(Node("obj", layer), {prop::pos_y = ScrollOf(cliff_.level())});
+    for (const Name layer : {"back", "anim"}) {
+      const std::string node = Node("obj", layer);
+      scene.SetSceneProps(node, {prop::pos_y = ScrollOf(cliff_.level())});
+      // The rock below gets ready while this one is played, so that the climb down to it does not stall.
+      if (cliff_.level() != Cliff::kBottom) {
+        scene.PreparePictures(node, Point{scene.Props(node).pos_x, ScrollOf(cliff_.level() - 1)});
+      }
+    }
     for (int g = Cliff::kBottom; g <= Cliff::kTop; ++g) {
       const bool here = g == cliff_.level();
       for (const Sign sign : Cliff::Signs(g)) {
