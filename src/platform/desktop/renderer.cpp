@@ -173,6 +173,8 @@ void Renderer::PrepareHinted(Scene& scene) {
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }
 
+int Renderer::PicturesReadying() const { return static_cast<int>(parts_->textures.pending_count()); }
+
 Point Renderer::PixelToField(Point pixel) const {
   const Transform view = parts_->FieldToPixels();
   return (pixel - view({})) * (1 / view.xx);

@@ -30,6 +30,8 @@ class Renderer {
   // Clears the target and draws the scene, fitted to the target's present size.
   void DrawFrame(const Scene& scene);
   int DrawCallCount() const;  // Of the last frame.
+  // How many pictures are being readied in the background, or are ready for a frame to take.
+  int PicturesReadying() const;
   // Takes the scene's hints of what it will soon show, and starts rasterising their pictures in the
   // background, without waiting: best called between frames. A later frame makes textures of them.
   void PrepareHinted(Scene& scene);

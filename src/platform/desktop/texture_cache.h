@@ -63,6 +63,8 @@ class TextureCache {
   // What the textures hold, and what they may hold after a frame whose own textures fit in it.
   std::size_t bytes() const { return bytes_; }
   std::size_t budget_bytes() const { return budget_bytes_; }
+  // The pictures handed to the background that no frame has taken yet.
+  std::size_t pending_count() const { return pending_.size(); }
 
  private:
   struct Entry {

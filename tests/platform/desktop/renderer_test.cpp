@@ -139,7 +139,6 @@ TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
 // Pictures readied ahead take only the budget's room: they never push out what the last frame drew, only what
 // has gone undrawn since. The latest hint is readied whole.
 TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "the background needs a second core";
   std::string sheet;
   for (int i = 1; i <= 5; ++i) {
     // 7.6 MB each at this size, where the budget is 33.6 MB: four fit and five do not.
@@ -155,29 +154,28 @@ TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
           <spr name="soon" res="grey" visible="0"/>)",
        renderer);
   const int drawn = assets.RasterisedPictureCount();
-  const auto ready_ahead = [&](int expected) {
+  const auto ready_ahead = [&] {
     scene.PreparePictures("ahead");
     scene.PreparePictures("soon");
     renderer.PrepareHinted(scene);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (assets.RasterisedPictureCount() < expected && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    return assets.RasterisedPictureCount();
   };
 
-  EXPECT_EQ(ready_ahead(drawn + 2), drawn + 2) << "the latest, and room for one beside the frame's three";
+  ready_ahead();
+  EXPECT_EQ(renderer.PicturesReadying(), 2) << "the latest, and room for one beside the frame's three";
   Redraw(renderer);
-  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 2) << "the frame's own pictures were kept";
 
   scene.SetSceneProps("shown", {prop::visible = false});
   Redraw(renderer);
   Redraw(renderer);
-  EXPECT_EQ(ready_ahead(drawn + 3), drawn + 3) << "the undrawn ones make room for the other";
+  const int before = renderer.PicturesReadying();
+  ready_ahead();
+  EXPECT_EQ(renderer.PicturesReadying(), before + 1) << "the undrawn ones make room for the other";
+
   scene.SetSceneProps("ahead", {prop::visible = true});
+  scene.SetSceneProps("soon", {prop::visible = true});
   Redraw(renderer);
-  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 3) << "both were ready";
+  EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 3)
+      << "each picture was rasterised once: the frame's own were kept, and what was readied was used";
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
