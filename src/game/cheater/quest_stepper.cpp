@@ -1,6 +1,6 @@
 #include "game/cheater/quest_stepper.h"
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"

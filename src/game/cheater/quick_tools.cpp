@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/hints.h"
 #include "game/shared/level.h"
 #include "platform/host.h"
 

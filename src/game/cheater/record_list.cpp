@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/interface/int_button_hint.h"
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"
 #include "platform/host.h"

@@ -4,8 +4,8 @@
 
 #include "game/interface/int_dialog_ho.h"
 #include "game/interface/room_actions.h"
-#include "game/levels/common/find_effect.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/find_effect.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

@@ -1,6 +1,6 @@
 #include "game/interface/int_deploy_inv.h"
 
-#include "game/levels/common/item_views.h"
+#include "game/rules/item_views.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/find_effect.h"
+#include "game/rules/find_effect.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/messages.h"
 #include "platform/assets/assets.h"

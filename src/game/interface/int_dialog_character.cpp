@@ -2,9 +2,9 @@
 
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/character_dialogue.h"
-#include "game/levels/common/port.h"
+#include "game/rules/audio.h"
+#include "game/rules/character_dialogue.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"

@@ -1,8 +1,8 @@
 #include "game/interface/int_dialog_hint.h"
 
-#include "game/levels/common/hint_effects.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/port.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/hints.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

@@ -1,6 +1,6 @@
 #include "game/interface/int_dialog_task.h"
 
-#include "game/levels/common/item_views.h"
+#include "game/rules/item_views.h"
 
 namespace qm {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "game/levels/common/typewriter.h"
+#include "game/rules/typewriter.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/port.h"
+#include "game/rules/audio.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
 #include "platform/host.h"
 #include "platform/messages.h"

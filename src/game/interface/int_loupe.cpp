@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/interface/room_actions.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/item_views.h"
+#include "game/rules/audio.h"
+#include "game/rules/item_views.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/bonus_rooms.h"
-#include "game/levels/common/port.h"
-#include "game/levels/common/timers.h"
-#include "game/levels/common/tutorial.h"
+#include "game/rules/bonus_rooms.h"
+#include "game/rules/port.h"
+#include "game/rules/timers.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

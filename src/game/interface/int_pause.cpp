@@ -1,6 +1,6 @@
 #include "game/interface/int_pause.h"
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
 #include "platform/host.h"
 #include "platform/messages.h"

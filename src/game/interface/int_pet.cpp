@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/remarks.h"
+#include "game/rules/audio.h"
+#include "game/rules/remarks.h"
 #include "game/shared/interface/hover_glow.h"
 #include "platform/base/random.h"
 

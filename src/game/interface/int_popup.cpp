@@ -1,6 +1,6 @@
 #include "game/interface/int_popup.h"
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/widget_types.h"
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/port.h"
-#include "game/levels/common/timers.h"
+#include "game/rules/port.h"
+#include "game/rules/timers.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"

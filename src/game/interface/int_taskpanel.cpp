@@ -1,7 +1,7 @@
 #include "game/interface/int_taskpanel.h"
 
 #include "game/interface/int_taskheader.h"
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"

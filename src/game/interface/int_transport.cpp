@@ -1,7 +1,7 @@
 #include "game/interface/int_transport.h"
 
 #include "game/interface/int_inventory.h"
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

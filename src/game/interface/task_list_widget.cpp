@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/find_effect.h"
-#include "game/levels/common/hidden_objects.h"
+#include "game/rules/achievements.h"
+#include "game/rules/find_effect.h"
+#include "game/rules/hidden_objects.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "platform/assets/assets.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/common_impl.h"
+#include "game/rules/common_impl.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"

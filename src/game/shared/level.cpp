@@ -1,6 +1,6 @@
 #include "game/shared/level.h"
 
-#include "game/levels/common/common_impl.h"
+#include "game/rules/common_impl.h"
 #include "game/shared/cheater_hooks.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs/dialog_windows.h"

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/port.h"
-#include "game/levels/common/progress.h"
-#include "game/levels/common/remarks.h"
-#include "game/levels/common/timers.h"
+#include "game/rules/audio.h"
+#include "game/rules/port.h"
+#include "game/rules/progress.h"
+#include "game/rules/remarks.h"
+#include "game/rules/timers.h"
 #include "game/shared/common.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"

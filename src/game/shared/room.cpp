@@ -1,6 +1,6 @@
 #include "game/shared/room.h"
 
-#include "game/levels/common/gates.h"
+#include "game/rules/gates.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "game/shared/saved_game.h"

@@ -4,8 +4,8 @@
 
 #include <utility>
 
-#include "game/levels/common/game_modes.h"
-#include "game/levels/common/timers.h"
+#include "game/rules/game_modes.h"
+#include "game/rules/timers.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/level.h"

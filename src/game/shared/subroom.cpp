@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/levels/common/hint_effects.h"
-#include "game/levels/common/notes.h"
-#include "game/levels/common/port.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/notes.h"
+#include "game/rules/port.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"

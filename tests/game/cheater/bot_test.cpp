@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "game/cheater/bot/point_search.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"

@@ -1,9 +1,9 @@
 // Close-ups, hints, exits, tips, conversations and films.
 #include <map>
 
-#include "game/levels/common/game_modes.h"
-#include "game/levels/common/gates.h"
-#include "game/levels/common/tutorial.h"
+#include "game/rules/game_modes.h"
+#include "game/rules/gates.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "game/shared/subroom.h"

@@ -1,8 +1,8 @@
 #include "small_chapter.h"
 
-#include "game/levels/common/character_dialogue.h"
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/common/story_room.h"
+#include "game/rules/character_dialogue.h"
 #include "game/shared/common.h"
 #include "game/shared/saved_game.h"
 #include "platform/assets/assets.h"

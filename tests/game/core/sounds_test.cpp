@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/level.h"
 #include "platform/services/assignments.h"
 #include "playtest/listening.h"

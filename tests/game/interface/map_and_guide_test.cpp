@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "game/levels/common/hints.h"
-#include "game/levels/common/map_state.h"
 #include "game/levels/common/story_chapter.h"
+#include "game/rules/hints.h"
+#include "game/rules/map_state.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "playtest/game/game_player.h"

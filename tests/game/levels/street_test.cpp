@@ -1,8 +1,8 @@
 // Lantern Lane played by pointer: its puzzles, what a reload keeps of them, and the end of the chapter.
 #include <gmock/gmock.h>
 
-#include "game/levels/common/hints.h"
 #include "game/levels/room_fixture.h"
+#include "game/rules/hints.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
 

@@ -1,4 +1,4 @@
-#include "game/levels/common/achievements.h"
+#include "game/rules/achievements.h"
 
 #include <gmock/gmock.h>
 

@@ -2,9 +2,9 @@
 #include <fstream>
 
 #include "game/interface/int_tutorial.h"
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/bonus_rooms.h"
 #include "game/rewards/rewards_fixture.h"
+#include "game/rules/achievements.h"
+#include "game/rules/bonus_rooms.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 

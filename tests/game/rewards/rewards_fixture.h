@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/levels/common/collectibles.h"
 #include "game/levels/common/story_chapter.h"
+#include "game/rules/collectibles.h"
 #include "game/shared/common.h"
 #include "game/shared/subroom.h"
 #include "playtest/game/game_player.h"

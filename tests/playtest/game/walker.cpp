@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <utility>
 
-#include "game/levels/common/hints.h"
-#include "game/levels/common/progress.h"
 #include "game/levels/level1/quest.h"
+#include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/interface.h"
 #include "playtest/game/front_end.h"
 #include "playtest/game/solvers.h"

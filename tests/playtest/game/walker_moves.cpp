@@ -1,6 +1,6 @@
 // How the walker gets about.
 #include "game/interface/int_dialog_character.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
 #include "playtest/game/walker.h"
 

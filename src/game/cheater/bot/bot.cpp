@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "game/cheater/bot/botcontroller_impl.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/timers.h"
+#include "game/rules/hints.h"
+#include "game/rules/timers.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

@@ -2,7 +2,7 @@
 
 #include "game/cheater/bot/bot.h"
 #include "game/interface/int_taskminipanel.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

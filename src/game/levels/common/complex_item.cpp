@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "game/levels/common/game_modes.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/item_use.h"
-#include "game/levels/common/item_views.h"
-#include "game/levels/common/port.h"
+#include "game/rules/game_modes.h"
+#include "game/rules/hints.h"
+#include "game/rules/item_use.h"
+#include "game/rules/item_views.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm::steps {

@@ -1,6 +1,6 @@
 #include "game/levels/common/dialogue_steps.h"
 
-#include "game/levels/common/character_dialogue.h"
+#include "game/rules/character_dialogue.h"
 
 namespace qm {
 namespace steps {

@@ -1,9 +1,9 @@
 #include "game/levels/common/hidden_object_scene.h"
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/achievements.h"
+#include "game/rules/audio.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 

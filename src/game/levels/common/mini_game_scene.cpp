@@ -1,9 +1,9 @@
 #include "game/levels/common/mini_game_scene.h"
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/gates.h"
-#include "game/levels/common/mini_games.h"
+#include "game/rules/achievements.h"
+#include "game/rules/audio.h"
+#include "game/rules/gates.h"
+#include "game/rules/mini_games.h"
 #include "game/shared/common.h"
 
 namespace qm {

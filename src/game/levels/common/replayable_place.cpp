@@ -1,6 +1,6 @@
 #include "game/levels/common/replayable_place.h"
 
-#include "game/levels/common/gates.h"
+#include "game/rules/gates.h"
 #include "game/shared/common.h"
 
 namespace qm {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/mini_games.h"
+#include "game/rules/achievements.h"
+#include "game/rules/mini_games.h"
 #include "platform/host.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
 #include "game/levels/common/small_search.h"
 
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"
 

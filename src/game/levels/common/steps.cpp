@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <memory>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/gate_glow.h"
-#include "game/levels/common/gates.h"
-#include "game/levels/common/item_views.h"
-#include "game/levels/common/tutorial.h"
+#include "game/rules/audio.h"
+#include "game/rules/gate_glow.h"
+#include "game/rules/gates.h"
+#include "game/rules/item_views.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 

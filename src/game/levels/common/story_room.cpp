@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/item_use.h"
-#include "game/levels/common/map_state.h"
-#include "game/levels/common/notes.h"
-#include "game/levels/common/progress.h"
-#include "game/levels/common/remarks.h"
 #include "game/levels/common/room_puzzle.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/hints.h"
+#include "game/rules/item_use.h"
+#include "game/rules/map_state.h"
+#include "game/rules/notes.h"
+#include "game/rules/progress.h"
+#include "game/rules/remarks.h"
 #include "platform/host.h"
 
 namespace qm {

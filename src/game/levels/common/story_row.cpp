@@ -1,9 +1,9 @@
 #include <algorithm>
 
-#include "game/levels/common/hints.h"
-#include "game/levels/common/item_use.h"
-#include "game/levels/common/progress.h"
 #include "game/levels/common/story_room.h"
+#include "game/rules/hints.h"
+#include "game/rules/item_use.h"
+#include "game/rules/progress.h"
 
 namespace qm {
 

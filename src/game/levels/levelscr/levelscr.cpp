@@ -1,9 +1,9 @@
 // The replay chapter: the one scene or mini-game that was picked in the mystery room, with a small HUD.
 // Each replay enters the catalog together with its original.
-#include "game/levels/common/game_modes.h"
 #include "game/levels/common/widget_sets.h"
 #include "game/levels/levels.h"
 #include "game/levels/levelscr/replays.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/common.h"
 #include "game/shared/level.h"
 

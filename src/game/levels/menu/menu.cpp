@@ -1,8 +1,8 @@
 // The menu level: everything before and between the chapters.
-#include "game/levels/common/game_modes.h"
 #include "game/levels/common/widget_sets.h"
 #include "game/levels/levels.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/level.h"
 #include "game/shared/start_up.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/bonus_rooms.h"
-#include "game/levels/common/timers.h"
 #include "game/levels/levels.h"
+#include "game/rules/audio.h"
+#include "game/rules/bonus_rooms.h"
+#include "game/rules/timers.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/hover_glow.h"
 #include "platform/host.h"

@@ -1,6 +1,6 @@
 #include "game/shared/dialogs/consent_window.h"
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/frame_grid.h"
 #include "platform/host.h"
 

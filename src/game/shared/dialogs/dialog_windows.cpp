@@ -1,6 +1,6 @@
 #include "game/shared/dialogs/dialog_windows.h"
 
-#include "game/levels/common/bonus_rooms.h"
+#include "game/rules/bonus_rooms.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs/consent_window.h"
 #include "game/shared/dialogs/message_window.h"

@@ -1,6 +1,6 @@
 #include "game/shared/dialogs/message_window.h"
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/dialogs/play_windows.h"
 #include "game/shared/dialogs/profile_windows.h"
 #include "game/shared/level.h"

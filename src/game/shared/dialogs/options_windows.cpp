@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "game/interface/int_dialog_video.h"
-#include "game/levels/common/game_modes.h"
-#include "game/levels/common/port.h"
+#include "game/rules/game_modes.h"
+#include "game/rules/port.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs/play_windows.h"
 #include "game/shared/interface/interface.h"

@@ -1,7 +1,7 @@
 // The options, over the main menu or a running chapter, and the notice about the screen mode.
 #pragma once
 
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 #include "game/shared/dialogs/dialog_window.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/levels/common/game_modes.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/dialogs/options_windows.h"
 #include "game/shared/level.h"
 

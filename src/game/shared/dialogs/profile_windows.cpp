@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/start_up.h"
 #include "platform/base/utf8.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 #include "game/shared/cheater_hooks.h"
 #include "game/shared/level.h"
 #include "platform/messages.h"

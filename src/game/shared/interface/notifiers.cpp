@@ -1,5 +1,5 @@
 #include "game/interface/notifier.h"
-#include "game/levels/common/achievements.h"
+#include "game/rules/achievements.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

@@ -5,7 +5,7 @@
 #include "game/interface/int_panel_notification.h"
 #include "game/interface/int_popup.h"
 #include "game/interface/int_window.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

@@ -2,7 +2,7 @@
 
 #include "game/interface/int_dialog_video.h"
 #include "game/interface/int_tutorial.h"
-#include "game/levels/common/tutorial.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

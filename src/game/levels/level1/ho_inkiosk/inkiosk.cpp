@@ -3,9 +3,9 @@
 #include <array>
 
 #include "game/levels/common/hidden_object_scene.h"
-#include "game/levels/common/notes.h"
 #include "game/levels/common/steps.h"
 #include "game/levels/level1/searches.h"
+#include "game/rules/notes.h"
 #include "game/shared/interface/widget_types.h"
 
 namespace qm {

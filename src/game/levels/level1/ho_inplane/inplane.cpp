@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
-#include "game/levels/common/audio.h"
 #include "game/levels/common/hidden_object_scene.h"
-#include "game/levels/common/hidden_objects.h"
-#include "game/levels/common/remarks.h"
 #include "game/levels/common/steps.h"
-#include "game/levels/common/tutorial.h"
 #include "game/levels/level1/searches.h"
+#include "game/rules/audio.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/remarks.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/subroom.h"
 
 namespace qm {

@@ -1,9 +1,9 @@
 // Zozave's album. She tells its story in six stages over two pages, and each names two things to find.
-#include "game/levels/common/audio.h"
 #include "game/levels/common/hidden_object_scene.h"
-#include "game/levels/common/hidden_objects.h"
 #include "game/levels/common/steps.h"
 #include "game/levels/level1/searches.h"
+#include "game/rules/audio.h"
+#include "game/rules/hidden_objects.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

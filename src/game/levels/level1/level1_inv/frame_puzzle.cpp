@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/levels/common/item_views.h"
+#include "game/rules/item_views.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 // The complex items of chapter 1, and the photo of the stash.
 #include "game/levels/common/complex_item.h"
-#include "game/levels/common/item_use.h"
-#include "game/levels/common/item_views.h"
-#include "game/levels/common/remarks.h"
-#include "game/levels/common/tutorial.h"
 #include "game/levels/level1/level1_inv/frame_puzzle.h"
 #include "game/levels/level1/places.h"
+#include "game/rules/item_use.h"
+#include "game/rules/item_views.h"
+#include "game/rules/remarks.h"
+#include "game/rules/tutorial.h"
 
 namespace qm {
 namespace {

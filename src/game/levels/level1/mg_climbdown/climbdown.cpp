@@ -1,10 +1,10 @@
 // The climb down from the crater to the town: matching the miners' signs opens the handholds.
-#include "game/levels/common/audio.h"
-#include "game/levels/common/hints.h"
 #include "game/levels/common/steps.h"
-#include "game/levels/common/tutorial.h"
 #include "game/levels/level1/mg_climbdown/cliff.h"
 #include "game/levels/level1/puzzles.h"
+#include "game/rules/audio.h"
+#include "game/rules/hints.h"
+#include "game/rules/tutorial.h"
 
 namespace qm {
 namespace {

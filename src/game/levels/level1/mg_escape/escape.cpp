@@ -1,10 +1,10 @@
 // The escape from the cellar: arrows lead Dororu through the drains to her grandmother's yard.
 #include <cmath>
 
-#include "game/levels/common/audio.h"
 #include "game/levels/common/steps.h"
 #include "game/levels/level1/mg_escape/drains.h"
 #include "game/levels/level1/puzzles.h"
+#include "game/rules/audio.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 // Vuviv's workbench: the shining lamp base is brewed by her recipe, and a wrong pour blows the mortar up.
-#include "game/levels/common/hints.h"
-#include "game/levels/common/item_use.h"
-#include "game/levels/common/notes.h"
-#include "game/levels/common/remarks.h"
 #include "game/levels/common/steps.h"
 #include "game/levels/level1/mg_makingshininglampbase/recipe.h"
 #include "game/levels/level1/puzzles.h"
+#include "game/rules/hints.h"
+#include "game/rules/item_use.h"
+#include "game/rules/notes.h"
+#include "game/rules/remarks.h"
 #include "game/shared/subroom.h"
 
 namespace qm {

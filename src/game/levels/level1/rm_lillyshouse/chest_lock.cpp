@@ -1,6 +1,6 @@
 #include "game/levels/level1/rm_lillyshouse/chest_lock.h"
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 
 namespace qm {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/levels/level1/rm_lillyshouse/greenhouse_puzzle.h"
 
-#include "game/levels/common/remarks.h"
+#include "game/rules/remarks.h"
 
 namespace qm {
 namespace {

@@ -1,12 +1,12 @@
 // Vuviv's garden, where the lamp base is made: the greenhouse, the fence and the overgrown tool chest.
 #include "game/levels/common/dialogue_steps.h"
-#include "game/levels/common/gate_glow.h"
-#include "game/levels/common/hints.h"
-#include "game/levels/common/map_state.h"
 #include "game/levels/common/story_room.h"
 #include "game/levels/level1/places.h"
 #include "game/levels/level1/rm_lillyshouse/chest_lock.h"
 #include "game/levels/level1/rm_lillyshouse/greenhouse_puzzle.h"
+#include "game/rules/gate_glow.h"
+#include "game/rules/hints.h"
+#include "game/rules/map_state.h"
 
 namespace qm {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/levels/common/hints.h"
-#include "game/levels/common/item_use.h"
+#include "game/rules/hints.h"
+#include "game/rules/item_use.h"
 #include "platform/host.h"
 
 namespace qm {

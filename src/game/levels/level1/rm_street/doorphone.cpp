@@ -1,6 +1,6 @@
 #include "game/levels/level1/rm_street/doorphone.h"
 
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 
 namespace qm {
 namespace {

@@ -1,11 +1,11 @@
 // Lantern Lane: the drone, the shop door, the mailbox, the scooter, Vuviv's wicket and the chapter's end.
-#include "game/levels/common/hints.h"
-#include "game/levels/common/notes.h"
 #include "game/levels/common/small_search.h"
 #include "game/levels/level1/places.h"
 #include "game/levels/level1/rm_street/doorphone.h"
 #include "game/levels/level1/rm_street/drone_game.h"
 #include "game/levels/level1/rm_street/mailbox_dial.h"
+#include "game/rules/hints.h"
+#include "game/rules/notes.h"
 #include "game/shared/common.h"
 #include "game/shared/level.h"
 

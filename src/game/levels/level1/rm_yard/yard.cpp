@@ -1,8 +1,8 @@
 // The yard, where Zozave waits: the porch, the garden gate, the shed, the garden bed and the old tree.
 #include "game/levels/common/dialogue_steps.h"
-#include "game/levels/common/game_modes.h"
 #include "game/levels/common/story_room.h"
 #include "game/levels/level1/places.h"
+#include "game/rules/game_modes.h"
 
 namespace qm {
 namespace {

@@ -1,10 +1,10 @@
 // The medal case: a badge for each achievement earned, which tells its story under the pointer.
 #include <algorithm>
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/game_modes.h"
 #include "game/levels/menu/reward_room.h"
+#include "game/rules/achievements.h"
+#include "game/rules/audio.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/interface/interface.h"
 
 namespace qm {

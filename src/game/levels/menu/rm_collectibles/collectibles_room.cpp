@@ -1,6 +1,6 @@
 // The cabinet of the clockwork menagerie. An animal that has been found can be taken down and looked at.
-#include "game/levels/common/audio.h"
 #include "game/levels/menu/reward_room.h"
+#include "game/rules/audio.h"
 #include "game/shared/interface/hover_glow.h"
 
 namespace qm {

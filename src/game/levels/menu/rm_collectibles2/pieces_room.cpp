@@ -1,9 +1,9 @@
 // Three pictures, made up of the puzzle pieces found so far. A whole one is offered as a screensaver.
-#include "game/levels/common/audio.h"
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/game_modes.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/reward_room.h"
+#include "game/rules/audio.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/interface/interface.h"
 #include "platform/host.h"

@@ -1,8 +1,8 @@
 // The credits, visited from the main menu or the options, and rolled at the end of a story.
-#include "game/levels/common/audio.h"
-#include "game/levels/common/bonus_rooms.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/audio.h"
+#include "game/rules/bonus_rooms.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/level.h"

@@ -1,9 +1,9 @@
 // The extras: two galleries, a music player and the bonus chapter in one frame, and the doors to the reward
 // rooms.
-#include "game/levels/common/audio.h"
-#include "game/levels/common/game_modes.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/audio.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/level.h"
 #include "platform/host.h"

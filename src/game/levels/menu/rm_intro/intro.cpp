@@ -2,9 +2,9 @@
 #include <utility>
 
 #include "game/interface/int_pause.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/port.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/audio.h"
+#include "game/rules/port.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/interface/interface.h"
 #include "platform/host.h"

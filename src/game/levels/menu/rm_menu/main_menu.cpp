@@ -1,10 +1,10 @@
 // The main menu, with the small print in a sub-menu behind a turning gear.
 #include <utility>
 
-#include "game/levels/common/audio.h"
-#include "game/levels/common/game_modes.h"
-#include "game/levels/common/port.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/audio.h"
+#include "game/rules/game_modes.h"
+#include "game/rules/port.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/dialogs/play_windows.h"
 #include "game/shared/interface/hover_glow.h"

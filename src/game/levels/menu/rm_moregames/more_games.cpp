@@ -1,9 +1,9 @@
 // A shelf of other games. The address of each one's page is the setting "url.game.<n>", or
 // "url.game.<n>.mac".
-#include "game/levels/common/audio.h"
-#include "game/levels/common/game_modes.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/audio.h"
+#include "game/rules/game_modes.h"
 #include "game/shared/subroom.h"
 #include "platform/host.h"
 

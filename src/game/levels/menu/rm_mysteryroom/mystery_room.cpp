@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <span>
 
-#include "game/levels/common/audio.h"
 #include "game/levels/levelscr/replays.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/audio.h"
 #include "game/shared/common.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "game/shared/level.h"

@@ -1,7 +1,7 @@
 // Three slides of what is to come, and the question how the player likes the game.
-#include "game/levels/common/port.h"
 #include "game/levels/menu/menu_room.h"
 #include "game/levels/menu/places.h"
+#include "game/rules/port.h"
 #include "game/shared/dialogs/dialog_windows.h"
 #include "platform/assets/assets.h"
 #include "platform/host.h"

@@ -1,9 +1,9 @@
-#include "game/levels/common/collectibles.h"
+#include "game/rules/collectibles.h"
 
 #include <algorithm>
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/find_effect.h"
+#include "game/rules/achievements.h"
+#include "game/rules/find_effect.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

@@ -1,8 +1,8 @@
-#include "game/levels/common/hidden_objects.h"
+#include "game/rules/hidden_objects.h"
 
 #include <algorithm>
 
-#include "game/levels/common/achievements.h"
+#include "game/rules/achievements.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

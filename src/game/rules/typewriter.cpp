@@ -1,4 +1,4 @@
-#include "game/levels/common/typewriter.h"
+#include "game/rules/typewriter.h"
 
 #include <utility>
 

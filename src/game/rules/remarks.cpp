@@ -1,4 +1,4 @@
-#include "game/levels/common/remarks.h"
+#include "game/rules/remarks.h"
 
 #include <algorithm>
 

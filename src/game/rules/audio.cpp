@@ -1,9 +1,9 @@
-#include "game/levels/common/audio.h"
+#include "game/rules/audio.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/timers.h"
+#include "game/rules/timers.h"
 #include "platform/host.h"
 
 namespace qm {

@@ -1,7 +1,7 @@
-#include "game/levels/common/map_state.h"
+#include "game/rules/map_state.h"
 
 #include "game/interface/int_map.h"
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 

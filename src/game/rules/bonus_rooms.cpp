@@ -1,4 +1,4 @@
-#include "game/levels/common/bonus_rooms.h"
+#include "game/rules/bonus_rooms.h"
 
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"

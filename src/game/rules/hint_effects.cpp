@@ -1,6 +1,6 @@
-#include "game/levels/common/hint_effects.h"
+#include "game/rules/hint_effects.h"
 
-#include "game/levels/common/tutorial.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 

@@ -1,8 +1,8 @@
-#include "game/levels/common/game_modes.h"
+#include "game/rules/game_modes.h"
 
 #include <utility>
 
-#include "game/levels/common/achievements.h"
+#include "game/rules/achievements.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

@@ -1,4 +1,4 @@
-#include "game/levels/common/item_use.h"
+#include "game/rules/item_use.h"
 
 namespace qm {
 

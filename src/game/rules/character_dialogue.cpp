@@ -1,10 +1,10 @@
-#include "game/levels/common/character_dialogue.h"
+#include "game/rules/character_dialogue.h"
 
 #include <utility>
 
 #include "game/interface/int_dialog_character.h"
-#include "game/levels/common/audio.h"
-#include "game/levels/common/remarks.h"
+#include "game/rules/audio.h"
+#include "game/rules/remarks.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "game/shared/room.h"

@@ -1,4 +1,4 @@
-#include "game/levels/common/gate_glow.h"
+#include "game/rules/gate_glow.h"
 
 #include "platform/base/random.h"
 

@@ -1,10 +1,10 @@
-#include "game/levels/common/hints.h"
+#include "game/rules/hints.h"
 
 #include <limits>
 
-#include "game/levels/common/hint_effects.h"
-#include "game/levels/common/progress.h"
-#include "game/levels/common/tutorial.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/progress.h"
+#include "game/rules/tutorial.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

@@ -1,9 +1,9 @@
-#include "game/levels/common/item_views.h"
+#include "game/rules/item_views.h"
 
 #include <algorithm>
 
-#include "game/levels/common/hint_effects.h"
-#include "game/levels/common/mini_games.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/mini_games.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"

@@ -1,7 +1,7 @@
-#include "game/levels/common/mini_games.h"
+#include "game/rules/mini_games.h"
 
-#include "game/levels/common/achievements.h"
-#include "game/levels/common/hud_actions.h"
+#include "game/rules/achievements.h"
+#include "game/rules/hud_actions.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 

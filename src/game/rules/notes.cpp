@@ -1,4 +1,4 @@
-#include "game/levels/common/notes.h"
+#include "game/rules/notes.h"
 
 namespace qm {
 namespace {

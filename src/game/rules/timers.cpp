@@ -1,4 +1,4 @@
-#include "game/levels/common/timers.h"
+#include "game/rules/timers.h"
 
 namespace qm {
 namespace {

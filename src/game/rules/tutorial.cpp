@@ -1,4 +1,4 @@
-#include "game/levels/common/tutorial.h"
+#include "game/rules/tutorial.h"
 
 #include <algorithm>
 #include <utility>

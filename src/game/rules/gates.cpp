@@ -1,9 +1,9 @@
-#include "game/levels/common/gates.h"
+#include "game/rules/gates.h"
 
 #include <algorithm>
 #include <optional>
 
-#include "game/levels/common/hint_effects.h"
+#include "game/rules/hint_effects.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "game/shared/subroom.h"

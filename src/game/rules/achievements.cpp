@@ -1,10 +1,10 @@
-#include "game/levels/common/achievements.h"
+#include "game/rules/achievements.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "game/levels/common/mini_games.h"
-#include "game/levels/common/port.h"
+#include "game/rules/mini_games.h"
+#include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"
 #include "game/shared/room.h"

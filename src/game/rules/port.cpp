@@ -1,4 +1,4 @@
-#include "game/levels/common/port.h"
+#include "game/rules/port.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "game/levels/common/progress.h"
+#include "game/rules/progress.h"
 
 #include <algorithm>
 #include <set>
 
-#include "game/levels/common/collectibles.h"
-#include "game/levels/common/hints.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/level.h"
 #include "game/shared/subroom.h"

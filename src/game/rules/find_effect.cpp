@@ -1,4 +1,4 @@
-#include "game/levels/common/find_effect.h"
+#include "game/rules/find_effect.h"
 
 #include "game/shared/interface/widget_types.h"
 

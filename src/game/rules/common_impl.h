@@ -1,0 +1,26 @@
+// The game rules: one small class for each concern. Only the core, which routes to all of them, includes
+// this.
+#pragma once
+
+#include "game/rules/achievements.h"
+#include "game/rules/audio.h"
+#include "game/rules/bonus_rooms.h"
+#include "game/rules/character_dialogue.h"
+#include "game/rules/collectibles.h"
+#include "game/rules/game_modes.h"
+#include "game/rules/gate_glow.h"
+#include "game/rules/gates.h"
+#include "game/rules/hidden_objects.h"
+#include "game/rules/hint_effects.h"
+#include "game/rules/hints.h"
+#include "game/rules/hud_actions.h"
+#include "game/rules/item_use.h"
+#include "game/rules/item_views.h"
+#include "game/rules/map_state.h"
+#include "game/rules/mini_games.h"
+#include "game/rules/notes.h"
+#include "game/rules/port.h"
+#include "game/rules/progress.h"
+#include "game/rules/remarks.h"
+#include "game/rules/timers.h"
+#include "game/rules/tutorial.h"
