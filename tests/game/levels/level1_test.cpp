@@ -69,6 +69,22 @@ TEST_F(Level1, AGameSavedBeforeTheLocketLandedFindsItLyingThere) {
   EXPECT_THAT(Inventory(), testing::Contains("inv_zozaveslocket"));
 }
 
+TEST_F(Level1, DororuStandsWhereHerHintAndHerPressesAreOnceHerCellIsOpen) {
+  walker_.WalkUntil("see_lattice");
+  Settle();
+  const auto depicted_at = [this](Point point) {
+    const std::optional<Rect> figure = scene().FieldBounds("spr_cellar_dororu_go");
+    return scene().IsShown("spr_cellar_dororu_go") && scene().Props("anm_cellar_dororu_go").alp == 1 &&
+           figure && figure->Contains(point);
+  };
+  EXPECT_TRUE(depicted_at(scene().GetNodePosition("obj_cellar_clk_dlg_dororumg_hint")));
+  EXPECT_TRUE(depicted_at(PointOn("obj_cellar_clk_dlg_dororumg")));
+
+  walker_.WalkUntil("see_dororumg");
+  Settle();
+  EXPECT_TRUE(depicted_at(PointOn("obj_cellar_dororu_bbt")));
+}
+
 TEST_F(Level1, TheFlintGoesBackWhenItIsDroppedBesideTheTorch) {
   walker_.WalkUntil("use_mop");
   const Point home = scene().GetNodePosition("spr_cellar_flint");
