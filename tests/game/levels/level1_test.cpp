@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "platform/assets/assets.h"
 #include "playtest/game/front_end.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/walker.h"
@@ -83,6 +87,17 @@ TEST_F(Level1, DororuStandsWhereHerHintAndHerPressesAreOnceHerCellIsOpen) {
   walker_.WalkUntil("see_dororumg");
   Settle();
   EXPECT_TRUE(depicted_at(PointOn("obj_cellar_dororu_bbt")));
+}
+
+TEST_F(Level1, TheMapCallsThePlacesWhatTheStoryCallsThem) {
+  const auto lower = [this](Name id) {
+    std::string text = host().assets.LookupString(id);
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const std::pair<Name, Name> told[]{{"pop_yard", "str_cellar_dororumg_1"},
+                                     {"pop_mastershouse", "str_dialog_task_see_zozave1"}};
+  for (const auto& [place, line] : told) EXPECT_THAT(lower(line), testing::HasSubstr(lower(place))) << place;
 }
 
 TEST_F(Level1, TheFlintGoesBackWhenItIsDroppedBesideTheTorch) {
