@@ -89,6 +89,16 @@ TEST_F(Level1, DororuStandsWhereHerHintAndHerPressesAreOnceHerCellIsOpen) {
   EXPECT_TRUE(depicted_at(PointOn("obj_cellar_dororu_bbt")));
 }
 
+TEST_F(Level1, TheMagpieSitsInTheTreeOnlyOnceItHasSnatchedTheLocket) {
+  walker_.WalkUntil("win_escape");
+  Do("gzz_yard_tree");
+  EXPECT_EQ(scene().Props("vid_tree_bird").alp, 0);
+  Do("subroom_input");
+  walker_.WalkUntil("see_bird");
+  Do("gzz_yard_tree");
+  EXPECT_EQ(scene().Props("vid_tree_bird").alp, 1);
+}
+
 TEST_F(Level1, TheMapCallsThePlacesWhatTheStoryCallsThem) {
   const auto lower = [this](Name id) {
     std::string text = host().assets.LookupString(id);
