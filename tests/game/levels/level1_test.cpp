@@ -99,6 +99,17 @@ TEST_F(Level1, TheMagpieSitsInTheTreeOnlyOnceItHasSnatchedTheLocket) {
   EXPECT_EQ(scene().Props("vid_tree_bird").alp, 1);
 }
 
+TEST_F(Level1, TheBarWaitsUnderTheHintsOfferToTravel) {
+  walker_.WalkUntil("get_toolboxplus");
+  Settle();
+  level().interface().DialogHintShow("rm_mainstreet");
+  Settle();
+  EXPECT_FALSE(CanPress("inv_elf"));
+  EXPECT_TRUE(CanPress("obj_int_button_map_button"));
+  Do("obj_int_dialog_hint_close");
+  EXPECT_TRUE(CanPress("inv_elf"));
+}
+
 TEST_F(Level1, TheMapCallsThePlacesWhatTheStoryCallsThem) {
   const auto lower = [this](Name id) {
     std::string text = host().assets.LookupString(id);
