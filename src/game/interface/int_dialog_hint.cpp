@@ -1,5 +1,6 @@
 #include "game/interface/int_dialog_hint.h"
 
+#include "game/interface/int_inventory.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/hints.h"
 #include "game/rules/port.h"
@@ -39,6 +40,7 @@ void IntDialogHint::Show(Name room) {
         {prop::res = Cat("assets/levels/", ToString(level.request().level), "/", room, "/miniback")}},
        {kRoomName, {prop::text = "pop_" + GetObjectName(room)}}});
   SetLive(kBody, true);
+  BarTakesPresses(false);
   PlaySfx("common/audio/aud_open_zz");
   Fade(kBody, 0, 1, SHOW_ANIM_TIME, {}, kEaseOut);
 }
@@ -48,8 +50,15 @@ void IntDialogHint::Hide() {
   room_.clear();
   interface().RemoveIntFromList();
   hints().dialog_open = false;
+  BarTakesPresses(true);
   HideBody(kBody, Channel::alp, {{0, kEaseOut, 1}, {SHOW_ANIM_TIME, kEaseOut, 0}},
            [this] { hint_effects().DeleteHintFx(); });
+}
+
+// The bar lies above the dialog, which leaves the buttons that close it within reach.
+void IntDialogHint::BarTakesPresses(bool takes) {
+  if (const IntInventory* bar = interface().Find(InterfaceWidget_Inventory))
+    scene.SetSceneProps(bar->root(), {prop::input = takes});
 }
 
 }  // namespace qm

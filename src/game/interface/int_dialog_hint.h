@@ -15,6 +15,8 @@ class IntDialogHint : public Widget {
   void Hide();
 
  private:
+  void BarTakesPresses(bool takes);
+
   std::string room_;  // Empty while it is closed.
 };
 

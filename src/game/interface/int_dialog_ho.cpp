@@ -33,6 +33,8 @@ void IntDialogHo::Show(Name ho_name, Callback on_press) {
   scene.SetNodeParent(reward, kHolder);
   scene.SetSceneProps(reward, {prop::active = true, prop::visible = true, prop::input = false});
   SetLive(kBody, true);
+  // A remark made before the last find belongs to the search, not to its reward.
+  interface().BBTHide();
   interface().AddIntToList(root());
   PlaySfx("common/audio/aud_ho_win");
 

@@ -15,8 +15,6 @@ constexpr double kHumFadeSeconds = 0.5;
 
 }  // namespace
 
-void IntTransport::WideScreenUpdate() { scene.SetSceneProps(root(), {prop::pos_x = -WideOffset()}); }
-
 void IntTransport::Show() {
   show_ = true;
   SlideBar(false);

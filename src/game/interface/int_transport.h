@@ -10,8 +10,6 @@ class IntTransport : public Widget {
  public:
   using Widget::Widget;
 
-  void WideScreenUpdate() override;
-
   void Show();
   void Hide();
   // The same without the fade and the sound, for a loaded game.

@@ -252,6 +252,17 @@ TEST_F(SpareWidgets, TheTransportTakesTheBarsPlace) {
   EXPECT_TRUE(scene().IsShown("obj_int_inventory_impl"));
 }
 
+TEST_F(SpareWidgets, TheTransportStandsWhereTheBarStandsInEitherLayout) {
+  hud().WidgetAdd(InterfaceWidget_Transport, 11).Show();
+  for (const bool wide : {true, false}) {
+    host().display.ApplyWideLayout(wide);
+    Wait(1);
+    EXPECT_EQ(scene().GetNodePosition("obj_int_transport").x,
+              scene().GetNodePosition("obj_int_inventory_impl").x)
+        << (wide ? "wide" : "narrow");
+  }
+}
+
 TEST_F(SpareWidgets, TheHeaderSwapsBarAndListAndAFindSwapsThemBack) {
   const auto bar_in_front = [&] {
     return scene().Props("int_inventory").pos_z > scene().Props("int_taskpanel").pos_z;

@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "platform/assets/assets.h"
 #include "playtest/game/front_end.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/walker.h"
@@ -67,6 +71,54 @@ TEST_F(Level1, AGameSavedBeforeTheLocketLandedFindsItLyingThere) {
   Do("gzz_yard_tree");
   Do("spr_tree_zozaveslocket");
   EXPECT_THAT(Inventory(), testing::Contains("inv_zozaveslocket"));
+}
+
+TEST_F(Level1, DororuStandsWhereHerHintAndHerPressesAreOnceHerCellIsOpen) {
+  walker_.WalkUntil("see_lattice");
+  Settle();
+  const auto depicted_at = [this](Point point) {
+    const std::optional<Rect> figure = scene().FieldBounds("spr_cellar_dororu_go");
+    return scene().IsShown("spr_cellar_dororu_go") && scene().Props("anm_cellar_dororu_go").alp == 1 &&
+           figure && figure->Contains(point);
+  };
+  EXPECT_TRUE(depicted_at(scene().GetNodePosition("obj_cellar_clk_dlg_dororumg_hint")));
+  EXPECT_TRUE(depicted_at(PointOn("obj_cellar_clk_dlg_dororumg")));
+
+  walker_.WalkUntil("see_dororumg");
+  Settle();
+  EXPECT_TRUE(depicted_at(PointOn("obj_cellar_dororu_bbt")));
+}
+
+TEST_F(Level1, TheMagpieSitsInTheTreeOnlyOnceItHasSnatchedTheLocket) {
+  walker_.WalkUntil("win_escape");
+  Do("gzz_yard_tree");
+  EXPECT_EQ(scene().Props("vid_tree_bird").alp, 0);
+  Do("subroom_input");
+  walker_.WalkUntil("see_bird");
+  Do("gzz_yard_tree");
+  EXPECT_EQ(scene().Props("vid_tree_bird").alp, 1);
+}
+
+TEST_F(Level1, TheBarWaitsUnderTheHintsOfferToTravel) {
+  walker_.WalkUntil("get_toolboxplus");
+  Settle();
+  level().interface().DialogHintShow("rm_mainstreet");
+  Settle();
+  EXPECT_FALSE(CanPress("inv_elf"));
+  EXPECT_TRUE(CanPress("obj_int_button_map_button"));
+  Do("obj_int_dialog_hint_close");
+  EXPECT_TRUE(CanPress("inv_elf"));
+}
+
+TEST_F(Level1, TheMapCallsThePlacesWhatTheStoryCallsThem) {
+  const auto lower = [this](Name id) {
+    std::string text = host().assets.LookupString(id);
+    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+  };
+  const std::pair<Name, Name> told[]{{"pop_yard", "str_cellar_dororumg_1"},
+                                     {"pop_mastershouse", "str_dialog_task_see_zozave1"}};
+  for (const auto& [place, line] : told) EXPECT_THAT(lower(line), testing::HasSubstr(lower(place))) << place;
 }
 
 TEST_F(Level1, TheFlintGoesBackWhenItIsDroppedBesideTheTorch) {

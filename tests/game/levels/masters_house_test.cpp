@@ -17,8 +17,7 @@ class MastersHouse : public RoomFixture {
     Do("spr_secretary_mineral33");
     Restart();
     Settle();
-    for (const Name place :
-         {"gzz_mastershouse_aquarium", "gzz_aquarium_gotommg", "obj_aquarium_use_mineral33"})
+    for (const Name place : {"gzz_mastershouse_aquarium", "gzz_aquarium_gotommg"})
       Drop("inv_mineral33", place);
     ASSERT_TRUE(IsDone("use_mineral33"));
   }
@@ -56,6 +55,22 @@ TEST_F(MastersHouse, TheHalfPlayedTowerSurvivesARestartAndItsLocketOpensTheDesk)
   EXPECT_TRUE(scene().Props("obj_yard_use_album").input);
 }
 
+TEST_F(MastersHouse, TheTowerSaysWhatItNeedsAndOpensWithItsRulesOnlyWhenItCanBePlayed) {
+  Do("gzz_mastershouse_aquarium");
+  Do("gzz_aquarium_gotommg");
+  EXPECT_EQ(scene().Props("txt_int_blackbartext").text, "bbt_aquarium_gotommg");
+  EXPECT_EQ(scene().Props("obj_aquarium_mmg").scale_x, 0);
+  EXPECT_FALSE(CanPress("obj_int_button_info_impl"));
+  Do("subroom_input");
+
+  StartThePuzzle();
+  EXPECT_EQ(scene().Props("obj_aquarium_mmg").scale_x, 1);
+  for (const Name button :
+       {"obj_int_button_info_impl", "obj_int_button_reset_impl", "obj_int_button_skip_impl"})
+    EXPECT_TRUE(CanPress(button)) << button;
+  EXPECT_FALSE(scene().Exists("obj_aquarium_mmg_close"));
+}
+
 TEST_F(MastersHouse, SkippingTheTowerLocksInputUntilItIsWon) {
   StartThePuzzle();
   Wait(120);  // The skip button recharges.
@@ -71,9 +86,8 @@ TEST_F(MastersHouse, TheCupboardsLeverAndTheItemsBroughtInEmptyTheFireplace) {
   Do("spr_mastershouse_collect_morph_item");
   EXPECT_FALSE(scene().Exists("obj_mastershouse_morph"));
   Do("gzz_mastershouse_aquarium");
-  for (const Name node :
-       {"obj_aquarium_clk_turtle", "spr_aquarium_note", "spr_aquarium_note_big", "gzz_aquarium_gotommg",
-        "obj_aquarium_mmg_close", "obj_aquarium_use_drawerknobpiece"})
+  for (const Name node : {"obj_aquarium_clk_turtle", "spr_aquarium_note", "spr_aquarium_note_big",
+                          "gzz_aquarium_gotommg", "obj_aquarium_use_drawerknobpiece"})
     Do(node);
   Bring("inv_drawerknobpiece");
   Drop("inv_drawerknobpiece", "obj_aquarium_use_drawerknobpiece");

@@ -105,6 +105,27 @@ TEST_F(Street, ABottleWhoseTagWasReadIsStillInViewAfterAReload) {
   EXPECT_THAT(Inventory(), testing::UnorderedElementsAre("inv_bottle", "inv_wire"));
 }
 
+TEST_F(Street, TheScootersSearchEndsOnItsDiscAloneThoughARemarkWasStillUp) {
+  DownTheDrone();
+  Do("gzz_street_scooter");
+  Use("inv_hammer", "obj_scooter_use_hammer");
+  Do("spr_scooter_bottle");
+  for (const int n : {2, 3, 4}) Do(Cat("obj_scooter_clk_bottle_", n));
+  Do("spr_scooter_bottle_big");
+  ASSERT_TRUE(CanPress("obj_int_blackbartext_transpanent"));
+  Use("inv_awl", "obj_scooter_use_awl");
+  for (int n = 1; n <= 7; ++n) Do(Cat("spr_scooter_ho_obj", n));
+
+  ASSERT_TRUE(CanPress("obj_int_dialog_ho_button"));
+  EXPECT_FALSE(CanPress("obj_int_blackbartext_transpanent"));
+  EXPECT_EQ(scene().GetNodeFamily("spr_scooter_win").parent, "obj_int_dialog_ho");
+  EXPECT_TRUE(scene().IsShown("spr_scooter_win"));
+  EXPECT_EQ(scene().Props("spr_scooter_win").alp, 1);
+  EXPECT_TRUE(scene().FieldBounds("spr_scooter_win")->Contains(scene().GetNodePosition("obj_int_dialog_ho")));
+  Do("obj_int_dialog_ho_button");
+  EXPECT_THAT(Inventory(), testing::Contains("inv_mailboxdisc"));
+}
+
 TEST_F(Street, TheMendedDoorphoneOpensToOneThenFourAsAPair) {
   DownTheDrone();
   Do("gzz_street_doorphone");

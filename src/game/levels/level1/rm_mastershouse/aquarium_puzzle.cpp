@@ -1,11 +1,6 @@
 #include "game/levels/level1/rm_mastershouse/aquarium_puzzle.h"
 
-#include <algorithm>
 #include <cmath>
-
-#include "game/rules/hints.h"
-#include "game/rules/item_use.h"
-#include "platform/host.h"
 
 namespace qm {
 namespace {
@@ -13,9 +8,8 @@ namespace {
 using namespace steps;
 
 constexpr Name kView = "obj_aquarium_mmg";
+// The fallen tiers in the tank. The house is seen near by only once it can be mended.
 constexpr Name kOpener = "gzz_aquarium_gotommg";
-constexpr Name kCloseButton = "obj_aquarium_mmg_close";
-constexpr Name kMineralPlace = "obj_aquarium_use_mineral33";
 constexpr Name kLooseParts = "obj_aquarium_mmg_broken_parts";
 constexpr Name kArrow = "spr_aquarium_mmg_arrow";
 const Names kMineralPieces{"get_mineral13", "get_mineral23", "get_mineral33"};
@@ -54,10 +48,6 @@ Step Flash(Name node, double alp) {
 
 AquariumPuzzle::AquariumPuzzle(StoryRoom& room, Spot& aquarium)
     : RoomPuzzle(room, aquarium, "aquarium", "use_mineral33") {
-  OnPress(kOpener, [this] { OpenMmg(); });
-  HoverCursor(kOpener, CURSOR_LOUPE);
-  OnPress(kCloseButton, [this] { CloseMmg(); });
-  HoverCursor(kCloseButton, CURSOR_HAND);
   BindPieces();
   DescribeMineral(room, aquarium);
   DescribeWin();
@@ -85,24 +75,16 @@ void AquariumPuzzle::BindPieces() {
 
 void AquariumPuzzle::DescribeMineral(StoryRoom& room, const Spot& aquarium) {
   room.Use("use_mineral33", aquarium)
+      .On(kOpener)
       .Needs(kMineralPieces)
       .GateNeeds(kMineralPieces)
-      .HintAt(kOpener)
-      .Play(Sfx("aud_use_mineral33_mastershouse"), FadeIn(kLooseParts, kMoveSeconds))
+      .Play(Zoom(kView, 0, 1, kMoveSeconds), Sfx("aud_use_mineral33_mastershouse"),
+            FadeIn(kLooseParts, kMoveSeconds))
       .Loc(Show("spr_mastershouse_aquarium_part"))
-      .Zz(Set(kView, {prop::input = true, prop::scale_x = 1, prop::scale_y = 1}),
-          Delete(kMineralPlace, kCloseButton), Reveal(kLooseParts))
-      .Then(Begin());
-
-  // Dropped on the house in the tank, the stones only open the view.
-  item_use().AddUse("inv_mineral33", [this] {
-    const bool gathered =
-        std::ranges::all_of(kMineralPieces, [this](Name event) { return IsEventDone(event); });
-    if (flag_zz_ || !gathered || !subroom().ApplyObj("inv_mineral33", kOpener, DropContext::kCloseUp))
-      return false;
-    OpenMmg();
-    return true;
-  });
+      .Zz(Set(kView, {prop::input = true, prop::scale_x = 1, prop::scale_y = 1}), InputOff(kOpener),
+          Reveal(kLooseParts))
+      .Then(Begin())
+      .Refusal("bbt_aquarium_gotommg", "aud_clk_chip_glass");
 }
 
 void AquariumPuzzle::DescribeWin() {
@@ -117,14 +99,6 @@ void AquariumPuzzle::DescribeWin() {
           Set("spr_aquarium_dororuslocket", {prop::input = true, prop::active = true, prop::visible = true}),
           Set("vid_aquarium_turtle_after", {prop::playing = true, prop::alp = 1}),
           Show("spr_aquarium_house"));
-}
-
-void AquariumPuzzle::ZoomView(bool open) {
-  RunLocked(*this, {Zoom(kView, !open, open, kMoveSeconds), Set(kView, {prop::input = open})}, [this, open] {
-    flag_zz_ = open;
-    host.display.SetTouchDragMode(!open);
-    hints().hint["use_mineral33"].use_place = open ? kMineralPlace : kOpener;
-  });
 }
 
 void AquariumPuzzle::AquariumDropPart(int part) {

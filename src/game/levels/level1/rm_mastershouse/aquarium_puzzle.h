@@ -22,10 +22,6 @@ class AquariumPuzzle : public RoomPuzzle {
   void DescribeWin();
   void BindPieces();
 
-  void OpenMmg() { ZoomView(true); }
-  void CloseMmg() { ZoomView(false); }
-  void ZoomView(bool open);
-
   void AquariumDropPart(int part);
   void ClkArrow();
   void AquariumClick(int piece);
@@ -35,7 +31,6 @@ class AquariumPuzzle : public RoomPuzzle {
   void AquariumSetState();
 
   AquariumTower tower_;
-  bool flag_zz_ = false;  // The view has been opened.
 };
 
 }  // namespace qm

@@ -283,9 +283,11 @@ class Yard : public StoryRoom {
   void DescribeTree() {
     Spot& tree = AddCloseUp("zz_tree", {"get_branch", "get_zozaveslocket", "get_slingshotplus", "use_handsaw",
                                         "use_grain", "use_gardenglove"});
-    tree.Open = {Unless({"use_grain"}, {StartLoop("aud_bird_env")})};
+    tree.Open = {IfDone({"see_bird"}, {Unless({"use_grain"}, {StartLoop("aud_bird_env")})})};
     tree.Close = {StopLoop("aud_bird_env")};
     PuzzlePiece(4, tree);
+    // The magpie settles in the tree only once it has snatched the locket.
+    When("see_bird", tree).Zz(Show("vid_tree_bird"));
 
     Use("use_handsaw", tree)
         .Play(Sfx("aud_use_handsaw_yard"), Hide("anm_tree_wood_xx"), Show("anm_tree_hacksaw"),
