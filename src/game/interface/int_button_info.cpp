@@ -29,11 +29,7 @@ void IntButtonInfo::Hide() {
 void IntButtonInfo::SetText(std::string_view text_id) {
   constexpr Name kText = "txt_int_button_info_ifo";
   constexpr double kRoomForText = 92;
-  // Long rules are set smaller.
-  for (const double size : {20, 18, 16, 14}) {
-    scene.SetSceneProps(kText, {prop::text = text_id, prop::fontsize = size});
-    if (scene.DrawSize(kText).h <= kRoomForText) break;
-  }
+  SetFittingText(kText, text_id, kRoomForText, {20, 18, 16, 14});
 }
 
 }  // namespace qm

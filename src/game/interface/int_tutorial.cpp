@@ -1,9 +1,12 @@
 #include "game/interface/int_tutorial.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/hover_glow.h"
+#include "platform/host.h"
 
 namespace qm {
 namespace {
@@ -14,6 +17,48 @@ constexpr double SHOW_ANIM_TIME = 0.3;
 constexpr GridLayout kGrid{.corner = {259, 109}, .mid = {1, 1}, .w = {.fixed = 450}, .h = {.min = 218}};
 constexpr double kArrowSway = 20;
 constexpr double kArrowSwaySeconds = 0.7;
+// Between the box and what it points at; it also leaves room for the medallion on the box's top edge.
+constexpr double kClearance = 40;
+
+bool Overlap(Rect a, Rect b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool Inside(Rect inner, Rect outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+// The page's place, unless the box would cover what its arrows point at: then the nearest place beside
+// them, above, below or to a side, that is on the screen. Failing that, the page's place.
+Point PlaceBeside(Point wanted, Size box, const std::vector<Rect>& targets, Rect screen) {
+  const auto box_at = [box](Point centre) {
+    return Rect{centre.x - box.w / 2 - kClearance, centre.y - box.h / 2 - kClearance, box.w + 2 * kClearance,
+                box.h + 2 * kClearance};
+  };
+  const Rect room{screen.x + kClearance, screen.y + kClearance, screen.w - 2 * kClearance,
+                  screen.h - 2 * kClearance};
+  const auto fits = [&](Point centre) {
+    return Inside(Rect{centre.x - box.w / 2, centre.y - box.h / 2, box.w, box.h}, room) &&
+           std::ranges::none_of(targets, [&](Rect target) { return Overlap(box_at(centre), target); });
+  };
+  if (std::ranges::none_of(targets, [&](Rect target) { return Overlap(box_at(wanted), target); }))
+    return wanted;
+  std::vector<Point> places;
+  for (const Rect& t : targets) {
+    const double above = t.y - kClearance - box.h / 2;
+    const double below = t.y + t.h + kClearance + box.h / 2;
+    const double left = t.x - kClearance - box.w / 2;
+    const double right = t.x + t.w + kClearance + box.w / 2;
+    places.insert(places.end(), {{wanted.x, above}, {wanted.x, below}, {left, wanted.y}, {right, wanted.y}});
+  }
+  std::optional<Point> best;
+  for (const Point& place : places) {
+    const auto distance = [&wanted](Point p) { return std::hypot(p.x - wanted.x, p.y - wanted.y); };
+    if (fits(place) && (!best || distance(place) < distance(*best))) best = place;
+  }
+  return best.value_or(wanted);
+}
 
 }  // namespace
 
@@ -35,8 +80,9 @@ void IntTutorial::Show(const TutorialTip& tip) {
   scene.SetSceneProps(kText, {prop::text = Cat("str_tutorial_page_", tip.page)});
   const Size size = GetParamsForGrid(kGrid, scene.DrawSize(kText));
   FrameGridSet(scene, root(), kGrid, size);
+  const Point at = PlaceBeside(tip.pos, size, ArrowTargets(), Screen());
   scene.SetSceneProps(
-      kBox, {prop::pos_x = tip.pos.x, prop::pos_y = tip.pos.y, prop::visible = true, prop::input = true,
+      kBox, {prop::pos_x = at.x, prop::pos_y = at.y, prop::visible = true, prop::input = true,
              prop::inputrect_init = true, prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,
              prop::inputrect_w = size.w, prop::inputrect_h = size.h});
   SetLive("obj_int_tutorial_buttons_mid", tip.offers_no);
@@ -74,6 +120,22 @@ void IntTutorial::ArrowShow(const TutorialArrow& arrow) {
                        {2 * kArrowSwaySeconds, kEaseBoth, at.x, at.y}},
                       {}, {.loop = true});
   Fade(name, 0, 1, SHOW_ANIM_TIME, {}, kEaseBoth);
+}
+
+std::vector<Rect> IntTutorial::ArrowTargets() const {
+  std::vector<Rect> targets;
+  for (const std::string& arrow : arrows_) {
+    const std::string target = scene.GetNodeFamily(arrow).parent;
+    for (const Name node : {Name(arrow), Name(target)}) {
+      if (const std::optional<Rect> bounds = scene.FieldBounds(node)) targets.push_back(*bounds);
+    }
+  }
+  return targets;
+}
+
+Rect IntTutorial::Screen() const {
+  const double width = host.display.LayoutWidth();
+  return {(kFieldWidth - width) / 2, 0, width, kFieldHeight};
 }
 
 void IntTutorial::Hide() {

@@ -38,6 +38,10 @@ class IntTutorial : public Widget {
   enum class State { closed, showing, shown, closing };
 
   void ArrowShow(const TutorialArrow& arrow);
+  // What the arrows point at, and the arrows themselves, in the field.
+  std::vector<Rect> ArrowTargets() const;
+  // The part of the field that the present layout shows.
+  Rect Screen() const;
   void SetCatchers(bool blocking, bool answering);
 
   State state_ = State::closed;

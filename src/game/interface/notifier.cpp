@@ -19,6 +19,9 @@ struct Notifier::Kind {
   double parked_x = 0;  // Of its panel.
   double shown_x = 0;
   Name text = {};
+  // How high the text may be, and the sizes that it is set in, the largest that fits.
+  double text_room = 0;
+  std::initializer_list<double> text_sizes = {};
   bool particles = false;
   int tutorial_page = 0;  // The tip that it asks for, and waits for.
   Name room = {};         // Where a press leads.
@@ -33,10 +36,12 @@ constexpr Notifier::Kind kKinds[] = {
     {.module = InterfaceWidget_collectibles2.module, .wide_x = 171, .parked_x = 1251, .shown_x = 929,
      .tutorial_page = 21, .room = "rm_collectibles2", .close_up_seconds = 0.5},
     {.module = InterfaceWidget_collectibles.module, .wide_x = -171, .parked_x = -317, .shown_x = 110,
-     .text = "txt_int_button_collectibles_button_name", .particles = true,
+     .text = "txt_int_button_collectibles_button_name", .text_room = 66, .text_sizes = {23, 21, 19, 17},
+     .particles = true,
      .tutorial_page = 20, .room = "rm_collectibles", .close_up_seconds = 0.3},
     {.module = InterfaceWidget_achievements.module, .narrow_x = 853, .wide_x = 1024, .parked_x = 286, .shown_x = 61,
-     .text = "txt_int_achievements_achiev_name", .particles = true, .room = "rm_achievements"},
+     .text = "txt_int_achievements_achiev_name", .text_room = 26, .text_sizes = {19, 17, 15}, .particles = true,
+     .room = "rm_achievements"},
     {.module = InterfaceWidget_morph.module, .wide_x = 171, .parked_x = 1251, .shown_x = 929},
 };
 // clang-format on
@@ -79,7 +84,7 @@ void Notifier::Show(const Announcement& news) {
   if (!news.picture.empty()) scene.SetSceneProps(icon, {prop::res = news.picture});
   if (const auto pos = news.picture_pos)
     scene.SetSceneProps(icon, {prop::pos_x = pos->x, prop::pos_y = pos->y});
-  if (!news.text_id.empty()) scene.SetSceneProps(kind_.text, {prop::text = news.text_id});
+  if (!news.text_id.empty()) SetFittingText(kind_.text, news.text_id, kind_.text_room, kind_.text_sizes);
   if (news.count) SetCounter(std::max(*news.count - 1, 0));
   PlaySfx("common/audio/aud_achievement_show");
 

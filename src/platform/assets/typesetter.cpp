@@ -1,5 +1,6 @@
 #include "platform/assets/typesetter.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -13,8 +14,16 @@ namespace qm {
 namespace {
 
 constexpr const char* kFontFamily = "Vollkorn,serif";
-// The font's default old-style digits are hard to read in counters and codes.
-constexpr const char* kFontFeatures = "lnum";
+// The font's default figures are old-style, and in counters and codes its 1 reads as a capital I. The rule
+// gives it lining figures wherever it is laid out, also in the texts of pictures, since librsvg passes no
+// font features of its own to the font.
+constexpr const char* kLiningFigures = R"(<?xml version="1.0"?>
+<fontconfig>
+  <match target="font">
+    <test name="family"><string>Vollkorn</string></test>
+    <edit name="fontfeatures" mode="append"><string>lnum</string></edit>
+  </match>
+</fontconfig>)";
 constexpr double kMaxFontSize = 1000;
 constexpr double kMaxWrapWidth = 100'000;
 constexpr std::size_t kMaxRememberedSizes = 4096;
@@ -48,7 +57,6 @@ void SetAttributes(PangoLayout* layout, const StyledText& words) {
     return static_cast<guint16>(std::clamp(value, 0.0, 1.0) * 0xffff);
   };
   const Owned<PangoAttrList, pango_attr_list_unref> attributes(pango_attr_list_new());
-  pango_attr_list_insert(attributes.get(), pango_attr_font_features_new(kFontFeatures));
   for (const auto& [begin, end, color] : words.colored) {
     PangoAttribute* attribute =
         pango_attr_foreground_new(channel(color.r), channel(color.g), channel(color.b));
@@ -68,6 +76,19 @@ std::string SizeKey(const StyledText& words, const NodeProps& look) {
   std::string key = words.text + '\0' + look.res + '\0';
   AppendToKey(key, {look.fontsize, look.maxwidth, look.linespacing});
   return key;
+}
+
+// Before the first font is looked up: the font map keeps what it found.
+void UseLiningFigures() {
+  static const bool loaded = [] {
+    FcConfig* const config = FcInitLoadConfigAndFonts();
+    const bool parsed = FcConfigParseAndLoadFromMemory(
+                            config, reinterpret_cast<const FcChar8*>(kLiningFigures), FcTrue) == FcTrue;
+    if (parsed) FcConfigSetCurrent(config);
+    FcConfigDestroy(config);
+    return parsed;
+  }();
+  static_cast<void>(loaded);
 }
 
 }  // namespace
@@ -103,7 +124,7 @@ struct Typesetter::Parts {
   std::unordered_map<std::string, Size> sizes;
 };
 
-Typesetter::Typesetter() : parts_(std::make_unique<Parts>()) {}
+Typesetter::Typesetter() : parts_((UseLiningFigures(), std::make_unique<Parts>())) {}
 Typesetter::~Typesetter() = default;
 
 Size Typesetter::Measure(const StyledText& words, const NodeProps& look) {

@@ -51,9 +51,8 @@ const Recipe kRecipes[] = {
      {"inv_earring", "spr_backpackplus_note", "spr_backpackplus_note_big", "spr_backpackplus_note_big2",
       "spr_backpackplus_wrench"},
      {"inv_wrench"}},
-    {"handsawhandleplus",
-     {"inv_handsawblade", "inv_grindstone", "spr_handsawhandleplus_handsaw"},
-     {"inv_handsaw"}},
+    // The finished saw goes into the bar at once.
+    {"handsawhandleplus", {"inv_handsawblade", "inv_grindstone"}, {"inv_handsaw"}},
     {"dororuscasketplus",
      {"inv_glue", "inv_ballerina", "inv_windupkey", "obj_dororuscasketplus_clk_note",
       "obj_dororuscasketplus_clk_note1", "spr_dororuscasketplus_pincers",

@@ -60,6 +60,38 @@ TEST_F(Text, MeasuresFollowTheLook) {
   EXPECT_EQ(assets.TextSize({.text = "str_none"}), Size());
 }
 
+// Rows that hold some ink.
+int InkHeight(const Bitmap& bitmap) {
+  int rows = 0;
+  for (int y = 0; y < bitmap.height; ++y) {
+    bool inked = false;
+    for (int x = 0; x < bitmap.width; ++x) inked = inked || (PixelAt(bitmap, x, y) >> 24) > 128;
+    rows += inked ? 1 : 0;
+  }
+  return rows;
+}
+
+// An old-style 1 is no taller than an x, and reads as a capital I in a counter.
+TEST_F(Text, FiguresAreLiningInTextsAndInPictures) {
+  const auto text = [this](const std::string& words) {
+    return InkHeight(
+        assets.RasteriseText({.res = "assets/fonts/bold", .text = words, .fontsize = 40}, 1).bitmap);
+  };
+  EXPECT_GT(text("1"), 1.3 * text("x"));
+
+  std::string signs;
+  for (const char* const words : {"1", "x"}) {
+    signs += std::string(R"(<symbol id="sign_)") + words + R"(" viewBox="0 0 60 60"><text x="30" y="50"
+        font-family="Vollkorn" font-weight="bold" font-size="40" text-anchor="middle">)" +
+             words + "</text></symbol>";
+  }
+  WriteSheet("signs/art.svg", signs);
+  const auto picture = [this](const std::string& words) {
+    return InkHeight(assets.RasterisePicture("assets/signs/sign_" + words, 60, 60));
+  };
+  EXPECT_GT(picture("1"), 1.3 * picture("x"));
+}
+
 TEST_F(Text, TheGuideIsParsedAndTidied) {
   Write("torn.xml", "<guide>\n<toc></guide>");
   Write("guide.xml", R"(<guide><toc header="Contents"><chapter> The

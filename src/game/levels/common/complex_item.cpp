@@ -43,6 +43,11 @@ ItemStep& ItemStep::PieceOf(Name item) {
   return *this;
 }
 
+ItemStep& ItemStep::AtOnce() {
+  at_once_ = true;
+  return *this;
+}
+
 ItemStep& ItemStep::HintAt(Name object) {
   hint_at_ = object;
   return *this;
@@ -89,6 +94,7 @@ void ItemStep::Perform() {
   RunLocked(owner_, play_, [this] {
     owner_.SetEventDone(event_);
     RunSteps(owner_, end_);
+    owner_.TakeWhatIsFinished();
   });
 }
 
@@ -146,6 +152,19 @@ bool ComplexItem::IsEmptied() const {
   return std::ranges::all_of(steps_, [this](const ItemStep& step) {
     return step.kind_ != HintType::get || IsEventDone(step.event_);
   });
+}
+
+bool ComplexItem::IsReady() const {
+  return std::ranges::all_of(steps_, [this](const ItemStep& step) {
+    return step.kind_ == HintType::get || IsEventDone(step.event_);
+  });
+}
+
+void ComplexItem::TakeWhatIsFinished() {
+  if (!IsReady()) return;
+  for (ItemStep& step : steps_) {
+    if (step.kind_ == HintType::get && step.at_once_) step.Perform();
+  }
 }
 
 void ChapterItems::Init() {

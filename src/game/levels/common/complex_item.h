@@ -39,6 +39,9 @@ class ItemStep {
   ItemStep& Needs(Names events);
   // A result that is one piece of this item.
   ItemStep& PieceOf(Name item);
+  // A result that is the item itself, finished: it goes into the bar as soon as it is ready, since nothing
+  // is left to do in the view and the finished thing is what the player wants to carry.
+  ItemStep& AtOnce();
   ItemStep& HintAt(Name object);
 
   void Perform();
@@ -58,6 +61,7 @@ class ItemStep {
   std::string item_;  // The one used or given.
   std::string hint_at_;
   bool is_piece_ = false;
+  bool at_once_ = false;
   std::vector<std::string> needs_;
   Steps play_, begin_, end_;
 };
@@ -90,6 +94,9 @@ class ComplexItem : public Module {
   friend class ItemStep;
 
   bool IsEmptied() const;
+  // Whether every step but the results is done.
+  bool IsReady() const;
+  void TakeWhatIsFinished();
 
   std::deque<ItemStep> steps_;
 };

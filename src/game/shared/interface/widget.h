@@ -27,6 +27,10 @@ class Widget : public Module {
   void ShowBody(Name node, Channel channel, std::vector<Keyframe> keys, Callback end = {}) const;
   // Takes the node's input and runs the tween; it is parked once that has ended.
   void HideBody(Name node, Channel channel, std::vector<Keyframe> keys, Callback end = {}) const;
+  // Sets the text at the first of the sizes at which it is no higher than `height`: a long one is set
+  // smaller to fit its box. It keeps the last size if none fits.
+  void SetFittingText(Name node, std::string_view text_id, double height,
+                      std::initializer_list<double> sizes) const;
 
  private:
   Name root_;

@@ -105,7 +105,7 @@ class Level1Inv : public ChapterItems {
              Set("gfx_handsawhandleplus_handsaw", {prop::active = true, prop::visible = true}))
         .Refusal("aud_xx_blade", kBlade, "xx_two");
 
-    handle.Result("get_handsaw").HintAt("spr_handsawhandleplus_handsaw_hand");
+    handle.Result("get_handsaw").HintAt("spr_handsawhandleplus_handsaw_hand").AtOnce();
   }
 
   void DescribeCasket() {

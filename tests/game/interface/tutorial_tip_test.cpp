@@ -1,0 +1,50 @@
+// Where a tip stands on the screen.
+#include "game/levels/room_fixture.h"
+#include "game/rules/tutorial.h"
+#include "game/shared/saved_game.h"
+
+namespace qm {
+namespace {
+
+bool Overlap(Rect a, Rect b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+class TutorialTip : public RoomFixture, public testing::WithParamInterface<bool> {
+ protected:
+  TutorialTip() : RoomFixture({"rm_crater"}) {
+    level().saved.profile_data.see_tutorial->no = TutorialRecord::Answer::on;
+    host().display.ApplyWideLayout(GetParam());
+    Settle();
+  }
+
+  Rect Bounds(Name node) {
+    const std::optional<Rect> bounds = scene().FieldBounds(node);
+    EXPECT_TRUE(bounds) << node;
+    return bounds.value_or(Rect{});
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TutorialTip, testing::Bool(),
+                         [](const auto& layout) { return layout.param ? "Wide" : "Narrow"; });
+
+// The plane's gate and the lit tunnel's arch lie where the middle of the screen is, the pages' place.
+TEST_P(TutorialTip, StandsBesideWhatItPointsAtAndOnTheScreen) {
+  const double width = host().display.LayoutWidth();
+  const Rect screen{(kFieldWidth - width) / 2, 0, width, kFieldHeight};
+  for (const auto& [page, target] : {std::pair{2, "gzz_crater_plane"}, {12, "gmg_crater_climbdown"}}) {
+    level().tutorial().TutorialShow(page);
+    Wait(0.5);
+    const Rect box = Bounds("int_tutorial_impl");
+    EXPECT_FALSE(Overlap(box, Bounds(target))) << page;
+    EXPECT_FALSE(Overlap(box, Bounds("spr_int_tutorial_arrow_1"))) << page;
+    EXPECT_TRUE(box.x >= screen.x && box.y >= 0 && box.x + box.w <= screen.x + screen.w &&
+                box.y + box.h <= screen.h)
+        << page;
+    Press("obj_int_tutorial_buttons_left");
+    Wait(0.5);
+  }
+}
+
+}  // namespace
+}  // namespace qm

@@ -1,0 +1,94 @@
+// What the reward notifiers look like once they have slid in, in both layouts.
+#include "game/rewards/rewards_fixture.h"
+#include "game/rules/achievements.h"
+#include "game/shared/interface/interface.h"
+#include "platform/host.h"
+
+namespace qm {
+namespace {
+
+// The plate in a notifier's back picture stands this far inside the picture, and its border is so wide.
+constexpr Point kPlateMargin{14, 26};
+constexpr Point kPlateBorder{7, 7};
+
+Rect Inset(Rect rect, Point by) {
+  return {rect.x + by.x, rect.y + by.y, rect.w - 2 * by.x, rect.h - 2 * by.y};
+}
+
+bool Inside(Rect inner, Rect outer) {
+  return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+         inner.y + inner.h <= outer.y + outer.h;
+}
+
+bool Apart(Rect a, Rect b) {
+  return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
+}
+
+class NotifierLooks : public RewardsTest, public testing::WithParamInterface<bool> {
+ protected:
+  NotifierLooks() {
+    TurnTipsOff();
+    host().display.ApplyWideLayout(GetParam());
+    Settle();
+  }
+
+  Rect Bounds(Name node) {
+    const std::optional<Rect> bounds = scene().FieldBounds(node);
+    EXPECT_TRUE(bounds) << node;
+    return bounds.value_or(Rect{});
+  }
+  Rect Screen() {
+    const double width = host().display.LayoutWidth();
+    return {(kFieldWidth - width) / 2, 0, width, kFieldHeight};
+  }
+  // The plate is on the screen and the text within it, clear of the picture beside it.
+  void ExpectFits(Name back, Name text, Name picture, std::string_view what) {
+    const Rect plate = Inset(Bounds(back), kPlateMargin);
+    EXPECT_TRUE(Inside(plate, Screen())) << what;
+    EXPECT_TRUE(Inside(Bounds(text), Inset(plate, kPlateBorder))) << what;
+    EXPECT_TRUE(Apart(Bounds(text), Bounds(picture))) << what;
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NotifierLooks, testing::Bool(),
+                         [](const auto& layout) { return layout.param ? "Wide" : "Narrow"; });
+
+TEST_P(NotifierLooks, EveryAchievementsNameFitsItsPlate) {
+  for (int badge = 1; badge <= kAchievementCount; ++badge) {
+    const std::string_view name = GetNameAchiev(badge);
+    level().interface().ShowAchievements(name);
+    Wait(1.5);
+    ExpectFits("spr_int_achievements_back", "txt_int_achievements_achiev_name", "spr_int_achievements_icon",
+               name);
+    EXPECT_TRUE(Apart(Bounds("txt_int_achievements_achiev_name"), Bounds("txt_int_achievements_earned")))
+        << name;
+  }
+}
+
+TEST_P(NotifierLooks, EveryCollectibleItemsNameFitsItsPlate) {
+  for (int chapter = 1; chapter <= 4; ++chapter) {
+    for (int item = 1; item <= 3; ++item) {
+      const std::string name = Cat(chapter, "_", item);
+      level().interface().ShowItemNotifier(name);
+      Wait(1.5);
+      ExpectFits("spr_int_button_collectibles_back", "txt_int_button_collectibles_button_name",
+                 "spr_int_button_collectibles_icon", name);
+    }
+  }
+}
+
+TEST_P(NotifierLooks, TheCountersStandOnTheScreen) {
+  record().collectibles2.count = 33;
+  level().interface().ShowPieceNotifier(33);
+  level().interface().ShowMorphNotifier(27);
+  Wait(2);
+  for (const Name counter : {"int_button_collectibles2", "int_button_morph"}) {
+    const Rect plate = Inset(Bounds(Cat("spr_", counter, "_back")), kPlateMargin);
+    EXPECT_TRUE(Inside(plate, Screen())) << counter;
+    for (const Name digit : {"_num_coins_unit", "_num_coins_scores"})
+      EXPECT_TRUE(Inside(Bounds(Cat("txt_", counter, digit)), plate)) << counter << digit;
+  }
+}
+
+}  // namespace
+}  // namespace qm
