@@ -54,9 +54,9 @@ struct ProgressEntry {
   std::string choose;
   bool hint_clk = false;
 
-  // Mini-games. A timer is the fraction of a recharge still to wait.
-  double skiptimer = 0;
-  double puzzletimer = 0;
+  // Mini-games. A timer is the fraction of a recharge still to wait, from the puzzle's first showing on.
+  std::optional<double> skiptimer;
+  std::optional<double> puzzletimer;
   bool skip_clk = false;
   bool skippuzzle_clk = false;
 

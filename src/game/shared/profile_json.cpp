@@ -25,6 +25,18 @@ struct Range {
   T high;
 };
 
+// A number that may be absent has the range of the number.
+template <class T>
+struct Unwrapped {
+  using type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+  using type = T;
+};
+template <class T>
+using NumberOf = typename Unwrapped<T>::type;
+
 template <class Archive>
 void Describe(Archive& a, CustomMode& mode) {
   a.Key("skip", mode.skip);
@@ -221,7 +233,7 @@ class Writer {
   }
 
   template <class T>
-  void Number(std::string_view key, T& value, Range<T>, Form form = Form::kPlain) {
+  void Number(std::string_view key, T& value, Range<NumberOf<T>>, Form form = Form::kPlain) {
     Key(key, value, form);
   }
 
@@ -277,8 +289,9 @@ class Reader {
   }
 
   template <class T>
-  void Number(std::string_view key, T& value, Range<T> range, Form = Form::kPlain) {
-    if (const Json* json = Take(key)) value = static_cast<T>(ReadNumber(*json, range.low, range.high));
+  void Number(std::string_view key, T& value, Range<NumberOf<T>> range, Form = Form::kPlain) {
+    if (const Json* json = Take(key))
+      value = static_cast<NumberOf<T>>(ReadNumber(*json, range.low, range.high));
   }
 
   template <class T>

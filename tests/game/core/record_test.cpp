@@ -1,0 +1,33 @@
+// The saved record as JSON: the shapes that it is written in, and the older shapes that it still reads.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/shared/profile_data.h"
+
+namespace qm {
+namespace {
+
+using Json = nlohmann::json;
+
+Json Written(const ProfileData& record) { return Json::parse(ToJson(record)); }
+
+ProfileData Read(const Json& json) { return ParseProfileData(json.dump()).value(); }
+
+TEST(Record, APuzzleThatWasShownKeepsItsSkipChargeAlsoWhenItIsFull) {
+  ProfileData record;
+  record.Set(SetId::std).entries["win_escape"].skiptimer = 0;
+  record.Set(SetId::std).entries["get_pen"];
+  const Json json = Written(record);
+  const Json& set = json.at("progress").at("std");
+  EXPECT_EQ(set.at("win_escape").value("skiptimer", -1.0), 0);
+  EXPECT_FALSE(set.at("get_pen").contains("skiptimer"));
+  EXPECT_FALSE(set.at("get_pen").contains("puzzletimer"));
+
+  const ProfileData again = Read(json);
+  EXPECT_EQ(again.Set(SetId::std).Find("win_escape")->skiptimer, 0);
+  EXPECT_FALSE(again.Set(SetId::std).Find("get_pen")->skiptimer);
+}
+
+}  // namespace
+}  // namespace qm
