@@ -101,6 +101,22 @@ void Describe(Archive& a, SetCommon& common) {
 }
 
 template <class Archive>
+void Describe(Archive& a, MysteryRoomRecord::Current& current) {
+  a.Key("mg", current.mg);
+  a.Key("ho", current.ho);
+}
+
+template <class Archive>
+void Describe(Archive& a, MysteryRoomRecord& room) {
+  // Older builds kept the two numbers beside the others.
+  a.Former("current_mg", room.current.mg);
+  a.Former("current_ho", room.current.ho);
+  a.Key("type", room.type);
+  a.Key("current", room.current);
+  a.Key("state", room.state);
+}
+
+template <class Archive>
 void Describe(Archive& a, ProgressSet& set) {
   a.Key("common", set.common);
   a.Key("difficult", set.difficult, Form::kSparse);
@@ -238,6 +254,9 @@ class Writer {
   }
 
   template <class T>
+  void Former(std::string_view /*key*/, T& /*value*/) {}
+
+  template <class T>
   void OtherKeys(NameMap<T>& map) {
     for (auto& [key, value] : map) Key(key, value);
   }
@@ -292,6 +311,12 @@ class Reader {
   void Number(std::string_view key, T& value, Range<NumberOf<T>> range, Form = Form::kPlain) {
     if (const Json* json = Take(key))
       value = static_cast<NumberOf<T>>(ReadNumber(*json, range.low, range.high));
+  }
+
+  // A key that is read from older records, and no longer written.
+  template <class T>
+  void Former(std::string_view key, T& value) {
+    Key(key, value);
   }
 
   template <class T>

@@ -29,5 +29,14 @@ TEST(Record, APuzzleThatWasShownKeepsItsSkipChargeAlsoWhenItIsFull) {
   EXPECT_FALSE(again.Set(SetId::std).Find("get_pen")->skiptimer);
 }
 
+TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {
+  Json older = Written(ProfileData());
+  older["progress"]["scr"]["mysteryroom"] = {
+      {"type", "ho"}, {"current_mg", 13}, {"current_ho", 2}, {"state", {"mg_escape_scr"}}};
+  const Json expected = {{"type", "ho"}, {"current", {{"mg", 13}, {"ho", 2}}}, {"state", {"mg_escape_scr"}}};
+  EXPECT_EQ(Written(Read(older))["progress"]["scr"]["mysteryroom"], expected);
+  EXPECT_FALSE(Written(ProfileData())["progress"]["std"].contains("mysteryroom"));
+}
+
 }  // namespace
 }  // namespace qm

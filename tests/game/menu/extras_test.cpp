@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/interface/interface.h"
@@ -157,6 +158,8 @@ TEST(MysteryRoom, StartsAReplayAndMakesWonOnesPlayableAgain) {
     player.Set(SetId::scr).entries[puzzle].fields.Set("state", 3);
   player.Set(SetId::scr).entries["win_escape_scr"].done = true;
   player.Use({"menu_but_extra", "btn_extra_secretroom", "obj_mysteryroom_button_arrow_down"});
+  nlohmann::json stored = nlohmann::json::parse(ToJson(player.Record()));
+  EXPECT_EQ(stored["progress"]["scr"]["mysteryroom"]["current"], nlohmann::json({{"mg", 13}, {"ho", 1}}));
   EXPECT_TRUE(player.Set(SetId::scr).entries["win_escape_scr"].fields.values().empty());
   EXPECT_FALSE(player.Set(SetId::scr).entries["win_climbdown_scr"].fields.values().empty());
   EXPECT_EQ(player.scene().Props("txt_mysteryroom_button_count").param0, "13");
