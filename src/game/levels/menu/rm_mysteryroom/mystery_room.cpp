@@ -45,7 +45,6 @@ class MysteryRoom : public MenuRoom {
   }
 
   void PreOpen() override {
-    if (!Replays().mysteryroom) Replays().mysteryroom.emplace();
     CheckForWinnings();
     SetCurrentState(Shown(), Current(Shown()));
   }
@@ -67,8 +66,11 @@ class MysteryRoom : public MenuRoom {
   }
 
   ProgressSet& Replays() const { return profile_data.Set(SetId::scr); }
-  // There from the first PreOpen on.
-  MysteryRoomRecord& Selector() const { return Replays().mysteryroom.value(); }
+  // Made at the first entry.
+  MysteryRoomRecord& Selector() const {
+    std::optional<MysteryRoomRecord>& record = Replays().mysteryroom;
+    return record ? *record : record.emplace();
+  }
   const ReplayList& Shown() const { return Selector().type == kSearches.type ? kSearches : kPuzzles; }
   int Current(const ReplayList& list) const {
     return std::clamp(Selector().current.*list.current, 1, list.size());
