@@ -340,6 +340,12 @@ class Reader {
         fields.Set(key, ReadList<int>(json));
       } else if (IsListOf(json, &Json::is_string)) {
         fields.Set(key, ReadList<std::string>(json));
+      } else if (IsListOf(json, &Json::is_boolean)) {
+        fields.Set(key, json.get<std::vector<bool>>());
+      } else if (IsListOf(json, &Json::is_array) &&
+                 std::all_of(json.begin(), json.end(),
+                             [](const Json& row) { return IsListOf(row, &Json::is_boolean); })) {
+        fields.Set(key, json.get<Fields::FlagRows>());
       }
     }
   }

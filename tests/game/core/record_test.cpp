@@ -29,6 +29,15 @@ TEST(Record, APuzzleThatWasShownKeepsItsSkipChargeAlsoWhenItIsFull) {
   EXPECT_FALSE(again.Set(SetId::std).Find("get_pen")->skiptimer);
 }
 
+TEST(Record, APuzzlesListsOfFlagsAreReadBackAsTheyWereWritten) {
+  ProfileData record;
+  Fields& fields = record.Set(SetId::std).entries["win_climbdown"].fields;
+  fields.Set("items", Fields::FlagRows{{true, false, false}, {false, false}, {true, true, true}});
+  fields.Set("win", std::vector<bool>{true, false, false});
+  fields.Set("state", std::vector<int>{});
+  EXPECT_EQ(Read(Written(record)).Set(SetId::std).Find("win_climbdown")->fields.values(), fields.values());
+}
+
 TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {
   Json older = Written(ProfileData());
   older["progress"]["scr"]["mysteryroom"] = {
