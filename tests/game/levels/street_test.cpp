@@ -79,8 +79,11 @@ TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {
   Turn(2, 6);  // Past the second mark and the third.
   EXPECT_FALSE(IsLit(1) || IsLit(2) || IsLit(3));
   Turn(2, 1);
+  const double turned = scene().Props("spr_mailbox_circle").ang;
   Reopen("gzz_street_mailbox");
   EXPECT_TRUE(IsLit(1));
+  EXPECT_EQ(scene().Props("spr_mailbox_circle").ang, turned);
+  EXPECT_EQ(Record().CurrentSet().entries.at("win_mailbox").fields.Number("state", 0, 7), turned);
   Turn(1, 5);
   Turn(2, 3);
   ASSERT_TRUE(IsDone("win_mailbox"));

@@ -47,8 +47,7 @@ void MailboxDial::Restore() {
   const auto count = saved.Int("count", 1, kMarks);
   const bool sound = angle && count;
   count_ = sound ? *count : 1;
-  // An angle between two stops would never bring a mark under the window.
-  SafeSetState(sound ? std::round(*angle / kStepRadians) * kStepRadians : 0);
+  SafeSetState(sound ? *angle : 0);
   ShowLamps();
 }
 
