@@ -50,6 +50,10 @@ class Street : public RoomFixture {
 };
 
 TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndReloads) {
+  const auto saved_hits = [&] {
+    return Record().CurrentSet().entries.at("win_dron").fields.Int("states", 0, 2);
+  };
+  EXPECT_EQ(saved_hits(), 0);
   EXPECT_FALSE(CanPress("gzz_street_mailbox"));
   Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
   ShootWithMarkerBetween(-25, 25);
@@ -60,6 +64,7 @@ TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndR
   EXPECT_EQ(Hits(), 1);
   ShootWithMarkerBetween(-25, 25);
   EXPECT_EQ(Hits(), 2);
+  EXPECT_EQ(saved_hits(), 2);
 
   Wait(120);  // The skip button recharges.
   Do("obj_int_button_skip_impl");
