@@ -49,7 +49,7 @@ class Story : public HiddenObjectScene {
   int task_count() const { return entry().fields.Int("task_count", 0, kTaskCount).value_or(FoundCount()); }
   // From 1; one past the stages once only the last task is left.
   int stage() const { return 1 + task_count() / 2; }
-  void Count(int finds) const {
+  void Count(int finds) {
     entry().fields.Set("task_count", finds);
     entry().fields.Set("stage", 1 + finds / 2);
   }

@@ -86,7 +86,7 @@ void MailboxDial::SafeWinAnim() {
 }
 
 // The marks light in their order, so the flags follow from the count.
-void MailboxDial::StoreLitMarks() const {
+void MailboxDial::StoreLitMarks() {
   std::vector<bool> lit;
   for (int mark = 1; mark <= kMarks; ++mark) lit.push_back(mark < count_);
   Entry(kEvent).fields.Set("win", std::move(lit));
