@@ -82,8 +82,9 @@ bool Achievements::IsEarned(std::string_view name) const {
 }
 
 void Achievements::Count(Counter counter) {
-  if (profile_data.currentprogress == SetId::scr) return;
   const int value = ++(profile_data.achievements.count.*counter);
+  if (profile_data.currentprogress == SetId::scr) return;
+  // Passed thresholds count too, so that what replays have counted is awarded at the next win of the story.
   for (const Achievement& row : LIST) {
     if (row.counter == counter && value >= row.threshold) GiveAchiev(row.name);
   }

@@ -23,7 +23,7 @@ class Achievements : public Module {
   void Init() override;
 
   bool IsEarned(std::string_view name) const;
-  // Raises the counter and awards what it has reached. Replays count for nothing.
+  // Raises the counter and awards what it has reached. Replays are counted, and award nothing.
   void Count(Counter counter);
   void CountHardMode(GameMode mode);
 

@@ -30,8 +30,8 @@ bool MiniGames::MiniGameShow(Name given) {
   interface().ButtonResetShow();
   interface().ButtonSkipShow();
   hud_actions().ButtonInfo_Show();
-  interface().ButtonSkipReload(entry.skiptimer);
-  if (HasPuzzleHelp(name)) interface().PuzzleHelpReload(entry.puzzletimer);
+  interface().ButtonSkipReload(entry.skiptimer.value_or(0));
+  if (HasPuzzleHelp(name)) interface().PuzzleHelpReload(entry.puzzletimer.value_or(0));
   return first;
 }
 

@@ -32,7 +32,7 @@ struct PlaceInfo {
 
   // A replay mounts its original's scene, with the first stem of every node name replaced by the second.
   std::optional<std::pair<std::string, std::string>> rename;
-  // Wipes a replay's own saved state, with no scene at hand.
+  // Puts a replay's own saved state back to its start, with no scene at hand.
   std::function<void(ProgressEntry&)> reset_record;
 };
 

@@ -42,6 +42,20 @@ std::optional<std::vector<std::string>> Fields::Texts(std::string_view key) cons
   return Get<std::vector<std::string>>(key);
 }
 
+std::optional<std::vector<bool>> Fields::Flags(std::string_view key, std::size_t count) const {
+  if (auto flags = Get<std::vector<bool>>(key)) return flags->size() == count ? flags : std::nullopt;
+  const auto numbers = Ints(key, 0, 1, count);
+  if (!numbers) return {};
+  return std::vector<bool>(numbers->begin(), numbers->end());
+}
+
+std::optional<Fields::FlagRows> Fields::FlagLists(std::string_view key,
+                                                  std::span<const std::size_t> sizes) const {
+  auto rows = Get<FlagRows>(key);
+  if (!rows || !std::ranges::equal(*rows, sizes, {}, &std::vector<bool>::size)) return {};
+  return rows;
+}
+
 void Fields::Set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -16,7 +17,10 @@ using NameMap = std::map<std::string, T, std::less<>>;
 
 class Fields {
  public:
-  using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>>;
+  // Lists of flags, one to a part of the puzzle.
+  using FlagRows = std::vector<std::vector<bool>>;
+  using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
+                             std::vector<bool>, FlagRows>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -26,6 +30,10 @@ class Fields {
   std::optional<std::vector<int>> Ints(std::string_view key, int low, int high,
                                        std::optional<std::size_t> count = {}) const;
   std::optional<std::vector<std::string>> Texts(std::string_view key) const;
+  // Exactly `count` flags. Older saves kept them as 0 and 1, which read the same.
+  std::optional<std::vector<bool>> Flags(std::string_view key, std::size_t count) const;
+  // As many lists as `sizes` has, each of its size.
+  std::optional<FlagRows> FlagLists(std::string_view key, std::span<const std::size_t> sizes) const;
 
   void Set(std::string_view key, Value value);
   void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }

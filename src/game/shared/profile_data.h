@@ -54,9 +54,9 @@ struct ProgressEntry {
   std::string choose;
   bool hint_clk = false;
 
-  // Mini-games. A timer is the fraction of a recharge still to wait.
-  double skiptimer = 0;
-  double puzzletimer = 0;
+  // Mini-games. A timer is the fraction of a recharge still to wait, from the puzzle's first showing on.
+  std::optional<double> skiptimer;
+  std::optional<double> puzzletimer;
   bool skip_clk = false;
   bool skippuzzle_clk = false;
 
@@ -79,6 +79,18 @@ struct SetCommon {
   Diary diary;
 };
 
+// The replay selector's place.
+struct MysteryRoomRecord {
+  struct Current {
+    int mg = 1;  // The entry shown in each list, from 1.
+    int ho = 1;
+  };
+
+  std::string type = "mg";  // The list shown: "mg" or "ho".
+  Current current;
+  std::vector<std::string> state;  // The replays found won, each once.
+};
+
 struct ProgressSet {
   explicit ProgressSet(SetId id) { common.chapter = FirstChapter(id); }
 
@@ -88,8 +100,8 @@ struct ProgressSet {
 
   SetCommon common;
   NameMap<ProgressEntry> entries;
-  NameMap<std::string> difficult;  // The difficulty toggle's choice, by event.
-  Fields mysteryroom;              // The replay selector; only in the set "scr".
+  NameMap<std::string> difficult;                // The difficulty toggle's choice, by event.
+  std::optional<MysteryRoomRecord> mysteryroom;  // Only in the set "scr", once the selector has been shown.
 };
 
 struct AchievementCounts {

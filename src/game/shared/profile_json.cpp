@@ -25,6 +25,18 @@ struct Range {
   T high;
 };
 
+// A number that may be absent has the range of the number.
+template <class T>
+struct Unwrapped {
+  using type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+  using type = T;
+};
+template <class T>
+using NumberOf = typename Unwrapped<T>::type;
+
 template <class Archive>
 void Describe(Archive& a, CustomMode& mode) {
   a.Key("skip", mode.skip);
@@ -86,6 +98,22 @@ void Describe(Archive& a, SetCommon& common) {
   a.Key("currentroom", common.currentroom, Form::kSparse);
   a.Number("hinttimer", common.hinttimer, {0, 1});
   a.Key("diary", common.diary);
+}
+
+template <class Archive>
+void Describe(Archive& a, MysteryRoomRecord::Current& current) {
+  a.Key("mg", current.mg);
+  a.Key("ho", current.ho);
+}
+
+template <class Archive>
+void Describe(Archive& a, MysteryRoomRecord& room) {
+  // Older builds kept the two numbers beside the others.
+  a.Former("current_mg", room.current.mg);
+  a.Former("current_ho", room.current.ho);
+  a.Key("type", room.type);
+  a.Key("current", room.current);
+  a.Key("state", room.state);
 }
 
 template <class Archive>
@@ -221,9 +249,12 @@ class Writer {
   }
 
   template <class T>
-  void Number(std::string_view key, T& value, Range<T>, Form form = Form::kPlain) {
+  void Number(std::string_view key, T& value, Range<NumberOf<T>>, Form form = Form::kPlain) {
     Key(key, value, form);
   }
+
+  template <class T>
+  void Former(std::string_view /*key*/, T& /*value*/) {}
 
   template <class T>
   void OtherKeys(NameMap<T>& map) {
@@ -277,8 +308,15 @@ class Reader {
   }
 
   template <class T>
-  void Number(std::string_view key, T& value, Range<T> range, Form = Form::kPlain) {
-    if (const Json* json = Take(key)) value = static_cast<T>(ReadNumber(*json, range.low, range.high));
+  void Number(std::string_view key, T& value, Range<NumberOf<T>> range, Form = Form::kPlain) {
+    if (const Json* json = Take(key))
+      value = static_cast<NumberOf<T>>(ReadNumber(*json, range.low, range.high));
+  }
+
+  // A key that is read from older records, and no longer written.
+  template <class T>
+  void Former(std::string_view key, T& value) {
+    Key(key, value);
   }
 
   template <class T>
@@ -302,6 +340,12 @@ class Reader {
         fields.Set(key, ReadList<int>(json));
       } else if (IsListOf(json, &Json::is_string)) {
         fields.Set(key, ReadList<std::string>(json));
+      } else if (IsListOf(json, &Json::is_boolean)) {
+        fields.Set(key, json.get<std::vector<bool>>());
+      } else if (IsListOf(json, &Json::is_array) &&
+                 std::all_of(json.begin(), json.end(),
+                             [](const Json& row) { return IsListOf(row, &Json::is_boolean); })) {
+        fields.Set(key, json.get<Fields::FlagRows>());
       }
     }
   }

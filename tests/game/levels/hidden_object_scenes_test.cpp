@@ -164,13 +164,25 @@ TEST(KioskSearch, AGameSavedDuringAFlightCountsThatFind) {
     EXPECT_FALSE(player.CanPress(Cat("spr_inkiosk_task_", hidden))) << hidden;
 }
 
-TEST(AlbumSearch, AStageNeedsBothOfItsThings) {
+TEST(AlbumSearch, AStageNeedsBothOfItsThingsAndTheRecordCountsThem) {
   Searcher player(kAlbum);
+  const auto counted = [&] {
+    const Fields& saved = player.Story().fields;
+    return std::pair{saved.Int("task_count", 0, 13).value_or(-1), saved.Int("stage", 1, 7).value_or(-1)};
+  };
+  EXPECT_EQ(counted(), std::pair(0, 1));
   player.Do("spr_story_heal");
+  EXPECT_EQ(counted(), std::pair(1, 1));
   EXPECT_FALSE(player.CanPress("spr_story_sign"));
   player.Do("spr_story_ironrock");
+  EXPECT_EQ(counted(), std::pair(2, 2));
   EXPECT_TRUE(player.CanPress("spr_story_sign"));
   EXPECT_EQ(player.scene().Props("txt_story_task").text, "str_story_2");
+
+  // Older records went by their finds alone.
+  player.level().saved.profile_data.Set(SetId::std).entries["win_story"].fields.Clear();
+  player.Do("spr_story_sign");
+  EXPECT_EQ(counted(), std::pair(3, 2));
 }
 
 TEST(ShopSearch, AFindClosesItsGapAndBringsTheNextPartIntoReach) {

@@ -1,6 +1,8 @@
 // The cliff and the drains: their rules, and both played by pointer in the story and as replays.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/levels/level1/mg_climbdown/cliff.h"
 #include "game/levels/level1/mg_escape/drains.h"
 #include "game/shared/common.h"
@@ -168,8 +170,39 @@ TEST(Cliff, ASaveThatCannotBePlayedOnIsNotTrusted) {
   EXPECT_EQ(Cliff::Load(saved).selection(), (Cliff::Sign{5, 1}));
   saved.Set("current_item", std::vector{5, 2});
   EXPECT_FALSE(Cliff::Load(saved).selection());
-  saved.Set("items_2", std::vector{1, 1});
+  saved.Set("items", Fields::FlagRows{{false, false, false}, {true, true}, {true, true, true}});
   EXPECT_EQ(Cliff::Load(saved).level(), Cliff::kTop);
+}
+
+TEST(Cliff, ReadsTheListOfNumbersThatOlderSavesKeptForEachLevel) {
+  Fields saved;
+  saved.Set("game", 2);
+  for (const auto& [level, gone] : {std::pair{1, std::vector{0, 0, 0}}, {2, {1, 0}}, {3, {1, 1, 1}}})
+    saved.Set(Cat("items_", level), gone);
+  const Cliff cliff = Cliff::Load(saved);
+  EXPECT_EQ(cliff.level(), 2);
+  EXPECT_TRUE(cliff.IsGone(2, 1) && cliff.IsGone(3, 3));
+  EXPECT_FALSE(cliff.IsGone(2, 2) || cliff.IsGone(1, 1));
+  cliff.Store(saved);
+  EXPECT_FALSE(saved.Ints("items_2", 0, 1));
+  EXPECT_EQ(Cliff::Load(saved).level(), 2);
+}
+
+TEST(Cliff, IsSavedFromTheFirstEntryOnWithOneListOfFlagsForEachLevel) {
+  Puzzler player(kCliff, LevelId::level1);
+  const auto saved = [&] {
+    return nlohmann::json::parse(ToJson(player.Record()))["progress"]["std"]["win_climbdown"];
+  };
+  const auto flags = [](std::string_view text) { return nlohmann::json::parse(text); };
+  EXPECT_EQ(saved()["game"], 3);
+  EXPECT_EQ(saved()["items"], flags("[[false, false, false], [false, false], [false, false, false]]"));
+  player.PlayOpening();
+  const nlohmann::json after = saved();
+  EXPECT_EQ(after.value("game", 0), 2);
+  EXPECT_EQ(after.value("items", nlohmann::json()),
+            flags("[[false, false, false], [false, false], [true, true, true]]"));
+  EXPECT_EQ(after.value("current_item", nlohmann::json()), flags("[4, 1]"));
+  EXPECT_FALSE(after.contains("items_3"));
 }
 
 TEST(Drains, EveryPassageRunsTheWayItsArrowPointsAndCanBeWalkedBack) {

@@ -46,9 +46,14 @@ class Street : public RoomFixture {
     while (steps-- > 0) Do(Cat("obj_mailbox_circle_", arrow));
   }
   bool IsLit(int mark) { return scene().Props(Cat("spr_mailbox_circle_ind_", mark)).pos_x < 0; }
+  const Fields& Dial() { return Record().CurrentSet().entries.at("win_mailbox").fields; }
 };
 
 TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndReloads) {
+  const auto saved_hits = [&] {
+    return Record().CurrentSet().entries.at("win_dron").fields.Int("states", 0, 2);
+  };
+  EXPECT_EQ(saved_hits(), 0);
   EXPECT_FALSE(CanPress("gzz_street_mailbox"));
   Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
   ShootWithMarkerBetween(-25, 25);
@@ -59,6 +64,7 @@ TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndR
   EXPECT_EQ(Hits(), 1);
   ShootWithMarkerBetween(-25, 25);
   EXPECT_EQ(Hits(), 2);
+  EXPECT_EQ(saved_hits(), 2);
 
   Wait(120);  // The skip button recharges.
   Do("obj_int_button_skip_impl");
@@ -73,17 +79,24 @@ TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {
   Use("inv_awl", "obj_scooter_use_awl");
   SolveSmallSearch(*this);
   Reopen("gzz_street_mailbox");
+  EXPECT_EQ(Dial().Flags("win", 3), std::vector<bool>(3));
+  EXPECT_EQ(Dial().Int("count", 1, 3), 1);
   Drop("inv_mailboxdisc", "obj_mailbox_use_mailboxdisc");
   Use("inv_trinketwithnumbers", "obj_mailbox_use_trinketwithnumbers");
 
   Turn(2, 6);  // Past the second mark and the third.
   EXPECT_FALSE(IsLit(1) || IsLit(2) || IsLit(3));
   Turn(2, 1);
+  const double turned = scene().Props("spr_mailbox_circle").ang;
   Reopen("gzz_street_mailbox");
   EXPECT_TRUE(IsLit(1));
+  EXPECT_EQ(Dial().Flags("win", 3), (std::vector<bool>{true, false, false}));
+  EXPECT_EQ(scene().Props("spr_mailbox_circle").ang, turned);
+  EXPECT_EQ(Dial().Number("state", 0, 7), turned);
   Turn(1, 5);
   Turn(2, 3);
   ASSERT_TRUE(IsDone("win_mailbox"));
+  EXPECT_EQ(Dial().Flags("win", 3), std::vector<bool>(3, true));
 
   EXPECT_EQ(level().hints().Find("get_photofragment33")->get_obj, "spr_mailbox_note");
   Do("spr_mailbox_note");

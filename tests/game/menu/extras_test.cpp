@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/interface/interface.h"
@@ -153,12 +154,28 @@ TEST(MysteryRoom, StartsAReplayAndMakesWonOnesPlayableAgain) {
   catalog.places.erase("mg_tracingext_scr");
   Guest player({}, catalog);
   player.Set(SetId::ext).common.gamewin = true;
-  for (const char* puzzle : {"win_escape_scr", "win_climbdown_scr"})
-    player.Set(SetId::scr).entries[puzzle].fields.Set("state", 3);
-  player.Set(SetId::scr).entries["win_escape_scr"].done = true;
+  ProgressSet& replays = player.Set(SetId::scr);
+  for (const char* puzzle : {"win_escape_scr", "win_climbdown_scr", "win_makingshininglampbase_scr"}) {
+    replays.entries[puzzle].fields.Set("state", 3);
+    replays.entries[puzzle].done = true;
+  }
+  replays.entries["win_climbdown_scr"].fields.Set("game", 1);
+  replays.entries["win_climbdown_scr"].fields.Set("current_item", std::vector{1, 2});
+  replays.entries["win_makingshininglampbase_scr"].fields.Set("use_root", true);
+  replays.entries["win_makingshininglampbase_scr"].time_passing = 12;
+  replays.entries["win_oldclock_scr"].fields.Set("state", 3);
   player.Use({"menu_but_extra", "btn_extra_secretroom", "obj_mysteryroom_button_arrow_down"});
-  EXPECT_TRUE(player.Set(SetId::scr).entries["win_escape_scr"].fields.values().empty());
-  EXPECT_FALSE(player.Set(SetId::scr).entries["win_climbdown_scr"].fields.values().empty());
+  nlohmann::json stored = nlohmann::json::parse(ToJson(player.Record()));
+  EXPECT_EQ(stored["progress"]["scr"]["mysteryroom"]["current"], nlohmann::json({{"mg", 13}, {"ho", 1}}));
+  // Each won game is back at its start, and the rest of its record stays.
+  EXPECT_EQ(replays.entries["win_escape_scr"].fields.Int("state", 1, 42), 20);
+  EXPECT_EQ(replays.entries["win_climbdown_scr"].fields.Int("game", 1, 3), 3);
+  EXPECT_FALSE(replays.entries["win_climbdown_scr"].fields.Ints("current_item", 1, 7));
+  EXPECT_EQ(replays.entries["win_makingshininglampbase_scr"].fields.Flag("use_root"), false);
+  EXPECT_EQ(replays.entries["win_makingshininglampbase_scr"].fields.Int("current", 0, 6), 0);
+  EXPECT_EQ(replays.entries["win_makingshininglampbase_scr"].time_passing, 12);
+  EXPECT_FALSE(replays.entries["win_climbdown_scr"].done || replays.entries["win_climbdown_scr"].start);
+  EXPECT_EQ(replays.entries["win_oldclock_scr"].fields.Int("state", 0, 9), 3) << "not won";
   EXPECT_EQ(player.scene().Props("txt_mysteryroom_button_count").param0, "13");
   EXPECT_FALSE(player.CanPress("obj_mysteryroom_button_play"));
 

@@ -45,22 +45,26 @@ TEST_F(AchievementsTest, ScenesWonWithAHintStillCountForTheTimes) {
   EXPECT_THAT(Earned(), UnorderedElementsAre("ho_three_1", "ho_one_min", "ho_ten_min"));
 }
 
-TEST_F(AchievementsTest, OnlyPuzzlesOfTheStoryWonWithoutSkippingCount) {
+TEST_F(AchievementsTest, PuzzlesWonWithoutSkippingCountAndReplaysAwardAtTheNextWinOfTheStory) {
   entry().skip_clk = true;
   WinPuzzle(10);
   entry().skip_clk = false;
-  rules().PassingMgStart();
+  record().Set(SetId::scr).entries["win_attic"] = {};
   record().currentprogress = SetId::scr;
-  rules().Count(&AchievementCounts::win_mg);
+  WinPuzzle(30);
+  WinPuzzle(90);
   record().currentprogress = SetId::std;
-  EXPECT_EQ(Record().achievements.count.win_mg, 0);
+  EXPECT_EQ(Record().achievements.count.win_mg, 2);
+  EXPECT_EQ(Record().achievements.count.win_mg_one_min, 1);
+  EXPECT_THAT(Earned(), IsEmpty());
 
+  entry().time_passing = 10;
+  rules().PassingMgStart();
   Wait(51);  // On top of the ten seconds that were saved.
   rules().PassingMgWin();
-  EXPECT_THAT(Earned(), UnorderedElementsAre("not_skip_mg_5"));
+  EXPECT_THAT(Earned(), UnorderedElementsAre("not_skip_mg_5", "not_skip_mg_1"));
   WinPuzzle(60);
-  WinPuzzle(90);
-  EXPECT_THAT(Earned(), UnorderedElementsAre("not_skip_mg_5", "mg_one_min_1", "not_skip_mg_1"));
+  EXPECT_THAT(Earned(), UnorderedElementsAre("not_skip_mg_5", "not_skip_mg_1", "mg_one_min_1"));
 }
 
 TEST_F(AchievementsTest, QuickPicksGoByTheLastFindsAndTheStopwatchSurvivesARestart) {

@@ -74,9 +74,10 @@ void MiniGameScene::Win() {
   }
 }
 
-void AddMiniGame(Catalog& catalog, LevelId chapter, Name base, MakeReplayablePlace make) {
-  AddWithReplay(catalog, chapter, "mg_", base, make).reset_record = [](ProgressEntry& entry) {
-    entry.fields.Clear();
+void AddMiniGame(Catalog& catalog, LevelId chapter, Name base, MakeReplayablePlace make,
+                 WriteStartState start) {
+  AddWithReplay(catalog, chapter, "mg_", base, make).reset_record = [start](ProgressEntry& entry) {
+    start(entry.fields);
   };
 }
 

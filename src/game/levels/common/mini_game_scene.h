@@ -54,7 +54,11 @@ class MiniGameScene : public ReplayablePlace {
   Facts facts_;
 };
 
+// Writes a game's start state into its saved fields, with no scene at hand.
+using WriteStartState = void (*)(Fields& saved);
+
 // Enters "mg_<base>" of this chapter in the catalog, and its replay.
-void AddMiniGame(Catalog& catalog, LevelId chapter, Name base, MakeReplayablePlace make);
+void AddMiniGame(Catalog& catalog, LevelId chapter, Name base, MakeReplayablePlace make,
+                 WriteStartState start);
 
 }  // namespace qm

@@ -10,9 +10,9 @@ namespace qm {
 void AddLevel1(Catalog& catalog) {
   catalog.AddPlace(LevelId::level1, "level1_inv", MakeLevel1Inv);
   catalog.AddPlace(LevelId::level1, "rm_crater", MakeCrater);
-  AddMiniGame(catalog, LevelId::level1, "climbdown", MakeClimbDown);
-  AddMiniGame(catalog, LevelId::level1, "escape", MakeEscape);
-  AddMiniGame(catalog, LevelId::level1, "makingshininglampbase", MakeLampBase);
+  AddMiniGame(catalog, LevelId::level1, "climbdown", MakeClimbDown, WriteClimbDownStart);
+  AddMiniGame(catalog, LevelId::level1, "escape", MakeEscape, WriteEscapeStart);
+  AddMiniGame(catalog, LevelId::level1, "makingshininglampbase", MakeLampBase, WriteLampBaseStart);
   catalog.AddPlace(LevelId::level1, "rm_mainstreet", MakeMainStreet);
   catalog.AddPlace(LevelId::level1, "rm_cellar", MakeCellar);
   catalog.AddPlace(LevelId::level1, "rm_yard", MakeYard);

@@ -9,4 +9,8 @@ std::unique_ptr<Place> MakeClimbDown(Level& level, Variant variant);
 std::unique_ptr<Place> MakeEscape(Level& level, Variant variant);
 std::unique_ptr<Place> MakeLampBase(Level& level, Variant variant);
 
+void WriteClimbDownStart(Fields& saved);
+void WriteEscapeStart(Fields& saved);
+void WriteLampBaseStart(Fields& saved);
+
 }  // namespace qm

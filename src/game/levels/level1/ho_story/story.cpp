@@ -14,6 +14,7 @@ using namespace steps;
 constexpr Name kStages[][2] = {{"ironrock", "heal"}, {"microscop", "sign"}, {"grave", "fall"},
                                {"mayor", "mask"},    {"robot", "question"}, {"map", "plaid"}};
 constexpr int kStageCount = std::ssize(kStages);
+constexpr int kTaskCount = 2 * kStageCount + 1;
 constexpr int kSecondPageStage = 4;
 constexpr Name kMap = "map";
 constexpr Name kLastTask = "lasttask";
@@ -29,7 +30,10 @@ class Story : public HiddenObjectScene {
  private:
   void BindHandlers() override;
   TaskList Tasks() const override;
-  void OnFirstOpening() override { hidden_objects().SetMarkedTask(id(), kMap); }
+  void OnFirstOpening() override {
+    hidden_objects().SetMarkedTask(id(), kMap);
+    Count(0);
+  }
   void Restore() override;
   void OnEnter() override { ShowTask(); }
   void OnLeave() override { audio().StopAllVoc(); }
@@ -41,8 +45,14 @@ class Story : public HiddenObjectScene {
   void ShowSecondPage();
   void ClkOverMap();
 
+  // Older records have only their finds.
+  int task_count() const { return entry().fields.Int("task_count", 0, kTaskCount).value_or(FoundCount()); }
   // From 1; one past the stages once only the last task is left.
-  int stage() const { return 1 + FoundCount() / 2; }
+  int stage() const { return 1 + task_count() / 2; }
+  void Count(int finds) {
+    entry().fields.Set("task_count", finds);
+    entry().fields.Set("stage", 1 + finds / 2);
+  }
 
   const std::string text_ = Node("txt", "task");
   const std::string first_page_ = Node("obj", "back_1");
@@ -79,6 +89,7 @@ void Story::Restore() {
 
 void Story::TaskComplete(Name task) {
   const int before = stage();
+  Count(task_count() + 1);
   Find(task);
   if (stage() == before) return;
   if (stage() != kSecondPageStage) return ShowTask();

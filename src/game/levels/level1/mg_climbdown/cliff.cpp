@@ -7,11 +7,23 @@
 namespace qm {
 namespace {
 
-constexpr std::array kItemsCount{3, 2, 3};  // Pairs, the bottom level first.
+constexpr std::array<std::size_t, Cliff::kTop> kItemsCount{3, 2, 3};  // Pairs, the bottom level first.
+
+// Older saves kept a list of 0 and 1 for each level.
+std::optional<Fields::FlagRows> ItemsOf(const Fields& saved) {
+  if (auto items = saved.FlagLists("items", kItemsCount)) return items;
+  Fields::FlagRows items;
+  for (int level = Cliff::kBottom; level <= Cliff::kTop; ++level) {
+    auto gone = saved.Flags(Cat("items_", level), Cliff::Pairs(level));
+    if (!gone) return {};
+    items.push_back(std::move(*gone));
+  }
+  return items;
+}
 
 }  // namespace
 
-int Cliff::Pairs(int level) { return kItemsCount.at(level - 1); }
+int Cliff::Pairs(int level) { return static_cast<int>(kItemsCount.at(level - 1)); }
 
 std::vector<Cliff::Sign> Cliff::Signs(int level) {
   std::vector<Sign> signs;
@@ -25,12 +37,13 @@ std::vector<Cliff::Sign> Cliff::Signs(int level) {
 Cliff Cliff::Load(const Fields& saved) {
   Cliff cliff;
   cliff.game_ = saved.Int("game", kBottom, kTop).value_or(kTop);
-  for (int level = kBottom; level <= kTop; ++level) {
-    const auto gone = saved.Ints(Cat("items_", level), 0, 1, Pairs(level));
+  auto items = ItemsOf(saved);
+  if (!items) return {};
+  for (int level = kBottom; level <= cliff.game_; ++level) {
     // A level that is still to be climbed must have a pair left.
-    if (!gone || (level <= cliff.game_ && std::ranges::count(*gone, 0) == 0)) return {};
-    cliff.items_.at(level - 1) = *gone;
+    if (std::ranges::count(items->at(level - 1), false) == 0) return {};
   }
+  cliff.items_ = std::move(*items);
   if (const auto item = saved.Ints("current_item", 1, kSignsPerLevel, 2)) {
     const Sign sign{item->front(), item->back()};
     if (std::ranges::count(Signs(cliff.game_), sign) > 0 && !cliff.IsGone(cliff.game_, sign.number))
@@ -41,7 +54,8 @@ Cliff Cliff::Load(const Fields& saved) {
 
 void Cliff::Store(Fields& saved) const {
   saved.Set("game", game_);
-  for (int level = kBottom; level <= kTop; ++level) saved.Set(Cat("items_", level), items_.at(level - 1));
+  saved.Set("items", items_);
+  for (int level = kBottom; level <= kTop; ++level) saved.Erase(Cat("items_", level));
   if (current_item_) {
     saved.Set("current_item", std::vector{current_item_->number, current_item_->side});
   } else {
@@ -50,10 +64,10 @@ void Cliff::Store(Fields& saved) const {
 }
 
 bool Cliff::IsGone(int level, int number) const {
-  return number <= Pairs(level) && items_.at(level - 1).at(number - 1) != 0;
+  return number <= Pairs(level) && items_.at(level - 1).at(number - 1);
 }
 
-bool Cliff::IsAllClick() const { return std::ranges::count(items_.at(game_ - 1), 0) == 0; }
+bool Cliff::IsAllClick() const { return std::ranges::count(items_.at(game_ - 1), false) == 0; }
 
 Cliff::Outcome Cliff::Press(Sign sign) {
   if (!current_item_) {
@@ -64,7 +78,7 @@ Cliff::Outcome Cliff::Press(Sign sign) {
   current_item_.reset();
   if (selected == sign) return Outcome::kDeselected;
   if (selected.number != sign.number) return Outcome::kMismatch;
-  items_.at(game_ - 1).at(sign.number - 1) = 1;
+  items_.at(game_ - 1).at(sign.number - 1) = true;
   return Outcome::kMatch;
 }
 

@@ -41,8 +41,8 @@ class Cliff {
  private:
   int game_ = kTop;
   std::optional<Sign> current_item_;
-  std::array<std::vector<int>, kTop> items_{std::vector<int>(Pairs(1)), std::vector<int>(Pairs(2)),
-                                            std::vector<int>(Pairs(3))};
+  Fields::FlagRows items_{std::vector<bool>(Pairs(1)), std::vector<bool>(Pairs(2)),
+                          std::vector<bool>(Pairs(3))};
 };
 
 }  // namespace qm

@@ -58,6 +58,7 @@ class ClimbDown : public MiniGameScene {
 
   void Restore(const Fields& saved) override {
     cliff_ = Cliff::Load(saved);
+    cliff_.Store(Saved());
     ShowCliff();
   }
 
@@ -172,5 +173,7 @@ class ClimbDown : public MiniGameScene {
 std::unique_ptr<Place> MakeClimbDown(Level& level, Variant variant) {
   return std::make_unique<ClimbDown>(level, variant);
 }
+
+void WriteClimbDownStart(Fields& saved) { Cliff().Store(saved); }
 
 }  // namespace qm

@@ -114,4 +114,6 @@ std::unique_ptr<Place> MakeEscape(Level& level, Variant variant) {
   return std::make_unique<Escape>(level, variant);
 }
 
+void WriteEscapeStart(Fields& saved) { saved.Set("state", drains::kStart); }
+
 }  // namespace qm

@@ -259,4 +259,6 @@ std::unique_ptr<Place> MakeLampBase(Level& level, Variant variant) {
   return std::make_unique<LampBase>(level, variant);
 }
 
+void WriteLampBaseStart(Fields& saved) { Recipe().Store(saved); }
+
 }  // namespace qm

@@ -33,6 +33,7 @@ DroneGame::DroneGame(StoryRoom& room, Spot& street)
 
 void DroneGame::Restore(const Fields& saved) {
   SetHits(saved.Int("states", 0, kHitsToWin - 1).value_or(0));
+  Saved().Set("states", hits_);
   if (IsEventDone("use_loadedslingshot")) Dron_StartRuner();
 }
 

@@ -47,8 +47,8 @@ void MailboxDial::Restore() {
   const auto count = saved.Int("count", 1, kMarks);
   const bool sound = angle && count;
   count_ = sound ? *count : 1;
-  // An angle between two stops would never bring a mark under the window.
-  SafeSetState(sound ? std::round(*angle / kStepRadians) * kStepRadians : 0);
+  StoreLitMarks();
+  SafeSetState(sound ? *angle : 0);
   ShowLamps();
 }
 
@@ -63,6 +63,7 @@ void MailboxDial::SafeStopRotation() {
   if (scene.NodesOverlap(Cat(kDialGroup, "_", count_, "_done"), "obj_mailbox_circle_check")) {
     PlaySfx("common/audio/level1/aud_green_light");
     ++count_;
+    StoreLitMarks();
     ShowLamps();
   }
   count_ > kMarks ? SafeWinAnim() : SafeSetState(scene.Props(kDial).ang);
@@ -82,6 +83,13 @@ void MailboxDial::SafeWinAnim() {
             {Sfx("aud_open_safe"), InputOff(kDialGroup), Hide(kDialGroup, "anm_mailbox_xx"),
              Show("anm_mailbox_open"), Clip("anm_mailbox_open", "anm_door_open")},
             [this] { win.Finish(); });
+}
+
+// The marks light in their order, so the flags follow from the count.
+void MailboxDial::StoreLitMarks() {
+  std::vector<bool> lit;
+  for (int mark = 1; mark <= kMarks; ++mark) lit.push_back(mark < count_);
+  Entry(kEvent).fields.Set("win", std::move(lit));
 }
 
 void MailboxDial::ShowLamps() {

@@ -18,6 +18,7 @@ class MailboxDial : public Module {
   void SafeStopRotation();
   void SafeSetState(double angle);
   void SafeWinAnim();
+  void StoreLitMarks();
   void ShowLamps();
 
   int count_ = 1;  // The next mark to light; those before it are lit.

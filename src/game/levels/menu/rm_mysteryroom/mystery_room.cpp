@@ -21,14 +21,15 @@ constexpr double kChangeSeconds = 0.3;
 struct ReplayList {
   Name type;
   std::span<const Name> bases;
+  int MysteryRoomRecord::Current::*current;
 
   int size() const { return static_cast<int>(bases.size()); }
   Name Base(int number) const { return bases[static_cast<std::size_t>(number - 1)]; }
   std::string Replay(int number) const { return Cat(type, "_", Base(number), kReplaySuffix); }
 };
 
-constexpr ReplayList kPuzzles{"mg", kReplayMiniGames};
-constexpr ReplayList kSearches{"ho", kReplayScenes};
+constexpr ReplayList kPuzzles{"mg", kReplayMiniGames, &MysteryRoomRecord::Current::mg};
+constexpr ReplayList kSearches{"ho", kReplayScenes, &MysteryRoomRecord::Current::ho};
 
 class MysteryRoom : public MenuRoom {
  public:
@@ -65,10 +66,14 @@ class MysteryRoom : public MenuRoom {
   }
 
   ProgressSet& Replays() const { return profile_data.Set(SetId::scr); }
-  Fields& Selector() const { return Replays().mysteryroom; }
-  const ReplayList& Shown() const { return Selector().Text("type") == kSearches.type ? kSearches : kPuzzles; }
+  // Made at the first entry.
+  MysteryRoomRecord& Selector() const {
+    std::optional<MysteryRoomRecord>& record = Replays().mysteryroom;
+    return record ? *record : record.emplace();
+  }
+  const ReplayList& Shown() const { return Selector().type == kSearches.type ? kSearches : kPuzzles; }
   int Current(const ReplayList& list) const {
-    return Selector().Int(Cat("current_", list.type), 1, list.size()).value_or(1);
+    return std::clamp(Selector().current.*list.current, 1, list.size());
   }
 
   // Null for a replay whose chapter this build lacks: it is shown locked.
@@ -84,8 +89,8 @@ class MysteryRoom : public MenuRoom {
   }
 
   void SetCurrentState(const ReplayList& list, int number) {
-    Selector().Set("type", std::string(list.type));
-    Selector().Set(Cat("current_", list.type), number);
+    Selector().type = list.type;
+    Selector().current.*list.current = number;
     const bool playable = FindReplay(list.Replay(number)) != nullptr;
     ShowPicture(list.Replay(number));
     SetLive("obj_mysteryroom_button_play", playable);
@@ -99,7 +104,7 @@ class MysteryRoom : public MenuRoom {
 
   // Makes the won replays playable again. One that was left unfinished resumes.
   void CheckForWinnings() {
-    std::vector<std::string> state = Selector().Texts("state").value_or(std::vector<std::string>{});
+    std::vector<std::string>& state = Selector().state;
     for (const ReplayList& list : {kPuzzles, kSearches}) {
       for (int number = 1; number <= list.size(); ++number) {
         const std::string replay = list.Replay(number);
@@ -112,7 +117,6 @@ class MysteryRoom : public MenuRoom {
         if (std::ranges::count(state, replay) == 0) state.push_back(replay);
       }
     }
-    Selector().Set("state", std::move(state));
   }
 
   void ButtonDown(const ReplayList& list) {

@@ -1,0 +1,51 @@
+// The saved record as JSON: the shapes that it is written in, and the older shapes that it still reads.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "game/shared/profile_data.h"
+
+namespace qm {
+namespace {
+
+using Json = nlohmann::json;
+
+Json Written(const ProfileData& record) { return Json::parse(ToJson(record)); }
+
+ProfileData Read(const Json& json) { return ParseProfileData(json.dump()).value(); }
+
+TEST(Record, APuzzleThatWasShownKeepsItsSkipChargeAlsoWhenItIsFull) {
+  ProfileData record;
+  record.Set(SetId::std).entries["win_escape"].skiptimer = 0;
+  record.Set(SetId::std).entries["get_pen"];
+  const Json json = Written(record);
+  const Json& set = json.at("progress").at("std");
+  EXPECT_EQ(set.at("win_escape").value("skiptimer", -1.0), 0);
+  EXPECT_FALSE(set.at("get_pen").contains("skiptimer"));
+  EXPECT_FALSE(set.at("get_pen").contains("puzzletimer"));
+
+  const ProfileData again = Read(json);
+  EXPECT_EQ(again.Set(SetId::std).Find("win_escape")->skiptimer, 0);
+  EXPECT_FALSE(again.Set(SetId::std).Find("get_pen")->skiptimer);
+}
+
+TEST(Record, APuzzlesListsOfFlagsAreReadBackAsTheyWereWritten) {
+  ProfileData record;
+  Fields& fields = record.Set(SetId::std).entries["win_climbdown"].fields;
+  fields.Set("items", Fields::FlagRows{{true, false, false}, {false, false}, {true, true, true}});
+  fields.Set("win", std::vector<bool>{true, false, false});
+  fields.Set("state", std::vector<int>{});
+  EXPECT_EQ(Read(Written(record)).Set(SetId::std).Find("win_climbdown")->fields.values(), fields.values());
+}
+
+TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {
+  Json older = Written(ProfileData());
+  older["progress"]["scr"]["mysteryroom"] = {
+      {"type", "ho"}, {"current_mg", 13}, {"current_ho", 2}, {"state", {"mg_escape_scr"}}};
+  const Json expected = {{"type", "ho"}, {"current", {{"mg", 13}, {"ho", 2}}}, {"state", {"mg_escape_scr"}}};
+  EXPECT_EQ(Written(Read(older))["progress"]["scr"]["mysteryroom"], expected);
+  EXPECT_FALSE(Written(ProfileData())["progress"]["std"].contains("mysteryroom"));
+}
+
+}  // namespace
+}  // namespace qm
