@@ -42,6 +42,30 @@ std::optional<std::vector<std::string>> Fields::Texts(std::string_view key) cons
   return Get<std::vector<std::string>>(key);
 }
 
+std::optional<std::vector<bool>> Fields::Flags(std::string_view key, std::size_t count) const {
+  if (auto flags = Get<std::vector<bool>>(key); flags && flags->size() == count) return flags;
+  const auto numbers = Ints(key, 0, 1, count);
+  if (!numbers) return {};
+  return std::vector<bool>(numbers->begin(), numbers->end());
+}
+
+std::optional<Fields::Rows> Fields::Grid(std::string_view key, int low, int high, std::size_t rows,
+                                         std::size_t columns) const {
+  const auto in_range = [&](int n) { return n >= low && n <= high; };
+  if (auto grid = Get<Rows>(key)) {
+    const bool fits = grid->size() == rows && std::ranges::all_of(*grid, [&](const std::vector<int>& row) {
+                        return row.size() == columns && std::ranges::all_of(row, in_range);
+                      });
+    return fits ? grid : std::nullopt;
+  }
+  const auto flat = Ints(key, low, high, rows * columns);
+  if (!flat) return {};
+  Rows grid;
+  for (auto row = flat->begin(); row != flat->end(); row += static_cast<std::ptrdiff_t>(columns))
+    grid.emplace_back(row, row + static_cast<std::ptrdiff_t>(columns));
+  return grid;
+}
+
 void Fields::Set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }

@@ -16,7 +16,10 @@ using NameMap = std::map<std::string, T, std::less<>>;
 
 class Fields {
  public:
-  using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>>;
+  // A board is a list of rows.
+  using Rows = std::vector<std::vector<int>>;
+  using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
+                             std::vector<bool>, Rows>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -26,6 +29,12 @@ class Fields {
   std::optional<std::vector<int>> Ints(std::string_view key, int low, int high,
                                        std::optional<std::size_t> count = {}) const;
   std::optional<std::vector<std::string>> Texts(std::string_view key) const;
+  // Exactly `count` flags. Older saves kept them as 0 and 1, which read the same.
+  std::optional<std::vector<bool>> Flags(std::string_view key, std::size_t count) const;
+  // `rows` lists of `columns` numbers in the range. Older saves kept them as one list, row after row, which
+  // reads the same.
+  std::optional<Rows> Grid(std::string_view key, int low, int high, std::size_t rows,
+                           std::size_t columns) const;
 
   void Set(std::string_view key, Value value);
   void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }

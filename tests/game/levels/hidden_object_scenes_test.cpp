@@ -5,6 +5,7 @@
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/common.h"
 #include "game/shared/saved_game.h"
+#include "game/written_record.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
 #include "playtest/game/search_solver.h"
@@ -151,6 +152,29 @@ TEST(PlaneSearch, TheTabletNeedsItsNoteAndThenTheCodeOnIt) {
   enter({5, 2, 3, 7});
   EXPECT_TRUE(player.CanPress("obj_inplane_tablet_pagenext2"));
   EXPECT_FALSE(player.CanPress("spr_inplane_object10"));
+}
+
+// The note on the tablet, and the tablet opened.
+void WakeTheTablet(Searcher& player) {
+  player.Drag("spr_inplane_note", "obj_inplane_use_note");
+  player.Settle();
+  player.Do("gzz_inplane_tablet");
+}
+
+TEST(SearchRecords, MarkedTasksAreSavedAsRecordsAndRevealsAsFlags) {
+  {
+    Searcher player(kPlane);
+    WakeTheTablet(player);
+    EXPECT_EQ(WrittenEntry(player.Record(), "win_inplane").at("unmark"),
+              nlohmann::json::parse(R"({"object10": {"done": 0}, "object12": {"done": 1}})"));
+  }
+  Searcher player(kKiosk);
+  player.Do("obj_inkiosk_clk_task_2");
+  player.Do("spr_inkiosk_paper1");
+  player.Do("spr_inkiosk_paper1_big");
+  const nlohmann::json entry = WrittenEntry(player.Record(), "win_inkiosk");
+  EXPECT_EQ(entry.at("clktask"), nlohmann::json({false, true, false, false}));
+  EXPECT_EQ(entry.at("loupenote"), nlohmann::json({true, false}));
 }
 
 TEST(KioskSearch, AGameSavedDuringAFlightCountsThatFind) {

@@ -68,12 +68,12 @@ class InKiosk : public HiddenObjectScene {
   void ShowReveals();
 
   // `clktask` and `loupenote` are lists of flags, counted from 1.
-  std::vector<int> Flags(Name field, int count) const {
-    return entry().fields.Ints(field, 0, 1, count).value_or(std::vector<int>(count));
+  std::vector<bool> Flags(Name field, int count) const {
+    return entry().fields.Flags(field, count).value_or(std::vector<bool>(count));
   }
   void Raise(Name field, int count, int index) const {
-    std::vector<int> flags = Flags(field, count);
-    flags.at(index - 1) = 1;
+    std::vector<bool> flags = Flags(field, count);
+    flags.at(index - 1) = true;
     entry().fields.Set(field, flags);
   }
   std::string Object(int task) const { return ObjectOf(TaskName(task)); }
@@ -204,7 +204,7 @@ void InKiosk::CloseNote(int note) {
 }
 
 void InKiosk::ShowReveals() {
-  const std::vector<int> loupenote = Flags("loupenote", kCoveringNotes);
+  const std::vector<bool> loupenote = Flags("loupenote", kCoveringNotes);
   const std::string under_note[kCoveringNotes] = {Object(3), Area(4)};
   for (int note = 1; note <= kCoveringNotes; ++note) {
     if (loupenote.at(note - 1))
@@ -216,7 +216,7 @@ void InKiosk::ShowReveals() {
                         {prop::input = false, prop::pos_x = thing.aside.x, prop::pos_y = thing.aside.y});
     if (!IsFound(TaskName(thing.task))) SetInput(Object(thing.task), true);
   }
-  const std::vector<int> clktask = Flags("clktask", kGroupSize);
+  const std::vector<bool> clktask = Flags("clktask", kGroupSize);
   for (const ClickArea& area : kClickAreas) {
     if (!clktask.at(area.task - 1)) continue;
     scene.DestroySceneNode(Area(area.task));
