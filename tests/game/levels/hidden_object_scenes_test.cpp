@@ -161,6 +161,22 @@ void WakeTheTablet(Searcher& player) {
   player.Do("gzz_inplane_tablet");
 }
 
+TEST(PlaneSearch, AGameClosedAsTheTabletTurnsToItsSecondPageAsksForTheLastKeyAgain) {
+  Searcher player(kPlane);
+  WakeTheTablet(player);
+  for (const int key : {5, 2, 3}) player.Do(Cat("obj_inplane_tablet_num", key));
+  player.Press("obj_inplane_tablet_num7");
+  player.WaitUntil([&] { return player.Story().fields.Int("step_code", 1, 5) == 5; });
+  player.Reload();
+
+  player.Do("gzz_inplane_tablet");
+  EXPECT_EQ(player.Story().fields.Int("step_code", 1, 5), 4);
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos3").alp, 1);
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos4").alp, 0);
+  player.Do("obj_inplane_tablet_num7");
+  EXPECT_TRUE(player.CanPress("obj_inplane_tablet_pagenext2"));
+}
+
 TEST(SearchRecords, MarkedTasksAreSavedAsRecordsAndRevealsAsFlags) {
   {
     Searcher player(kPlane);
