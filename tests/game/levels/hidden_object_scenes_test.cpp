@@ -4,6 +4,7 @@
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "game/written_record.h"
 #include "platform/host.h"
@@ -191,6 +192,35 @@ TEST(SearchRecords, MarkedTasksAreSavedAsRecordsAndRevealsAsFlags) {
   const nlohmann::json entry = WrittenEntry(player.Record(), "win_inkiosk");
   EXPECT_EQ(entry.at("clktask"), nlohmann::json({false, true, false, false}));
   EXPECT_EQ(entry.at("loupenote"), nlohmann::json({true, false}));
+}
+
+TEST(KioskSearch, ACardSlidesAwayAtTheFirstLandingOnceAllItsThingsAreFound) {
+  Searcher player(kKiosk);
+  const auto card = [&] { return player.scene().Props("spr_inkiosk_taskpanel_task2").pos_y; };
+  const auto count = [&] { return player.scene().Props("txt_inkiosk_taskpanel_count_2").text; };
+  for (const Name node : {"spr_inkiosk_task_5", "spr_inkiosk_task_6", "spr_inkiosk_bell"}) player.Do(node);
+  player.Press("spr_inkiosk_task_8");
+  player.Wait(0.2);
+  player.Press("spr_inkiosk_task_7");
+  player.WaitUntil([&] { return count() == "x 1"; });
+  player.Wait(0.1);
+  EXPECT_GT(card(), 0);
+  EXPECT_EQ(count(), "x 1");
+
+  player.Settle();
+  EXPECT_EQ(count(), "x 0");
+  EXPECT_EQ(card(), 130);
+  EXPECT_FALSE(player.level().interface().IsLocked());
+}
+
+TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
+  Searcher player(kKiosk);
+  for (int round = 0; round < 2; ++round) {
+    player.Do("spr_inkiosk_paper4");
+    EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 0);
+    player.Do("spr_inkiosk_paper4_big");
+    EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 1);
+  }
 }
 
 TEST(KioskSearch, AGameSavedDuringAFlightCountsThatFind) {

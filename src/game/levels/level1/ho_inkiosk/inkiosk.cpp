@@ -1,6 +1,7 @@
 // Inside the kiosk: three sets of four things, most of them behind something, and then the door ring.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/levels/common/hidden_object_scene.h"
 #include "game/levels/common/notes.h"
@@ -61,6 +62,7 @@ class InKiosk : public HiddenObjectScene {
   void TaskComplete(int task);
   void Fly(int task, Point from);
   void CountArrival(int task);
+  bool IsGroupFound(int group) const;
   void ShowCounted(int task);
   void CloseGroup(int group);
   void Uncover(const std::string& node, Point to, Callback record);
@@ -84,6 +86,9 @@ class InKiosk : public HiddenObjectScene {
 
   // What each counter shows. It lags behind the record while a find is in flight, and so is never saved.
   std::array<int, kGroupCount> cur_item_{kGroupSize, kGroupSize, kGroupSize};
+  // Each card that has slid away, and each that is sliding.
+  std::array<bool, kGroupCount> part_done_{};
+  std::array<bool, kGroupCount> sliding_{};
 };
 
 void InKiosk::BindHandlers() {
@@ -130,11 +135,12 @@ TaskList InKiosk::Tasks() const {
 
 void InKiosk::Restore() {
   cur_item_.fill(kGroupSize);
+  part_done_.fill(false);
   for (int task = 1; task < kLastTask; ++task) {
     if (IsFound(TaskName(task))) ShowCounted(task);
   }
   for (int group = 1; group <= kGroupCount; ++group) {
-    if (cur_item_.at(group - 1) == 0) CloseGroup(group);
+    if (IsGroupFound(group)) CloseGroup(group);
   }
   ShowReveals();
 }
@@ -161,15 +167,28 @@ void InKiosk::Fly(int task, Point from) {
                         }});
 }
 
+// A card slides away at the first landing after all four of its things are found, though others may still be
+// on their way to it. Every later landing starts the slide again.
 void InKiosk::CountArrival(int task) {
   const int group = GroupOf(task);
   ShowCounted(task);
-  if (cur_item_.at(group - 1) > 0) return;
-  RunLocked(
-      *this,
-      {Sfx("common/audio/level2/aud_slide_smal_panel"),
-       Tween(GroupPicture(group), Channel::pos_y, {{0, kLinear, 0}, {kSlideSeconds, kLinear, kSlidOutY}})},
-      [this, group] { CloseGroup(group); });
+  if (!IsGroupFound(group)) return;
+  // A new slide drops the callback of the one that it replaces, and so takes no second lock.
+  if (!std::exchange(sliding_.at(group - 1), true)) Lock(true);
+  PlaySfx("common/audio/level2/aud_slide_smal_panel");
+  scene.TweenProperty(GroupPicture(group), Channel::pos_y,
+                      {{0, kLinear, 0}, {kSlideSeconds, kLinear, kSlidOutY}}, [this, group] {
+                        sliding_.at(group - 1) = false;
+                        Lock(false);
+                        CloseGroup(group);
+                      });
+}
+
+bool InKiosk::IsGroupFound(int group) const {
+  for (int task = (group - 1) * kGroupSize + 1; task <= group * kGroupSize; ++task) {
+    if (!IsFound(TaskName(task))) return false;
+  }
+  return true;
 }
 
 void InKiosk::ShowCounted(int task) {
@@ -180,8 +199,9 @@ void InKiosk::ShowCounted(int task) {
 }
 
 void InKiosk::CloseGroup(int group) {
+  part_done_.at(group - 1) = true;
   scene.SetSceneProps(GroupPicture(group), {prop::pos_y = kSlidOutY});
-  if (std::ranges::count(cur_item_, 0) < kGroupCount) return;
+  if (std::ranges::count(part_done_, true) < kGroupCount) return;
   scene.SetScenePropsBatch({{Node("obj", "taskpanel_first"), {prop::visible = false}},
                             {Node("obj", "taskpanel_last"), {prop::visible = true}},
                             {Object(kLastTask), {prop::input = true}}});
