@@ -178,6 +178,20 @@ TEST(PlaneSearch, AGameClosedAsTheTabletTurnsToItsSecondPageAsksForTheLastKeyAga
   EXPECT_TRUE(player.CanPress("obj_inplane_tablet_pagenext2"));
 }
 
+// Over sittings shorter than a minute each, a search that takes longer is no quick win.
+TEST(PlaneSearch, ItsStopwatchRunsOnFromWhereTheLastSittingLeftIt) {
+  Searcher player(kPlane);
+  for (int sitting = 1; sitting <= 2; ++sitting) {
+    PlaySearchStep(player);
+    player.Wait(35);
+    player.Reload();
+    EXPECT_GE(player.Story().time_passing, 35 * sitting);
+  }
+  SolveHiddenObjectScene(player);
+  EXPECT_TRUE(player.Story().done);
+  EXPECT_FALSE(player.Record().achievements.done.contains("ho_one_min"));
+}
+
 TEST(SearchRecords, MarkedTasksAreSavedAsRecordsAndRevealsAsFlags) {
   {
     Searcher player(kPlane);
