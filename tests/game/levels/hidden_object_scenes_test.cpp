@@ -200,12 +200,21 @@ TEST(SearchRecords, MarkedTasksAreSavedAsRecordsAndRevealsAsFlags) {
               nlohmann::json::parse(R"({"object10": {"done": 0}, "object12": {"done": 1}})"));
   }
   Searcher player(kKiosk);
+  const auto kiosk = [&](const nlohmann::json& own) {
+    nlohmann::json entry = WrittenEntry(player.Record(), "win_inkiosk");
+    for (const Name common : {"done", "start", "found", "time_passing"}) entry.erase(common);
+    EXPECT_EQ(entry, own);
+  };
+  kiosk(nlohmann::json::parse(R"({"part_done": [false, false, false], "cur_item": [4, 4, 4],
+      "loupenote": [false, false], "rock": false, "horses": false, "bell": false,
+      "clktask": [false, false, false, false]})"));
   player.Do("obj_inkiosk_clk_task_2");
   player.Do("spr_inkiosk_paper1");
   player.Do("spr_inkiosk_paper1_big");
-  const nlohmann::json entry = WrittenEntry(player.Record(), "win_inkiosk");
-  EXPECT_EQ(entry.at("clktask"), nlohmann::json({false, true, false, false}));
-  EXPECT_EQ(entry.at("loupenote"), nlohmann::json({true, false}));
+  player.Do("spr_inkiosk_task_5");
+  kiosk(nlohmann::json::parse(R"({"part_done": [false, false, false], "cur_item": [4, 3, 4],
+      "loupenote": [true, false], "rock": false, "horses": false, "bell": false,
+      "clktask": [false, true, false, false]})"));
 }
 
 TEST(KioskSearch, ACardSlidesAwayAtTheFirstLandingOnceAllItsThingsAreFound) {

@@ -55,6 +55,7 @@ class InKiosk : public HiddenObjectScene {
  private:
   void BindHandlers() override;
   TaskList Tasks() const override;
+  void OnFirstOpening() override;
   void Restore() override;
   void OnLeave() override;
 
@@ -69,7 +70,7 @@ class InKiosk : public HiddenObjectScene {
   void CloseNote(int note);
   void ShowReveals();
 
-  // `clktask` and `loupenote` are lists of flags, counted from 1.
+  // `part_done`, `clktask` and `loupenote` are lists of flags, counted from 1.
   std::vector<bool> Flags(Name field, int count) const {
     return entry().fields.Flags(field, count).value_or(std::vector<bool>(count));
   }
@@ -78,17 +79,19 @@ class InKiosk : public HiddenObjectScene {
     flags.at(index - 1) = true;
     entry().fields.Set(field, flags);
   }
+  // What each group's counter shows. It counts the finds that have landed, and so lags behind `found`.
+  std::vector<int> cur_item() const {
+    return entry()
+        .fields.Ints("cur_item", 0, kGroupSize, kGroupCount)
+        .value_or(std::vector<int>(kGroupCount, kGroupSize));
+  }
   std::string Object(int task) const { return ObjectOf(TaskName(task)); }
   std::string Area(int task) const { return Node("obj", "clk_task_", task); }
   std::string Note(int note) const { return Node("spr", "paper", note); }
   std::string GroupPicture(int group) const { return Node("spr", "taskpanel_task", group); }
   std::string Target(int task) const { return Node("spr", "taskpanel_", TaskName(task)); }
 
-  // What each counter shows. It lags behind the record while a find is in flight, and so is never saved.
-  std::array<int, kGroupCount> cur_item_{kGroupSize, kGroupSize, kGroupSize};
-  // Each card that has slid away, and each that is sliding.
-  std::array<bool, kGroupCount> part_done_{};
-  std::array<bool, kGroupCount> sliding_{};
+  std::array<bool, kGroupCount> sliding_{};  // The cards that are sliding away.
 };
 
 void InKiosk::BindHandlers() {
@@ -133,9 +136,19 @@ TaskList InKiosk::Tasks() const {
   return tasks;
 }
 
+void InKiosk::OnFirstOpening() {
+  Fields& fields = entry().fields;
+  fields.Set("part_done", std::vector<bool>(kGroupCount));
+  fields.Set("cur_item", std::vector<int>(kGroupCount, kGroupSize));
+  fields.Set("loupenote", std::vector<bool>(kCoveringNotes));
+  for (const Prop& thing : kProps) fields.Set(thing.name, false);
+  fields.Set("clktask", std::vector<bool>(kGroupSize));
+}
+
+// The counters are counted again from `found`, since a find that was in flight has been lost.
 void InKiosk::Restore() {
-  cur_item_.fill(kGroupSize);
-  part_done_.fill(false);
+  entry().fields.Set("part_done", std::vector<bool>(kGroupCount));
+  entry().fields.Set("cur_item", std::vector<int>(kGroupCount, kGroupSize));
   for (int task = 1; task < kLastTask; ++task) {
     if (IsFound(TaskName(task))) ShowCounted(task);
   }
@@ -193,15 +206,18 @@ bool InKiosk::IsGroupFound(int group) const {
 
 void InKiosk::ShowCounted(int task) {
   const int group = GroupOf(task);
+  std::vector<int> counts = cur_item();
+  const int left = std::max(0, counts.at(group - 1) - 1);
+  counts.at(group - 1) = left;
+  entry().fields.Set("cur_item", counts);
   scene.SetSceneProps(Target(task), {prop::alp = 1});
-  scene.SetSceneProps(Node("txt", "taskpanel_count_", group),
-                      {prop::text = Cat("x ", --cur_item_.at(group - 1))});
+  scene.SetSceneProps(Node("txt", "taskpanel_count_", group), {prop::text = Cat("x ", left)});
 }
 
 void InKiosk::CloseGroup(int group) {
-  part_done_.at(group - 1) = true;
+  Raise("part_done", kGroupCount, group);
   scene.SetSceneProps(GroupPicture(group), {prop::pos_y = kSlidOutY});
-  if (std::ranges::count(part_done_, true) < kGroupCount) return;
+  if (std::ranges::count(Flags("part_done", kGroupCount), true) < kGroupCount) return;
   scene.SetScenePropsBatch({{Node("obj", "taskpanel_first"), {prop::visible = false}},
                             {Node("obj", "taskpanel_last"), {prop::visible = true}},
                             {Object(kLastTask), {prop::input = true}}});
