@@ -162,6 +162,19 @@ void WakeTheTablet(Searcher& player) {
   player.Do("gzz_inplane_tablet");
 }
 
+TEST(PlaneSearch, TheTabletTakesItsKeysAsSoonAsItLooksReady) {
+  Searcher player(kPlane);
+  player.Drag("spr_inplane_note", "obj_inplane_use_note");
+  player.Settle();
+  player.Press("gzz_inplane_tablet");
+  player.WaitUntil([&] {
+    const NodeProps& tablet = player.scene().Props("zz_inplane_tablet");
+    return tablet.alp == 1 && tablet.scale_x == 1;
+  });
+  player.Do("obj_inplane_tablet_num5");
+  EXPECT_EQ(player.Story().fields.Int("step_code", 1, 5), 2);
+}
+
 TEST(PlaneSearch, AGameClosedAsTheTabletTurnsToItsSecondPageAsksForTheLastKeyAgain) {
   Searcher player(kPlane);
   WakeTheTablet(player);
