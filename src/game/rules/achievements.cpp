@@ -72,8 +72,14 @@ std::string_view GetNameAchiev(int badge) {
 }
 
 void Achievements::Init() {
-  // The queue ends with the level, but what waits in it has been earned.
-  Subscribe<RecordStoringEvent>([this] { RecordWaitingAwards(); });
+  Subscribe<RecordStoringEvent>([this] {
+    // The queue ends with the level, but what waits in it has been earned.
+    RecordWaitingAwards();
+    // The game may be closed in the middle of a search, and the next sitting goes on from this time.
+    for (const std::string& name : stopwatches_) {
+      if (const auto seconds = ReadStopwatch(name)) Entry(Cat("win_", name)).time_passing = *seconds;
+    }
+  });
 }
 
 bool Achievements::IsEarned(std::string_view name) const {
@@ -178,6 +184,7 @@ bool Achievements::StartStopwatch(Name name, Name parent) {
     return false;
   }
   RunStopwatch(name, parent, Entry(Cat("win_", name)).time_passing);
+  stopwatches_.emplace(name);
   return true;
 }
 
@@ -205,6 +212,7 @@ std::optional<double> Achievements::ReadStopwatch(Name name) const {
 std::optional<double> Achievements::FinishStopwatch(Name name) {
   const auto seconds = ReadStopwatch(name);
   if (seconds) scene.DestroySceneNode(StopwatchOf(name));
+  stopwatches_.erase(std::string(name));
   return seconds;
 }
 

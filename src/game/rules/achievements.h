@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <optional>
+#include <set>
 
 #include "game/shared/module.h"
 
@@ -53,8 +54,9 @@ class Achievements : public Module {
   // Reads it for the last time.
   std::optional<double> FinishStopwatch(Name name);
 
-  std::deque<std::string> waiting_;  // Awarded, and still to be shown.
-  NameMap<int> finds_;               // By place, since its stopwatch was made.
+  std::deque<std::string> waiting_;                 // Awarded, and still to be shown.
+  NameMap<int> finds_;                              // By place, since its stopwatch was made.
+  std::set<std::string, std::less<>> stopwatches_;  // Those of scenes and puzzles, by short name.
 };
 
 }  // namespace qm

@@ -50,19 +50,19 @@ bool HiddenObjects::IsFound(Name name, Name task) const {
   return std::ranges::count(WinEntry(name).found, task, &FindRecord::task) > 0;
 }
 
-void HiddenObjects::SetMarkedTask(Name name, Name task) { WinEntry(name).unmark[std::string(task)] = false; }
+void HiddenObjects::SetMarkedTask(Name name, Name task) { WinEntry(name).unmark[std::string(task)] = {}; }
 
 void HiddenObjects::UnmarkTask(Name name, Name task) {
   ProgressEntry& entry = WinEntry(name);
-  entry.unmark[std::string(task)] = true;
+  entry.unmark[std::string(task)].done = true;
   entry.start = true;
   interface().TaskPanelTaskUnmark(task);
 }
 
 bool HiddenObjects::IsUnmarkedTask(Name name, Name task) const {
-  const NameMap<bool>& unmark = WinEntry(name).unmark;
+  const NameMap<MarkedTask>& unmark = WinEntry(name).unmark;
   const auto found = unmark.find(task);
-  return found != unmark.end() && found->second;
+  return found != unmark.end() && found->second.done;
 }
 
 void HiddenObjects::DialogHo_Show(Name ho_name) {

@@ -56,6 +56,23 @@ std::optional<Fields::FlagRows> Fields::FlagLists(std::string_view key,
   return rows;
 }
 
+std::optional<Fields::Rows> Fields::Grid(std::string_view key, int low, int high, std::size_t rows,
+                                         std::size_t columns) const {
+  const auto in_range = [&](int n) { return n >= low && n <= high; };
+  if (auto grid = Get<Rows>(key)) {
+    const bool fits = grid->size() == rows && std::ranges::all_of(*grid, [&](const std::vector<int>& row) {
+                        return row.size() == columns && std::ranges::all_of(row, in_range);
+                      });
+    return fits ? grid : std::nullopt;
+  }
+  const auto flat = Ints(key, low, high, rows * columns);
+  if (!flat) return {};
+  Rows grid;
+  for (auto row = flat->begin(); row != flat->end(); row += static_cast<std::ptrdiff_t>(columns))
+    grid.emplace_back(row, row + static_cast<std::ptrdiff_t>(columns));
+  return grid;
+}
+
 void Fields::Set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }

@@ -19,8 +19,10 @@ class Fields {
  public:
   // Lists of flags, one to a part of the puzzle.
   using FlagRows = std::vector<std::vector<bool>>;
+  // A board is a list of rows.
+  using Rows = std::vector<std::vector<int>>;
   using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
-                             std::vector<bool>, FlagRows>;
+                             std::vector<bool>, FlagRows, Rows>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -34,6 +36,10 @@ class Fields {
   std::optional<std::vector<bool>> Flags(std::string_view key, std::size_t count) const;
   // As many lists as `sizes` has, each of its size.
   std::optional<FlagRows> FlagLists(std::string_view key, std::span<const std::size_t> sizes) const;
+  // `rows` lists of `columns` numbers in the range. Older saves kept them as one list, row after row, which
+  // reads the same.
+  std::optional<Rows> Grid(std::string_view key, int low, int high, std::size_t rows,
+                           std::size_t columns) const;
 
   void Set(std::string_view key, Value value);
   void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }

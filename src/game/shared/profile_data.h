@@ -44,13 +44,17 @@ struct FindRecord {
   std::string object;
 };
 
+struct MarkedTask {
+  bool done = false;  // It has been unmarked.
+};
+
 struct ProgressEntry {
   bool done = false;
   bool start = false;
 
   // Hidden-object scenes.
   std::vector<FindRecord> found;
-  NameMap<bool> unmark;  // The tasks that start marked: true once unmarked.
+  NameMap<MarkedTask> unmark;  // The tasks that start marked.
   std::string choose;
   bool hint_clk = false;
 

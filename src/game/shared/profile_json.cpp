@@ -58,6 +58,11 @@ void Describe(Archive& a, FindRecord& find) {
 }
 
 template <class Archive>
+void Describe(Archive& a, MarkedTask& task) {
+  a.Key("done", task.done, Form::kNumeric);
+}
+
+template <class Archive>
 void Describe(Archive& a, ProgressEntry& entry) {
   a.Key("done", entry.done, Form::kNumeric);
   a.Key("start", entry.start, Form::kNumeric);
@@ -277,6 +282,11 @@ class Reader {
   static void Read(const Json& json, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
       value = json.is_boolean() ? json.get<bool>() : ReadNumber(json, 0, 1) > 0;
+    } else if constexpr (std::is_same_v<T, MarkedTask>) {
+      // Older saves kept only the flag.
+      if (!json.is_object()) return Read(json, value.done);
+      Reader reader(json);
+      Describe(reader, value);
     } else if constexpr (std::is_same_v<T, GameMode>) {
       value = static_cast<T>(ReadInt(json, 0, static_cast<int>(GameMode::custom)));
     } else if constexpr (std::is_same_v<T, TutorialRecord::Answer>) {
@@ -288,6 +298,13 @@ class Reader {
       value = json.get<std::string>();
     } else if constexpr (kIs<T, std::optional>) {
       Read(json, value.emplace());
+    } else if constexpr (std::is_same_v<T, std::vector<bool>>) {
+      Expect(json.is_array());
+      for (const Json& element : json) {
+        bool flag = false;
+        Read(element, flag);
+        value.push_back(flag);
+      }
     } else if constexpr (kIs<T, std::vector>) {
       Expect(json.is_array());
       for (const Json& element : json) Read(element, value.emplace_back());
@@ -341,11 +358,15 @@ class Reader {
       } else if (IsListOf(json, &Json::is_string)) {
         fields.Set(key, ReadList<std::string>(json));
       } else if (IsListOf(json, &Json::is_boolean)) {
-        fields.Set(key, json.get<std::vector<bool>>());
-      } else if (IsListOf(json, &Json::is_array) &&
-                 std::all_of(json.begin(), json.end(),
-                             [](const Json& row) { return IsListOf(row, &Json::is_boolean); })) {
+        fields.Set(key, ReadList<bool>(json));
+      } else if (IsListOf(json, &Json::is_array) && std::ranges::all_of(json, [](const Json& row) {
+                   return IsListOf(row, &Json::is_boolean);
+                 })) {
         fields.Set(key, json.get<Fields::FlagRows>());
+      } else if (IsListOf(json, &Json::is_array) && std::ranges::all_of(json, [](const Json& row) {
+                   return IsListOf(row, &Json::is_number_integer);
+                 })) {
+        fields.Set(key, ReadList<std::vector<int>>(json));
       }
     }
   }

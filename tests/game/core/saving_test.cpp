@@ -164,5 +164,24 @@ TEST(Loading, ASwitchToAChapterThatTheBuildLacksLeadsToTheMenuWithTheRecordUntou
   EXPECT_TRUE(player.Record().CurrentSet().IsDone("see_intro"));
 }
 
+// Older builds kept boards as one list, flags as 0 and 1 and a marked task as a bare flag.
+TEST(Loading, APlacesFieldsSavedInTheirOlderShapesReadAsTheirPresentOnes) {
+  const auto record = ParseProfileData(R"({"progress": {"std": {
+      "win_kiosk": {"done": 0, "start": 1, "state": [1, 2, 2, 3, 1, 2, 2, 3, 0, 8, 9, 0, 5, 6, 7, 10, 5, 0, 0, 10]},
+      "win_inkiosk": {"done": 0, "start": 1, "clktask": [1, 0, 0, 1]},
+      "win_inplane": {"done": 0, "start": 1, "unmark": {"object10": false, "object12": true}}}}})");
+  ASSERT_TRUE(record);
+  for (const ProfileData& read : {*record, ParseProfileData(ToJson(*record)).value()}) {
+    const ProgressSet& story = read.Set(SetId::std);
+    const auto board = story.Find("win_kiosk")->fields.Grid("state", 0, 10, 5, 4);
+    ASSERT_TRUE(board);
+    EXPECT_EQ(board->at(2), (std::vector<int>{0, 8, 9, 0}));
+    EXPECT_EQ(story.Find("win_inkiosk")->fields.Flags("clktask", 4),
+              (std::vector<bool>{true, false, false, true}));
+    EXPECT_FALSE(story.Find("win_inplane")->unmark.at("object10").done);
+    EXPECT_TRUE(story.Find("win_inplane")->unmark.at("object12").done);
+  }
+}
+
 }  // namespace
 }  // namespace qm

@@ -4,7 +4,9 @@
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
+#include "game/written_record.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
 #include "playtest/game/search_solver.h"
@@ -151,6 +153,110 @@ TEST(PlaneSearch, TheTabletNeedsItsNoteAndThenTheCodeOnIt) {
   enter({5, 2, 3, 7});
   EXPECT_TRUE(player.CanPress("obj_inplane_tablet_pagenext2"));
   EXPECT_FALSE(player.CanPress("spr_inplane_object10"));
+}
+
+// The note on the tablet, and the tablet opened.
+void WakeTheTablet(Searcher& player) {
+  player.Drag("spr_inplane_note", "obj_inplane_use_note");
+  player.Settle();
+  player.Do("gzz_inplane_tablet");
+}
+
+TEST(PlaneSearch, TheTabletTakesItsKeysAsSoonAsItLooksReady) {
+  Searcher player(kPlane);
+  player.Drag("spr_inplane_note", "obj_inplane_use_note");
+  player.Settle();
+  player.Press("gzz_inplane_tablet");
+  player.WaitUntil([&] {
+    const NodeProps& tablet = player.scene().Props("zz_inplane_tablet");
+    return tablet.alp == 1 && tablet.scale_x == 1;
+  });
+  player.Do("obj_inplane_tablet_num5");
+  EXPECT_EQ(player.Story().fields.Int("step_code", 1, 5), 2);
+}
+
+TEST(PlaneSearch, AGameClosedAsTheTabletTurnsToItsSecondPageAsksForTheLastKeyAgain) {
+  Searcher player(kPlane);
+  WakeTheTablet(player);
+  for (const int key : {5, 2, 3}) player.Do(Cat("obj_inplane_tablet_num", key));
+  player.Press("obj_inplane_tablet_num7");
+  player.WaitUntil([&] { return player.Story().fields.Int("step_code", 1, 5) == 5; });
+  player.Reload();
+
+  player.Do("gzz_inplane_tablet");
+  EXPECT_EQ(player.Story().fields.Int("step_code", 1, 5), 4);
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos3").alp, 1);
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos4").alp, 0);
+  player.Do("obj_inplane_tablet_num7");
+  EXPECT_TRUE(player.CanPress("obj_inplane_tablet_pagenext2"));
+}
+
+// Over sittings shorter than a minute each, a search that takes longer is no quick win.
+TEST(PlaneSearch, ItsStopwatchRunsOnFromWhereTheLastSittingLeftIt) {
+  Searcher player(kPlane);
+  for (int sitting = 1; sitting <= 2; ++sitting) {
+    PlaySearchStep(player);
+    player.Wait(35);
+    player.Reload();
+    EXPECT_GE(player.Story().time_passing, 35 * sitting);
+  }
+  SolveHiddenObjectScene(player);
+  EXPECT_TRUE(player.Story().done);
+  EXPECT_FALSE(player.Record().achievements.done.contains("ho_one_min"));
+}
+
+TEST(SearchRecords, MarkedTasksAreSavedAsRecordsAndRevealsAsFlags) {
+  {
+    Searcher player(kPlane);
+    WakeTheTablet(player);
+    EXPECT_EQ(WrittenEntry(player.Record(), "win_inplane").at("unmark"),
+              nlohmann::json::parse(R"({"object10": {"done": 0}, "object12": {"done": 1}})"));
+  }
+  Searcher player(kKiosk);
+  const auto kiosk = [&](const nlohmann::json& own) {
+    nlohmann::json entry = WrittenEntry(player.Record(), "win_inkiosk");
+    for (const Name common : {"done", "start", "found", "time_passing"}) entry.erase(common);
+    EXPECT_EQ(entry, own);
+  };
+  kiosk(nlohmann::json::parse(R"({"part_done": [false, false, false], "cur_item": [4, 4, 4],
+      "loupenote": [false, false], "rock": false, "horses": false, "bell": false,
+      "clktask": [false, false, false, false]})"));
+  player.Do("obj_inkiosk_clk_task_2");
+  player.Do("spr_inkiosk_paper1");
+  player.Do("spr_inkiosk_paper1_big");
+  player.Do("spr_inkiosk_task_5");
+  kiosk(nlohmann::json::parse(R"({"part_done": [false, false, false], "cur_item": [4, 3, 4],
+      "loupenote": [true, false], "rock": false, "horses": false, "bell": false,
+      "clktask": [false, true, false, false]})"));
+}
+
+TEST(KioskSearch, ACardSlidesAwayAtTheFirstLandingOnceAllItsThingsAreFound) {
+  Searcher player(kKiosk);
+  const auto card = [&] { return player.scene().Props("spr_inkiosk_taskpanel_task2").pos_y; };
+  const auto count = [&] { return player.scene().Props("txt_inkiosk_taskpanel_count_2").text; };
+  for (const Name node : {"spr_inkiosk_task_5", "spr_inkiosk_task_6", "spr_inkiosk_bell"}) player.Do(node);
+  player.Press("spr_inkiosk_task_8");
+  player.Wait(0.2);
+  player.Press("spr_inkiosk_task_7");
+  player.WaitUntil([&] { return count() == "x 1"; });
+  player.Wait(0.1);
+  EXPECT_GT(card(), 0);
+  EXPECT_EQ(count(), "x 1");
+
+  player.Settle();
+  EXPECT_EQ(count(), "x 0");
+  EXPECT_EQ(card(), 130);
+  EXPECT_FALSE(player.level().interface().IsLocked());
+}
+
+TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
+  Searcher player(kKiosk);
+  for (int round = 0; round < 2; ++round) {
+    player.Do("spr_inkiosk_paper4");
+    EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 0);
+    player.Do("spr_inkiosk_paper4_big");
+    EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 1);
+  }
 }
 
 TEST(KioskSearch, AGameSavedDuringAFlightCountsThatFind) {

@@ -4,6 +4,7 @@
 #include "game/levels/level1/rm_lillyshouse/fruit_heap.h"
 #include "game/levels/level1/rm_lillyshouse/symbol_wheels.h"
 #include "game/levels/room_fixture.h"
+#include "game/written_record.h"
 #include "playtest/game/lillyshouse_solvers.h"
 
 namespace qm {
@@ -37,15 +38,15 @@ TEST(SymbolWheels, OpenAfterSevenTurnsAndAreRestoredOnlyFromTheirOwnSymbols) {
   for (const int wheel : {3, 1, 3, 1, 3}) wheels.Turn(wheel);
   EXPECT_EQ(wheels.LastWrongWheel(), 2);
 
-  std::vector<int> symbols = wheels.Symbols();
-  SymbolWheels restored = SymbolWheels::FromSymbols(symbols).value();
+  SymbolWheels::Cycles cycles = wheels.ToCycles();
+  SymbolWheels restored = SymbolWheels::FromCycles(cycles).value();
   for (const int wheel : {2, 1}) restored.Turn(wheel);
   EXPECT_EQ(restored.LastWrongWheel(), std::nullopt);
 
-  std::swap(symbols[1], symbols[2]);
-  EXPECT_FALSE(SymbolWheels::FromSymbols(symbols));
-  EXPECT_FALSE(SymbolWheels::FromSymbols(std::vector<int>(15, 9)));
-  EXPECT_FALSE(SymbolWheels::FromSymbols({1, 2, 3}));
+  std::swap(cycles[0][1], cycles[0][2]);
+  EXPECT_FALSE(SymbolWheels::FromCycles(cycles));
+  EXPECT_FALSE(SymbolWheels::FromCycles(SymbolWheels::Cycles(3, std::vector<int>(5, 9))));
+  EXPECT_FALSE(SymbolWheels::FromCycles({{1, 2, 3}}));
 }
 
 class LillysHouse : public RoomFixture {
@@ -113,6 +114,8 @@ TEST_F(LillysHouse, TheMoonvineGivesItsLeafAndTheMownChestItsTools) {
   Do("spr_fence_collect");
 
   Reopen("gzz_lillyshouse_chest");
+  const auto wheels = [&] { return WrittenEntry(Record(), "win_chest").at("state"); };
+  EXPECT_EQ(wheels(), nlohmann::json({{1, 2, 3, 5, 7}, {3, 2, 4, 8, 6}, {1, 2, 4, 9, 5}}));
   Do("obj_chest_use_wateringpotwithfuel");
   Bring("inv_wateringpotwithfuel");
   Drop("inv_wateringpotwithfuel", "obj_chest_use_wateringpotwithfuel");
@@ -121,6 +124,7 @@ TEST_F(LillysHouse, TheMoonvineGivesItsLeafAndTheMownChestItsTools) {
   Do("obj_chest_clk_2");
   Reopen("gzz_lillyshouse_chest");
   EXPECT_THAT(scene().Props("spr_chest_icon_2_1").res, testing::EndsWith("runner_2"));
+  EXPECT_EQ(wheels().at(1), nlohmann::json({2, 4, 8, 6, 3}));
   SolveChest(*this);
   Do("spr_chest_shovel");
   Reopen("gzz_lillyshouse_chest");

@@ -65,9 +65,11 @@ std::vector<Slide> ShortestWay(const KioskBoard& start) {
 
 void SolveKiosk(GamePlayer& player, Release release) {
   const auto saved =
-      player.level().common().Entry("win_kiosk").fields.Ints("state", 0, KioskBoard::kPieces.back());
-  for (const auto& [piece, step] :
-       ShortestWay(saved ? KioskBoard::FromCells(*saved).value() : KioskBoard())) {
+      player.level()
+          .common()
+          .Entry("win_kiosk")
+          .fields.Grid("state", 0, KioskBoard::kPieces.back(), KioskBoard::kRows, KioskBoard::kColumns);
+  for (const auto& [piece, step] : ShortestWay(saved ? KioskBoard::FromRows(*saved).value() : KioskBoard())) {
     const std::string tile = Cat("spr_kiosk_mmg_tile_", piece);
     const Point anchor = player.scene().GetNodePosition(tile);
     player.Hover(anchor);

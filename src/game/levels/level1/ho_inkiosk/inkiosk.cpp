@@ -1,6 +1,7 @@
 // Inside the kiosk: three sets of four things, most of them behind something, and then the door ring.
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "game/levels/common/hidden_object_scene.h"
 #include "game/levels/common/steps.h"
@@ -54,6 +55,7 @@ class InKiosk : public HiddenObjectScene {
  private:
   void BindHandlers() override;
   TaskList Tasks() const override;
+  void OnFirstOpening() override;
   void Restore() override;
   void OnLeave() override;
 
@@ -61,20 +63,27 @@ class InKiosk : public HiddenObjectScene {
   void TaskComplete(int task);
   void Fly(int task, Point from);
   void CountArrival(int task);
+  bool IsGroupFound(int group) const;
   void ShowCounted(int task);
   void CloseGroup(int group);
   void Uncover(const std::string& node, Point to, Callback record);
   void CloseNote(int note);
   void ShowReveals();
 
-  // `clktask` and `loupenote` are lists of flags, counted from 1.
-  std::vector<int> Flags(Name field, int count) const {
-    return entry().fields.Ints(field, 0, 1, count).value_or(std::vector<int>(count));
+  // `part_done`, `clktask` and `loupenote` are lists of flags, counted from 1.
+  std::vector<bool> Flags(Name field, int count) const {
+    return entry().fields.Flags(field, count).value_or(std::vector<bool>(count));
   }
   void Raise(Name field, int count, int index) const {
-    std::vector<int> flags = Flags(field, count);
-    flags.at(index - 1) = 1;
+    std::vector<bool> flags = Flags(field, count);
+    flags.at(index - 1) = true;
     entry().fields.Set(field, flags);
+  }
+  // What each group's counter shows. It counts the finds that have landed, and so lags behind `found`.
+  std::vector<int> cur_item() const {
+    return entry()
+        .fields.Ints("cur_item", 0, kGroupSize, kGroupCount)
+        .value_or(std::vector<int>(kGroupCount, kGroupSize));
   }
   std::string Object(int task) const { return ObjectOf(TaskName(task)); }
   std::string Area(int task) const { return Node("obj", "clk_task_", task); }
@@ -82,8 +91,7 @@ class InKiosk : public HiddenObjectScene {
   std::string GroupPicture(int group) const { return Node("spr", "taskpanel_task", group); }
   std::string Target(int task) const { return Node("spr", "taskpanel_", TaskName(task)); }
 
-  // What each counter shows. It lags behind the record while a find is in flight, and so is never saved.
-  std::array<int, kGroupCount> cur_item_{kGroupSize, kGroupSize, kGroupSize};
+  std::array<bool, kGroupCount> sliding_{};  // The cards that are sliding away.
 };
 
 void InKiosk::BindHandlers() {
@@ -128,13 +136,24 @@ TaskList InKiosk::Tasks() const {
   return tasks;
 }
 
+void InKiosk::OnFirstOpening() {
+  Fields& fields = entry().fields;
+  fields.Set("part_done", std::vector<bool>(kGroupCount));
+  fields.Set("cur_item", std::vector<int>(kGroupCount, kGroupSize));
+  fields.Set("loupenote", std::vector<bool>(kCoveringNotes));
+  for (const Prop& thing : kProps) fields.Set(thing.name, false);
+  fields.Set("clktask", std::vector<bool>(kGroupSize));
+}
+
+// The counters are counted again from `found`, since a find that was in flight has been lost.
 void InKiosk::Restore() {
-  cur_item_.fill(kGroupSize);
+  entry().fields.Set("part_done", std::vector<bool>(kGroupCount));
+  entry().fields.Set("cur_item", std::vector<int>(kGroupCount, kGroupSize));
   for (int task = 1; task < kLastTask; ++task) {
     if (IsFound(TaskName(task))) ShowCounted(task);
   }
   for (int group = 1; group <= kGroupCount; ++group) {
-    if (cur_item_.at(group - 1) == 0) CloseGroup(group);
+    if (IsGroupFound(group)) CloseGroup(group);
   }
   ShowReveals();
 }
@@ -161,27 +180,44 @@ void InKiosk::Fly(int task, Point from) {
                         }});
 }
 
+// A card slides away at the first landing after all four of its things are found, though others may still be
+// on their way to it. Every later landing starts the slide again.
 void InKiosk::CountArrival(int task) {
   const int group = GroupOf(task);
   ShowCounted(task);
-  if (cur_item_.at(group - 1) > 0) return;
-  RunLocked(
-      *this,
-      {Sfx("common/audio/level2/aud_slide_smal_panel"),
-       Tween(GroupPicture(group), Channel::pos_y, {{0, kLinear, 0}, {kSlideSeconds, kLinear, kSlidOutY}})},
-      [this, group] { CloseGroup(group); });
+  if (!IsGroupFound(group)) return;
+  // A new slide drops the callback of the one that it replaces, and so takes no second lock.
+  if (!std::exchange(sliding_.at(group - 1), true)) Lock(true);
+  PlaySfx("common/audio/level2/aud_slide_smal_panel");
+  scene.TweenProperty(GroupPicture(group), Channel::pos_y,
+                      {{0, kLinear, 0}, {kSlideSeconds, kLinear, kSlidOutY}}, [this, group] {
+                        sliding_.at(group - 1) = false;
+                        Lock(false);
+                        CloseGroup(group);
+                      });
+}
+
+bool InKiosk::IsGroupFound(int group) const {
+  for (int task = (group - 1) * kGroupSize + 1; task <= group * kGroupSize; ++task) {
+    if (!IsFound(TaskName(task))) return false;
+  }
+  return true;
 }
 
 void InKiosk::ShowCounted(int task) {
   const int group = GroupOf(task);
+  std::vector<int> counts = cur_item();
+  const int left = std::max(0, counts.at(group - 1) - 1);
+  counts.at(group - 1) = left;
+  entry().fields.Set("cur_item", counts);
   scene.SetSceneProps(Target(task), {prop::alp = 1});
-  scene.SetSceneProps(Node("txt", "taskpanel_count_", group),
-                      {prop::text = Cat("x ", --cur_item_.at(group - 1))});
+  scene.SetSceneProps(Node("txt", "taskpanel_count_", group), {prop::text = Cat("x ", left)});
 }
 
 void InKiosk::CloseGroup(int group) {
+  Raise("part_done", kGroupCount, group);
   scene.SetSceneProps(GroupPicture(group), {prop::pos_y = kSlidOutY});
-  if (std::ranges::count(cur_item_, 0) < kGroupCount) return;
+  if (std::ranges::count(Flags("part_done", kGroupCount), true) < kGroupCount) return;
   scene.SetScenePropsBatch({{Node("obj", "taskpanel_first"), {prop::visible = false}},
                             {Node("obj", "taskpanel_last"), {prop::visible = true}},
                             {Object(kLastTask), {prop::input = true}}});
@@ -204,7 +240,7 @@ void InKiosk::CloseNote(int note) {
 }
 
 void InKiosk::ShowReveals() {
-  const std::vector<int> loupenote = Flags("loupenote", kCoveringNotes);
+  const std::vector<bool> loupenote = Flags("loupenote", kCoveringNotes);
   const std::string under_note[kCoveringNotes] = {Object(3), Area(4)};
   for (int note = 1; note <= kCoveringNotes; ++note) {
     if (loupenote.at(note - 1))
@@ -216,7 +252,7 @@ void InKiosk::ShowReveals() {
                         {prop::input = false, prop::pos_x = thing.aside.x, prop::pos_y = thing.aside.y});
     if (!IsFound(TaskName(thing.task))) SetInput(Object(thing.task), true);
   }
-  const std::vector<int> clktask = Flags("clktask", kGroupSize);
+  const std::vector<bool> clktask = Flags("clktask", kGroupSize);
   for (const ClickArea& area : kClickAreas) {
     if (!clktask.at(area.task - 1)) continue;
     scene.DestroySceneNode(Area(area.task));

@@ -57,10 +57,9 @@ class InPlane : public HiddenObjectScene {
   void LoadTablet();
 
   int cur_page() const { return entry().fields.Int("cur_page", 1, kLastPage).value_or(1); }
-  // The place in the code of the next key. A game saved just after the last key asks for that key again.
-  int step_code() const {
-    return std::min(entry().fields.Int("step_code", 1, kCodeLength + 1).value_or(1), kCodeLength);
-  }
+  // The place in the code of the next key. It is one past the code once the code is complete.
+  int saved_step_code() const { return entry().fields.Int("step_code", 1, kCodeLength + 1).value_or(1); }
+  int step_code() const { return std::min(saved_step_code(), kCodeLength); }
   std::string Page(int page) const { return Node("obj", "tablet_page", page); }
   std::string PageButton(int page) const { return Node("obj", "tablet_pagenext", page); }
   std::string HintSpot(int key) const { return Node("obj", "tablet_num", key, "_hint"); }
@@ -189,6 +188,8 @@ void InPlane::TakeHiddenKey() {
 void InPlane::LoadTablet() {
   if (!IsFound(kTablet)) return;
   const int shown = cur_page();
+  // A game closed while the tablet turned to its second page asks for the last key again.
+  if (shown == 1 && saved_step_code() > kCodeLength) entry().fields.Set("step_code", kCodeLength);
   const bool emptied = IsFound(kHiddenKey);
   scene.SetSceneProps(note_used_, {prop::res = "assets/levels/level1/ho_inplane/note_mini_light"});
   for (int page = 1; page <= kLastPage; ++page) {

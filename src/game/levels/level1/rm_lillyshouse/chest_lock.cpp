@@ -44,10 +44,13 @@ ChestLock::ChestLock(StoryRoom& room, Spot& chest) : Module(room.level), win_(ro
 
 Fields& ChestLock::Saved() const { return Entry(kWin).fields; }
 
+// The wheels are saved from the first opening on.
 void ChestLock::Restore() {
-  const auto symbols = Saved().Ints("state", 1, SymbolWheels::kHighestSymbol);
-  const auto wheels = symbols ? SymbolWheels::FromSymbols(*symbols) : std::nullopt;
+  const auto cycles = Saved().Grid("state", 1, SymbolWheels::kHighestSymbol, SymbolWheels::kWheels,
+                                   SymbolWheels::kSymbolsPerWheel);
+  const auto wheels = cycles ? SymbolWheels::FromCycles(*cycles) : std::nullopt;
   wheels_ = wheels && wheels->LastWrongWheel() ? *wheels : SymbolWheels();
+  Saved().Set("state", wheels_.ToCycles());
   ChestUpdate();
 }
 
@@ -69,7 +72,7 @@ void ChestLock::Chest_ClkObj(int wheel) {
   RunLocked(*this, {Sfx("aud_clk_button"), Clip(Wheel(wheel), "click1")}, [this, wheel] {
     wheels_.Turn(wheel);
     ChestUpdate();
-    wheels_.LastWrongWheel() ? Saved().Set("state", wheels_.Symbols()) : Chest_WinAnim();
+    wheels_.LastWrongWheel() ? Saved().Set("state", wheels_.ToCycles()) : Chest_WinAnim();
   });
 }
 

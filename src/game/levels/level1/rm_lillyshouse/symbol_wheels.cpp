@@ -9,21 +9,22 @@ constexpr std::array kGoal{5, 2, 9};
 
 }  // namespace
 
-std::optional<SymbolWheels> SymbolWheels::FromSymbols(const std::vector<int>& symbols) {
-  if (symbols.size() != kWheels * kSymbolsPerWheel) return {};
+std::optional<SymbolWheels> SymbolWheels::FromCycles(const Cycles& cycles) {
+  if (cycles.size() != kWheels) return {};
   SymbolWheels wheels;
   for (int wheel = 0; wheel < kWheels; ++wheel) {
     auto& cycle = wheels.cycles_[wheel];
-    std::rotate(cycle.begin(), std::ranges::find(cycle, symbols[wheel * kSymbolsPerWheel]), cycle.end());
+    if (cycles[wheel].empty()) return {};
+    std::rotate(cycle.begin(), std::ranges::find(cycle, cycles[wheel].front()), cycle.end());
   }
-  if (wheels.Symbols() != symbols) return {};
+  if (wheels.ToCycles() != cycles) return {};
   return wheels;
 }
 
-std::vector<int> SymbolWheels::Symbols() const {
-  std::vector<int> symbols;
-  for (const auto& cycle : cycles_) symbols.insert(symbols.end(), cycle.begin(), cycle.end());
-  return symbols;
+SymbolWheels::Cycles SymbolWheels::ToCycles() const {
+  Cycles cycles;
+  for (const auto& cycle : cycles_) cycles.emplace_back(cycle.begin(), cycle.end());
+  return cycles;
 }
 
 void SymbolWheels::Turn(int wheel) {

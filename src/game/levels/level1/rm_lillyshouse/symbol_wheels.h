@@ -13,10 +13,13 @@ class SymbolWheels {
   static constexpr int kWheels = 3;
   static constexpr int kHighestSymbol = 9;
 
+  static constexpr int kSymbolsPerWheel = 5;
+  // Wheel after wheel, each cycle from its front symbol.
+  using Cycles = std::vector<std::vector<int>>;
+
   // Nothing unless each wheel has its own symbols in their own order.
-  static std::optional<SymbolWheels> FromSymbols(const std::vector<int>& symbols);
-  // Wheel after wheel, each from its front symbol.
-  std::vector<int> Symbols() const;
+  static std::optional<SymbolWheels> FromCycles(const Cycles& cycles);
+  Cycles ToCycles() const;
 
   int Front(int wheel) const { return cycles_[wheel - 1][0]; }
   int Next(int wheel) const { return cycles_[wheel - 1][1]; }
@@ -25,8 +28,6 @@ class SymbolWheels {
   std::optional<int> LastWrongWheel() const;
 
  private:
-  static constexpr int kSymbolsPerWheel = 5;
-
   std::array<std::array<int, kSymbolsPerWheel>, kWheels> cycles_{
       {{1, 2, 3, 5, 7}, {3, 2, 4, 8, 6}, {1, 2, 4, 9, 5}}};
 };

@@ -10,10 +10,13 @@ KioskBoard KioskBoard::Solved() {
   return board;
 }
 
-std::optional<KioskBoard> KioskBoard::FromCells(const std::vector<int>& cells) {
+std::optional<KioskBoard> KioskBoard::FromRows(const Rows& rows) {
   KioskBoard given;
-  if (cells.size() != given.cells_.size()) return {};
-  std::ranges::copy(cells, given.cells_.begin());
+  if (rows.size() != kRows) return {};
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (rows[row].size() != kColumns) return {};
+    std::ranges::copy(rows[row], given.cells_.begin() + static_cast<std::ptrdiff_t>(row * kColumns));
+  }
   KioskBoard rebuilt;
   rebuilt.cells_.fill(0);
   for (const int piece : kPieces) {
@@ -21,6 +24,13 @@ std::optional<KioskBoard> KioskBoard::FromCells(const std::vector<int>& cells) {
     rebuilt.Place(piece, given.Anchor(piece));
   }
   return rebuilt.cells_ == given.cells_ ? std::optional(given) : std::nullopt;
+}
+
+KioskBoard::Rows KioskBoard::ToRows() const {
+  Rows rows;
+  for (auto row = cells_.begin(); row != cells_.end(); row += kColumns)
+    rows.emplace_back(row, row + kColumns);
+  return rows;
 }
 
 KioskBoard::Cell KioskBoard::Anchor(int piece) const {

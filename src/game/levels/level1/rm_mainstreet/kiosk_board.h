@@ -24,9 +24,11 @@ class KioskBoard {
   static constexpr std::array<Cell, 4> kSteps{{{-1, 0}, {1, 0}, {0, -1}, {0, 1}}};
 
   static KioskBoard Solved();
+  // Row after row from the top, each from the left.
+  using Rows = std::vector<std::vector<int>>;
   // Nothing unless the cells hold each piece once, in its own shape.
-  static std::optional<KioskBoard> FromCells(const std::vector<int>& cells);
-  std::vector<int> Cells() const { return {cells_.begin(), cells_.end()}; }
+  static std::optional<KioskBoard> FromRows(const Rows& rows);
+  Rows ToRows() const;
 
   // A piece's top left cell, and its rows and columns.
   Cell Anchor(int piece) const;

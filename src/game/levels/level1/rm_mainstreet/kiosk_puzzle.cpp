@@ -52,11 +52,16 @@ KioskPuzzle::KioskPuzzle(StoryRoom& room, Spot& kiosk)
           Pose("anm_kiosk_door_open", 500));
 }
 
+// The board is saved from the first opening on, and a reset saves the start board.
 void KioskPuzzle::Restore(const Fields& saved) {
-  const auto cells = saved.Ints("state", 0, KioskBoard::kPieces.back());
-  board_ = (cells ? KioskBoard::FromCells(*cells) : std::nullopt).value_or(KioskBoard());
+  const auto rows =
+      saved.Grid("state", 0, KioskBoard::kPieces.back(), KioskBoard::kRows, KioskBoard::kColumns);
+  board_ = (rows ? KioskBoard::FromRows(*rows) : std::nullopt).value_or(KioskBoard());
+  KioskSave();
   KioskSetState();
 }
+
+void KioskPuzzle::KioskSave() { Saved().Set("state", board_.ToRows()); }
 
 void KioskPuzzle::ShowSolved() {
   board_ = KioskBoard::Solved();
@@ -110,7 +115,7 @@ void KioskPuzzle::KioskDrop() {
 // Once the piece has both been let go and come to rest, whichever is later.
 void KioskPuzzle::KioskCheckWin() {
   if (cur_part_ != 0 || stepping_) return;
-  board_.IsSolved() ? Win() : Saved().Set("state", board_.Cells());
+  board_.IsSolved() ? Win() : KioskSave();
 }
 
 }  // namespace qm

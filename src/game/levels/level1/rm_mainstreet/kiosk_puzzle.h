@@ -19,6 +19,7 @@ class KioskPuzzle : public RoomPuzzle {
   void KioskDrag();
   void KioskDrop();
   void KioskCheckWin();
+  void KioskSave();
 
   KioskBoard board_;
   int cur_part_ = 0;  // 0 while nothing is dragged.
