@@ -142,7 +142,10 @@ std::vector<TaskListWidget::Candidate> TaskListWidget::HintCandidates() const {
     if (Candidate candidate = CandidateOf(row.task, open); !candidate.empty())
       candidates.push_back(std::move(candidate));
   }
-  if (candidates.empty() && !open.empty()) candidates.push_back({CloseButtonOf(open)});
+  if (candidates.empty() && !open.empty()) {
+    if (std::string way_out = subroom().WayOut(open); !way_out.empty())
+      candidates.push_back({std::move(way_out)});
+  }
   return candidates;
 }
 

@@ -102,6 +102,23 @@ TEST_F(TaskPanel, TwoLastFindsThatOverlapCompleteTheListOnce) {
   EXPECT_THAT(Inventory(), ElementsAre("inv_flachlight"));
 }
 
+TEST_F(TaskPanel, TheHintInTheTabletWithNothingToFindThereLeadsOutBesideIt) {
+  Drop("spr_inplane_note", "obj_inplane_use_note");
+  Do("gzz_inplane_tablet");
+  level().interface().TaskPanelShow({{.name = "object1", .hint = {{{"spr_inplane_object1"}}}}});
+  Settle();
+  std::vector<Command_Effect_ShowHoHint::Target> shown;
+  const Subscription hint = host().bus.BusSubscribe<Command_Effect_ShowHoHint>(
+      [&](const Command_Effect_ShowHoHint& command) { shown = command.hint; });
+  level().interface().TaskPanelHoHintShow();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_NE(shown[0].obj_name, CloseButtonOf("zz_inplane_tablet"));
+
+  Press(Point{shown[0].pos_x, shown[0].pos_y});
+  Settle();
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+}
+
 // A sorting room whose list is whatever the test shows.
 class SortingRoom : public Place {
  public:
