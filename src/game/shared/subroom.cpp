@@ -177,7 +177,7 @@ void Subroom::EndZoom(const Callback& finish) {
 }
 
 std::string Subroom::WayOut(Name close_up) const {
-  const std::string button = CloseButtonOf(close_up);
+  std::string button = CloseButtonOf(close_up);
   bool has_button = scene.Exists(button);
   for (std::string node = button; has_button && node != close_up; node = scene.GetNodeFamily(node).parent) {
     const NodeProps& props = scene.Props(node);
@@ -187,8 +187,7 @@ std::string Subroom::WayOut(Name close_up) const {
 
   const std::optional<Rect> bounds = scene.FieldBounds(close_up);
   if (!bounds) return {};
-  // The middle of each stretch of backdrop beside it, the widest first; one that the HUD covers is passed
-  // over.
+  // The middle of each stretch of backdrop beside it, the widest first, unless the HUD covers it.
   const Rect field = host.display.VisibleField();
   const Point middle = bounds->Centre();
   struct Margin {
