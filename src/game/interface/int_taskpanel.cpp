@@ -99,13 +99,14 @@ bool IntTaskPanel::MayHint(const std::string& row_id) const {
 
 bool IntTaskPanel::NeedsWholeAlternative() const { return WithoutReplaySuffix(place()) == "ho_stones"; }
 
-// The sorting room's casket is only pointed at once it is open, or when nothing else is left.
-void IntTaskPanel::Narrow(std::vector<Candidate>& candidates) const {
-  if (WithoutReplaySuffix(place()) != "ho_insorting" || candidates.size() < 2) return;
+// The sorting room's casket is not shown before it is open: a draw that falls on it takes the first
+// candidate, or the second when the casket is the first. So the first has twice the chance of the others.
+std::size_t IntTaskPanel::Redraw(const std::vector<Candidate>& candidates, std::size_t drawn) const {
+  if (WithoutReplaySuffix(place()) != "ho_insorting" || candidates.size() < 2) return drawn;
+  if (candidates[drawn].front() != Cat("gzz_", GetObjectName(place()), "_casket")) return drawn;
   const auto opened = WinEntry().fields.Ints("opened", 0, 1, 3);
-  if (opened && opened->back() == 1) return;
-  std::erase_if(candidates, [casket = Cat("gzz_", GetObjectName(place()), "_casket")](
-                                const Candidate& objects) { return objects.front() == casket; });
+  if (opened && opened->back() == 1) return drawn;
+  return drawn == 0 ? 1 : 0;
 }
 
 }  // namespace qm

@@ -30,7 +30,7 @@ class IntTaskPanel : public TaskListWidget {
   void OnLastFind() override;
   bool MayHint(const std::string& row_id) const override;
   bool NeedsWholeAlternative() const override;
-  void Narrow(std::vector<Candidate>& candidates) const override;
+  std::size_t Redraw(const std::vector<Candidate>& candidates, std::size_t drawn) const override;
 };
 
 }  // namespace qm

@@ -142,20 +142,29 @@ std::vector<TaskListWidget::Candidate> TaskListWidget::HintCandidates() const {
     if (Candidate candidate = CandidateOf(row.task, open); !candidate.empty())
       candidates.push_back(std::move(candidate));
   }
-  if (candidates.empty() && !open.empty()) candidates.push_back({CloseButtonOf(open)});
-  Narrow(candidates);
+  if (candidates.empty() && !open.empty()) {
+    if (std::string way_out = subroom().WayOut(open); !way_out.empty())
+      candidates.push_back({std::move(way_out)});
+  }
   return candidates;
 }
 
-void TaskListWidget::ShowHoHint() {
+TaskListWidget::Candidate TaskListWidget::HintTarget() const {
   const std::vector<Candidate> candidates = HintCandidates();
-  if (candidates.empty()) {
+  if (candidates.empty()) return {};
+  const auto drawn = static_cast<std::size_t>(random.Int(0, static_cast<int>(candidates.size()) - 1));
+  return candidates[Redraw(candidates, drawn)];
+}
+
+void TaskListWidget::ShowHoHint() {
+  const Candidate target = HintTarget();
+  if (target.empty()) {
     HostLog("Warning! No available tasks for hinterface.");
     bus.BusSend(Event_HoHint_NoObjects{});
     return;
   }
   Command_Effect_ShowHoHint command;
-  for (const std::string& object : candidates[random.Int(0, static_cast<int>(candidates.size()) - 1)]) {
+  for (const std::string& object : target) {
     const Point position = scene.GetNodePosition(object);
     command.hint.push_back({object, position.x, position.y});
   }

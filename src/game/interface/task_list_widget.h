@@ -22,7 +22,9 @@ class TaskListWidget : public Widget {
   // For each unfinished task, the objects that would take it a step further now.
   using Candidate = std::vector<std::string>;
   std::vector<Candidate> HintCandidates() const;
-  // Sparkles on one of them.
+  // One of them, drawn at random; empty when there is none.
+  Candidate HintTarget() const;
+  // Sparkles on it.
   void ShowHoHint();
 
  protected:
@@ -39,10 +41,13 @@ class TaskListWidget : public Widget {
   // At the last find, before its flash.
   virtual void OnLastFind() = 0;
   virtual void OnFlashEnd() {}
-  // What the hint may point at: which tasks, which of an alternative's objects, and which candidate.
+  // What the hint may point at: which tasks, which of an alternative's objects, and which candidate in place
+  // of the one drawn.
   virtual bool MayHint(const std::string& /*row_id*/) const { return true; }
   virtual bool NeedsWholeAlternative() const { return false; }
-  virtual void Narrow(std::vector<Candidate>& /*candidates*/) const {}
+  virtual std::size_t Redraw(const std::vector<Candidate>& /*candidates*/, std::size_t drawn) const {
+    return drawn;
+  }
 
  private:
   struct Row {

@@ -3,6 +3,7 @@
 #include "game/rules/tutorial.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
+#include "game/shared/subroom.h"
 
 namespace qm {
 namespace {
@@ -32,7 +33,8 @@ void HintEffects::HintShowAnim(Name target_name, bool deploy, bool with_sound) {
 void HintEffects::CreateHintObj(const std::string& target, bool deploy) {
   const std::string top = subroom().GetCurrentSubRoom();
   const std::string parent = deploy ? interface().GetCurrentInv() : top.empty() ? room().GetCurrent() : top;
-  const double hold = parent == top && target != CloseButtonOf(top) ? kHoldInCloseUp : kHoldInRoom;
+  const bool leads_out = target == CloseButtonOf(top) || target == kWayOut;
+  const double hold = parent == top && !leads_out ? kHoldInCloseUp : kHoldInRoom;
   CreateHolder(target, "anm_hint", parent, scene.GetNodePosition(target, parent));
   scene.TweenProperty(
       HolderOf(target), Channel::alp,

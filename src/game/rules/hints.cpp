@@ -99,7 +99,7 @@ void Hints::CheckRoomState(const HintRecord& record) {
   } else if (top == record.zz || top == record.subzz) {
     CheckHintType(record);
   } else {
-    hint_effects().HintShowAnim(CloseButtonOf(top));
+    hint_effects().HintShowAnim(subroom().WayOut(top));
   }
 }
 

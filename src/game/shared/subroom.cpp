@@ -1,6 +1,7 @@
 #include "game/shared/subroom.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "game/rules/hint_effects.h"
 #include "game/rules/notes.h"
@@ -8,6 +9,7 @@
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
+#include "platform/host.h"
 #include "platform/messages.h"
 
 namespace qm {
@@ -172,6 +174,40 @@ void Subroom::EndZoom(const Callback& finish) {
   if (zooming_ == 1) CustomLock(false, "subroom");
   finish();
   --zooming_;
+}
+
+std::string Subroom::WayOut(Name close_up) const {
+  std::string button = CloseButtonOf(close_up);
+  bool has_button = scene.Exists(button);
+  for (std::string node = button; has_button && node != close_up; node = scene.GetNodeFamily(node).parent) {
+    const NodeProps& props = scene.Props(node);
+    has_button = props.input && props.active && props.visible;
+  }
+  if (has_button) return button;
+
+  const std::optional<Rect> bounds = scene.FieldBounds(close_up);
+  if (!bounds) return {};
+  // The middle of each stretch of backdrop beside it, the widest first, unless the HUD covers it.
+  const Rect field = host.display.VisibleField();
+  const Point middle = bounds->Centre();
+  struct Margin {
+    double width;
+    Point middle;
+  };
+  std::vector<Margin> margins = {{bounds->x - field.x, {(field.x + bounds->x) / 2, middle.y}},
+                                 {field.x + field.w - bounds->x - bounds->w,
+                                  {(bounds->x + bounds->w + field.x + field.w) / 2, middle.y}},
+                                 {bounds->y - field.y, {middle.x, (field.y + bounds->y) / 2}},
+                                 {field.y + field.h - bounds->y - bounds->h,
+                                  {middle.x, (bounds->y + bounds->h + field.y + field.h) / 2}}};
+  std::erase_if(margins, [](const Margin& margin) { return margin.width <= 0; });
+  if (margins.empty()) return {};
+  std::ranges::stable_sort(margins, std::greater(), &Margin::width);
+  const auto open = std::ranges::find_if(
+      margins, [this](const Margin& margin) { return scene.NodeAt(margin.middle) == kCatcher; });
+  const Point mark = (open == margins.end() ? margins.front() : *open).middle - scene.GetNodePosition(kLayer);
+  scene.SetSceneProps(kWayOut, {prop::pos_x = mark.x, prop::pos_y = mark.y});
+  return std::string(kWayOut);
 }
 
 bool Subroom::ApplyObj(Name item, Name target, DropContext context) const {

@@ -16,6 +16,8 @@ struct CloseUpLook {
   std::optional<Point> button;  // The close button; by default at the frame's top right corner.
 };
 
+inline constexpr Name kWayOut = "pnt_subroom_way_out";
+
 // Where the player must be for a drop to count.
 enum class DropContext { kAnywhere, kCloseUp, kRoom };
 
@@ -43,6 +45,10 @@ class Subroom : public Module {
   std::string GetCurrentSubRoom() const { return list_zz_.empty() ? "" : list_zz_.back(); }
   bool IsInSubRoom() const { return !list_zz_.empty(); }
   bool IsAnim() const { return zooming_ > 0; }
+
+  // What a player presses to leave the close-up: its close button, or for one without, kWayOut, a mark that
+  // this puts on the backdrop beside the close-up. Empty when no part of the backdrop shows.
+  std::string WayOut(Name close_up) const;
 
   // Whether `item` has been dropped on `target`, at a moment when items can be used.
   bool ApplyObj(Name item, Name target, DropContext context = DropContext::kAnywhere) const;

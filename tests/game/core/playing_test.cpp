@@ -105,6 +105,22 @@ TEST_F(HintButton, RechargesMoreSlowlyInTheAdvancedMode) {
   EXPECT_GT(SecondsToRecharge(), casual);
 }
 
+TEST_F(HintButton, InACloseUpWithoutACloseButtonPointsAtTheBackdropBesideIt) {
+  Do("gzz_hall_shelf");
+  scene().SetSceneProps("pnt_int_frame_subroom_rgt_top_zz_shelf", {prop::input = false});
+  Press(kButton);
+  EXPECT_FALSE(scene().Exists(Cat("obj_hint_", CloseButtonOf("zz_shelf"))));
+  const std::string glow = Cat("obj_hint_", kWayOut);
+  ASSERT_TRUE(scene().Exists(glow));
+  const Point mark = scene().GetNodePosition(glow);
+  EXPECT_FALSE(scene().FieldBounds("zz_shelf")->Contains(mark));
+
+  Settle();
+  Press(mark);
+  Settle();
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+}
+
 TEST_F(HintButton, IsRefusedInTheHardcoreModeAndWhereTheCustomModeSaysSo) {
   level().saved.profile_data.gamemode_custom.hint = false;
   for (const GameMode mode : {GameMode::hardcore, GameMode::custom}) {

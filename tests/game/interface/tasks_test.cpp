@@ -1,8 +1,10 @@
 // The key-task dialog and the task panel.
 #include <gmock/gmock.h>
 
+#include "game/levels/common/story_chapter.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/messages.h"
+#include "game/shared/saved_game.h"
 #include "platform/assets/assets.h"
 
 namespace qm {
@@ -98,6 +100,102 @@ TEST_F(TaskPanel, TwoLastFindsThatOverlapCompleteTheListOnce) {
 
   Do("obj_int_dialog_ho_button");
   EXPECT_THAT(Inventory(), ElementsAre("inv_flachlight"));
+}
+
+TEST_F(TaskPanel, TheHintInTheTabletWithNothingToFindThereLeadsOutBesideIt) {
+  Drop("spr_inplane_note", "obj_inplane_use_note");
+  Do("gzz_inplane_tablet");
+  level().interface().TaskPanelShow({{.name = "object1", .hint = {{{"spr_inplane_object1"}}}}});
+  Settle();
+  std::vector<Command_Effect_ShowHoHint::Target> shown;
+  const Subscription hint = host().bus.BusSubscribe<Command_Effect_ShowHoHint>(
+      [&](const Command_Effect_ShowHoHint& command) { shown = command.hint; });
+  level().interface().TaskPanelHoHintShow();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_NE(shown[0].obj_name, CloseButtonOf("zz_inplane_tablet"));
+
+  Press(Point{shown[0].pos_x, shown[0].pos_y});
+  Settle();
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+}
+
+// A sorting room whose list is whatever the test shows.
+class SortingRoom : public Place {
+ public:
+  explicit SortingRoom(Level& level) : Place(level, "ho_insorting") {}
+  void Init() override {}
+};
+
+Catalog AroundTheSortingRoom() {
+  Catalog catalog;
+  catalog.places["level1_inv"] = GameCatalog().places.at("level1_inv");
+  catalog.places["ho_insorting"] = {"assets/levels/tasks/ho_insorting",
+                                    [](Level& level) { return std::make_unique<SortingRoom>(level); }};
+  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+    level.host.profiles.CreateProfile("PLAYER");
+    level.common().LevelSwitch(LevelId::level1);
+  };
+  catalog.levels[LevelId::level1] = [](Level& level, const LevelRequest&) {
+    StartStoryChapter(
+        level,
+        {.room_names = {"ho_insorting"}, .progress_names_room = {{"opn_insorting"}, {"win_insorting"}}},
+        "ho_insorting");
+  };
+  return catalog;
+}
+
+struct CasketDraw {
+  std::size_t casket;  // Its place among the candidates.
+  std::size_t drawn;
+  bool opened;
+  std::size_t shown;
+};
+
+class CasketHint : public testing::TestWithParam<CasketDraw>, public GamePlayer {
+ protected:
+  CasketHint() : GamePlayer({}, AroundTheSortingRoom()) { Settle(); }
+
+  // The object that the hint shows, when the random draw falls on `drawn` of `objects`.
+  std::string Shown(const std::vector<std::string>& objects, std::size_t drawn) {
+    TaskList tasks;
+    for (const std::string& object : objects) tasks.push_back({.name = object, .hint = {{{object}}}});
+    level().interface().TaskPanelShow(tasks);
+    Settle();
+
+    std::uint64_t seed = 0;
+    while (Random(seed).Int(0, static_cast<int>(objects.size()) - 1) != static_cast<int>(drawn)) ++seed;
+    host().random = Random(seed);
+    std::string shown;
+    const Subscription hint = host().bus.BusSubscribe<Command_Effect_ShowHoHint>(
+        [&](const Command_Effect_ShowHoHint& command) { shown = command.hint.at(0).obj_name; });
+    level().interface().TaskPanelHoHintShow();
+    return shown;
+  }
+};
+
+constexpr Name kCasket = "gzz_insorting_casket";
+
+TEST_P(CasketHint, TheDrawIsMadeFirstAndACasketStillShutGivesWayToTheFirstOrSecond) {
+  const CasketDraw draw = GetParam();
+  std::vector<std::string> objects = {"spr_insorting_stamp", "spr_insorting_parcel", "spr_insorting_ticket"};
+  objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(draw.casket), std::string(kCasket));
+  level().common().Entry("win_insorting").fields.Set("opened", std::vector<int>{0, 0, draw.opened ? 1 : 0});
+  EXPECT_EQ(Shown(objects, draw.drawn), objects[draw.shown]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Draws, CasketHint,
+                         testing::Values(CasketDraw{.casket = 2, .drawn = 2, .opened = false, .shown = 0},
+                                         CasketDraw{.casket = 0, .drawn = 0, .opened = false, .shown = 1},
+                                         CasketDraw{.casket = 2, .drawn = 1, .opened = false, .shown = 1},
+                                         CasketDraw{.casket = 2, .drawn = 2, .opened = true, .shown = 2}),
+                         [](const auto& test) {
+                           const CasketDraw& draw = test.param;
+                           return Cat("casket", draw.casket, "drawn", draw.drawn,
+                                      draw.opened ? "open" : "shut");
+                         });
+
+TEST_F(CasketHint, ACasketThatIsTheOnlyCandidateIsShown) {
+  EXPECT_EQ(Shown({std::string(kCasket)}, 0), kCasket);
 }
 
 }  // namespace

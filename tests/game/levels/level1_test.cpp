@@ -10,6 +10,7 @@
 #include "platform/assets/assets.h"
 #include "playtest/game/front_end.h"
 #include "playtest/game/kiosk_solver.h"
+#include "playtest/game/solvers.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -30,6 +31,76 @@ class Level1 : public testing::Test, public GamePlayer {
 
   Walker walker_{*this};
 };
+
+// Closing the game at any moment of the cards that begin and end key tasks, and of the first tip.
+class KeyTaskCards : public Level1 {
+ protected:
+  static constexpr Name kCard = "obj_int_dialog_task";
+
+  std::string Header() { return scene().Props("txt_int_dialog_task_header").text; }
+  std::string Written() { return scene().Props("txt_int_dialog_task_description").text; }
+  void WaitForCard(Name state) {
+    WaitUntil([&] { return Header() == Cat("str_dialog_task_header_", state) && CanPress(kCard); }, state,
+              120);
+  }
+  // Reads the card to its end, and closes it.
+  void Read() {
+    Press(kCard);
+    Settle();
+    Press(kCard);
+  }
+  // Whose first entry closes the first task and announces the next.
+  void ClimbDownToTheMainStreet() {
+    walker_.WalkUntil("see_passage");
+    FindSolver("win_climbdown")(*this);
+  }
+  void WaitForFirstTip() {
+    WaitUntil([&] { return CanPress("obj_int_tutorial_buttons_left"); }, "the first tip", 10);
+    EXPECT_EQ(scene().Props("txt_int_tutorial").text, "str_tutorial_page_1");
+  }
+  void Reload() {
+    Restart();
+    ContinueGame(*this);
+  }
+  // What the Task button shows.
+  std::string TaskOnTheButton() {
+    walker_.PassOverlays();
+    Press("obj_int_button_task");
+    WaitUntil([&] { return !Written().empty() && CanPress(kCard); }, "the current task");
+    Press(kCard);
+    return Written();
+  }
+  std::string TextOf(Name task) { return host().assets.LookupString(Cat("str_dialog_task_", task)); }
+};
+
+TEST_F(KeyTaskCards, AGameClosedWhileATaskIsClosedHasTheNextOnItsButton) {
+  ClimbDownToTheMainStreet();
+  WaitForCard("done_task");
+  Reload();
+  EXPECT_EQ(TaskOnTheButton(), TextOf("see_automaton"));
+}
+
+TEST_F(KeyTaskCards, AGameClosedWhileTheNextTaskIsAnnouncedHasItOnItsButton) {
+  ClimbDownToTheMainStreet();
+  WaitForCard("done_task");
+  Read();
+  WaitForCard("new_task");
+  Reload();
+  EXPECT_EQ(TaskOnTheButton(), TextOf("see_automaton"));
+}
+
+TEST_F(KeyTaskCards, AGameClosedOnTheFirstTaskOrOnTheFirstTipAsksTheTipsQuestionAgain) {
+  walker_.WalkUntil("see_intro");
+  Press("obj_crater_clk_help");
+  WaitForCard("new_task");
+  Reload();
+  WaitForFirstTip();
+
+  Reload();
+  WaitForFirstTip();
+  Press("obj_int_tutorial_buttons_left");
+  EXPECT_EQ(TaskOnTheButton(), TextOf("see_help"));
+}
 
 TEST_F(Level1, TheCarsSearchHoldsTheInputFromItsLastFindToItsWinAndStaysFound) {
   walker_.WalkUntil("use_pen");

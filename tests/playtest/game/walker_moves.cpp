@@ -80,7 +80,9 @@ void Walker::CloseViewsBut(const HintRecord& record) {
     const std::string top = player_.level().subroom().GetCurrentSubRoom();
     if (top == record.zz || top == record.subzz) return;
     if (tries == 3) throw PlayFailure(top + " does not close");
-    Press(CloseButtonOf(top));
+    // Without a close button, a press on the backdrop beside it.
+    const std::string button = CloseButtonOf(top);
+    Press(player_.CanPress(button) ? button : "subroom_input");
   }
 }
 

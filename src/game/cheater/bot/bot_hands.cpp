@@ -207,10 +207,7 @@ void Bot::BotToucherGetObjs(Name parent, std::vector<std::string>& found) const 
 void Bot::BotStepHo() {
   const IntTaskPanel* panel = interface().Find(InterfaceWidget_TaskPanel);
   if (!panel) return;
-  const std::vector<TaskListWidget::Candidate> candidates = panel->HintCandidates();
-  if (candidates.empty()) return;
-  const TaskListWidget::Candidate& objects =
-      candidates[random.Int(0, static_cast<int>(candidates.size()) - 1)];
+  const TaskListWidget::Candidate objects = panel->HintTarget();
   if (objects.size() == 2 && scene.Props(objects[0]).drag) {
     TryObjDragDrop(objects[0], objects[1]);
   } else if (objects.size() == 2 && scene.Props(objects[1]).drag) {

@@ -235,9 +235,9 @@ Step KeyTaskAdd(Name task) {
       [task = Text(task)](const Module& m, const Callback& next) { m.interface().KeyTaskAdd(task, next); });
 }
 
-Step KeyTaskDone(Name task) {
-  return Lasting([task = Text(task)](const Module& m, const Callback& next) {
-    m.interface().KeyTaskDone(task, /*runtime=*/true, next);
+Step KeyTaskNext(Name done, Name next) {
+  return Lasting([done = Text(done), next = Text(next)](const Module& m, const Callback& then) {
+    m.interface().KeyTaskNext(done, next, then);
   });
 }
 

@@ -147,9 +147,9 @@ Step TipAfter(int after, int page);
 // Enables the gate to another room and lights its glow.
 Step OpenExit(Name gate);
 Step GoTo(Name room);
-// These hold the steps after them back until the player has closed the key-task dialog.
+// These hold the steps after them back until the player has closed the key-task dialog, or the two of them.
 Step KeyTaskAdd(Name task);
-Step KeyTaskDone(Name task);
+Step KeyTaskNext(Name done, Name next);
 // Fades the HUD's standing widgets.
 Step HudVisible(bool visible, double seconds);
 

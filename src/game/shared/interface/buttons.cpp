@@ -68,6 +68,12 @@ void Interface::KeyTaskDone(Name task, bool runtime, Callback end) {
   KeyUpdate();
 }
 
+void Interface::KeyTaskNext(Name done, Name next, Callback end) {
+  KeyTaskDone(done, /*runtime=*/true,
+              [this, next = std::string(next), end = std::move(end)] { KeyTaskAdd(next, end); });
+  profile_data.task_current = next;
+}
+
 void Interface::KeyUpdate() {
   const std::string task = profile_data.task_current.value_or(std::string(kNoTask));
   Tell(InterfaceWidget_Button_Task, &IntButtonTask::Update, task != kNoTask, task);

@@ -169,6 +169,9 @@ class Interface : public Module {
   void DialogTaskHide();
   void KeyTaskAdd(Name task, Callback end = {});
   void KeyTaskDone(Name task, bool runtime, Callback end = {});
+  // Closes the open task and, once its dialog is closed, announces the next. The record holds the next task
+  // from the start, so that a game closed while either dialog is up still has it.
+  void KeyTaskNext(Name done, Name next, Callback end = {});
   void KeyUpdate();
 
   // Widgets that no chapter shows yet (spare_widgets.cpp).

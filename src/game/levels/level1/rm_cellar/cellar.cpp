@@ -33,8 +33,8 @@ class Cellar : public StoryRoom {
         .Play(CutScene("vid_cellar_trap", {"aud_mainstreet_trap", "aud_mainstreet_trap_voc"}))
         .Loc(InputOn("obj_cellar_clk_dlg_dororu_hint"))
         .Then(Cue("common/audio/aud_danger3_mus"), Brightness("rm_cellar", 1),
-              Locked({Hide("rm_cellar"), FadeIn("rm_cellar", 1)}), KeyTaskDone("see_automaton"),
-              KeyTaskAdd("see_trap"), Remark("bbt_cellar_see_trap"));
+              Locked({Hide("rm_cellar"), FadeIn("rm_cellar", 1)}), KeyTaskNext("see_automaton", "see_trap"),
+              Remark("bbt_cellar_see_trap"));
 
     StoryScene("see_lattice")
         .Play(Locked({Clip("anm_cellar_lattice", "lattice"), Hide("anm_cellar_dororu"),

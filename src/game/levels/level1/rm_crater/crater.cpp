@@ -28,8 +28,9 @@ class Crater : public StoryRoom {
     map_part = "part1";
     first_entry = {[this] { SetEventDone("beg_level1"); }};
     each_entry = {Unless({"see_intro"}, {Brightness("rm_crater", 0)})};
+    // The first tip comes after the first key task's dialog; a game closed before it was answered asks again.
     on_open = {Perform("see_intro"), IfDone({"use_flachlight"}, {Perform("see_passage")}),
-               IfDone({"see_help"}, {Ambience({"aud_crater_env"})}),
+               IfDone({"see_help"}, {Ambience({"aud_crater_env"}), Tip(1)}),
                Unless({"get_toolboxplus"}, {TipAfter(1, 2)}), IfDone({"win_inplane"}, {TipAfter(10, 11)})};
 
     StoryScene("see_intro")

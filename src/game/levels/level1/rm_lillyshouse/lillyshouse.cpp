@@ -63,7 +63,7 @@ class LillysHouse : public StoryRoom {
         .Loc(Set("anm_lillyshouse_vuviv2", {prop::visible = true}),
              Delete("obj_lillyshouse_clk_dlg_vuviv1", "anm_lillyshouse_vuviv1"))
         .Then(Remark("bbt_lillyshouse_see_vuviv1"), Cue("common/audio/aud_danger1_mus"),
-              KeyTaskDone("see_lillyshouse"), KeyTaskAdd("see_vuviv1"));
+              KeyTaskNext("see_lillyshouse", "see_vuviv1"));
 
     Use("use_object", here)
         .Loc(Delete("obj_lillyshouse_use_object"))
@@ -78,7 +78,7 @@ class LillysHouse : public StoryRoom {
              Set("anm_lillyshouse_vuviv3", {prop::visible = true}),
              Delete("obj_lillyshouse_clk_dlg_vuviv2", "anm_lillyshouse_vuviv2"), [this] { CloseTheYard(); })
         .Then(Cue("common/audio/aud_tention2_mus"), Remark("bbt_lillyshouse_see_vuviv2"),
-              KeyTaskDone("see_vuviv1"), KeyTaskAdd("see_vuviv2"));
+              KeyTaskNext("see_vuviv1", "see_vuviv2"));
   }
 
   void CloseTheYard() {

@@ -23,7 +23,7 @@ class MainStreet : public StoryRoom {
                        {"aud_mainstreet_automaton", "aud_mainstreet_automaton_voc"}))
         .Loc(Brightness("rm_mainstreet", 1))
         .Then(Remark("bbt_mainstreet_see_automaton"), Ambience({"aud_mainstreet_env"}),
-              Cue("common/audio/aud_danger2_mus"), KeyTaskDone("see_help"), KeyTaskAdd("see_automaton"));
+              Cue("common/audio/aud_danger2_mus"), KeyTaskNext("see_help", "see_automaton"));
 
     DescribeTownHallDoor();
     DescribeKiosk();

@@ -28,7 +28,7 @@ DroneGame::DroneGame(StoryRoom& room, Spot& street)
   win.HintAt(kGame)
       .Loc(Delete(kGame, "obj_street_dron"),
            Enable("gzz_street_mailbox", "gzz_street_scooter", "gzz_street_doorphone", "gzz_street_shop"))
-      .Then(Cue("common/audio/aud_danger3_mus"), KeyTaskDone("see_finddron"), KeyTaskAdd("see_lillyshouse"));
+      .Then(Cue("common/audio/aud_danger3_mus"), KeyTaskNext("see_finddron", "see_lillyshouse"));
 }
 
 void DroneGame::Restore(const Fields& saved) {

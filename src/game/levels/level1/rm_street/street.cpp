@@ -60,7 +60,7 @@ class Street : public StoryRoom {
              SetAll({"gzz_street_mailbox", "gzz_street_scooter", "gzz_street_doorphone"},
                     {prop::input = false, prop::active = false}))
         .Then(Remark("bbt_street_see_finddron"), Cue("common/audio/aud_danger1_mus"),
-              KeyTaskDone("see_zozave2"), KeyTaskAdd("see_finddron"));
+              KeyTaskNext("see_zozave2", "see_finddron"));
 
     DroneGame& game = AddPuzzle<DroneGame>(lane_);
     Use("use_loadedslingshot", here)
@@ -73,7 +73,7 @@ class Street : public StoryRoom {
     StoryScene("see_grab")
         .Play(CutScene("vid_street_grab", {"aud_street_grab", "aud_street_grab_voc"}))
         .Loc(Show("vid_street_grab_loop"), InputOn("obj_street_use_chemical"), Brightness("rm_street", 1))
-        .Then(StartLoop("aud_resistance_env"), KeyTaskDone("see_vuviv2"), KeyTaskAdd("see_destroy"));
+        .Then(StartLoop("aud_resistance_env"), KeyTaskNext("see_vuviv2", "see_destroy"));
 
     Use("use_chemical", here)
         .Loc(Delete("obj_street_use_chemical", "vid_street_grab_loop"))

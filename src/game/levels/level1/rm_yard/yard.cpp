@@ -70,7 +70,7 @@ class Yard : public StoryRoom {
         .Loc(Delete("obj_yard_clk_dlg_zozave1", "anm_yard_dororu_stand"),
              Show("anm_yard_dororu", "anm_yard_zozave2"), Hide("anm_yard_zozave1"),
              InputOn("obj_yard_zozave_bbt"))
-        .Then(Cue("common/audio/aud_danger1_mus"), KeyTaskDone("see_trap"), KeyTaskAdd("see_zozave1"),
+        .Then(Cue("common/audio/aud_danger1_mus"), KeyTaskNext("see_trap", "see_zozave1"),
               Perform("see_bird"));
     OnPress("obj_yard_zozave_bbt", [this] { ShowBbt("bbt_yard_zozave"); });
 
@@ -92,7 +92,7 @@ class Yard : public StoryRoom {
                        "anm_yard_zozave1"))
         .Inv(Give("inv_drawerknobpiece", "spr_yard_drawerknobpiece"))
         .Loc(Delete("obj_yard_clk_dlg_zozave2", "anm_yard_zozave1"), Show("anm_yard_zozave2"))
-        .Then(Cue("common/audio/aud_danger2_mus"), KeyTaskDone("see_zozave1"), KeyTaskAdd("see_zozave2"));
+        .Then(Cue("common/audio/aud_danger2_mus"), KeyTaskNext("see_zozave1", "see_zozave2"));
   }
 
   void DescribeStash() {
