@@ -43,11 +43,23 @@ bool WriteAll(int descriptor, std::string_view text) {
   return true;
 }
 
-bool WriteAndSync(const std::string& path, int flags, std::string_view text) {
-  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) return false;
+bool SyncAndClose(int descriptor, std::string_view text) {
   const bool synced = WriteAll(descriptor, text) && fsync(descriptor) == 0;
   return close(descriptor) == 0 && synced;
+}
+
+// Whatever stands at the temporary path was left there by a crash, or planted: a link would lead the write
+// to a file elsewhere. So it goes, and the file is made anew, never through a link.
+bool WriteNewFile(const std::string& path, std::string_view text) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  return descriptor >= 0 && SyncAndClose(descriptor, text);
+}
+
+bool SyncFolder(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return descriptor >= 0 && SyncAndClose(descriptor, {});
 }
 
 }  // namespace
@@ -105,8 +117,7 @@ bool DataFolder::Write(const std::string& file, const std::string& text) {
 
   const std::string path = PathOf(file);
   const std::string temporary = path + ".tmp";
-  if (WriteAndSync(temporary, O_WRONLY | O_CREAT | O_TRUNC, text) &&
-      rename(temporary.c_str(), path.c_str()) == 0 && WriteAndSync(path_, O_RDONLY | O_DIRECTORY, {})) {
+  if (WriteNewFile(temporary, text) && rename(temporary.c_str(), path.c_str()) == 0 && SyncFolder(path_)) {
     return true;
   }
   diagnostics_.HostLog(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
