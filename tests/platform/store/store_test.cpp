@@ -93,7 +93,9 @@ TEST_F(StoreTest, AnUnreadableRecordIsSetAside) {
 TEST_F(StoreTest, ADamagedListLosesNoRecord) {
   Add("Zoe", R"({"n":1})");
   for (const char* list : {"{", R"({"profiles":3})", R"({"profiles":[{"name":"a","number":"../b"}]})",
-                           R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})"}) {
+                           R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})",
+                           R"({"profiles":[{"name":"a","number":4294967297}]})",
+                           R"({"profiles":[{"name":"a","number":2147483648}]})"}) {
     SCOPED_TRACE(list);
     dir.Write("profiles.json", list);
     Restart();
