@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -88,6 +89,19 @@ TEST_F(StoreTest, AnUnreadableRecordIsSetAside) {
     EXPECT_TRUE(profiles().StoreProfiles("{}"));
     EXPECT_TRUE(dir.Read("profile-1.json.damaged-" + std::to_string(number)) == damage);
   }
+}
+
+// The game reads its files as it starts, so a large one must not take long to look at.
+TEST_F(StoreTest, AFileOfManySmallPartsIsReadQuickly) {
+  constexpr auto kPatience = std::chrono::seconds(10);  // Many times what it takes.
+  Add("Zoe", "{}");
+  std::string record = R"({"a":[{})";
+  while (record.size() < (4 << 20) - 8) record += ",{}";
+  record += "]}";
+  dir.Write("profile-1.json", record);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kRead);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
 }
 
 TEST_F(StoreTest, ADamagedListLosesNoRecord) {
