@@ -160,6 +160,10 @@ bool DataFolder::Write(const std::string& file, const std::string& text) {
   if (stuck_.contains(file) && !MoveAside(file)) return false;
 
   const std::string path = PathOf(file);
+  if (const std::optional<std::string> flaw = FlawOf(text)) {
+    diagnostics_.HostLog(fmt::format("Cannot write {}: {}, and could not be read back", path, *flaw));
+    return false;
+  }
   const std::string temporary = path + ".tmp";
   if (WriteNewFile(temporary, text) && rename(temporary.c_str(), path.c_str()) == 0 && SyncFolder(path_)) {
     return true;

@@ -91,6 +91,23 @@ TEST_F(StoreTest, AnUnreadableRecordIsSetAside) {
   }
 }
 
+TEST_F(StoreTest, WhatAReadWouldSetAsideIsNeverWritten) {
+  Add("Zoe", R"({"n":1})");
+  const std::string refused[] = {
+      R"({"a":")" + std::string(5 << 20, 'x') + R"("})",
+      R"({"a":)" + std::string(40, '[') + std::string(40, ']') + "}",
+  };
+  for (const std::string& record : refused) {
+    EXPECT_FALSE(profiles().StoreProfiles(record));
+    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+    EXPECT_TRUE(profiles().ReadActiveProfile().text == record);
+  }
+  EXPECT_THAT(log, HasSubstr("Cannot write " + dir / "profile-1.json: it is too large"));
+  EXPECT_THAT(log, HasSubstr("Cannot write " + dir / "profile-1.json: it is malformed"));
+  Restart();
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+}
+
 // The game reads its files as it starts, so a large one must not take long to look at.
 TEST_F(StoreTest, AFileOfManySmallPartsIsReadQuickly) {
   constexpr auto kPatience = std::chrono::seconds(10);  // Many times what it takes.
