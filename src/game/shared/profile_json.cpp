@@ -233,7 +233,12 @@ class Writer {
     }
     Json json = Write(value);
     if (form == Form::kNumeric) json = json == true ? 1 : 0;
-    if (form != Form::kSparse || !json.empty()) object_[std::string(key)] = std::move(json);
+    // A sparse list or record is left out while it is empty. (Asking a scalar would be no use, and makes
+    // g++ warn falsely inside std::map when it optimises for a sanitizer.)
+    if constexpr (!kIsScalar<T>) {
+      if (form == Form::kSparse && json.empty()) return;
+    }
+    object_[std::string(key)] = std::move(json);
   }
 
   template <class T>
