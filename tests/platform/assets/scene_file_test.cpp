@@ -124,9 +124,15 @@ TEST_F(SceneFile, AMissingPictureOrVerbLeavesTheRestStanding) {
               ElementsAre(HasSubstr("scene.xml:2: assets/room/window"), HasSubstr("scene.xml:3: Fly()")));
 }
 
-TEST_F(SceneFile, ANameTakenTwiceSaysWhereTheSecondStands) {
-  ASSERT_TRUE(Mount("<obj name='a'/>\n<obj>\n  <obj name='a'/>\n</obj>"));
-  EXPECT_THAT(Faults(), ElementsAre("duplicate node: assets/room/scene.xml:4: a"));
+TEST_F(SceneFile, ANameTakenTwiceOrAnEffectOrStringMissingSaysWhereTheNodeStands) {
+  ASSERT_TRUE(Mount(
+      "<obj name='a'/>\n<obj>\n  <obj name='a'/>\n</obj>\n<partsys res='fog'/>\n<text text='str_gone'/>"));
+  EXPECT_THAT(Faults(), ElementsAre("duplicate node: assets/room/scene.xml:4: a",
+                                    "missing effect: assets/room/scene.xml:6: assets/room/fog",
+                                    "missing string: assets/room/scene.xml:7: str_gone"));
+  scene.CreateSceneNode("made", NodeKind::text);
+  scene.SetSceneProps("made", {prop::text = "str_also_gone"});
+  EXPECT_EQ(Faults().back(), "missing string: str_also_gone");
 }
 
 TEST(BadSceneFile, GivesOneMessageWithFileAndLineAndNoNodes) {

@@ -39,11 +39,8 @@ Node& Engine::Build(const NodeDescription& description) {
   children.reserve(description.children.size());
   for (const NodeDescription& child : description.children) children.push_back(&Build(child));
 
-  if (tree.Find(description.name)) {
-    const std::string& origin = description.origin;
-    diagnostics.ContentFault("duplicate node",
-                             origin.empty() ? description.name : origin + ": " + description.name);
-  }
+  const Diagnostics::Origin origin(diagnostics, description.origin);
+  if (tree.Find(description.name)) diagnostics.ContentFault("duplicate node", description.name);
   Node& node = tree.Create(description.name, description.kind);
   Adopt(node, children);
   Announce(node, Assign(node, description.settings));
