@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "game/shared/room.h"
+#include "platform/base/diagnostics.h"
+#include "platform/store/profile_store.h"
 #include "playtest/game/front_end.h"
 
 namespace qm {
@@ -23,7 +25,7 @@ PlayerOptions SavedGameRun::Prepare(const TempDir& data, std::string_view record
 }
 
 SavedGameRun::SavedGameRun(std::string_view record, PlayerOptions options)
-    : record_(record), player_(Prepare(data_, record, std::move(options))) {
+    : record_(record), player_(std::in_place, Prepare(data_, record, std::move(options))) {
   const std::string aside = std::string(kRecordFile) + ".damaged-1";
   if (!std::filesystem::exists(data_ / aside)) return;
   accepted_ = false;
@@ -31,28 +33,34 @@ SavedGameRun::SavedGameRun(std::string_view record, PlayerOptions options)
 }
 
 void SavedGameRun::Continue() {
-  const SetCommon story = player_.Record().Set(SetId::std).common;
-  ReachMainMenu(player_);
-  PressWhenReady(player_, "menu_but_play");
+  GamePlayer& player = *player_;
+  const SetCommon story = player.Record().Set(SetId::std).common;
+  ReachMainMenu(player);
+  PressWhenReady(player, "menu_but_play");
   if (!story.gamestart && !story.gamewin) {
-    EnterChapter(player_, "dialog_gamemode_button_center");
-  } else if (story.gamestart && player_.level().catalog.levels.contains(story.chapter)) {
-    EnterChapter(player_, "dialog_playchoice_std_button_play");
+    EnterChapter(player, "dialog_gamemode_button_center");
+  } else if (story.gamestart && player.level().catalog.levels.contains(story.chapter)) {
+    EnterChapter(player, "dialog_playchoice_std_button_play");
   } else {
     // A story that is won and not begun again has only a message to show, and a chapter that this build
     // lacks leads back to the menu.
-    PressWhenReady(player_, "dialog_playchoice_std_button_play");
-    player_.Settle();
-    if (player_.level().request().level != LevelId::menu) throw PlayFailure("The story started");
+    PressWhenReady(player, "dialog_playchoice_std_button_play");
+    player.Settle();
+    if (player.level().request().level != LevelId::menu) throw PlayFailure("The story started");
     return;
   }
-  player_.Settle();
-  player_.Wait(kSecondsInTheRoom);
+  player.Settle();
+  player.Wait(kSecondsInTheRoom);
 }
 
 void SavedGameRun::CloseAndReread() {
-  player_.Close();
-  if (!ParseProfileData(data_.Read(kRecordFile)))
+  player_->Close();
+  player_.reset();  // It lets go of the data folder.
+  Diagnostics diagnostics;
+  DataFolder folder(data_.path(), diagnostics);
+  ProfileStore store(folder);
+  const StoredText stored = store.ReadActiveProfile();
+  if (stored.outcome != StoredText::Outcome::kRead || !ParseProfileData(stored.text))
     throw PlayFailure("The game stored a record that it cannot read back");
 }
 

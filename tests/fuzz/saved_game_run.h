@@ -2,6 +2,7 @@
 // player would. The saved record's fuzz targets and the console's share it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,17 +21,19 @@ class SavedGameRun {
   // From the intro, through the main menu's Play and the story's Continue (or a new game, for a story not
   // begun), into the saved room, and a few seconds there. Only for a record that the game took.
   void Continue();
-  // Closes the game, which stores the record; the game has to be able to read back what it wrote.
+  // Closes the game, which stores the record, and ends it; the game's own store, with its limits, has to be
+  // able to read back what it wrote.
   void CloseAndReread();
 
-  GamePlayer& player() { return player_; }
+  // Until CloseAndReread.
+  GamePlayer& player() { return *player_; }
 
  private:
   static PlayerOptions Prepare(const TempDir& data, std::string_view record, PlayerOptions options);
 
   TempDir data_;
   std::string record_;
-  GamePlayer player_;
+  std::optional<GamePlayer> player_;
   bool accepted_ = true;
 };
 

@@ -1,5 +1,7 @@
 // The record as JSON. Each Describe names a struct's keys once, for both reading and writing.
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "game/shared/names.h"
@@ -220,12 +222,26 @@ constexpr bool kIs<Template<Args...>, Template> = true;
 template <class T>
 constexpr bool kIsScalar = std::is_scalar_v<T> || std::is_same_v<T, std::string>;
 
+// A whole number is written as one, 3 and not 3.0, so that a record that is read and written again does not
+// grow. From here on the JSON writer gives an exponent, which is shorter still.
+constexpr double kLongestPlainNumber = 1e15;
+
+template <class T>
+Json ScalarJson(const T& value) {
+  if constexpr (std::is_floating_point_v<T>) {
+    if (std::trunc(value) == value && std::abs(value) < kLongestPlainNumber) {
+      return static_cast<std::int64_t>(value);
+    }
+  }
+  return value;
+}
+
 class Writer {
  public:
   template <class T>
   static Json Write(T& value) {
     if constexpr (kIsScalar<T>) {
-      return value;
+      return ScalarJson(value);
     } else if constexpr (kIs<T, std::optional>) {
       return value ? Write(*value) : Json();
     } else if constexpr (kIs<T, std::vector>) {
@@ -250,7 +266,12 @@ class Writer {
     }
     Json json = Write(value);
     if (form == Form::kNumeric) json = json == true ? 1 : 0;
-    if (form != Form::kSparse || !json.empty()) object_[std::string(key)] = std::move(json);
+    // A sparse list or record is left out while it is empty. (Asking a scalar would be no use, and makes
+    // g++ warn falsely inside std::map when it optimises for a sanitizer.)
+    if constexpr (!kIsScalar<T>) {
+      if (form == Form::kSparse && json.empty()) return;
+    }
+    object_[std::string(key)] = std::move(json);
   }
 
   template <class T>
@@ -268,7 +289,7 @@ class Writer {
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      object_[key] = std::visit([](const auto& held) { return Json(held); }, value);
+      object_[key] = std::visit([](const auto& held) { return ScalarJson(held); }, value);
     }
   }
 

@@ -1,5 +1,6 @@
 // The second step of loading a scene file: its elements become nodes, and are placed in the drawing.
 #include <fmt/core.h>
+#include <glib.h>
 
 #include <algorithm>
 #include <array>
@@ -89,6 +90,7 @@ class Reader {
     Node node;
     NodeDescription& description = node.description;
     description.kind = KindOf(element);
+    description.origin = element.place.file->Where(element.place.node);
     description.settings.reserve(2 * element.attributes.size());
     Placement placement;
     if (const auto enlarged = element.Find("enlarged"))
@@ -112,6 +114,9 @@ class Reader {
     const std::string_view name = value.name;
     const bool res_is_font = description.kind == NodeKind::text || description.kind == NodeKind::textedit;
     if (name == "name") {
+      // Names go into the log and are compared byte by byte with the game's own.
+      if (!g_utf8_validate_len(value.text.data(), value.text.size(), nullptr))
+        value.Fail("the name is not UTF-8");
       description.name = value.text;
     } else if (name == "art" || (name == "res" && !res_is_font)) {
       ReadRes(value, folder, description, placement);

@@ -21,6 +21,7 @@ struct DepthCheck : pugi::xml_tree_walker {
 }  // namespace
 
 XmlFile::XmlFile(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {
+  for (std::size_t at = 0; (at = text_.find('\n', at)) != std::string::npos; ++at) line_ends_.push_back(at);
   // In a picture's lettering, the blank between two <tspan>s counts.
   const unsigned options = pugi::parse_default | (path_.ends_with(".svg") ? pugi::parse_ws_pcdata : 0);
   const pugi::xml_parse_result result =
@@ -37,8 +38,9 @@ pugi::xml_node XmlFile::Root(std::string_view name) const {
 }
 
 std::string XmlFile::Where(std::ptrdiff_t offset) const {
-  const auto end = text_.begin() + std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_));
-  return fmt::format("{}:{}", path_, 1 + std::count(text_.begin(), end, '\n'));
+  const auto line =
+      std::ranges::lower_bound(line_ends_, std::clamp<std::ptrdiff_t>(offset, 0, std::ssize(text_)));
+  return fmt::format("{}:{}", path_, 1 + (line - line_ends_.begin()));
 }
 
 std::string XmlPlace::Describe(std::string_view problem) const {

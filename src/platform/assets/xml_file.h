@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -30,6 +31,7 @@ class XmlFile {
 
   std::string path_;
   std::string text_;
+  std::vector<std::ptrdiff_t> line_ends_;  // The offset of each '\n', so that a line is found at once.
   pugi::xml_document document_;
 };
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -18,13 +19,29 @@ class Diagnostics {
 
   void HostLog(std::string_view line) const;
 
-  // Records and logs "<what>: <name>", once.
+  // Records and logs "<what>: <name>", once; "<what>: <origin>: <name>" while an Origin lives.
   void ContentFault(std::string_view what, std::string_view name);
   const std::vector<std::string>& ContentFaults() const { return faults_; }
+
+  // While it lives, a fault comes from this "file:line", unless that is empty: a node of a scene file is
+  // being built, and what it names is looked up.
+  class Origin {
+   public:
+    Origin(Diagnostics& diagnostics, std::string_view origin)
+        : diagnostics_(diagnostics), outer_(std::exchange(diagnostics.origin_, origin)) {}
+    ~Origin() { diagnostics_.origin_ = outer_; }
+    Origin(const Origin&) = delete;
+    Origin& operator=(const Origin&) = delete;
+
+   private:
+    Diagnostics& diagnostics_;
+    std::string_view outer_;
+  };
 
  private:
   Sink sink_;
   std::vector<std::string> faults_;
+  std::string_view origin_;
 };
 
 }  // namespace qm

@@ -62,6 +62,7 @@ struct NodeDescription {
       tracks;  // They move this node, in the clips of the nearest animation or video around it.
   std::vector<Cue> cues;
   std::vector<NodeDescription> children;
+  std::string origin;  // "file:line" of a node from a scene file, so that a fault it causes says where.
 };
 
 }  // namespace qm

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "platform/base/diagnostics.h"
 
@@ -22,14 +23,57 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kMaxFileBytes = 4 << 20;
 constexpr int kMaxNesting = 32;
 
-bool IsShallowJsonObject(const std::string& text) {
-  using Json = nlohmann::json;
-  bool too_deep = false;
-  const auto watch_depth = [&](int depth, Json::parse_event_t, Json&) {
-    too_deep = too_deep || depth > kMaxNesting;
-    return !too_deep;
-  };
-  return Json::parse(text, watch_depth, /*allow_exceptions=*/false).is_object() && !too_deep;
+// Walks a JSON text without building it: a parse that built it with a callback would take time that grows
+// with the square of the parts of an object or a list.
+class ShapeCheck final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  static bool IsShallowObject(const std::string& text) {
+    ShapeCheck check;
+    return nlohmann::json::sax_parse(text, &check) && check.is_object_;
+  }
+
+  bool null() override { return Value(); }
+  bool boolean(bool) override { return Value(); }
+  bool number_integer(number_integer_t) override { return Value(); }
+  bool number_unsigned(number_unsigned_t) override { return Value(); }
+  bool number_float(number_float_t, const string_t&) override { return Value(); }
+  bool string(string_t&) override { return Value(); }
+  bool binary(binary_t&) override { return Value(); }
+  bool key(string_t&) override { return Value(); }
+  bool start_object(std::size_t) override {
+    if (open_ == 0) is_object_ = true;
+    return Open();
+  }
+  bool start_array(std::size_t) override { return Open(); }
+  bool end_object() override { return Close(); }
+  bool end_array() override { return Close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+ private:
+  // A value, or a key, lies within so many parts.
+  bool Value() const { return open_ <= kMaxNesting; }
+  bool Open() {
+    if (!Value()) return false;
+    ++open_;
+    return true;
+  }
+  bool Close() {
+    --open_;
+    return true;
+  }
+
+  int open_ = 0;
+  bool is_object_ = false;
+};
+
+// Why a read refuses the text, if it does. A write refuses the same, so that no file is stored only to be set
+// aside at the next start.
+std::optional<std::string> FlawOf(const std::string& text) {
+  if (text.size() > kMaxFileBytes) return "it is too large";
+  if (!ShapeCheck::IsShallowObject(text)) return "it is malformed";
+  return std::nullopt;
 }
 
 // These leave the cause of a failure in errno.
@@ -43,11 +87,23 @@ bool WriteAll(int descriptor, std::string_view text) {
   return true;
 }
 
-bool WriteAndSync(const std::string& path, int flags, std::string_view text) {
-  const int descriptor = open(path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (descriptor < 0) return false;
+bool SyncAndClose(int descriptor, std::string_view text) {
   const bool synced = WriteAll(descriptor, text) && fsync(descriptor) == 0;
   return close(descriptor) == 0 && synced;
+}
+
+// Whatever stands at the temporary path was left there by a crash, or planted: a link would lead the write
+// to a file elsewhere. So it goes, and the file is made anew, never through a link.
+bool WriteNewFile(const std::string& path, std::string_view text) {
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
+  const int descriptor =
+      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  return descriptor >= 0 && SyncAndClose(descriptor, text);
+}
+
+bool SyncFolder(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  return descriptor >= 0 && SyncAndClose(descriptor, {});
 }
 
 }  // namespace
@@ -96,7 +152,7 @@ StoredText DataFolder::Read(const std::string& file) {
   std::string text(size, '\0');
   std::ifstream stream(PathOf(file), std::ios::binary);
   if (!stream.read(text.data(), std::ssize(text))) return failed(std::strerror(errno));
-  if (!IsShallowJsonObject(text)) return failed("it is malformed");
+  if (const std::optional<std::string> flaw = FlawOf(text)) return failed(*flaw);
   return {StoredText::Outcome::kRead, std::move(text)};
 }
 
@@ -104,9 +160,12 @@ bool DataFolder::Write(const std::string& file, const std::string& text) {
   if (stuck_.contains(file) && !MoveAside(file)) return false;
 
   const std::string path = PathOf(file);
+  if (const std::optional<std::string> flaw = FlawOf(text)) {
+    diagnostics_.HostLog(fmt::format("Cannot write {}: {}, and could not be read back", path, *flaw));
+    return false;
+  }
   const std::string temporary = path + ".tmp";
-  if (WriteAndSync(temporary, O_WRONLY | O_CREAT | O_TRUNC, text) &&
-      rename(temporary.c_str(), path.c_str()) == 0 && WriteAndSync(path_, O_RDONLY | O_DIRECTORY, {})) {
+  if (WriteNewFile(temporary, text) && rename(temporary.c_str(), path.c_str()) == 0 && SyncFolder(path_)) {
     return true;
   }
   diagnostics_.HostLog(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));

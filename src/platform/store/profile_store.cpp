@@ -3,6 +3,8 @@
 #include <glib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace qm {
@@ -40,8 +42,12 @@ ProfileStore::ProfileStore(DataFolder& folder) : folder_(folder) {
 void ProfileStore::ParseList(const std::string& text) {
   const Json list = Json::parse(text);
   for (const Json& entry : list.at("profiles").get_ref<const Json::array_t&>()) {
-    if (!entry.at("number").is_number_unsigned()) throw std::runtime_error("a profile has no number");
-    Profile profile{entry.at("name"), entry.at("number")};
+    const Json& number = entry.at("number");
+    // A number beyond int would wrap round, into another profile's record or a name of no profile.
+    if (!number.is_number_unsigned() || number.get<std::uint64_t>() > std::numeric_limits<int>::max()) {
+      throw std::runtime_error("a profile has no number, or one out of range");
+    }
+    Profile profile{entry.at("name"), number.get<int>()};
     if (!IsValidName(profile.name) || Find(profile.name) || IsListed(profile.number)) {
       throw std::runtime_error("a profile has a bad name or is listed twice");
     }

@@ -1,5 +1,6 @@
 // What is stored and when, and how a chapter is loaded from it.
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "game/shared/common.h"
@@ -144,6 +145,46 @@ TEST(Loading, AnUnreadableRecordIsSetAsideAndTheChapterIsStillPlayable) {
     EXPECT_TRUE(StoredSet(player).IsDone("opn_hall"));
     EXPECT_NE(StoredSet(player).Find("get_pen"), nullptr);
   }
+}
+
+TEST(SavedRecord, NumbersAreWrittenNoLongerThanTheyWereRead) {
+  for (const auto& [read, written] : {std::pair{"3", "3"},
+                                      {"3.0", "3"},
+                                      {"-2", "-2"},
+                                      {"0.25", "0.25"},
+                                      {"1e20", "1e+20"},
+                                      {"1.5e300", "1.5e+300"}}) {
+    SCOPED_TRACE(read);
+    const std::optional<ProfileData> record = ParseProfileData(
+        Cat(R"({"progress":{"std":{"win_x":{"state":)", read, R"(,"time_passing":)", read, "}}}}"));
+    ASSERT_TRUE(record);
+    const nlohmann::json json = nlohmann::json::parse(ToJson(*record));
+    EXPECT_EQ(json["progress"]["std"]["win_x"]["state"].dump(), written);
+    EXPECT_EQ(json["gamemode_custom"]["hint_value"].dump(), "60");
+  }
+}
+
+// Such a record is taken when it is read, but would be set aside at the next start if it were stored.
+TEST(SavedRecord, OneThatWouldGrowPastWhatIsReadIsNotStoredAndPlayGoesOn) {
+  std::string entries;
+  for (int n = 0; n < 150'000; ++n) entries += Cat(R"(,"e)", n, R"(":{})");
+  const std::string big = Cat(R"({"progress":{"std":{"common":{})", entries, "}}}");
+  const TempDir scratch;
+  const std::string file = scratch / "data/profile-1.json";
+  std::string log;
+  bool first_load = true;
+  GamePlayer player({.data_dir = scratch / "data", .log = [&](std::string_view line) { log += line; }},
+                    SmallChapter([&](Level&) {
+                      if (std::exchange(first_load, false)) std::ofstream(file) << big;
+                    }));
+  player.Settle();
+  player.Press("grm_hall_loft");
+  player.Settle();
+
+  EXPECT_EQ(player.CurrentRoom(), "rm_loft");
+  EXPECT_NE(player.Record().CurrentSet().Find("e149999"), nullptr);
+  EXPECT_TRUE(ReadFile(file) == big);
+  EXPECT_NE(log.find("Cannot write " + file + ": it is too large"), std::string::npos);
 }
 
 TEST(Loading, ASwitchToAChapterThatTheBuildLacksLeadsToTheMenuWithTheRecordUntouched) {

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <algorithm>
+#include <fstream>
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/interface/interface.h"
@@ -119,7 +120,7 @@ TEST(FrontEnd, ADamagedSaveIsReported) {
   Visitor player;
   player.MakeFirstProfile();
   player.Close();
-  player.host().profiles.StoreProfiles(R"({"gamemode": [)");
+  std::ofstream(player.DataDir() + "/profile-1.json") << R"({"gamemode": [)";
   player.Reboot();
   ASSERT_EQ(player.Message(), "dialog_common_corrupt");
   player.Use({kMessageOk});

@@ -124,6 +124,17 @@ TEST_F(SceneFile, AMissingPictureOrVerbLeavesTheRestStanding) {
               ElementsAre(HasSubstr("scene.xml:2: assets/room/window"), HasSubstr("scene.xml:3: Fly()")));
 }
 
+TEST_F(SceneFile, ANameTakenTwiceOrAnEffectOrStringMissingSaysWhereTheNodeStands) {
+  ASSERT_TRUE(Mount(
+      "<obj name='a'/>\n<obj>\n  <obj name='a'/>\n</obj>\n<partsys res='fog'/>\n<text text='str_gone'/>"));
+  EXPECT_THAT(Faults(), ElementsAre("duplicate node: assets/room/scene.xml:4: a",
+                                    "missing effect: assets/room/scene.xml:6: assets/room/fog",
+                                    "missing string: assets/room/scene.xml:7: str_gone"));
+  scene.CreateSceneNode("made", NodeKind::text);
+  scene.SetSceneProps("made", {prop::text = "str_also_gone"});
+  EXPECT_EQ(Faults().back(), "missing string: str_also_gone");
+}
+
 TEST(BadSceneFile, GivesOneMessageWithFileAndLineAndNoNodes) {
   std::string deep;
   for (int i = 0; i < 50'000; ++i) deep += "<obj>";
@@ -132,6 +143,7 @@ TEST(BadSceneFile, GivesOneMessageWithFileAndLineAndNoNodes) {
       {"<obj></spr>", "mismatch"},
       {"<lamp/>", "<lamp> is no node"},
       {"<obj colour='1'/>", "no such attribute"},
+      {"<obj name='lamp\xE2\x80'/>", "not UTF-8"},
       {"<obj pos='1'/>", "expected 2"},
       {"<obj alp='nan'/>", "expected 1"},
       {"<obj z='{1/0}'/>", "cannot be worked out"},

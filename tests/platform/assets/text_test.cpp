@@ -34,7 +34,7 @@ TEST_F(Text, TablesMergeAndReportTheirMistakes) {
 TEST_F(Text, OnlyAnUnknownIdIsAFault) {
   ASSERT_TRUE(Mount(R"(<text text="str_sum"/><text text="3/12"/><text text="plain"/><text text="Mr_x"/>
                        <text text="my_name" disprawtext="1"/><text text="str_lost_2"/>)"));
-  EXPECT_THAT(Faults(), ElementsAre("missing string: str_lost_2"));
+  EXPECT_THAT(Faults(), ElementsAre("missing string: assets/room/scene.xml:3: str_lost_2"));
 }
 
 TEST_F(Text, ParametersAreFilledInButNeverReadAsMarkup) {

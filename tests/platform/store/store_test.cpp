@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -90,10 +91,42 @@ TEST_F(StoreTest, AnUnreadableRecordIsSetAside) {
   }
 }
 
+TEST_F(StoreTest, WhatAReadWouldSetAsideIsNeverWritten) {
+  Add("Zoe", R"({"n":1})");
+  const std::string refused[] = {
+      R"({"a":")" + std::string(5 << 20, 'x') + R"("})",
+      R"({"a":)" + std::string(40, '[') + std::string(40, ']') + "}",
+  };
+  for (const std::string& record : refused) {
+    EXPECT_FALSE(profiles().StoreProfiles(record));
+    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+    EXPECT_TRUE(profiles().ReadActiveProfile().text == record);
+  }
+  EXPECT_THAT(log, HasSubstr("Cannot write " + dir / "profile-1.json: it is too large"));
+  EXPECT_THAT(log, HasSubstr("Cannot write " + dir / "profile-1.json: it is malformed"));
+  Restart();
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+}
+
+// The game reads its files as it starts, so a large one must not take long to look at.
+TEST_F(StoreTest, AFileOfManySmallPartsIsReadQuickly) {
+  constexpr auto kPatience = std::chrono::seconds(10);  // Many times what it takes.
+  Add("Zoe", "{}");
+  std::string record = R"({"a":[{})";
+  while (record.size() < (4 << 20) - 8) record += ",{}";
+  record += "]}";
+  dir.Write("profile-1.json", record);
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kRead);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
+}
+
 TEST_F(StoreTest, ADamagedListLosesNoRecord) {
   Add("Zoe", R"({"n":1})");
   for (const char* list : {"{", R"({"profiles":3})", R"({"profiles":[{"name":"a","number":"../b"}]})",
-                           R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})"}) {
+                           R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})",
+                           R"({"profiles":[{"name":"a","number":4294967297}]})",
+                           R"({"profiles":[{"name":"a","number":2147483648}]})"}) {
     SCOPED_TRACE(list);
     dir.Write("profiles.json", list);
     Restart();
@@ -106,10 +139,11 @@ TEST_F(StoreTest, ADamagedListLosesNoRecord) {
 
 TEST_F(StoreTest, AFailedWriteIsReportedAndPlayGoesOn) {
   Add("Zoe", R"({"n":1})");
-  fs::create_symlink("/dev/full", dir / "profile-1.json.tmp");
-
-  EXPECT_FALSE(profiles().StoreProfiles(R"({"n":2})"));
-  EXPECT_THAT(log, HasSubstr("No space left"));
+  {
+    const FileSizeLimit full_disk(4);
+    EXPECT_FALSE(profiles().StoreProfiles(R"({"n":2})"));
+  }
+  EXPECT_THAT(log, HasSubstr("File too large"));
   EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
   EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":2})");
 
@@ -141,14 +175,6 @@ const WriteFault kWriteFaults[] = {
      {"profile-1.json"},
      [](const TempDir& dir) {
        fs::create_directory(dir / "profile-1.json.tmp");
-       return Removing(dir / "profile-1.json.tmp");
-     }},
-    // It cannot be synced, and the failed write removes it.
-    {"DeviceInTheWay",
-     "Invalid argument",
-     {"profile-1.json"},
-     [](const TempDir& dir) {
-       fs::create_symlink("/dev/null", dir / "profile-1.json.tmp");
        return Removing(dir / "profile-1.json.tmp");
      }},
 };
@@ -189,6 +215,29 @@ TEST_P(FailedWrite, LeavesTheOldFilesWholeAndTheNewRecordInMemory) {
 
 INSTANTIATE_TEST_SUITE_P(Causes, FailedWrite, testing::ValuesIn(kWriteFaults),
                          [](const testing::TestParamInfo<WriteFault>& info) { return info.param.name; });
+
+// A link left where a write makes its temporary file, or a second name of a file elsewhere, must not lead
+// the write out of the folder.
+TEST_F(StoreTest, AWriteNeverGoesThroughWhatStandsAtItsTemporaryPath) {
+  Add("Zoe", R"({"n":1})");
+  dir.Write("elsewhere/mine", "mine");
+  const std::string mine = dir / "elsewhere/mine";
+  fs::create_symlink(mine, dir / "profile-1.json.tmp");
+  fs::create_hard_link(mine, dir / "profiles.json.tmp");
+  fs::create_symlink(dir / "elsewhere/new", dir / "settings.json.tmp");
+
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":2})"));
+  profiles().CreateProfile("Ann");
+  EXPECT_TRUE(profiles().StoreProfileList());
+  EXPECT_TRUE(host->StoreSettings());
+  EXPECT_EQ(dir.Read("elsewhere/mine"), "mine");
+  EXPECT_FALSE(fs::exists(dir / "elsewhere/new"));
+  for (const std::string& file : kAll) {
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir / file))) << file;
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir / (file + ".tmp")))) << file;
+  }
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":2})");
+}
 
 // Such as a folder that may not be searched, or a network drive that is gone for a while.
 TEST_F(StoreTest, AFileThatCannotBeLookedAtIsNeitherNewNorOverwritten) {

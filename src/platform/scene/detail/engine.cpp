@@ -39,6 +39,7 @@ Node& Engine::Build(const NodeDescription& description) {
   children.reserve(description.children.size());
   for (const NodeDescription& child : description.children) children.push_back(&Build(child));
 
+  const Diagnostics::Origin origin(diagnostics, description.origin);
   if (tree.Find(description.name)) diagnostics.ContentFault("duplicate node", description.name);
   Node& node = tree.Create(description.name, description.kind);
   Adopt(node, children);
