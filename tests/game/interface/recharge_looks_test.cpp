@@ -18,8 +18,8 @@ class RechargeLooks : public RoomFixture {
     const Bitmap frame = renderer.ReadFrame();
     const Point centre = scene().GetNodePosition(body);
     std::vector<double> greys;
-    for (double dy = -kRadius; dy <= kRadius; ++dy) {
-      for (double dx = -kRadius; dx <= kRadius; ++dx) {
+    for (int dy = -kRadius; dy <= kRadius; ++dy) {
+      for (int dx = -kRadius; dx <= kRadius; ++dx) {
         if (std::hypot(dx, dy) > kRadius) continue;
         const Point pixel = renderer.FieldToPixel({centre.x + dx, centre.y + dy});
         const std::uint32_t argb =
@@ -30,7 +30,7 @@ class RechargeLooks : public RoomFixture {
     return greys;
   }
 
-  static constexpr double kRadius = 40;  // Inside the rim.
+  static constexpr int kRadius = 40;  // Inside the rim.
 };
 
 // Most of a charging button's face is unlit, not only its sign, so that a player tells the two apart at a
