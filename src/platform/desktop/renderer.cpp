@@ -173,6 +173,12 @@ void Renderer::PrepareHinted(Scene& scene) {
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }
 
+bool Renderer::WantsFrames() const {
+  const Parts& parts = *parts_;
+  return parts.textures.pending_count() > 0 ||
+         (!parts.memory.surface && parts.steady_frames < kFramesToSettle);
+}
+
 int Renderer::PicturesReadying() const { return static_cast<int>(parts_->textures.pending_count()); }
 
 Point Renderer::PixelToField(Point pixel) const {

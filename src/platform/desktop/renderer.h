@@ -32,6 +32,9 @@ class Renderer {
   int DrawCallCount() const;  // Of the last frame.
   // How many pictures are being readied in the background, or are ready for a frame to take.
   int PicturesReadying() const;
+  // Whether frames should go on even on a still scene: while pictures are being readied, or the window's
+  // size has changed and its textures are not yet made for the new one.
+  bool WantsFrames() const;
   // Takes the scene's hints of what it will soon show, and starts rasterising their pictures in the
   // background, without waiting: best called between frames. A later frame makes textures of them.
   void PrepareHinted(Scene& scene);
