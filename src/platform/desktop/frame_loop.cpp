@@ -182,6 +182,10 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SHOWN:
       SetMinimised(false);
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      renderer_.Invalidate();
+      break;
     case SDL_WINDOWEVENT_LEAVE:
       scene().InjectPointerEvent(scene().PointerFieldPos(), PointerEvent::kLeave);
       break;
@@ -207,11 +211,12 @@ void FrameLoop::Draw() {
   const Display& display = host_.display;
   renderer_.SetLayoutWidth(display.LayoutWidth());
   renderer_.SetGamma(display.QueryGamma());
-  renderer_.DrawFrame(scene());
+  const bool drawn = renderer_.DrawFrame(scene());
   if (std::exchange(screenshot_wanted_, false)) {
     SaveScreenshot(host_, [this](const std::string& file) { return renderer_.SavePng(file); });
   }
-  SDL_RenderPresent(window_.sdl_renderer());
+  // What the window shows is still right.
+  if (drawn) SDL_RenderPresent(window_.sdl_renderer());
   NoteTimes();
   // Between frames, so that a place about to be shown is rasterised while the fade goes on.
   renderer_.PrepareHinted(scene());
