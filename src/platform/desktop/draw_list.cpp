@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace qm {
 namespace {
@@ -9,8 +10,9 @@ namespace {
 // How far ahead a call is looked for in the other frame, when the two part: far enough for what a place
 // adds or takes away at once, and short enough that a frame of particles is compared quickly.
 constexpr std::size_t kLookAhead = 24;
-// More rectangles than this become the one around them all.
-constexpr std::size_t kMostRectangles = 8;
+// Beyond so many rectangles, the two that waste the least by it are joined, since a rectangle costs a pass
+// over the frame's calls. Sparkles all over a room still cost little.
+constexpr std::size_t kMostRectangles = 24;
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
@@ -27,11 +29,17 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// Keeps the rectangles apart: one that overlaps others takes them in.
+long long Area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+
+// What joining two rectangles would draw beyond what they cover apart; at most 0 for two that overlap much.
+long long Waste(const SDL_Rect& a, const SDL_Rect& b) { return Area(Union(a, b)) - Area(a) - Area(b); }
+
+// Rectangles may overlap: each is drawn afresh from black, so what lies in two is drawn twice, alike. One
+// that overlaps another much takes it in, as does the one around it.
 void Add(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
   if (SDL_RectEmpty(&rect)) return;
   for (auto overlap = rects.begin(); overlap != rects.end();) {
-    if (SDL_HasIntersection(&*overlap, &rect)) {
+    if (Waste(*overlap, rect) <= 0) {
       rect = Union(rect, *overlap);
       rects.erase(overlap);
       overlap = rects.begin();
@@ -40,11 +48,20 @@ void Add(std::vector<SDL_Rect>& rects, SDL_Rect rect) {
     }
   }
   rects.push_back(rect);
-  if (rects.size() > kMostRectangles) {
-    SDL_Rect all = rects.front();
-    for (const SDL_Rect& each : rects) all = Union(all, each);
-    rects = {all};
+  if (rects.size() <= kMostRectangles) return;
+  std::size_t first = 0;
+  std::size_t second = 1;
+  long long least = -1;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    for (std::size_t j = i + 1; j < rects.size(); ++j) {
+      const long long waste = Waste(rects[i], rects[j]);
+      if (least < 0 || waste < least) std::tie(first, second, least) = std::tuple(i, j, waste);
+    }
   }
+  const SDL_Rect joined = Union(rects[first], rects[second]);
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(second));
+  rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(first));
+  Add(rects, joined);
 }
 
 // Where `call` is found among the next few of `calls` from `from`.
@@ -111,17 +128,24 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCall>& before, const std::vec
   for (; b < before.size(); ++b) Add(rects, before[b].bounds);
   for (; a < after.size(); ++a) Add(rects, after[a].bounds);
 
-  // A call to be drawn whole that a rectangle touches widens it, which may touch another.
-  for (bool widened = true; widened;) {
-    widened = false;
+  // A call to be drawn whole that a rectangle touches widens it, which may then overlap another much.
+  for (bool changed = true; changed;) {
+    changed = false;
     for (const DrawCall& call : after) {
       if (!call.whole) continue;
-      const bool cut = std::ranges::any_of(rects, [&](const SDL_Rect& rect) {
-        return SDL_HasIntersection(&rect, &call.bounds) && !Contains(rect, call.bounds);
-      });
-      if (cut) {
-        Add(rects, call.bounds);
-        widened = true;
+      for (SDL_Rect& rect : rects) {
+        if (!SDL_HasIntersection(&rect, &call.bounds) || Contains(rect, call.bounds)) continue;
+        rect = Union(rect, call.bounds);
+        changed = true;
+      }
+    }
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        if (Waste(rects[i], rects[j]) > 0) continue;
+        rects[i] = Union(rects[i], rects[j]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        changed = true;
+        j = i;
       }
     }
   }

@@ -43,8 +43,8 @@ bool SameCall(const DrawCall& a, const DrawCall& b);
 // A number for the texture, the same for as long as it lives and never given to another.
 std::uint64_t PictureId(SDL_Texture* texture);
 
-// Where the frame drawn by `after` may differ from the one drawn by `before`, as a few rectangles that do not
-// overlap, none of which cuts through a call that is to be drawn whole.
+// Where the frame drawn by `after` may differ from the one drawn by `before`, as a few rectangles, none of
+// which cuts through a call that is to be drawn whole. Each is to be drawn afresh, and they may overlap.
 std::vector<SDL_Rect> Damage(const std::vector<DrawCall>& before, const std::vector<DrawCall>& after);
 
 // Draws the calls, only within `area`.
