@@ -23,6 +23,16 @@ void App::Tick(Duration step) {
   }
 }
 
+std::optional<Duration> App::NextChange() {
+  // A level asked for is started by the next tick.
+  if (level_->next()) return Duration::zero();
+  const double scale = host_.dev.ClockScale();
+  const std::optional<Duration> change = level_->scene.NextChange();
+  if (!change || scale <= 0) return std::nullopt;
+  // Rounded up, so that the window does not wake just before it is due.
+  return std::chrono::ceil<Duration>(std::chrono::duration<double, Duration::period>(*change) / scale);
+}
+
 void App::Close() {
   host_.bus.BusSend(AppClosingEvent{});
   saved_.StoreProfiles();

@@ -17,6 +17,7 @@ class App : public Application {
 
   Scene& CurrentScene() override;
   void Tick(Duration step) override;
+  std::optional<Duration> NextChange() override;
   void Close() override;
 
   Level& level() { return *level_; }

@@ -17,6 +17,9 @@ class Application {
   // A tick may replace the scene, so ask again after each.
   virtual Scene& CurrentScene() = 0;
   virtual void Tick(Duration step) = 0;
+  // How long, on the wall clock, nothing will change without input: zero while anything moves, nullopt for
+  // as long as nothing is due.
+  virtual std::optional<Duration> NextChange() { return CurrentScene().NextChange(); }
   // Sends AppClosingEvent, then stores. Called once, however the run ends.
   virtual void Close() = 0;
 };

@@ -47,6 +47,15 @@ struct Clear {};
 struct DrawColor {
   Uint8 r, g, b, a;
 };
+struct DrawBlend {
+  SDL_BlendMode mode;
+};
+struct FillRect {
+  std::optional<SDL_Rect> rect;
+};
+struct RenderTarget {
+  SDL_Texture* texture;
+};
 struct ClipRect {
   std::optional<SDL_Rect> rect;
 };
@@ -85,8 +94,8 @@ struct Geometry {
   std::vector<SDL_Vertex> vertices;
   std::vector<int> indices;
 };
-using Call =
-    std::variant<Clear, DrawColor, ClipRect, BlendMode, ColorMod, AlphaMod, Copy, CopyF, CopyEx, Geometry>;
+using Call = std::variant<Clear, DrawColor, DrawBlend, FillRect, RenderTarget, ClipRect, BlendMode, ColorMod,
+                          AlphaMod, Copy, CopyF, CopyEx, Geometry>;
 
 // Null unless a frame is being recorded.
 std::vector<Call>* recording = nullptr;
@@ -109,6 +118,12 @@ void Replay(SDL_Renderer* sdl, const std::vector<Call>& calls) {
             SDL_RenderClear(sdl);
           } else if constexpr (std::is_same_v<C, DrawColor>) {
             SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+          } else if constexpr (std::is_same_v<C, DrawBlend>) {
+            SDL_SetRenderDrawBlendMode(sdl, c.mode);
+          } else if constexpr (std::is_same_v<C, FillRect>) {
+            SDL_RenderFillRect(sdl, Pointer(c.rect));
+          } else if constexpr (std::is_same_v<C, RenderTarget>) {
+            SDL_SetRenderTarget(sdl, c.texture);
           } else if constexpr (std::is_same_v<C, ClipRect>) {
             SDL_RenderSetClipRect(sdl, Pointer(c.rect));
           } else if constexpr (std::is_same_v<C, BlendMode>) {
@@ -381,7 +396,9 @@ class DrawnView {
                        renderer_->DrawCallCount());
   }
 
+  // Drawn whole: the renderer would draw nothing again of a frame that has not changed.
   void Frame() {
+    renderer_->Invalidate();
     renderer_->DrawFrame(player_.scene());
     Finish(target_.sdl());
   }
@@ -428,6 +445,9 @@ using qm::recording;
 
 int __real_SDL_RenderClear(SDL_Renderer*);
 int __real_SDL_SetRenderDrawColor(SDL_Renderer*, Uint8, Uint8, Uint8, Uint8);
+int __real_SDL_SetRenderDrawBlendMode(SDL_Renderer*, SDL_BlendMode);
+int __real_SDL_RenderFillRect(SDL_Renderer*, const SDL_Rect*);
+int __real_SDL_SetRenderTarget(SDL_Renderer*, SDL_Texture*);
 int __real_SDL_RenderSetClipRect(SDL_Renderer*, const SDL_Rect*);
 int __real_SDL_SetTextureBlendMode(SDL_Texture*, SDL_BlendMode);
 int __real_SDL_SetTextureColorMod(SDL_Texture*, Uint8, Uint8, Uint8);
@@ -445,6 +465,18 @@ int __wrap_SDL_RenderClear(SDL_Renderer* sdl) {
 int __wrap_SDL_SetRenderDrawColor(SDL_Renderer* sdl, Uint8 r, Uint8 g, Uint8 b, Uint8 a) {
   if (recording) recording->push_back(qm::DrawColor{r, g, b, a});
   return __real_SDL_SetRenderDrawColor(sdl, r, g, b, a);
+}
+int __wrap_SDL_SetRenderDrawBlendMode(SDL_Renderer* sdl, SDL_BlendMode mode) {
+  if (recording) recording->push_back(qm::DrawBlend{mode});
+  return __real_SDL_SetRenderDrawBlendMode(sdl, mode);
+}
+int __wrap_SDL_RenderFillRect(SDL_Renderer* sdl, const SDL_Rect* rect) {
+  if (recording) recording->push_back(qm::FillRect{Held(rect)});
+  return __real_SDL_RenderFillRect(sdl, rect);
+}
+int __wrap_SDL_SetRenderTarget(SDL_Renderer* sdl, SDL_Texture* texture) {
+  if (recording) recording->push_back(qm::RenderTarget{texture});
+  return __real_SDL_SetRenderTarget(sdl, texture);
 }
 int __wrap_SDL_RenderSetClipRect(SDL_Renderer* sdl, const SDL_Rect* rect) {
   if (recording) recording->push_back(qm::ClipRect{Held(rect)});

@@ -30,6 +30,8 @@ constexpr Duration kLongestStep = 100ms;
 // Frames are paced by sleeping where there is no vsync; where there is, the sleep must end before it.
 constexpr Duration kPacingSlack = 1ms;
 constexpr int kMinimisedPollMilliseconds = 250;
+// The longest sleep on a still screen, so that nothing the scene could not foresee waits long.
+constexpr Duration kLongestWait = 1s;
 
 class FrameLoop {
  public:
@@ -42,6 +44,13 @@ class FrameLoop {
   void SendPointer(int x, int y, PointerEvent event);
   void SetMinimised(bool minimised);
   void Draw();
+  // When the next frame may begin, on the refresh rate's beat, and when it must: at once while anything
+  // moves, else when the scene is next due or input comes.
+  struct Wake {
+    Clock::time_point beat;
+    Clock::time_point due;
+  };
+  Wake NextWake(Clock::time_point now);
   // The log tells how long the game takes to appear, and to show a level once it has been asked for.
   void NoteTimes();
   Scene& scene() { return application_->CurrentScene(); }
@@ -57,6 +66,9 @@ class FrameLoop {
   bool minimised_ = false;
   bool screenshot_wanted_ = false;
   bool first_frame_shown_ = false;
+  bool vsync_ = false;
+  // On the refresh rate's beat, which a frame late or early does not shift.
+  Clock::time_point next_frame_;
   std::optional<Clock::time_point> level_asked_at_;
 };
 
@@ -75,26 +87,56 @@ FrameLoop::FrameLoop(Host& host, const Boot& boot)
     level_asked_at_ = Clock::now();
   });
   application_ = boot(host);
+  SDL_RendererInfo info{};
+  vsync_ =
+      SDL_GetRendererInfo(window_.sdl_renderer(), &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
 }
 
 int FrameLoop::Run() {
   Clock::time_point last_frame = Clock::now();
+  next_frame_ = last_frame;
+  Wake wake{last_frame, last_frame};
   while (!host_.ExitStatus()) {
-    if (minimised_) SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
+    if (minimised_) {
+      SDL_WaitEventTimeout(nullptr, kMinimisedPollMilliseconds);
+    } else {
+      std::this_thread::sleep_until(wake.beat);
+      // On a still screen, input ends the sleep at once.
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(wake.due - Clock::now());
+      if (left.count() > 0) SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
+    }
     for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
 
     const Clock::time_point now = Clock::now();
-    const auto elapsed = std::chrono::duration_cast<Duration>(now - std::exchange(last_frame, now));
-    if (minimised_) continue;
+    const auto elapsed = std::chrono::duration_cast<Duration>(now - last_frame);
+    // What was slept on purpose is no stall: the clock makes it up, so that timers end when they would have.
+    const auto planned = std::chrono::duration_cast<Duration>(std::max(wake.due, last_frame) - last_frame);
+    last_frame = now;
+    if (minimised_) {
+      wake = {now, now};
+      continue;
+    }
 
-    application_->Tick(std::min(elapsed, kLongestStep));
+    application_->Tick(std::min(elapsed, planned + kLongestStep));
     mixer_.Update();
     Draw();
     host_.dev.NoteFrame(std::chrono::duration<double>(elapsed).count(), renderer_.DrawCallCount());
-    std::this_thread::sleep_until(now + Duration(1s) / window_.RefreshRate() - kPacingSlack);
+    wake = NextWake(now);
   }
   application_->Close();
   return *host_.ExitStatus();
+}
+
+FrameLoop::Wake FrameLoop::NextWake(Clock::time_point now) {
+  const Duration period = std::chrono::duration_cast<Duration>(Duration(1s) / window_.RefreshRate());
+  // Each beat is one period after the last, however long the sleep took to end, so that the frames come at
+  // the refresh rate. Behind it, a new beat begins instead of a hurry to catch up.
+  next_frame_ += period;
+  if (next_frame_ <= now) next_frame_ = now + period;
+  const Clock::time_point beat = vsync_ ? next_frame_ - kPacingSlack : next_frame_;
+  if (renderer_.WantsFrames()) return {beat, beat};
+  const Duration change = std::min(application_->NextChange().value_or(kLongestWait), kLongestWait);
+  return {beat, std::max(beat, now + change)};
 }
 
 void FrameLoop::Handle(const SDL_Event& event) {
@@ -140,6 +182,10 @@ void FrameLoop::HandleWindowEvent(const SDL_WindowEvent& event) {
     case SDL_WINDOWEVENT_SHOWN:
       SetMinimised(false);
       break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      renderer_.Invalidate();
+      break;
     case SDL_WINDOWEVENT_LEAVE:
       scene().InjectPointerEvent(scene().PointerFieldPos(), PointerEvent::kLeave);
       break;
@@ -165,11 +211,12 @@ void FrameLoop::Draw() {
   const Display& display = host_.display;
   renderer_.SetLayoutWidth(display.LayoutWidth());
   renderer_.SetGamma(display.QueryGamma());
-  renderer_.DrawFrame(scene());
+  const bool drawn = renderer_.DrawFrame(scene());
   if (std::exchange(screenshot_wanted_, false)) {
     SaveScreenshot(host_, [this](const std::string& file) { return renderer_.SavePng(file); });
   }
-  SDL_RenderPresent(window_.sdl_renderer());
+  // What the window shows is still right.
+  if (drawn) SDL_RenderPresent(window_.sdl_renderer());
   NoteTimes();
   // Between frames, so that a place about to be shown is rasterised while the fade goes on.
   renderer_.PrepareHinted(scene());

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/desktop/sdl_painter.h"
 #include "platform/scene/scene.h"
@@ -62,49 +63,131 @@ struct Renderer::Parts {
     }
   }
 
-  // A frame that shows pictures not rasterised yet is drawn twice: first to find them all, so that they are
-  // rasterised side by side, and then with them.
+  // A frame that shows pictures not rasterised yet is painted twice: first to find them all, so that they
+  // are rasterised side by side, and then with them.
   void Paint(const Scene& scene, const Transform& view) {
     if (textures.GatherPictures([&] { PaintOnce(scene, view); })) PaintOnce(scene, view);
   }
 
   void PaintOnce(const Scene& scene, const Transform& view) {
-    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
-    SDL_RenderClear(sdl);
-    SdlPainter painter = PainterFor(view);
+    calls.clear();
+    SdlPainter painter = PainterFor(view, calls);
     scene.Draw(painter);
     draw_calls = painter.draw_calls();
   }
 
-  SdlPainter PainterFor(const Transform& view) {
-    return {sdl, assets, textures, view, {(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight}};
+  SdlPainter PainterFor(const Transform& view, std::vector<DrawCall>& into) {
+    return {sdl, assets, textures, view, {(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight},
+            into};
   }
 
-  // A texture as large as the output, for the gamma pass; null when there can be none.
-  SDL_Texture* FrameTexture() {
+  // A texture as large as the output, which keeps the last frame; null when there can be none.
+  SDL_Texture* Canvas() {
     const SDL_Point size = OutputSize();
     SDL_Point held{};
-    if (frame) SDL_QueryTexture(frame.get(), nullptr, nullptr, &held.x, &held.y);
+    if (canvas) SDL_QueryTexture(canvas.get(), nullptr, nullptr, &held.x, &held.y);
     if (held.x != size.x || held.y != size.y) {
-      frame.reset(SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+      canvas.reset(
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+      lifted.reset();
+      whole_frame_due = true;
     }
-    return frame.get();
+    return canvas.get();
   }
 
-  void CopyFrame(SDL_BlendMode blend, double strength) const {
+  // Draws what changed since the last frame into the canvas, and the canvas onto the output. False when
+  // nothing changed, and the output is as it was.
+  bool DrawChanges() {
+    SDL_Texture* const kept = Canvas();
+    const SDL_Point size = OutputSize();
+    const SDL_Rect all{0, 0, size.x, size.y};
+    if (!kept) {
+      // Without a canvas every frame is drawn whole, straight onto the output.
+      Clear(all);
+      Replay(sdl, calls, all);
+      return true;
+    }
+    const std::vector<SDL_Rect> damage =
+        std::exchange(whole_frame_due, false) ? std::vector{all} : Damage(shown, calls);
+    const bool relift = lift != shown_lift;
+    if (damage.empty() && !relift) return false;
+    SDL_SetRenderTarget(sdl, kept);
+    for (const SDL_Rect& rect : damage) {
+      Clear(rect);
+      Replay(sdl, calls, rect);
+    }
+    SDL_SetRenderTarget(sdl, nullptr);
+    std::swap(shown, calls);
+    shown_lift = lift;
+    Show();
+    return true;
+  }
+
+  void Clear(const SDL_Rect& rect) const {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(sdl, &rect);
+  }
+
+  // Copies the canvas onto the output, with the gamma.
+  void Show() {
+    if (lift == 0) return CopyOut(canvas.get(), SDL_BLENDMODE_NONE, 1);
+    if (SDL_SetTextureBlendMode(canvas.get(), LiftingBlend(lift)) == 0) {
+      CopyOut(canvas.get(), SDL_BLENDMODE_NONE, 1);
+      return CopyOut(canvas.get(), LiftingBlend(lift), std::abs(lift));
+    }
+    // The software renderer has no such blend, but the pixels are at hand.
+    const Bitmap pixels = LiftedPixels();
+    const SDL_Point size = OutputSize();
+    if (!lifted) {
+      lifted.reset(
+          SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    }
+    if (!lifted || pixels.empty()) return;
+    SDL_UpdateTexture(lifted.get(), nullptr, pixels.pixels.data(), pixels.pitch());
+    CopyOut(lifted.get(), SDL_BLENDMODE_NONE, 1);
+  }
+
+  void CopyOut(SDL_Texture* texture, SDL_BlendMode blend, double strength) const {
     const auto level = static_cast<Uint8>(std::lround(strength * 255));
-    SDL_SetTextureBlendMode(frame.get(), blend);
-    SDL_SetTextureColorMod(frame.get(), level, level, level);
-    SDL_RenderCopy(sdl, frame.get(), nullptr, nullptr);
+    SDL_SetTextureBlendMode(texture, blend);
+    SDL_SetTextureColorMod(texture, level, level, level);
+    SDL_RenderCopy(sdl, texture, nullptr, nullptr);
+  }
+
+  // The frame as it is shown, gamma and all.
+  Bitmap LiftedPixels() const {
+    Bitmap pixels = Pixels(canvas.get());
+    if (lift != 0 && !pixels.empty()) Lift(pixels, lift);
+    return pixels;
+  }
+
+  // The pixels of a target texture, or of the output.
+  Bitmap Pixels(SDL_Texture* target) const {
+    const SDL_Point size = OutputSize();
+    Bitmap bitmap{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y),
+                  true};
+    const SDL_Rect all{0, 0, size.x, size.y};
+    SDL_Texture* const before = SDL_GetRenderTarget(sdl);
+    SDL_SetRenderTarget(sdl, target);
+    const bool read =
+        SDL_RenderReadPixels(sdl, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(), bitmap.pitch()) == 0;
+    SDL_SetRenderTarget(sdl, before);
+    return read ? bitmap : Bitmap{};
   }
 
   Assets& assets;
   MemoryTarget memory;
   SDL_Renderer* sdl;
   TextureCache textures{assets, sdl};
-  OwnedTexture frame{};
+  OwnedTexture canvas{};
+  OwnedTexture lifted{};  // The canvas with the gamma, where SDL cannot blend it so.
+  std::vector<DrawCall> calls;
+  std::vector<DrawCall> shown;  // What the canvas holds.
+  bool whole_frame_due = true;
   double layout_width = kWideLayoutWidth;
   double lift = 0;
+  double shown_lift = 0;
   double last_scale = 0;
   int steady_frames = 0;
   int draw_calls = 0;
@@ -128,30 +211,18 @@ void Renderer::SetLayoutWidth(double width) { parts_->layout_width = width; }
 
 void Renderer::SetGamma(double gamma) { parts_->lift = gamma > 0 && gamma != 1 ? LiftFor(gamma) : 0; }
 
-void Renderer::DrawFrame(const Scene& scene) {
+bool Renderer::DrawFrame(const Scene& scene) {
   Parts& parts = *parts_;
   const Transform view = parts.FieldToPixels();
   parts.FollowViewScale(view.xx);
   parts.textures.TakeFinished();
-  SDL_Texture* const frame = parts.lift == 0 ? nullptr : parts.FrameTexture();
-  if (!frame) {
-    parts.Paint(scene, view);
-  } else if (SDL_SetTextureBlendMode(frame, LiftingBlend(parts.lift)) == 0) {
-    SDL_SetRenderTarget(parts.sdl, frame);
-    parts.Paint(scene, view);
-    SDL_SetRenderTarget(parts.sdl, nullptr);
-    parts.CopyFrame(SDL_BLENDMODE_NONE, 1);
-    parts.CopyFrame(LiftingBlend(parts.lift), std::abs(parts.lift));
-  } else {
-    // The software renderer has no such blend, but its pixels are at hand.
-    parts.Paint(scene, view);
-    Bitmap pixels = ReadFrame();
-    Lift(pixels, parts.lift);
-    SDL_UpdateTexture(frame, nullptr, pixels.pixels.data(), pixels.pitch());
-    parts.CopyFrame(SDL_BLENDMODE_NONE, 1);
-  }
+  parts.Paint(scene, view);
+  const bool drawn = parts.DrawChanges();
   parts.textures.EndFrame();
+  return drawn;
 }
+
+void Renderer::Invalidate() { parts_->whole_frame_due = true; }
 
 void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
@@ -161,9 +232,11 @@ void Renderer::PrepareHinted(Scene& scene) {
   const Transform view = parts.FieldToPixels();
   std::vector<TextureCache::Batch> batches;
   batches.reserve(hints.size());
+  std::vector<DrawCall> unused;
   for (const PictureHint& hint : hints) {
     batches.push_back({[&] {
-                         SdlPainter painter = parts.PainterFor(view);
+                         unused.clear();
+                         SdlPainter painter = parts.PainterFor(view, unused);
                          scene.DrawHinted(hint, painter);
                        },
                        hint.grows});
@@ -172,6 +245,12 @@ void Renderer::PrepareHinted(Scene& scene) {
 }
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }
+
+bool Renderer::WantsFrames() const {
+  const Parts& parts = *parts_;
+  return parts.textures.pending_count() > 0 ||
+         (!parts.memory.surface && parts.steady_frames < kFramesToSettle);
+}
 
 int Renderer::PicturesReadying() const { return static_cast<int>(parts_->textures.pending_count()); }
 
@@ -183,21 +262,18 @@ Point Renderer::PixelToField(Point pixel) const {
 Point Renderer::FieldToPixel(Point field) const { return parts_->FieldToPixels()(field); }
 
 Bitmap Renderer::ReadFrame() const {
-  const SDL_Point size = parts_->OutputSize();
-  Bitmap bitmap{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y), true};
-  const SDL_Rect all{0, 0, size.x, size.y};
-  if (SDL_RenderReadPixels(parts_->sdl, &all, SDL_PIXELFORMAT_ARGB8888, bitmap.pixels.data(),
-                           bitmap.pitch()) != 0) {
-    return {};
-  }
-  return bitmap;
+  const Parts& parts = *parts_;
+  return parts.canvas ? parts.LiftedPixels() : parts.Pixels(nullptr);
 }
 
 bool Renderer::SavePng(const std::filesystem::path& file) const { return WritePng(ReadFrame(), file); }
 
 void Renderer::ReleaseTextures() {
   parts_->textures.Clear();
-  parts_->frame.reset();
+  parts_->canvas.reset();
+  parts_->lifted.reset();
+  parts_->shown.clear();
+  parts_->whole_frame_due = true;
 }
 
 }  // namespace qm

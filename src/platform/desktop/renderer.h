@@ -27,11 +27,17 @@ class Renderer {
   // 1 is neutral; more is brighter.
   void SetGamma(double gamma);
 
-  // Clears the target and draws the scene, fitted to the target's present size.
-  void DrawFrame(const Scene& scene);
+  // Draws the scene, fitted to the target's present size: only where it differs from the last frame, which
+  // the renderer keeps. False when nothing did, and the target was left alone: a window need not present.
+  bool DrawFrame(const Scene& scene);
+  // The next frame is drawn whole, as after the window was covered.
+  void Invalidate();
   int DrawCallCount() const;  // Of the last frame.
   // How many pictures are being readied in the background, or are ready for a frame to take.
   int PicturesReadying() const;
+  // Whether frames should go on even on a still scene: while pictures are being readied, or the window's
+  // size has changed and its textures are not yet made for the new one.
+  bool WantsFrames() const;
   // Takes the scene's hints of what it will soon show, and starts rasterising their pictures in the
   // background, without waiting: best called between frames. A later frame makes textures of them.
   void PrepareHinted(Scene& scene);
@@ -40,7 +46,7 @@ class Renderer {
   Point PixelToField(Point pixel) const;
   Point FieldToPixel(Point field) const;
 
-  // The frame just drawn; a window's must be read before it is presented.
+  // The frame last drawn.
   Bitmap ReadFrame() const;
   // The same as a PNG file. False when it cannot be written.
   bool SavePng(const std::filesystem::path& file) const;

@@ -24,6 +24,16 @@ SDL_Rect Snapped(Rect r) {
   return {Rounded(r.x), Rounded(r.y), Rounded(r.x + r.w) - Rounded(r.x), Rounded(r.y + r.h) - Rounded(r.y)};
 }
 
+// The pixels that a filtered picture over `r` may tint: those that it covers in part, and those beside them.
+SDL_Rect Reach(Rect r) {
+  const auto floor = [](double value) {
+    return static_cast<int>(std::floor(std::clamp(value, -kFarthest, kFarthest)));
+  };
+  const int left = floor(r.x) - 1;
+  const int top = floor(r.y) - 1;
+  return {left, top, floor(r.x + r.w) + 2 - left, floor(r.y + r.h) + 2 - top};
+}
+
 std::array<Point, 4> CornersOf(Rect r) {
   return {{{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}};
 }
@@ -50,15 +60,13 @@ void Narrow(int& first_texel, int& texels, double& start, double& length, int lo
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, Assets& assets, TextureCache& textures,
-                       const Transform& field_to_pixels, Rect shown)
-    : renderer_(renderer), assets_(assets), textures_(textures), field_to_pixels_(field_to_pixels) {
+                       const Transform& field_to_pixels, Rect shown, std::vector<DrawCall>& calls)
+    : calls_(calls), assets_(assets), textures_(textures), field_to_pixels_(field_to_pixels) {
   SDL_RendererInfo info{};
-  SDL_GetRendererInfo(renderer_, &info);
+  SDL_GetRendererInfo(renderer, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SdlPainter::PushClip(shown);
 }
-
-SdlPainter::~SdlPainter() { SDL_RenderSetClipRect(renderer_, nullptr); }
 
 void SdlPainter::Picture(const std::string& res, Rect source, Rect target, const Paint& paint) {
   const Corners corners = OnScreen(CornersOf(target), paint);
@@ -87,13 +95,10 @@ void SdlPainter::PushClip(Rect field_rect) {
   const SDL_Rect wanted = Snapped(BoxAround(OnScreen(CornersOf(field_rect), {})));
   SDL_Rect clip = wanted;
   if (!clips_.empty() && !SDL_IntersectRect(&clips_.back(), &wanted, &clip)) clip = {};
-  SDL_RenderSetClipRect(renderer_, &clips_.emplace_back(clip));
+  clips_.push_back(clip);
 }
 
-void SdlPainter::PopClip() {
-  clips_.pop_back();
-  SDL_RenderSetClipRect(renderer_, &clips_.back());
-}
+void SdlPainter::PopClip() { clips_.pop_back(); }
 
 SdlPainter::Corners SdlPainter::OnScreen(Corners local, const Paint& paint) const {
   const Transform to_pixels = field_to_pixels_ * paint.to_field;
@@ -122,26 +127,36 @@ void SdlPainter::Draw(const Texture& texture, Rect source, const Corners& corner
   const bool upright =
       rectangular && across.x > 0 && down.y > 0 && std::abs(across.y) + std::abs(down.x) < kUnnoticeable;
   const bool covers = upright && texture.opaque && color.a == 255;
-  SDL_SetTextureBlendMode(handle, paint.additive ? SDL_BLENDMODE_ADD
-                                  : covers       ? SDL_BLENDMODE_NONE
-                                                 : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureColorMod(handle, color.r, color.g, color.b);
-  SDL_SetTextureAlphaMod(handle, color.a);
+  DrawCall call{.texture = handle,
+                .picture = PictureId(handle),
+                .blend = paint.additive ? SDL_BLENDMODE_ADD
+                         : covers       ? SDL_BLENDMODE_NONE
+                                        : SDL_BLENDMODE_BLEND,
+                .color = color,
+                .clip = clips_.back()};
 
-  SDL_Rect texels = Snapped({source.x * texture.width, source.y * texture.height, source.w * texture.width,
-                             source.h * texture.height});
-  texels = {std::min(texels.x, texture.width - 1), std::min(texels.y, texture.height - 1),
-            std::max(texels.w, 1), std::max(texels.h, 1)};
+  const SDL_Rect texels = Snapped({source.x * texture.width, source.y * texture.height,
+                                   source.w * texture.width, source.h * texture.height});
+  call.source = {std::min(texels.x, texture.width - 1), std::min(texels.y, texture.height - 1),
+                 std::max(texels.w, 1), std::max(texels.h, 1)};
   if (upright) {
-    CopyUpright(texture, texels, BoxAround(corners));
+    CopyUpright(texture, call, BoxAround(corners));
   } else if (software_ && rectangular && Length(across) * Length(down) < kMaxCopiedPixels) {
-    CopyTurned(texture, texels, corners);
+    CopyTurned(call, corners);
   } else {
-    CopyAsTriangles(texture, source, corners, color);
+    CopyAsTriangles(call, source, corners);
   }
+  const SDL_Rect reach = call.bounds;
+  if (!SDL_IntersectRect(&reach, &call.clip, &call.bounds)) return;
+  // The software renderer scales and turns from the clip's edge.
+  call.whole =
+      software_ && (call.shape != DrawCall::Shape::kCopy || call.source.w != Rounded(call.where[2]) ||
+                    call.source.h != Rounded(call.where[3]));
+  calls_.push_back(call);
 }
 
-void SdlPainter::CopyUpright(const Texture& texture, SDL_Rect source, Rect target) {
+void SdlPainter::CopyUpright(const Texture& texture, DrawCall& call, Rect target) const {
+  SDL_Rect& source = call.source;
   const bool whole = source.w == texture.width && source.h == texture.height;
   if (whole && std::abs(target.w - source.w) < 1 && std::abs(target.h - source.h) < 1) {
     // Texel for pixel: the sharpest copy and the quickest.
@@ -152,17 +167,20 @@ void SdlPainter::CopyUpright(const Texture& texture, SDL_Rect source, Rect targe
     Narrow(source.y, source.h, target.y, target.h, clip.y, clip.y + clip.h);
   } else if (whole) {
     // A picture that is filtered anyway may lie between pixels, so that a slow zoom does not tremble.
-    const SDL_FRect exact{static_cast<float>(target.x), static_cast<float>(target.y),
-                          static_cast<float>(target.w), static_cast<float>(target.h)};
-    SDL_RenderCopyF(renderer_, texture.handle.get(), &source, &exact);
+    call.shape = DrawCall::Shape::kCopyExact;
+    call.where = {static_cast<float>(target.x), static_cast<float>(target.y), static_cast<float>(target.w),
+                  static_cast<float>(target.h)};
+    call.bounds = Reach(target);
     return;
   }
   const SDL_Rect pixels = Snapped(target);
-  SDL_RenderCopy(renderer_, texture.handle.get(), &source, &pixels);
+  call.where = {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+                static_cast<float>(pixels.h)};
+  call.bounds = pixels;
 }
 
 // The software renderer filters a turned rectangle, but not triangles.
-void SdlPainter::CopyTurned(const Texture& texture, SDL_Rect source, const Corners& corners) {
+void SdlPainter::CopyTurned(DrawCall& call, const Corners& corners) {
   Point across = corners[1] - corners[0];
   const Point down = corners[2] - corners[0];
   const bool mirrored = across.x * down.y < across.y * down.x;
@@ -171,21 +189,24 @@ void SdlPainter::CopyTurned(const Texture& texture, SDL_Rect source, const Corne
   const SDL_Rect pixels =
       Snapped({centre.x - Length(across) / 2, centre.y - Length(down) / 2, Length(across), Length(down)});
   if (SDL_RectEmpty(&pixels)) return;
-  SDL_RenderCopyEx(renderer_, texture.handle.get(), &source, &pixels,
-                   std::atan2(across.y, across.x) * 180 / std::numbers::pi, nullptr,
-                   mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+  call.shape = DrawCall::Shape::kTurned;
+  call.where = {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+                static_cast<float>(pixels.h)};
+  call.angle = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+  call.mirrored = mirrored;
+  call.bounds = Reach(BoxAround(corners));
 }
 
-void SdlPainter::CopyAsTriangles(const Texture& texture, Rect source, const Corners& corners,
-                                 SDL_Color color) {
-  static constexpr std::array kTriangles{0, 1, 2, 2, 1, 3};
-  const auto narrow = [](Point p) { return SDL_FPoint{static_cast<float>(p.x), static_cast<float>(p.y)}; };
+void SdlPainter::CopyAsTriangles(DrawCall& call, Rect source, const Corners& corners) {
+  call.shape = DrawCall::Shape::kTriangles;
   const Corners texels = CornersOf(source);
-  std::array<SDL_Vertex, 4> vertices{};
-  for (std::size_t i = 0; i < vertices.size(); ++i)
-    vertices[i] = {narrow(corners[i]), color, narrow(texels[i])};
-  SDL_RenderGeometry(renderer_, texture.handle.get(), vertices.data(), vertices.size(), kTriangles.data(),
-                     kTriangles.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    call.where[2 * i] = static_cast<float>(corners[i].x);
+    call.where[2 * i + 1] = static_cast<float>(corners[i].y);
+    call.texels[2 * i] = static_cast<float>(texels[i].x);
+    call.texels[2 * i + 1] = static_cast<float>(texels[i].y);
+  }
+  call.bounds = Reach(BoxAround(corners));
 }
 
 }  // namespace qm

@@ -1,9 +1,10 @@
-// Paints one frame with SDL. Upright things land on whole pixels, which keeps them sharp and leaves no seam
-// between a grid's slices.
+// Paints one frame with SDL, as a list of calls to be made. Upright things land on whole pixels, which keeps
+// them sharp and leaves no seam between a grid's slices.
 #pragma once
 
 #include <vector>
 
+#include "platform/desktop/draw_list.h"
 #include "platform/desktop/texture_cache.h"
 #include "platform/scene/painter.h"
 
@@ -11,10 +12,9 @@ namespace qm {
 
 class SdlPainter : public Painter {
  public:
-  // Nothing is drawn outside `shown`, a rectangle of the field.
+  // Nothing is drawn outside `shown`, a rectangle of the field. The calls go to `calls`.
   SdlPainter(SDL_Renderer* renderer, Assets& assets, TextureCache& textures, const Transform& field_to_pixels,
-             Rect shown);
-  ~SdlPainter() override;
+             Rect shown, std::vector<DrawCall>& calls);
 
   void Picture(const std::string& res, Rect source, Rect target, const Paint& paint) override;
   void Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint) override;
@@ -30,11 +30,11 @@ class SdlPainter : public Painter {
   Corners OnScreen(Corners local, const Paint& paint) const;
   bool Shows(const Corners& corners, const Paint& paint) const;
   void Draw(const Texture& texture, Rect source, const Corners& corners, const Paint& paint);
-  void CopyUpright(const Texture& texture, SDL_Rect source, Rect target);
-  void CopyTurned(const Texture& texture, SDL_Rect source, const Corners& corners);
-  void CopyAsTriangles(const Texture& texture, Rect source, const Corners& corners, SDL_Color color);
+  void CopyUpright(const Texture& texture, DrawCall& call, Rect target) const;
+  static void CopyTurned(DrawCall& call, const Corners& corners);
+  static void CopyAsTriangles(DrawCall& call, Rect source, const Corners& corners);
 
-  SDL_Renderer* renderer_;
+  std::vector<DrawCall>& calls_;
   Assets& assets_;
   TextureCache& textures_;
   Transform field_to_pixels_;

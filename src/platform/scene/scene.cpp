@@ -195,6 +195,15 @@ bool Scene::IsAnimating() const {
          engine_->clips.IsAwaited();
 }
 
+std::optional<Duration> Scene::NextChange() {
+  std::optional<Duration> soonest = engine_->NextChange();
+  if (engine_->hit_test.FocusedEntry()) {
+    const Duration blink = kCaretBlink - engine_->agenda.now() % kCaretBlink;
+    soonest = std::min(soonest.value_or(blink), blink);
+  }
+  return soonest;
+}
+
 // Input.
 
 void Scene::InjectPointerEvent(Point position, PointerEvent event) {

@@ -148,6 +148,9 @@ class Scene {
   void StopFlightCommand(FlightKind type, Name obj_name);  // Probe.
   // Whether a flight, or a tween, clip or video that someone waits for, is under way.
   bool IsAnimating() const;
+  // How much time may pass before the scene looks different or runs a callback, if nothing acts on it:
+  // zero while anything moves, nullopt when only input can change it. A window sleeps for that long.
+  std::optional<Duration> NextChange();
 
   // Input. The window's events and a test's take this one path.
 

@@ -67,6 +67,45 @@ TEST_F(Rendering, LetterboxesEitherLayoutAndAppliesGamma) {
   EXPECT_NEAR(RedAt(narrow, 9, 0), 161, 2);
 }
 
+// A frame drawn over the last one where they differ must be the frame drawn whole, pixel for pixel: also
+// where a picture is scaled, which the software renderer does from the clip's edge.
+TEST_F(Rendering, RedrawsOnlyWhatChangedAndLeavesNothingStale) {
+  Renderer renderer(assets, 683, 384);
+  Draw(R"(
+      <spr name="moved" res="grey" pos="100 100"/>
+      <spr res="flag" pos="300 300" scale="2.37 1.61"/>
+      <spr name="turned" res="flag" pos="600 300" ang="0.3"/>
+      <obj pos="800 500" crop="-60 -60 120 120"><spr name="cropped" res="grey" scale="1.3"/></obj>)",
+       renderer);
+  EXPECT_FALSE(renderer.DrawFrame(scene)) << "nothing changed";
+
+  const std::vector<std::function<void()>> changes{
+      [&] {
+        scene.SetSceneProps("moved", {prop::pos_x = 310.5, prop::pos_y = 250.25});
+      },
+      [&] {
+        scene.SetSceneProps("turned", {prop::ang = 0.9, prop::alp = 0.5});
+      },
+      [&] {
+        scene.SetSceneProps("cropped", {prop::pos_x = 20, prop::visible = false});
+      },
+      [&] {
+        scene.SetSceneProps("cropped", {prop::visible = true, prop::color_r = 0.3});
+      },
+      [&] { renderer.SetGamma(1.4); },
+      [&] { renderer.SetLayoutWidth(kFieldWidth); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_TRUE(renderer.DrawFrame(scene));
+    Renderer whole(assets, 683, 384);
+    whole.SetLayoutWidth(&change == &changes.back() ? kFieldWidth : kWideLayoutWidth);
+    whole.SetGamma(&change >= &changes[4] ? 1.4 : 1);
+    EXPECT_TRUE(Redraw(whole).pixels == renderer.ReadFrame().pixels)
+        << "after change " << &change - changes.data();
+  }
+}
+
 TEST_F(Rendering, StaysSharpWhenZoomedAndLeavesNoSeamsInAGrid) {
   Renderer renderer(assets, 1777, 999);
   Draw(R"(<spr res="flag" pos="200 400" scale="4"/>

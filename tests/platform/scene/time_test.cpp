@@ -189,5 +189,49 @@ TEST_F(TimeTest, AVideoPausesAndNeverLeavesASubtitleBehind) {
   EXPECT_EQ(Tick(9s), Lines{"hide"});
 }
 
+// A window sleeps for as long as this says, so an answer too late would be a timer missed.
+TEST_F(TimeTest, NextChangeSaysHowLongTheSceneStaysAsItIs) {
+  EXPECT_EQ(scene.NextChange(), std::nullopt);
+  Arm("shot", 2, Note("timer"));
+  Add(timer, "watch", {prop::infinite = true, prop::playing = true});
+  scene.TweenProperty("shot", Channel::alp, {{0, kLinear, 1}, {3, kLinear, 1}}, Note("delay"));
+  scene.Tick(500ms);
+  EXPECT_EQ(scene.NextChange(), 1500ms);
+  scene.FreezeLevel(true);
+  EXPECT_EQ(scene.NextChange(), std::nullopt);
+  scene.FreezeLevel(false);
+  EXPECT_EQ(Tick(1500ms), Lines{"timer"});
+  EXPECT_EQ(scene.NextChange(), 1s) << "the delay's end";
+
+  const std::vector<std::function<void()>> movers{
+      [&] { Fade("shot", 1, {}); },
+      [&] {
+        Add(Box("fan", {prop::animfunc = "spin", prop::playing = true}));
+      },
+      [&] { Add(Box("box")), scene.PlayClip("box", "open"); },
+      [&] { Add(partsys, "sparks", {prop::res = "burst"}); },
+      [&] {
+        scene.TweenProperty("shot", Channel::pos_x, {{0}, {2, kLinear, 20}}, {}, {.loop = true});
+      },
+  };
+  for (const auto& move : movers) {
+    move();
+    EXPECT_EQ(scene.NextChange(), Duration::zero()) << &move - movers.data();
+    scene.Tick(5s);
+    scene.Tick(5s);
+    scene.DestroySceneNode("fan");
+    scene.StopTween("shot", Channel::pos_x);
+    EXPECT_EQ(scene.NextChange(), std::nullopt) << "all has come to rest " << &move - movers.data();
+  }
+
+  // A loop that is not seen moves nothing.
+  Add(Box("fan", {prop::animfunc = "spin", prop::playing = true, prop::visible = false}));
+  EXPECT_EQ(scene.NextChange(), std::nullopt);
+  Add(textedit, "entry");
+  const std::optional<Duration> blink = scene.NextChange();
+  EXPECT_GT(blink.value_or(1s), Duration::zero()) << "the caret's blink";
+  EXPECT_LE(blink.value_or(1s), 530ms);
+}
+
 }  // namespace
 }  // namespace qm

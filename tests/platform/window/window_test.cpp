@@ -138,6 +138,47 @@ TEST(WindowTimesTest, LogsTheFirstFrameAndALevelAskedForAndCanQuitAfterIt) {
   EXPECT_LT(seconds_in(R"(Level shown (\d+\.\d\d) s after it was asked for)"), test_time.count() + 0.01);
 }
 
+// While the vane turns, the frames come at the refresh rate (60 Hz under Xvfb), and no faster. Once nothing
+// moves, the loop sleeps until the next timer is due, and wakes for it on time.
+TEST_F(WindowTest, PacesToTheRefreshRateAndSleepsOnAStillScreen) {
+  using WallClock = std::chrono::steady_clock;
+  constexpr auto kTurning = 2s;
+  constexpr auto kStill = 1500ms;
+  std::optional<WallClock::time_point> first_tick;
+  std::optional<WallClock::time_point> stilled;
+  int turning_ticks = 0;
+  int still_ticks = 0;
+  std::chrono::duration<double> late{};
+  Scene* shown = nullptr;
+  const auto prepare = [&](Scene& scene) {
+    shown = &scene;
+    scene.CreateSceneNode("tmr_still", NodeKind::timer);
+    scene.SetNodeParent("tmr_still", LevelContentRoot);
+    scene.SetSceneProps("tmr_still", {prop::endtrig = [&] {
+                          late = WallClock::now() - (*stilled + kStill);
+                          host.ExitApplication();
+                        }});
+  };
+  const auto each_tick = [&] {
+    const WallClock::time_point now = WallClock::now();
+    if (stilled) return void(++still_ticks);
+    if (now - first_tick.value_or(now) < kTurning) {
+      if (!first_tick) first_tick = now;
+      return void(++turning_ticks);
+    }
+    shown->SetSceneProps("rm_playtest", {prop::visible = false});
+    shown->SetSceneProps("tmr_still",
+                         {prop::time = std::chrono::duration<double>(kStill).count(), prop::playing = true});
+    stilled = now;
+  };
+  ASSERT_EQ(Run(prepare, each_tick), EXIT_SUCCESS);
+  EXPECT_LE(turning_ticks, 121);
+  EXPECT_GE(turning_ticks, 60) << "less than half the refresh rate";
+  EXPECT_LE(still_ticks, 3);
+  EXPECT_GE(late.count(), 0);
+  EXPECT_LT(late.count(), 0.05);
+}
+
 class SignalTest : public WindowTest, public testing::WithParamInterface<int> {};
 
 TEST_P(SignalTest, ClosesTheApplicationInGoodOrder) {

@@ -160,6 +160,17 @@ void Clips::SendSubtitles() {
   agenda_.Run([&] { bus_.BusSend(command); });
 }
 
+bool Clips::AnyRuns() const {
+  return std::ranges::any_of(running_,
+                             [this](const NodePtr& node) { return WillEnd(*node) && !IsHeld(*node); });
+}
+
+bool Clips::MovesOnScreen(const Node& node) const {
+  const Playback& playback = *node.playback;
+  if (!node.props.playing || IsHeld(node)) return false;
+  return playback.waits_to_be_seen || (Loops(playback) && Length(playback) > Duration::zero());
+}
+
 bool Clips::IsAwaited() const {
   return std::ranges::any_of(running_, [this](const NodePtr& node) {
     return WillEnd(*node) && !IsHeld(*node) && (node->playback->end || node->props.endtrig);

@@ -29,6 +29,9 @@ class Clips {
   void Advance(Duration step);
   void SendSubtitles();
   bool IsAwaited() const;
+  // Whether a clip that will end is playing, or this node's clip moves by itself on screen.
+  bool AnyRuns() const;
+  bool MovesOnScreen(const Node& node) const;
 
  private:
   bool IsHeld(const Node& node) const { return node.playback->paused || tree_.IsHeld(node); }

@@ -113,4 +113,18 @@ void Engine::Tick(Duration step) {
   pointer.UpdateHover();
 }
 
+std::optional<Duration> Engine::NextChange() {
+  if (agenda.HasDeferred() || clips.AnyRuns() || flights.AnyFlies()) return Duration::zero();
+  for (const auto [node, active] : tree.AmbientNodes()) {
+    if (tweens.LoopMoves(*node)) return Duration::zero();
+    if (!active) continue;
+    if (node->playback && clips.MovesOnScreen(*node)) return Duration::zero();
+    if (node->emitter && !tree.IsHeld(*node) && Particles::Moves(*node->emitter)) return Duration::zero();
+  }
+  std::optional<Duration> soonest = tweens.NextChange();
+  if (const std::optional<Duration> timer = timers.NextChange())
+    soonest = std::min(soonest.value_or(*timer), *timer);
+  return soonest;
+}
+
 }  // namespace qm::detail

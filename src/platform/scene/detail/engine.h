@@ -21,6 +21,9 @@ struct Engine {
 
   void Write(Node& node, std::span<const Setting> settings);
   void Tick(Duration step);
+  // How long the scene stays as it is unless it is acted on: zero while anything moves, nullopt when
+  // nothing is due.
+  std::optional<Duration> NextChange();
 
   Diagnostics& diagnostics;
   Tree tree;

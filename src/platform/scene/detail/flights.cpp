@@ -67,6 +67,11 @@ void Flights::Stop(FlightKind type, Name obj_name) {
   journeys_.erase(journey);
 }
 
+bool Flights::AnyFlies() const {
+  return std::ranges::any_of(
+      journeys_, [this](const Journey& journey) { return !journey.has_arrived && !IsHeld(journey); });
+}
+
 void Flights::Advance(Duration step) {
   std::erase_if(journeys_, [](const Journey& journey) { return journey.has_arrived && !journey.Object(); });
   for (Journey& journey : journeys_) {

@@ -18,6 +18,8 @@ class Flights {
   void Stop(FlightKind type, Name obj_name);
   void Advance(Duration step);
   bool IsAwaited() const;
+  // Whether one is on its way; one that has reached the pointer moves only with it.
+  bool AnyFlies() const;
 
  private:
   struct Journey {

@@ -52,6 +52,12 @@ void Particles::Advance(Emitter& emitter, Duration step) {
   emitter.births_owed = std::min(emitter.births_owed, 1.0);
 }
 
+bool Particles::Moves(const Emitter& emitter) {
+  const Effect* effect = emitter.effect;
+  if (!emitter.particles.empty() || (effect && emitter.births_owed >= 1)) return true;
+  return effect && effect->rate > 0 && (effect->duration == 0 || emitter.age < effect->duration);
+}
+
 Particle Particles::Bear(Emitter& emitter) {
   const Effect& effect = *emitter.effect;
   const double direction = Within(effect.direction);

@@ -16,6 +16,8 @@ class Particles {
   void Restart(Node& node) const;
   static void SetMask(Emitter& emitter, Node& mask);
   void Advance(Emitter& emitter, Duration step);
+  // Whether it has particles, or will bear some.
+  static bool Moves(const Emitter& emitter);
   static void Draw(const Emitter& emitter, const Paint& paint, Painter& painter);
 
  private:

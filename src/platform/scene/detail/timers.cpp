@@ -37,6 +37,15 @@ void Timers::Advance(Duration step) {
   }
 }
 
+std::optional<Duration> Timers::NextChange() const {
+  std::optional<Duration> soonest;
+  for (const NodePtr& timer : running_) {
+    if (!IsRunning(*timer) || timer->props.infinite || tree_.IsHeld(*timer)) continue;
+    soonest = std::min(soonest.value_or(timer->countdown.time), timer->countdown.time);
+  }
+  return soonest;
+}
+
 void Timers::Fire(Node& timer, Ticket ticket, Duration overshoot) {
   if (!IsRunning(timer) || timer.countdown.ticket != ticket) return;
   timer.props.playing = false;

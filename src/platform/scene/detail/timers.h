@@ -1,6 +1,7 @@
 // Timer nodes: countdowns that run `endtrig`, and stopwatches.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/detail/agenda.h"
@@ -14,6 +15,8 @@ class Timers {
 
   void OnWritten(Node& timer, const Written& written);
   void Advance(Duration step);
+  // The time left on the countdown that ends first; nullopt when none runs.
+  std::optional<Duration> NextChange() const;
 
  private:
   void Fire(Node& timer, Ticket ticket, Duration overshoot);

@@ -50,6 +50,14 @@ void AddPresentValues(const NodeProps& props, Channel channel, Keyframe& key) {
   for (std::size_t i = 0; i < targets.size() && targets[i]; ++i) key.*kKeyValues[i] += props.*targets[i];
 }
 
+// A tween that holds one value throughout is waited out, not watched.
+bool MovesNothing(const Tween& tween) {
+  return std::ranges::all_of(tween.keys, [&](const Keyframe& key) {
+    const Keyframe& first = tween.keys.front();
+    return key.a == first.a && key.b == first.b && key.c == first.c;
+  });
+}
+
 }  // namespace
 
 void Tweens::Start(Node& node, Channel channel, std::vector<Keyframe> keys, Callback end, TweenMode mode) {
@@ -129,6 +137,25 @@ bool Tweens::IsAwaited() const {
     return !node->destroyed && std::ranges::any_of(node->tweens, [&](const Tween& tween) {
       return tween.end && !tween.loop && !IsHeld(*node, tween);
     });
+  });
+}
+
+std::optional<Duration> Tweens::NextChange() const {
+  std::optional<Duration> soonest;
+  for (const NodePtr& node : running_) {
+    if (node->destroyed) continue;
+    for (const Tween& tween : node->tweens) {
+      if (tween.loop || IsHeld(*node, tween)) continue;
+      const Duration change = MovesNothing(tween) ? tween.length - tween.elapsed : Duration::zero();
+      soonest = std::min(soonest.value_or(change), std::max(change, Duration::zero()));
+    }
+  }
+  return soonest;
+}
+
+bool Tweens::LoopMoves(const Node& node) const {
+  return !tree_.IsHeld(node) && std::ranges::any_of(node.tweens, [](const Tween& tween) {
+    return tween.loop && tween.length > Duration::zero() && !MovesNothing(tween);
   });
 }
 

@@ -1,6 +1,7 @@
 // Moves a node's channels through keyframes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/detail/agenda.h"
@@ -19,6 +20,11 @@ class Tweens {
   void Advance(Duration step);
   void AdvanceLoops(Node& node, Duration step);
   bool IsAwaited() const;
+  // How long until a tween that ends changes what is seen: zero for one that moves, its end for one that is
+  // only a delay. Nullopt when none runs.
+  std::optional<Duration> NextChange() const;
+  // Whether a looping tween of this node moves it.
+  bool LoopMoves(const Node& node) const;
 
  private:
   bool IsHeld(const Node& node, const Tween& tween) const {
