@@ -9,10 +9,11 @@
 namespace qm {
 namespace {
 
-// The budget holds a few rooms with their close-ups, their zoom steps and the HUD: more would only keep rooms
-// long left, and a whole chapter is to stay within a modest machine's memory. It grows with the window, since
-// each picture does.
-constexpr double kBudgetScreens = 8;
+// The budget holds the room on screen with every close-up that it opens, at each step of their zoom, the HUD
+// and the places behind the room's gates: with less, readying one close-up pushed out another, which was then
+// rasterised again as it opened. More would only keep rooms long left, and a whole chapter is to stay within
+// a modest machine's memory. It grows with the window, since each picture does.
+constexpr double kBudgetScreens = 12;
 constexpr std::size_t kLeastBudgetBytes = 32 << 20;
 constexpr double kBytesPerPixel = 4;
 // Counted for each texture besides its pixels, so that countless tiny texts fill the budget too.

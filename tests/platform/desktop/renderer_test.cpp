@@ -141,8 +141,8 @@ TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
 TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
   std::string sheet;
   for (int i = 1; i <= 5; ++i) {
-    // 7.6 MB each at this size, where the budget is 33.6 MB: four fit and five do not.
-    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-690 -690 1380 1380"><path d="M-690-690H690V690H-690Z"
+    // 11.4 MB each at this size, where the budget is 50.4 MB: four fit and five do not.
+    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-845 -845 1690 1690"><path d="M-845-845H845V845H-845Z"
                             fill="#808080"/></symbol>)",
                          i);
   }
