@@ -33,7 +33,8 @@ class Renderer {
   // How many pictures are being readied in the background, or are ready for a frame to take.
   int PicturesReadying() const;
   // Takes the scene's hints of what it will soon show, and starts rasterising their pictures in the
-  // background, without waiting: best called between frames. A later frame makes textures of them.
+  // background, without waiting: best called between frames. A later frame makes textures of them. Tells the
+  // scene which hinted subtrees are not ready yet.
   void PrepareHinted(Scene& scene);
 
   // Between the target's pixels and the field.

@@ -98,11 +98,14 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   scene.PreparePictures("no_such_node");
   scene.PreparePictures("zz", Point{400, 300});
   renderer.PrepareHinted(scene);
-  // Done in the background, with no frame drawn; a lone core does it when the frame needs it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::thread::hardware_concurrency() > 1 && assets.RasterisedPictureCount() < before + 2 &&
-         std::chrono::steady_clock::now() < deadline) {
+  // Done in the background, with no frame drawn, and the scene hears when, between frames; a lone core does
+  // it when the frame needs it.
+  bool ready = false;
+  scene.WhenPicturesReady("zz", std::chrono::seconds(10), [&] { ready = true; });
+  while (std::thread::hardware_concurrency() > 1 && !ready) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(1));
   }
   if (std::thread::hardware_concurrency() > 1) {
     EXPECT_EQ(assets.RasterisedPictureCount(), before + 2);

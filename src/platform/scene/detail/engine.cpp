@@ -1,5 +1,7 @@
 #include "platform/scene/detail/engine.h"
 
+#include <algorithm>
+
 #include "platform/base/diagnostics.h"
 
 namespace qm::detail {
@@ -107,9 +109,21 @@ void Engine::Tick(Duration step) {
   flights.Advance(step);
   timers.Advance(step);
 
+  std::erase_if(picture_waits, [this](PictureWait& wait) {
+    if (agenda.now() < wait.until && PicturesPending(wait.name)) return false;
+    agenda.Due({}, Agenda::Rank::kTimer, agenda.NextTicket(), std::move(wait.then));
+    return true;
+  });
+
   clips.SendSubtitles();
   agenda.RunDue();
   pointer.UpdateHover();
+}
+
+bool Engine::PicturesPending(std::string_view name) const {
+  return pictures_watched &&
+         (std::ranges::find(pictures_readying, name) != pictures_readying.end() ||
+          std::ranges::find(picture_hints, name, &PictureHint::name) != picture_hints.end());
 }
 
 }  // namespace qm::detail

@@ -21,6 +21,8 @@ struct Engine {
 
   void Write(Node& node, std::span<const Setting> settings);
   void Tick(Duration step);
+  // Whether a window is readying the pictures of the hinted subtree, or has yet to take its hint.
+  bool PicturesPending(std::string_view name) const;
 
   Diagnostics& diagnostics;
   Tree tree;
@@ -36,6 +38,14 @@ struct Engine {
   Particles particles;
   bool drags_suppressed = false;
   std::vector<PictureHint> picture_hints;
+  struct PictureWait {
+    std::string name;
+    Duration until;
+    Callback then;
+  };
+  bool pictures_watched = false;  // By a window, which readies hinted pictures.
+  std::vector<std::string> pictures_readying;
+  std::vector<PictureWait> picture_waits;
 
  private:
   void Adopt(Node& parent, const std::vector<Node*>& children);
