@@ -36,6 +36,35 @@ TEST_F(CloseUps, StackAndCloseOneAtATime) {
   EXPECT_TRUE(CanPress("grm_hall_loft"));
 }
 
+// A close-up whose pictures a window is still readying waits at nothing behind the darkening backdrop, and
+// not for long.
+TEST_F(CloseUps, WaitForTheWindowToReadyTheirZoom) {
+  const auto scale = [this] { return scene().Props("zz_desk").scale_x; };
+  scene().SetPicturesReadying({});  // As a window does between frames.
+  Press("gzz_hall_desk");
+  Wait(0.3);
+  EXPECT_EQ(scale(), 0) << "the close-up's own hint is not even taken yet";
+  EXPECT_GT(scene().Props("spr_subroom_black_screen").alp, 0);
+  scene().TakePictureHints();
+  scene().SetPicturesReadying({"zz_desk"});
+  Wait(0.1);
+  EXPECT_EQ(scale(), 0);
+  scene().SetPicturesReadying({});
+  Wait(0.1);
+  EXPECT_GT(scale(), 0);
+  Settle();
+  Do(CloseButtonOf("zz_desk"));
+
+  scene().SetPicturesReadying({"zz_desk"});
+  Press("gzz_hall_desk");
+  Wait(0.45);
+  EXPECT_EQ(scale(), 0);
+  Wait(0.1);
+  EXPECT_GT(scale(), 0) << "half a second at most";
+  Settle();
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_desk");
+}
+
 TEST_F(CloseUps, OneThatOpensWhileAnotherClosesStaysOpen) {
   // The second time, the one that opens is the very one that is closing.
   for (const Name closing : {"shelf", "desk"}) {
