@@ -38,7 +38,9 @@ ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
 
 void Subroom::PrepareCloseUp(Name name) {
   const auto found = definitions_.find(name);
-  if (found != definitions_.end()) scene.PreparePictures(name, found->second.look.end, true);
+  if (found == definitions_.end()) return;
+  scene.PreparePictures(name, found->second.look.end, true);
+  found->second.hinted = true;
 }
 
 ViewHooks* Subroom::FindHooks(Name name) {
@@ -89,7 +91,11 @@ void Subroom::Open(const std::string& name, const CloseUpLook& look) {
   // Until the window has the pictures of every step of the zoom, it waits behind the darkening backdrop.
   scene.SetSceneProps(name, {prop::alp = 0, prop::scale_x = 0, prop::scale_y = 0, prop::pos_x = start.x,
                              prop::pos_y = start.y});
-  scene.PreparePictures(name, look.end, true);
+  // One that was hinted at before waits only if the window is still at it; another is hinted now, and waits
+  // for the window to take the hint.
+  if (const auto found = definitions_.find(name); found == definitions_.end() || !found->second.hinted) {
+    scene.PreparePictures(name, look.end, true);
+  }
   scene.WhenPicturesReady(name, kLongestPictureWait, [this, name, start, end = look.end] {
     const OnScreen* shown = Find(name);
     if (!shown || shown->stage != Stage::kOpening) return;
