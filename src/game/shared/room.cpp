@@ -1,5 +1,7 @@
 #include "game/shared/room.h"
 
+#include <chrono>
+
 #include "game/rules/gates.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"

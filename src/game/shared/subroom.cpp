@@ -1,6 +1,7 @@
 #include "game/shared/subroom.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "game/rules/hint_effects.h"
 #include "game/rules/notes.h"
