@@ -304,7 +304,7 @@ void ArrivalAtEachView(benchmark::State& state) {
         return !view.empty() && std::ranges::find(arrivals, view, &Arrival::view) == arrivals.end();
       };
       // A place is asked for when the room manager hints at it as it begins to switch; a close-up, when it
-      // comes on top. Other hints are of where the player may go next.
+      // comes on top. Other hints are of where the player may go next, or of an item's slot.
       const RoomManager& rooms = player.level().room();
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
       for (const PictureHint& hint : hints) player.scene().PreparePictures(hint.name, hint.at, hint.grows);
@@ -312,7 +312,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
       if (rooms.IsSwitching()) {
         for (const PictureHint& hint : hints) {
-          if (!player.level().subroom().FindHooks(hint.name) && is_new(hint.name)) return arrive(hint.name);
+          if (player.level().FindPlace(hint.name) && is_new(hint.name)) return arrive(hint.name);
         }
       }
       between_frames();

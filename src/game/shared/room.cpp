@@ -1,5 +1,7 @@
 #include "game/shared/room.h"
 
+#include <chrono>
+
 #include "game/rules/gates.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr Name BLACK_NAME = "spr_room_black_screen";
 constexpr double FADE_TIME = 0.5;  // Seconds to black and back.
+// The black waits at most this long for the window to ready the place's pictures, on a slow machine.
+constexpr std::chrono::milliseconds kLongestPictureWait{500};
 
 }  // namespace
 
@@ -34,7 +38,10 @@ void RoomManager::Switch(Name newroom) {
   Run(&Place::PreClose);
   SetCurrentRoomInput(false);
   SetCurrentRoomActive(false);
-  Fade(BLACK_NAME, darkness, 1, FADE_TIME / 2, [this] { ChangeAtFullBlack(); });
+  // If the place is not ready at full black, it stays black: a place drawn in the middle of its rasterising
+  // would stall the fade back.
+  Fade(BLACK_NAME, darkness, 1, FADE_TIME / 2,
+       [this] { scene.WhenPicturesReady(newroom_, kLongestPictureWait, [this] { ChangeAtFullBlack(); }); });
 }
 
 void RoomManager::ChangeAtFullBlack() {

@@ -1,6 +1,7 @@
 #include "game/shared/subroom.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 
 #include "game/rules/hint_effects.h"
@@ -20,6 +21,8 @@ constexpr Name kCatcher = "subroom_input";
 constexpr Name BLACK = "spr_subroom_black_screen";
 constexpr double kBackdropAlpha = 0.8;
 constexpr double kZoomSeconds = 0.5;
+// On a slow machine, the zoom waits at most this long for the window to ready the close-up's pictures.
+constexpr std::chrono::milliseconds kLongestPictureWait{500};
 
 }  // namespace
 
@@ -38,7 +41,9 @@ ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
 
 void Subroom::PrepareCloseUp(Name name) {
   const auto found = definitions_.find(name);
-  if (found != definitions_.end()) scene.PreparePictures(name, found->second.look.end, true);
+  if (found == definitions_.end()) return;
+  scene.PreparePictures(name, found->second.look.end, true);
+  found->second.hinted = true;
 }
 
 ViewHooks* Subroom::FindHooks(Name name) {
@@ -86,12 +91,24 @@ void Subroom::Open(const std::string& name, const CloseUpLook& look) {
                              prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,
                              prop::inputrect_w = size.w, prop::inputrect_h = size.h});
   BeginZoom();
-  Fade(
-      name, 0, 1, kZoomSeconds, [this, name] { FinishOpening(name); }, kEaseIn);
-  scene.TweenProperty(name, Channel::pos_xy,
-                      {{0, kLinear, start.x, start.y}, {kZoomSeconds, kEaseIn, look.end.x, look.end.y}});
-  scene.TweenProperty(name, Channel::scale_xy,
-                      {{0, kLinear, 0, 0}, {0.4, kEaseBoth, 1.1, 1.1}, {kZoomSeconds, kEaseBoth, 1, 1}});
+  // Until the window has the pictures of every step of the zoom, it waits behind the darkening backdrop.
+  scene.SetSceneProps(name, {prop::alp = 0, prop::scale_x = 0, prop::scale_y = 0, prop::pos_x = start.x,
+                             prop::pos_y = start.y});
+  // One that was hinted at before waits only if the window is still at it; another is hinted now, and waits
+  // for the window to take the hint.
+  if (const auto found = definitions_.find(name); found == definitions_.end() || !found->second.hinted) {
+    scene.PreparePictures(name, look.end, true);
+  }
+  scene.WhenPicturesReady(name, kLongestPictureWait, [this, name, start, end = look.end] {
+    const OnScreen* shown = Find(name);
+    if (!shown || shown->stage != Stage::kOpening) return;
+    Fade(
+        name, 0, 1, kZoomSeconds, [this, name] { FinishOpening(name); }, kEaseIn);
+    scene.TweenProperty(name, Channel::pos_xy,
+                        {{0, kLinear, start.x, start.y}, {kZoomSeconds, kEaseIn, end.x, end.y}});
+    scene.TweenProperty(name, Channel::scale_xy,
+                        {{0, kLinear, 0, 0}, {0.4, kEaseBoth, 1.1, 1.1}, {kZoomSeconds, kEaseBoth, 1, 1}});
+  });
   FadeTo(BLACK, kBackdropAlpha, kZoomSeconds);
   PlaySfx("common/audio/aud_open_zz");
   interface().ShowFrameSubroom(name, look.frame);

@@ -57,6 +57,7 @@ class Subroom : public Module {
   struct Definition {
     ViewHooks hooks;
     CloseUpLook look;
+    bool hinted = false;  // Its pictures have been hinted at.
   };
   enum class Stage { kOpening, kOpen, kClosing };
   struct OnScreen {

@@ -19,7 +19,7 @@ namespace {
 
 // Opaque points are sampled on a grid of this many cells along the picture's longer side.
 constexpr double kSampleCells = 64;
-constexpr std::uint32_t kHalfOpaque = 0x80000000;
+constexpr unsigned kHalfOpaque = 128;
 // Threads that rasterise at once: a view seldom shows more large pictures than this, and each holds two
 // copies of its picture until it is done.
 constexpr unsigned kMaxRasterisers = 4;
@@ -118,7 +118,9 @@ Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
 class PictureJob {
  public:
   PictureJob(Pictures& pictures, const PictureSize& wanted) : size_(wanted), counter_(pictures.rasterised_) {
-    if (!pictures.Bounds(wanted.res)) return;
+    const std::optional<Rect> bounds = pictures.Bounds(wanted.res);
+    if (!bounds) return;
+    coverage_ = Pictures::GridFor(*bounds);
     try {
       source_ = pictures.SourceOf(*pictures.Find(wanted.res));
     } catch (const ContentError& error) {
@@ -132,6 +134,8 @@ class PictureJob {
       const Canvas canvas(size_.width, size_.height);
       source_->Draw(canvas);
       bitmap_ = canvas.ToBitmap();
+      // Here rather than when asked, since the bitmap may be stretched to any size, and it is at hand now.
+      coverage_ = Pictures::CoverageOf(bitmap_, std::move(coverage_));
       ++counter_;
     } catch (const ContentError& error) {
       fault_ = error.what();
@@ -145,10 +149,15 @@ class PictureJob {
     return std::move(bitmap_);
   }
 
+  const std::string& res() const { return size_.res; }
+  // Empty unless the picture was drawn.
+  Pictures::Coverage& coverage() { return coverage_; }
+
   Workers::TaskHandle task;
 
  private:
   PictureSize size_;
+  Pictures::Coverage coverage_;
   std::atomic<int>& counter_;
   std::optional<Pictures::Source> source_;
   Bitmap bitmap_;
@@ -170,7 +179,12 @@ bool Pictures::IsDone(const std::shared_ptr<PictureJob>& job) { return workers_.
 
 Bitmap Pictures::Take(const std::shared_ptr<PictureJob>& job) {
   workers_.Wait(job->task);
-  return job->Take(diagnostics_);
+  return Collect(*job);
+}
+
+Bitmap Pictures::Collect(PictureJob& job) {
+  if (!job.coverage().opaque.empty()) coverage_.try_emplace(job.res(), std::move(job.coverage()));
+  return job.Take(diagnostics_);
 }
 
 std::vector<Bitmap> Pictures::Rasterise(const std::vector<PictureSize>& wanted) {
@@ -184,25 +198,60 @@ std::vector<Bitmap> Pictures::Rasterise(const std::vector<PictureSize>& wanted) 
   workers_.ForEach(jobs.size(), [&](std::size_t item) { jobs[order[item]].Run(); });
   std::vector<Bitmap> bitmaps;
   bitmaps.reserve(jobs.size());
-  for (PictureJob& job : jobs) bitmaps.push_back(job.Take(diagnostics_));
+  for (PictureJob& job : jobs) bitmaps.push_back(Collect(job));
   return bitmaps;
 }
 
 std::vector<Point> Pictures::OpaquePoints(const std::string& res) {
   const std::optional<Rect> bounds = Bounds(res);
   if (!bounds) return {};
-  const double cell = std::max(bounds->w, bounds->h) / kSampleCells;
-  const Bitmap sample = Rasterise(res, static_cast<int>(std::ceil(bounds->w / cell)),
-                                  static_cast<int>(std::ceil(bounds->h / cell)));
+  auto known = coverage_.find(res);
+  if (known == coverage_.end()) {
+    const Coverage grid = GridFor(*bounds);
+    Rasterise(res, grid.width, grid.height);
+    known = coverage_.find(res);
+    if (known == coverage_.end()) return {};
+  }
+  const Coverage& coverage = known->second;
   std::vector<Point> points;
-  for (int y = 0; y < sample.height; ++y) {
-    for (int x = 0; x < sample.width; ++x) {
-      if (sample.pixels[y * sample.width + x] < kHalfOpaque) continue;
+  for (int y = 0; y < coverage.height; ++y) {
+    for (int x = 0; x < coverage.width; ++x) {
+      if (!coverage.opaque[static_cast<std::size_t>(y) * coverage.width + x]) continue;
       points.push_back(
-          {((x + 0.5) / sample.width - 0.5) * bounds->w, ((y + 0.5) / sample.height - 0.5) * bounds->h});
+          {((x + 0.5) / coverage.width - 0.5) * bounds->w, ((y + 0.5) / coverage.height - 0.5) * bounds->h});
     }
   }
   return points;
+}
+
+Pictures::Coverage Pictures::GridFor(Rect bounds) {
+  const double cell = std::max(bounds.w, bounds.h) / kSampleCells;
+  return {static_cast<int>(std::ceil(bounds.w / cell)), static_cast<int>(std::ceil(bounds.h / cell)), {}};
+}
+
+// A cell is opaque when the mean alpha of the pixels that it covers is at least half; a cell narrower than a
+// pixel takes the pixel that it begins in.
+Pictures::Coverage Pictures::CoverageOf(const Bitmap& bitmap, Coverage grid) {
+  grid.opaque.assign(static_cast<std::size_t>(grid.width) * grid.height, false);
+  if (bitmap.empty()) return {};
+  const auto span = [](int cell, int cells, int pixels) {
+    const int first = std::min(cell * pixels / cells, pixels - 1);
+    return std::pair(first, std::max(first + 1, (cell + 1) * pixels / cells));
+  };
+  for (int y = 0; y < grid.height; ++y) {
+    const auto [top, bottom] = span(y, grid.height, bitmap.height);
+    for (int x = 0; x < grid.width; ++x) {
+      const auto [left, right] = span(x, grid.width, bitmap.width);
+      std::uint64_t alpha = 0;
+      for (int row = top; row < bottom; ++row) {
+        const std::uint32_t* pixel = &bitmap.pixels[static_cast<std::size_t>(row) * bitmap.width];
+        for (int column = left; column < right; ++column) alpha += pixel[column] >> 24;
+      }
+      const auto count = static_cast<std::uint64_t>(bottom - top) * (right - left);
+      grid.opaque[static_cast<std::size_t>(y) * grid.width + x] = alpha >= kHalfOpaque * count;
+    }
+  }
+  return grid;
 }
 
 const Pictures::Picture* Pictures::Find(const std::string& res) {

@@ -38,6 +38,9 @@ class Pictures {
   // Waits for the job if need be, or runs it here if it has not begun.
   Bitmap Take(const std::shared_ptr<PictureJob>& job);
 
+  // The centres of the cells, on a coarse grid over the picture, that are mostly opaque, from the centre of
+  // its bounds. Taken from the first bitmap of the picture that was rasterised at any size, so that it costs
+  // nothing for a picture that has been shown; otherwise the picture is rasterised at the grid's size.
   std::vector<Point> OpaquePoints(const std::string& res);
   // How many have been rasterised so far, for the tests and the benchmarks.
   int RasterisedCount() const { return rasterised_; }
@@ -53,7 +56,18 @@ class Pictures {
 
   struct Source;
 
+  // Which cells of the grid are mostly opaque, row by row.
+  struct Coverage {
+    int width = 0;
+    int height = 0;
+    std::vector<bool> opaque;
+  };
+  static Coverage GridFor(Rect bounds);
+  static Coverage CoverageOf(const Bitmap& bitmap, Coverage grid);
+
   const Picture* Find(const std::string& res);
+  // The job's bitmap, whose coverage is kept if none was.
+  Bitmap Collect(PictureJob& job);
   std::optional<Picture> Locate(const std::string& path);
   Rect FileBounds(const std::string& file);
   Source SourceOf(const Picture& picture);
@@ -63,6 +77,7 @@ class Pictures {
   IdIndex sheets_;
   std::unordered_map<std::string, std::optional<Picture>> found_;
   std::unordered_set<std::string> reported_;
+  std::unordered_map<std::string, Coverage> coverage_;
   std::atomic<int> rasterised_ = 0;
   Workers workers_;
 };

@@ -228,20 +228,23 @@ void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
   const std::vector<PictureHint> hints = scene.TakePictureHints();
   // Before the first frame the size of the pixels is not known.
-  if (hints.empty() || parts.textures.view_scale() == 0) return;
-  const Transform view = parts.FieldToPixels();
-  std::vector<TextureCache::Batch> batches;
-  batches.reserve(hints.size());
-  std::vector<DrawCall> unused;
-  for (const PictureHint& hint : hints) {
-    batches.push_back({[&] {
-                         unused.clear();
-                         SdlPainter painter = parts.PainterFor(view, unused);
-                         scene.DrawHinted(hint, painter);
-                       },
-                       hint.grows});
+  if (!hints.empty() && parts.textures.view_scale() != 0) {
+    const Transform view = parts.FieldToPixels();
+    std::vector<TextureCache::Batch> batches;
+    batches.reserve(hints.size());
+    std::vector<DrawCall> unused;
+    for (const PictureHint& hint : hints) {
+      batches.push_back({hint.name,
+                         [&] {
+                           unused.clear();
+                           SdlPainter painter = parts.PainterFor(view, unused);
+                           scene.DrawHinted(hint, painter);
+                         },
+                         hint.grows});
+    }
+    parts.textures.PreparePictures(batches);
   }
-  parts.textures.PreparePictures(batches);
+  scene.SetPicturesReadying(parts.textures.Readying());
 }
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }

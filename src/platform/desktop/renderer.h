@@ -39,7 +39,8 @@ class Renderer {
   // size has changed and its textures are not yet made for the new one.
   bool WantsFrames() const;
   // Takes the scene's hints of what it will soon show, and starts rasterising their pictures in the
-  // background, without waiting: best called between frames. A later frame makes textures of them.
+  // background, without waiting: best called between frames. A later frame makes textures of them. Tells the
+  // scene which hinted subtrees are not ready yet.
   void PrepareHinted(Scene& scene);
 
   // Between the target's pixels and the field.

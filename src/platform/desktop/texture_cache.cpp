@@ -9,10 +9,11 @@
 namespace qm {
 namespace {
 
-// The budget holds a few rooms with their close-ups, their zoom steps and the HUD: more would only keep rooms
-// long left, and a whole chapter is to stay within a modest machine's memory. It grows with the window, since
-// each picture does.
-constexpr double kBudgetScreens = 8;
+// The budget holds the room on screen with every close-up that it opens, at each step of their zoom, the HUD
+// and the places behind the room's gates: with less, readying one close-up pushed out another, which was then
+// rasterised again as it opened. More would only keep rooms long left, and a whole chapter is to stay within
+// a modest machine's memory. It grows with the window, since each picture does.
+constexpr double kBudgetScreens = 12;
 constexpr std::size_t kLeastBudgetBytes = 32 << 20;
 constexpr double kBytesPerPixel = 4;
 // Counted for each texture besides its pixels, so that countless tiny texts fill the budget too.
@@ -144,18 +145,25 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     std::ranges::stable_sort(wanted_, std::greater{}, [](const Wanted& wanted) {
       return static_cast<double>(wanted.size.width) * wanted.size.height;
     });
+    std::vector<std::shared_ptr<PictureJob>> jobs;
     for (Wanted& wanted : wanted_) {
       if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
-        by_urgency.push_back(pending->job);
+        jobs.push_back(pending->job);
         continue;
       }
       const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
       if (!MakeRoom(bytes) && !most_urgent) continue;
       auto job = assets_.RasterisePictureLater(wanted.size);
-      by_urgency.push_back(job);
+      jobs.push_back(job);
       pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});
     }
     wanted_.clear();
+    by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
+    if (jobs.empty()) {
+      readying_.erase(batch->name);
+    } else {
+      readying_[batch->name] = std::move(jobs);
+    }
   }
   // Each goes to the front of the queue in turn, so the most urgent goes last.
   for (auto job = by_urgency.rbegin(); job != by_urgency.rend(); ++job) assets_.HurryPicture(*job);
@@ -175,6 +183,18 @@ void TextureCache::TakeFinished() {
     Keep(Use(pending.res), pending.step, assets_.TakePicture(pending.job));
     return true;
   });
+}
+
+std::vector<std::string> TextureCache::Readying() {
+  std::vector<std::string> names;
+  std::erase_if(readying_, [&](const auto& batch) {
+    if (std::ranges::all_of(batch.second, [&](const auto& job) { return assets_.IsPictureDone(job); })) {
+      return true;
+    }
+    names.push_back(batch.first);
+    return false;
+  });
+  return names;
 }
 
 const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
@@ -212,6 +232,7 @@ void TextureCache::DropUndrawnSince(std::uint64_t frame, std::size_t bytes) {
 void TextureCache::Clear() {
   // Of the background's work, what has begun is thrown away when done, and the rest is never done.
   pending_.clear();
+  readying_.clear();
   entries_.clear();
   bytes_ = 0;
 }

@@ -47,6 +47,7 @@ class TextureCache {
   // A subtree to ready ahead, which `draw` draws as GatherPictures's does. With `grows`, each of its pictures
   // is readied for every zoom step up to the size drawn.
   struct Batch {
+    std::string name;  // Of the subtree.
     std::function<void()> draw;
     bool grows = false;
   };
@@ -56,6 +57,8 @@ class TextureCache {
   void PreparePictures(const std::vector<Batch>& batches);
   // Makes textures of what the background has finished; on the thread that draws, before a frame.
   void TakeFinished();
+  // The batches, by name, of which some picture handed to the background is not finished yet.
+  std::vector<std::string> Readying();
 
   // When the cache is over its budget, drops what has gone undrawn for longest.
   void EndFrame();
@@ -113,6 +116,8 @@ class TextureCache {
   Noting noting_ = Noting::kNo;
   std::vector<Wanted> wanted_;
   std::vector<Pending> pending_;
+  // Each batch's pictures in the background, which are not all finished.
+  std::map<std::string, std::vector<std::shared_ptr<PictureJob>>> readying_;
 };
 
 }  // namespace qm

@@ -269,6 +269,16 @@ void Scene::PreparePictures(Name name, std::optional<Point> at, bool grows) {
 
 std::vector<PictureHint> Scene::TakePictureHints() { return std::exchange(engine_->picture_hints, {}); }
 
+void Scene::SetPicturesReadying(std::vector<std::string> names) {
+  engine_->pictures_watched = true;
+  engine_->pictures_readying = std::move(names);
+}
+
+void Scene::WhenPicturesReady(Name name, Duration longest, Callback then) {
+  if (!engine_->PicturesPending(name)) return engine_->agenda.Run(std::move(then));
+  engine_->picture_waits.push_back({std::string(name), engine_->agenda.now() + longest, std::move(then)});
+}
+
 void Scene::DrawHinted(const PictureHint& hint, Painter& painter) const {
   const Node* node = engine_->tree.Find(hint.name);
   if (!node) return;

@@ -177,6 +177,13 @@ class Scene {
   std::vector<PictureHint> TakePictureHints();
   // Draws a subtree as the hint says it will be shown. Nothing for a missing node.
   void DrawHinted(const PictureHint& hint, Painter& painter) const;
+  // Said by a window between frames: the hinted subtrees whose pictures it is still readying. Until a window
+  // first says so, no picture is being readied.
+  void SetPicturesReadying(std::vector<std::string> names);
+  // Runs `then` at once when the subtree's pictures are not being readied, and otherwise from the first tick
+  // on which they are, or once `longest` has passed; so a fade can wait until what it shows can be drawn
+  // whole. A hint that the window has not taken yet counts as being readied.
+  void WhenPicturesReady(Name name, Duration longest, Callback then);
 
  private:
   std::unique_ptr<detail::Engine> engine_;

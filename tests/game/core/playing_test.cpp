@@ -5,6 +5,7 @@
 #include "game/rules/gates.h"
 #include "game/rules/tutorial.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 #include "game/shared/saved_game.h"
 #include "game/shared/subroom.h"
 #include "small_chapter.h"
@@ -33,6 +34,35 @@ TEST_F(CloseUps, StackAndCloseOneAtATime) {
 
   Do(CloseButtonOf("zz_desk"));
   EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
+// A close-up whose pictures a window is still readying waits at nothing behind the darkening backdrop, and
+// not for long.
+TEST_F(CloseUps, WaitForTheWindowToReadyTheirZoom) {
+  const auto scale = [this] { return scene().Props("zz_desk").scale_x; };
+  scene().SetPicturesReadying({});  // As a window does between frames.
+  Press("gzz_hall_desk");
+  Wait(0.3);
+  EXPECT_EQ(scale(), 0) << "the close-up's own hint is not even taken yet";
+  EXPECT_GT(scene().Props("spr_subroom_black_screen").alp, 0);
+  scene().TakePictureHints();
+  scene().SetPicturesReadying({"zz_desk"});
+  Wait(0.1);
+  EXPECT_EQ(scale(), 0);
+  scene().SetPicturesReadying({});
+  Wait(0.1);
+  EXPECT_GT(scale(), 0);
+  Settle();
+  Do(CloseButtonOf("zz_desk"));
+
+  scene().SetPicturesReadying({"zz_desk"});
+  Press("gzz_hall_desk");
+  Wait(0.45);
+  EXPECT_EQ(scale(), 0);
+  Wait(0.1);
+  EXPECT_GT(scale(), 0) << "half a second at most";
+  Settle();
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_desk");
 }
 
 TEST_F(CloseUps, OneThatOpensWhileAnotherClosesStaysOpen) {
@@ -162,6 +192,31 @@ TEST_F(Exits, HintAtWhereTheOpenGatesLead) {
   Hover("grm_hall_loft");
   Wait(0.1);
   EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"rm_loft", false}}));
+}
+
+// A window that is still rasterising the next place keeps the screen black, and not for long.
+TEST_F(Exits, WaitAtBlackUntilTheWindowHasReadiedWhereTheyLead) {
+  const auto room = [this] { return level().room().GetCurrent(); };
+  scene().SetPicturesReadying({});  // As a window does between frames.
+  Press("grm_hall_loft");
+  Wait(0.6);
+  EXPECT_EQ(room(), "rm_hall") << "the hint of the loft is not even taken yet";
+  EXPECT_EQ(scene().Props("spr_room_black_screen").alp, 1);
+  scene().TakePictureHints();
+  scene().SetPicturesReadying({"rm_loft"});
+  Wait(0.1);
+  EXPECT_EQ(room(), "rm_hall");
+  scene().SetPicturesReadying({});
+  Wait(0.02);
+  EXPECT_EQ(room(), "rm_loft");
+  Settle();
+
+  scene().SetPicturesReadying({"rm_hall"});
+  Press("grm_loft_hall");
+  Wait(0.7);
+  EXPECT_EQ(room(), "rm_loft");
+  Wait(0.1);
+  EXPECT_EQ(room(), "rm_hall") << "half a second at black at most";
 }
 
 using Tips = SmallChapterTest;

@@ -39,6 +39,10 @@ TEST_F(InventoryBar, TakenItemsFlyIntoTheNextSlotsEvenWhenTheirFlightsOverlap) {
   Press("spr_plane_toolboxplus");
   EXPECT_TRUE(scene().Exists("vid_plane_elf"));
   EXPECT_FALSE(CanPress("inv_elf"));
+  std::vector<std::string> hinted;
+  for (const PictureHint& hint : scene().TakePictureHints()) hinted.push_back(hint.name);
+  EXPECT_THAT(hinted, testing::IsSupersetOf({"hub_int_inventory_elf", "hub_int_inventory_toolboxplus"}))
+      << "a window readies their slots during the flights";
 
   Settle();
   EXPECT_FALSE(scene().Exists("vid_plane_elf"));

@@ -119,13 +119,32 @@ TEST_F(Picture, SeveralAreRasterisedSideBySideAsEachAlone) {
                                              HasSubstr("missing picture: assets/room/gone")));
 }
 
-TEST_F(Picture, OpaquePointsAreMeasuredFromTheCentre) {
+// A particle emitter asks for them as its first particle is born: a picture that has been rasterised at any
+// size answers at once, as does one asked for before, and they are the same either way.
+TEST_F(Picture, OpaquePointsAreMeasuredFromTheCentreAndComeWithTheFirstBitmap) {
   Write(
       "room/flag.svg",
       R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><rect width="50" height="50"/></svg>)");
-  const std::vector<Point> points = assets.OpaquePoints("assets/room/flag");
-  EXPECT_FALSE(points.empty());
-  for (const Point point : points) EXPECT_TRUE((Rect{-100, -50, 50, 50}.Contains(point)));
+  const std::string flag = "assets/room/flag";
+  std::vector<std::vector<Point>> answers;
+  for (const int shown_width : {0, 400, 30}) {
+    Diagnostics diagnostics;
+    Assets fresh{{root}, diagnostics};
+    if (shown_width > 0) fresh.RasterisePicture(flag, shown_width, shown_width / 2);
+    const int rasterised = fresh.RasterisedPictureCount();
+    answers.push_back(fresh.OpaquePoints(flag));
+    EXPECT_EQ(fresh.RasterisedPictureCount(), shown_width > 0 ? rasterised : 1) << shown_width;
+    EXPECT_EQ(fresh.OpaquePoints(flag), answers.back());
+    EXPECT_EQ(fresh.RasterisedPictureCount(), shown_width > 0 ? rasterised : 1) << shown_width;
+  }
+  // 64 cells along the longer side, of which a quarter across and half down are covered.
+  EXPECT_EQ(answers[0].size(), 16U * 16U);
+  for (const Point point : answers[0]) EXPECT_TRUE((Rect{-100, -50, 50, 50}.Contains(point)));
+  EXPECT_EQ(answers[1], answers[0]);
+  // A bitmap smaller than the grid is as exact as its pixels: 200 / 30 units each.
+  EXPECT_GE(answers[2].size(), answers[0].size());
+  for (const Point point : answers[2]) EXPECT_TRUE((Rect{-100, -50, 57, 57}.Contains(point)));
+  EXPECT_TRUE(assets.OpaquePoints("assets/room/none").empty());
 }
 
 TEST_F(Picture, BadOnesAreFaultsAndNoPathLeavesTheAssets) {

@@ -137,11 +137,14 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   scene.PreparePictures("no_such_node");
   scene.PreparePictures("zz", Point{400, 300});
   renderer.PrepareHinted(scene);
-  // Done in the background, with no frame drawn; a lone core does it when the frame needs it.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (std::thread::hardware_concurrency() > 1 && assets.RasterisedPictureCount() < before + 2 &&
-         std::chrono::steady_clock::now() < deadline) {
+  // Done in the background, with no frame drawn, and the scene hears when, between frames; a lone core does
+  // it when the frame needs it.
+  bool ready = false;
+  scene.WhenPicturesReady("zz", std::chrono::seconds(10), [&] { ready = true; });
+  while (std::thread::hardware_concurrency() > 1 && !ready) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(1));
   }
   if (std::thread::hardware_concurrency() > 1) {
     EXPECT_EQ(assets.RasterisedPictureCount(), before + 2);
@@ -180,8 +183,8 @@ TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
 TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
   std::string sheet;
   for (int i = 1; i <= 5; ++i) {
-    // 7.6 MB each at this size, where the budget is 33.6 MB: four fit and five do not.
-    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-690 -690 1380 1380"><path d="M-690-690H690V690H-690Z"
+    // 11.4 MB each at this size, where the budget is 50.4 MB: four fit and five do not.
+    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-845 -845 1690 1690"><path d="M-845-845H845V845H-845Z"
                             fill="#808080"/></symbol>)",
                          i);
   }

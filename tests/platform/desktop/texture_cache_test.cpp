@@ -33,8 +33,8 @@ TEST_F(TextureCacheTest, KeepsToABudgetThatGrowsWithTheWindow) {
   cache.SetViewScale(0.5);
   EXPECT_EQ(cache.budget_bytes(), 32 * kMiB) << "the least, for a small window";
   cache.SetViewScale(1.5);
-  EXPECT_NEAR(static_cast<double>(cache.budget_bytes()) / kMiB, 8 * 2049 * 1152 * 4.0 / kMiB, 1)
-      << "eight screenfuls";
+  EXPECT_NEAR(static_cast<double>(cache.budget_bytes()) / kMiB, 12 * 2049 * 1152 * 4.0 / kMiB, 1)
+      << "twelve screenfuls";
 
   // Each backdrop, with its zoom steps, is a sizeable share of the budget; one is drawn in each frame.
   std::size_t most = 0;

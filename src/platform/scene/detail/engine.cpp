@@ -1,5 +1,7 @@
 #include "platform/scene/detail/engine.h"
 
+#include <algorithm>
+
 #include "platform/base/diagnostics.h"
 
 namespace qm::detail {
@@ -108,13 +110,21 @@ void Engine::Tick(Duration step) {
   flights.Advance(step);
   timers.Advance(step);
 
+  std::erase_if(picture_waits, [this](PictureWait& wait) {
+    if (agenda.now() < wait.until && PicturesPending(wait.name)) return false;
+    agenda.Due({}, Agenda::Rank::kTimer, agenda.NextTicket(), std::move(wait.then));
+    return true;
+  });
+
   clips.SendSubtitles();
   agenda.RunDue();
   pointer.UpdateHover();
 }
 
 std::optional<Duration> Engine::NextChange() {
-  if (agenda.HasDeferred() || clips.AnyRuns() || flights.AnyFlies()) return Duration::zero();
+  // A view that waits for its pictures is let in by a tick.
+  if (agenda.HasDeferred() || clips.AnyRuns() || flights.AnyFlies() || !picture_waits.empty())
+    return Duration::zero();
   for (const auto [node, active] : tree.AmbientNodes()) {
     if (tweens.LoopMoves(*node)) return Duration::zero();
     if (!active) continue;
@@ -125,6 +135,12 @@ std::optional<Duration> Engine::NextChange() {
   if (const std::optional<Duration> timer = timers.NextChange())
     soonest = std::min(soonest.value_or(*timer), *timer);
   return soonest;
+}
+
+bool Engine::PicturesPending(std::string_view name) const {
+  return pictures_watched &&
+         (std::ranges::find(pictures_readying, name) != pictures_readying.end() ||
+          std::ranges::find(picture_hints, name, &PictureHint::name) != picture_hints.end());
 }
 
 }  // namespace qm::detail

@@ -24,6 +24,8 @@ struct Engine {
   // How long the scene stays as it is unless it is acted on: zero while anything moves, nullopt when
   // nothing is due.
   std::optional<Duration> NextChange();
+  // Whether a window is readying the pictures of the hinted subtree, or has yet to take its hint.
+  bool PicturesPending(std::string_view name) const;
 
   Diagnostics& diagnostics;
   Tree tree;
@@ -39,6 +41,14 @@ struct Engine {
   Particles particles;
   bool drags_suppressed = false;
   std::vector<PictureHint> picture_hints;
+  struct PictureWait {
+    std::string name;
+    Duration until;
+    Callback then;
+  };
+  bool pictures_watched = false;  // By a window, which readies hinted pictures.
+  std::vector<std::string> pictures_readying;
+  std::vector<PictureWait> picture_waits;
 
  private:
   void Adopt(Node& parent, const std::vector<Node*>& children);
