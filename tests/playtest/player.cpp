@@ -78,6 +78,12 @@ bool Player::CanPress(Name node) {
   return FindReach(scene(), node, host_->display.VisibleField()).point.has_value();
 }
 
+Rect Player::Bounds(Name node) {
+  const std::optional<Rect> bounds = scene().FieldBounds(node);
+  if (!bounds) throw PlayFailure(fmt::format("{} draws nothing", node));
+  return *bounds;
+}
+
 Point Player::PointOn(Name node) {
   const Reach reach = FindReach(scene(), node, host_->display.VisibleField());
   if (!reach.point) throw PlayFailure(fmt::format("Cannot reach {}: {}", node, reach.obstacle));

@@ -51,6 +51,8 @@ class Player {
   Scene& scene() { return application_->CurrentScene(); }
   const std::string& DataDir() const { return host_options_.data_dir; }
   const std::string& DocumentsDir() const { return host_options_.documents_dir; }
+  // Where a node is drawn on the field; it fails for a node that draws nothing.
+  Rect Bounds(Name node);
 
   // The pointer. A node is met at a point where the hit test reaches it; a group without an area of its own,
   // at one of its descendants.

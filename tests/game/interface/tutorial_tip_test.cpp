@@ -17,12 +17,6 @@ class TutorialTip : public RoomFixture, public testing::WithParamInterface<bool>
     host().display.ApplyWideLayout(GetParam());
     Settle();
   }
-
-  Rect Bounds(Name node) {
-    const std::optional<Rect> bounds = scene().FieldBounds(node);
-    EXPECT_TRUE(bounds) << node;
-    return bounds.value_or(Rect{});
-  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Layouts, TutorialTip, testing::Bool(),

@@ -32,11 +32,6 @@ class NotifierLooks : public RewardsTest, public testing::WithParamInterface<boo
     Settle();
   }
 
-  Rect Bounds(Name node) {
-    const std::optional<Rect> bounds = scene().FieldBounds(node);
-    EXPECT_TRUE(bounds) << node;
-    return bounds.value_or(Rect{});
-  }
   Rect Screen() {
     const double width = host().display.LayoutWidth();
     return {(kFieldWidth - width) / 2, 0, width, kFieldHeight};
