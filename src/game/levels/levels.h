@@ -9,6 +9,7 @@ void AddMenu(Catalog& catalog);
 void AddRewardRooms(Catalog& catalog);
 void AddLevel1(Catalog& catalog);
 void AddLevel1Searches(Catalog& catalog);
+void AddLevel2(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();

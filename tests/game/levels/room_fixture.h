@@ -1,10 +1,12 @@
-// Starts a game in one room of chapter 1, with the tips switched off, to be played by pointer.
+// Starts a game in one room of a chapter, with the tips switched off, to be played by pointer.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/level1/quest.h"
+#include "game/levels/level2/quest.h"
+#include "game/levels/levels.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -16,7 +18,8 @@ namespace qm {
 class RoomFixture : public testing::Test, public GamePlayer {
  protected:
   // Only these places are loaded, and the game begins in the last.
-  explicit RoomFixture(const std::vector<std::string>& places) : GamePlayer({}, StraightInto(places)) {
+  explicit RoomFixture(const std::vector<std::string>& places, LevelId chapter = LevelId::level1)
+      : GamePlayer({}, StraightInto(places, chapter)) {
     Settle();
   }
 
@@ -41,18 +44,22 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
-  static Catalog StraightInto(const std::vector<std::string>& places) {
+  static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter) {
     Catalog catalog = GameCatalog();
-    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+    AddLevel2(catalog);
+    catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");
       level.saved.Adopt();
       level.saved.profile_data.gamemode = GameMode::casual;
       level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
-      level.common().LevelSwitch(LevelId::level1);
+      level.common().LevelSwitch(chapter);
     };
-    catalog.levels[LevelId::level1] = [places](Level& level, const LevelRequest&) {
-      StartStoryChapter(level, {.room_names = places, .progress_names_room = Level1Quest()}, places.back());
+    catalog.levels[chapter] = [places, chapter](Level& level, const LevelRequest&) {
+      StartStoryChapter(level,
+                        {.room_names = places,
+                         .progress_names_room = chapter == LevelId::level2 ? Level2Quest() : Level1Quest()},
+                        places.back());
     };
     return catalog;
   }
