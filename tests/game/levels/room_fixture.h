@@ -46,7 +46,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
  private:
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter) {
     Catalog catalog = GameCatalog();
-    AddLevel2(catalog);
+    if (chapter == LevelId::level2) AddLevel2(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");
