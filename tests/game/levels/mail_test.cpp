@@ -35,6 +35,10 @@ class Mail : public RoomFixture {
 
 TEST_F(Mail, TheDeskOpensWithItsSignAndDiskAndClosesOnlyOnceItsPieceIsTaken) {
   EXPECT_TRUE(IsDone("opn_mail"));
+  Do("spr_mail_collect_item");
+  Do("spr_mail_collect_morph_item");
+  EXPECT_TRUE(IsDone("get_collect_item_2_2"));
+  EXPECT_TRUE(IsDone("get_collect_morph_item_2_3"));
   Do("gzz_mail_desk");
   Do("spr_desk_reward");
   EXPECT_FALSE(scene().Exists("spr_mail_desk_part"));
@@ -50,6 +54,8 @@ TEST_F(Mail, TheDeskOpensWithItsSignAndDiskAndClosesOnlyOnceItsPieceIsTaken) {
   Do("spr_desk_uvlamp");
 
   Reopen("gzz_mail_desk");
+  EXPECT_FALSE(scene().Exists("spr_mail_collect_item"));
+  EXPECT_FALSE(scene().Exists("obj_mail_morph"));
   EXPECT_TRUE(Shown("spr_mail_desk_open"));
   EXPECT_FALSE(scene().Exists("obj_desk_use_desksign"));
   EXPECT_FALSE(scene().Exists("spr_desk_uvlamp"));

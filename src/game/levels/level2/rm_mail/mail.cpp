@@ -59,7 +59,7 @@ class Mail : public StoryRoom {
 
     // The slot answers no press: the disk drive shows nothing without its disk.
     Use("use_floppydisk", desk)
-        .Play(Sfx("aud_use_floppydisk_mail"), Clip("anm_desk_disket", "anm_disket"))
+        .Play(Sfx("aud_use_floppydisk_mail"), Show("anm_desk_disket"), Clip("anm_desk_disket", "anm_disket"))
         .Inv(Show("spr_mail_desk_text"))
         .Zz(Enable("spr_desk_template"), Delete("obj_desk_use_floppydisk"), Pose("anm_desk_disket", 700));
     Take("get_template", desk, "spr_desk_template")
