@@ -90,6 +90,10 @@ TEST_F(Mail, TheBoardsSearchIsKeptAcrossARestartAndItsWinOpensTheDoorOnTheGlassC
 
   Find(3);
   Find(5);
+  // The board's icons stand in for the mini task panel while the search runs; other searches list in it.
+  EXPECT_FALSE(scene().Props("int_taskminipanel").visible);
+  Do(level().subroom().WayOut("zz_boardofhonor"));
+  EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
   Reopen("gzz_mail_boardofhonor");
   for (const int n : {3, 5}) {
     EXPECT_FALSE(scene().Exists(Cat("spr_boardofhonor_ho_obj", n)));
