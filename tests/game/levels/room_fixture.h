@@ -44,9 +44,21 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
+  class ItemStandIns : public Place {
+   public:
+    explicit ItemStandIns(Level& level) : Place(level, "level2_inv") {}
+    void Init() override {}
+  };
+
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter) {
     Catalog catalog = GameCatalog();
-    if (chapter == LevelId::level2) AddLevel2(catalog);
+    if (chapter == LevelId::level2) {
+      AddLevel2(catalog);
+      // Until chapter 2 has its items, stand-ins of the ones that its rooms give and take.
+      catalog.places.try_emplace("level2_inv", PlaceInfo{"assets/levels/level2_items", [](Level& level) {
+                                                           return std::make_unique<ItemStandIns>(level);
+                                                         }});
+    }
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");

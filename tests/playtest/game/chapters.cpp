@@ -29,6 +29,12 @@ constexpr Collectible kLevel1Collectibles[] = {
     {"get_collect2_obj_8", "lillyshouse", "fence"},
 };
 
+constexpr Collectible kLevel2Collectibles[] = {
+    {"get_collect_item_2_2", "mail"},
+    {"get_collect_morph_item_2_3", "mail"},
+    {"get_collect2_obj_12", "mail", "desk"},
+};
+
 const WalkedChapter kChapters[] = {
     {.level = LevelId::level1,
      .quest = Level1Quest,
@@ -43,6 +49,7 @@ const WalkedChapter kChapters[] = {
      .way_back_from = "rm_crater"},
     {.level = LevelId::level2,
      .quest = Level2Quest,
+     .collectibles = kLevel2Collectibles,
      .last_event = "see_outro2",
      .next_level = LevelId::level3,
      .next_room = "rm_river"},

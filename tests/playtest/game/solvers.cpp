@@ -25,6 +25,7 @@ Solver FindSolver(Name event) {
       {"win_story", SolveHiddenObjectScene},
       {"win_dron", SolveDron},
       {"win_scooter", SolveSmallSearch},
+      {"win_boardofhonor", SolveSmallSearch},
       {"win_mailbox", SolveMailbox},
       {"win_tapnumbers", SolveTapNumbers},
       {"win_greenhouse", SolveGreenhouse},

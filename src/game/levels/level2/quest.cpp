@@ -42,7 +42,31 @@ std::vector<QuestRow> Level2Quest() {
 
       // The miner lane, the chapter's hub.
 
-      // The mail office.
+      // The mail office. Its items come from elsewhere, and their takes belong above the uses that they open:
+      // the desk sign from the miner lane, the floppy disk and the magnet from the mineral factory, the
+      // nameplate
+      // from the mine's entrance and the magnet key out of the iron capsule.
+      {"opn_mail"},
+      {"get_reward", kMail, {"opn_mail"}},
+      {"get_bolts45", kMail, {"opn_mail"}},
+      {"use_desksign", kMail, {"opn_mail"}},  // And get_desksign.
+      {"get_uvlamp", kMail, {"use_desksign"}},
+      {"get_gold33", kMail, {"use_desksign"}},
+      {"use_nameplate", kMail, {"opn_mail"}},  // And get_nameplate.
+      {"win_boardofhonor", kMail, {"use_nameplate"}},
+      {"get_glasscutter", kMail, {"win_boardofhonor"}},
+      {"use_floppydisk", kMail, {"opn_mail"}},  // And get_floppydisk.
+      {"get_template", kMail, {"use_floppydisk"}},
+      {"use_magnetkey", kMail, {"opn_mail"}},  // And get_magnetkey.
+      {"see_hodoor", kMail, {"use_magnetkey"}},
+      {"opn_insorting"},
+      {"win_insorting", kMail, {"see_hodoor"}},
+      {"use_magnet", kMail, {"opn_mail"}},  // And get_magnet.
+      {"win_behindglass", kMail, {"use_magnet"}},
+      {"get_fork", kMail, {"win_behindglass"}},
+      {"get_hexagonkey", kMail, {"win_behindglass"}},
+      {"get_bookmark", kMail, {"win_behindglass"}},
+      {"get_button33", kMail, {"win_behindglass"}},
 
       // The mineral factory.
 
