@@ -8,13 +8,11 @@ namespace qm {
 
 // Where the pictures of what is left to find stand.
 enum class SearchList {
-  // "spr_<name>_taskpanel_obj<n>" on a strip in the mini task panel, of which three are in view. Only those
-  // can
-  // be found.
+  // "spr_<name>_taskpanel_obj<n>" on a strip in the mini task panel, of which three are in view. Only
+  // those can be found.
   kStrip,
-  // "spr_<name>_ho_obj<n>_icon" on a panel of the close-up's own. Everything can be found at once, and the
-  // mini
-  // task panel stays out of sight.
+  // "spr_<name>_ho_obj<n>_icon" on a panel of the close-up's own. Everything can be found at once, and
+  // the mini task panel stays out of sight.
   kBoard,
 };
 
