@@ -112,7 +112,8 @@ void Row::WireStages() {
   for (const Spot* spot = &spot_; spot; spot = spot->outer) {
     const auto events = room_.room_events.find(spot->name);
     if (events == room_.room_events.end() || std::ranges::count(events->second, event_) == 0) continue;
-    loc_.insert(loc_.begin(), [this, spot] { room_.progress().CheckZz(room_.name(), spot->name, spot->piece); });
+    loc_.insert(loc_.begin(),
+                [this, spot] { room_.progress().CheckZz(room_.name(), spot->name, spot->piece); });
     break;
   }
   const auto subscribe = [this](const Steps& stage, Name suffix, Name place) {

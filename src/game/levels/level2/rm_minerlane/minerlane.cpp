@@ -48,8 +48,8 @@ class MinerLane : public StoryRoom {
                IfDone({"see_fallendrone"}, {Ambience({"aud_minerlane_env"})})};
 
     const auto after_film = [](Name remark) {
-      return Steps{Set(kRoomAnimations, {prop::active = true}), Remark(remark), Ambience({"aud_minerlane_env"}),
-                   Brightness(kRoom, 1)};
+      return Steps{Set(kRoomAnimations, {prop::active = true}), Remark(remark),
+                   Ambience({"aud_minerlane_env"}), Brightness(kRoom, 1)};
     };
     StoryScene("see_fallendrone")
         .HintAt("")
@@ -72,8 +72,9 @@ class MinerLane : public StoryRoom {
     constexpr Name kHesper = "anm_minerlane_squad2_item";
     StoryScene("see_squad2")
         .HintAt("obj_minerlane_clk_dlg_squad2")
-        .Play(HandsOver(kHesper, "vuviv2",
-                        {Set("spr_minerlane_pendantdororu", {prop::visible = true, prop::anim_tag = "amulet"})}),
+        .Play(HandsOver(
+                  kHesper, "vuviv2",
+                  {Set("spr_minerlane_pendantdororu", {prop::visible = true, prop::anim_tag = "amulet"})}),
               Dialogue("squad2", Speakers::kOneAtATime,
                        {{"zozave1", {}},
                         {"vuviv1", {}},
@@ -89,18 +90,21 @@ class MinerLane : public StoryRoom {
 
   // The bench, and the book on it, which opens as a close-up of its own.
   void DescribeBench() {
-    Spot& bench = AddCloseUp("zz_bench", {"use_brokenlever", "use_bookmark", "clk_page", "use_plasterpiece",
-                                          "get_geometricpart2", "get_button23", "get_phonetoken",
-                                          "get_phonenumber", "get_gold23", "get_desksign"});
+    Spot& bench = AddCloseUp(
+        "zz_bench", {"use_brokenlever", "use_bookmark", "clk_page", "use_plasterpiece", "get_geometricpart2",
+                     "get_button23", "get_phonetoken", "get_phonenumber", "get_gold23", "get_desksign"});
     PuzzlePiece(10, bench);
-    Spot& book = AddInnerCloseUp(bench, "zz_bench_book", "obj_bench_clk_open", {.frame = FrameKind::not_frame});
-    book.PreOpen = {Meanwhile(PageFade("anm_bench_book_close", 1, 0)), Meanwhile(PageFade("anm_bench_book_page_4", 0, 1))};
-    book.PreClose = {Meanwhile(PageFade("anm_bench_book_close", 0, 1)), Meanwhile(PageFade("anm_bench_book_page_4", 1, 0))};
+    Spot& book =
+        AddInnerCloseUp(bench, "zz_bench_book", "obj_bench_clk_open", {.frame = FrameKind::not_frame});
+    book.PreOpen = {Meanwhile(PageFade("anm_bench_book_close", 1, 0)),
+                    Meanwhile(PageFade("anm_bench_book_page_4", 0, 1))};
+    book.PreClose = {Meanwhile(PageFade("anm_bench_book_close", 0, 1)),
+                     Meanwhile(PageFade("anm_bench_book_page_4", 1, 0))};
 
     Take("get_button23", bench, "spr_bench_button23")
         .PieceOf("inv_button33")
-        .Zz(Delete("gfx_bench_button23", "spr_bench_button23_shadow", "spr_bench_button23_shadow_geometricpart",
-                   "spr_bench_button23_geometricpart"));
+        .Zz(Delete("gfx_bench_button23", "spr_bench_button23_shadow",
+                   "spr_bench_button23_shadow_geometricpart", "spr_bench_button23_geometricpart"));
 
     Use("use_brokenlever", bench)
         .Play(Sfx("aud_use_brokenlever_minerlane"), Hide("anm_bench_book_close"), LeverParts(1),
@@ -141,9 +145,11 @@ class MinerLane : public StoryRoom {
         .Play(Sfx("aud_use_plasterpiece_minerlane"), Hide("anm_bench_xx_2"), Show("anm_bench_use_flower"),
               Clip("anm_bench_use_flower", "detail_bench"))
         .Loc(Delete("spr_minerlane_bench_cap"))
-        .Zz(Enable("spr_bench_desksign", "spr_bench_gold23"), Delete("obj_bench_use_plasterpiece", "anm_bench_xx_2"),
-            Show("anm_bench_use_flower"), Pose("anm_bench_use_flower", 700))
-        .Refusal("bbt_bench_use_plasterpiece", "aud_xx_stone_hide", Clip("anm_bench_xx_2", "detail_bench_xx"));
+        .Zz(Enable("spr_bench_desksign", "spr_bench_gold23"),
+            Delete("obj_bench_use_plasterpiece", "anm_bench_xx_2"), Show("anm_bench_use_flower"),
+            Pose("anm_bench_use_flower", 700))
+        .Refusal("bbt_bench_use_plasterpiece", "aud_xx_stone_hide",
+                 Clip("anm_bench_xx_2", "detail_bench_xx"));
 
     Take("get_gold23", bench, "spr_bench_gold23")
         .PieceOf("inv_gold33")
@@ -176,21 +182,23 @@ class MinerLane : public StoryRoom {
   }
 
   void DescribeDrone() {
-    Spot& drone = AddCloseUp("zz_brokendrone",
-                             {"get_bolts25", "get_fuse22", "get_cablescrew", "use_functioningscrewgun", "use_spinner"},
-                             {.frame = FrameKind::under_frame});
+    Spot& drone =
+        AddCloseUp("zz_brokendrone",
+                   {"get_bolts25", "get_fuse22", "get_cablescrew", "use_functioningscrewgun", "use_spinner"},
+                   {.frame = FrameKind::under_frame});
     PuzzlePiece(11, drone);
     TakeBolts("get_bolts25", drone, {"get_bolts15", "get_bolts35", "get_bolts45", "get_bolts55"});
 
     Use("use_functioningscrewgun", drone)
         .Play(Sfx("aud_use_functioningscrewgun_minerlane"), Show("vid_brokendrone_use_screwgun"),
-              Movie("vid_brokendrone_use_screwgun"), Delete("anm_brokendrone_xx"), Show("anm_brokendrone_cap_open"),
-              Clip("anm_brokendrone_cap_open", "cap_open"))
+              Movie("vid_brokendrone_use_screwgun"), Delete("anm_brokendrone_xx"),
+              Show("anm_brokendrone_cap_open"), Clip("anm_brokendrone_cap_open", "cap_open"))
         .Loc(Delete("spr_minerlane_brokendrone_cap"))
         .Zz(Enable("spr_brokendrone_fuse22"), InputOn("obj_brokendrone_use_spinner"),
-            Delete("obj_brokendrone_use_functioningscrewgun", "anm_brokendrone_xx", "anm_brokendrone_cap_open",
-                   "vid_brokendrone_use_screwgun"))
-        .Refusal("bbt_brokendrone_use_functioningscrewgun", "aud_xx_window", Clip("anm_brokendrone_xx", "xx"));
+            Delete("obj_brokendrone_use_functioningscrewgun", "anm_brokendrone_xx",
+                   "anm_brokendrone_cap_open", "vid_brokendrone_use_screwgun"))
+        .Refusal("bbt_brokendrone_use_functioningscrewgun", "aud_xx_window",
+                 Clip("anm_brokendrone_xx", "xx"));
 
     Take("get_fuse22", drone, "spr_brokendrone_fuse22")
         .PieceOf("inv_fuse22")
@@ -198,12 +206,13 @@ class MinerLane : public StoryRoom {
         .Zz(Delete("gfx_brokendrone_fuse22"));
 
     Use("use_spinner", drone)
-        .Play(Sfx("aud_use_spinner_minerlane"), Hide("anm_brokendrone_xx1"), Show("anm_brokendrone_use_spinner_1"),
-              Clip("anm_brokendrone_use_spinner_1", "spinner_1"), Hide("anm_brokendrone_use_spinner_1"),
-              Show("anm_brokendrone_use_spinner_2"), Clip("anm_brokendrone_use_spinner_2", "spinners"))
+        .Play(Sfx("aud_use_spinner_minerlane"), Hide("anm_brokendrone_xx1"),
+              Show("anm_brokendrone_use_spinner_1"), Clip("anm_brokendrone_use_spinner_1", "spinner_1"),
+              Hide("anm_brokendrone_use_spinner_1"), Show("anm_brokendrone_use_spinner_2"),
+              Clip("anm_brokendrone_use_spinner_2", "spinners"))
         .Zz(Enable("spr_brokendrone_cablescrew"),
-            Delete("obj_brokendrone_use_spinner", "anm_brokendrone_use_spinner_2", "anm_brokendrone_use_spinner_1",
-                   "anm_brokendrone_xx1"))
+            Delete("obj_brokendrone_use_spinner", "anm_brokendrone_use_spinner_2",
+                   "anm_brokendrone_use_spinner_1", "anm_brokendrone_xx1"))
         .Then(Perform("get_cablescrew"))
         .Refusal("bbt_brokendrone_use_spinner", "aud_xx_plastic", Clip("anm_brokendrone_xx1", "xx1"));
 
@@ -213,21 +222,23 @@ class MinerLane : public StoryRoom {
   }
 
   void DescribeCheckpoint() {
-    Spot& checkpoint = AddCloseUp("zz_checkpoint",
-                                  {"get_tape", "get_file", "use_elf_2_2", "use_filehandle", "use_functioningglasscutter"},
-                                  {.frame = FrameKind::under_frame});
+    Spot& checkpoint =
+        AddCloseUp("zz_checkpoint",
+                   {"get_tape", "get_file", "use_elf_2_2", "use_filehandle", "use_functioningglasscutter"},
+                   {.frame = FrameKind::under_frame});
 
     Take("get_tape", checkpoint, "spr_checkpoint_tape")
         .Inv(Badge("inv_brokenumbrella", true))
         .Zz(Delete("gfx_checkpoint_tape"));
 
     Use("use_filehandle", checkpoint)
-        .Play(Sfx("aud_use_filehandle_minerlane"), Show("anm_checkpoint_use_handle"), Hide("anm_checkpoint_xx_file"),
-              Clip("anm_checkpoint_use_handle", "anm_file_hh1"))
+        .Play(Sfx("aud_use_filehandle_minerlane"), Show("anm_checkpoint_use_handle"),
+              Hide("anm_checkpoint_xx_file"), Clip("anm_checkpoint_use_handle", "anm_file_hh1"))
         .Zz(Enable("spr_checkpoint_file"), Delete("obj_checkpoint_use_filehandle", "anm_checkpoint_xx_file"),
             Hide("anm_checkpoint_use_handle"), Pose("anm_checkpoint_use_handle", 700))
         .Then(Perform("get_file"))
-        .Refusal("bbt_checkpoint_use_filehandle", "aud_xx_file", Clip("anm_checkpoint_xx_file", "anm_file_hh"));
+        .Refusal("bbt_checkpoint_use_filehandle", "aud_xx_file",
+                 Clip("anm_checkpoint_xx_file", "anm_file_hh"));
 
     Take("get_file", checkpoint, "spr_checkpoint_file").Zz(Delete("gfx_checkpoint_file"));
 
@@ -253,11 +264,11 @@ class MinerLane : public StoryRoom {
   }
 
   void DescribePhoneBooth() {
-    Spot& booth = AddCloseUp("zz_phonebooth",
-                             {"get_bolts35", "get_qksign2", "use_phonetoken", "use_phonenumber", "use_button33"},
-                             {.frame = FrameKind::not_frame, .button = Point{180, -220}});
-    const Step dial_when_ready = IfDone({"use_phonetoken", "use_phonenumber", "use_button33"},
-                                        {InputOn("obj_phonebooth_mmg")});
+    Spot& booth = AddCloseUp(
+        "zz_phonebooth", {"get_bolts35", "get_qksign2", "use_phonetoken", "use_phonenumber", "use_button33"},
+        {.frame = FrameKind::not_frame, .button = Point{180, -220}});
+    const Step dial_when_ready =
+        IfDone({"use_phonetoken", "use_phonenumber", "use_button33"}, {InputOn("obj_phonebooth_mmg")});
 
     TakeBolts("get_bolts35", booth, {"get_bolts15", "get_bolts25", "get_bolts45", "get_bolts55"});
 
@@ -265,7 +276,8 @@ class MinerLane : public StoryRoom {
         .Play(Sfx("aud_use_phonetoken_minerlane"), Clip("anm_phonebooth_telephone_use_token", "token"))
         .Zz(Delete("obj_phonebooth_use_phonetoken", "anm_phonebooth_telephone_xx_token"),
             Pose("anm_phonebooth_telephone_use_token", 600),
-            IfDone({"use_button33", "use_phonenumber"}, {Set("obj_phonebooth_mmg", {prop::input = true, prop::pos_z = 3})}))
+            IfDone({"use_button33", "use_phonenumber"},
+                   {Set("obj_phonebooth_mmg", {prop::input = true, prop::pos_z = 3})}))
         .Refusal("bbt_phonebooth_use_phonetoken", "aud_xx_metal_glow_short",
                  Clip("anm_phonebooth_telephone_xx_token", "token_slot_xx"));
 
@@ -286,7 +298,8 @@ class MinerLane : public StoryRoom {
         .Needs(kButtons)
         .GateNeeds(kButtons)
         .Play(Sfx("aud_use_button33_minerlane"), Show("anm_phonebooth_telephone_use_button"),
-              Hide("anm_phonebooth_telephone_button_xx"), Clip("anm_phonebooth_telephone_use_button", "button"))
+              Hide("anm_phonebooth_telephone_button_xx"),
+              Clip("anm_phonebooth_telephone_use_button", "button"))
         .Zz(Delete("obj_phonebooth_use_button33", "anm_phonebooth_telephone_use_button",
                    "anm_phonebooth_telephone_button_xx"),
             Show("anm_phonebooth_telephone_clk_bell", "anm_phonebooth_mmg_2", "anm_phonebooth_mmg_7"),

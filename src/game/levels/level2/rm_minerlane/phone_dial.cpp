@@ -31,16 +31,15 @@ PhoneDial::PhoneDial(Level& level, StoryRoom& room, Spot& booth)
       saved.Set("num", 1);
     }
   });
-  win.HintAt(kDial)
-      .Zz(Enable("spr_phonebooth_qksign2"), Pose("anm_phonebooth_telephone_part", 600), InputOff(kDial));
+  win.HintAt(kDial).Zz(Enable("spr_phonebooth_qksign2"), Pose("anm_phonebooth_telephone_part", 600),
+                       InputOff(kDial));
 }
 
 void PhoneDial::PhoneClick(int n) {
   RunLocked(*this, {Sfx("aud_clk_button"), Clip(Cat("anm_phonebooth_mmg_", n), "press")}, [this, n] {
     if (n != kPhoneWin.at(phone_num_ - 1)) {
       RunLocked(*this,
-                {Sfx("aud_xx_phone"),
-                 Clip("anm_phonebooth_telephone_receiver_xx", "telephone_receiver_xx")},
+                {Sfx("aud_xx_phone"), Clip("anm_phonebooth_telephone_receiver_xx", "telephone_receiver_xx")},
                 [this] { StartOver(); });
       return;
     }
