@@ -44,6 +44,9 @@ TEST_F(MinerLane, TheBookHidesTheNumberUntilItsPageIsTurnedAndTheBookmarkLaidIn)
   // Dropped on the closed book once the page is turned, the bookmark opens it.
   Drop("inv_bookmark", "obj_bench_clk_open");
   EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_bench_book");
+  // The open book lies over where it was dropped; a drop there again opens nothing more.
+  Drop("inv_bookmark", "obj_bench_clk_open");
+  EXPECT_EQ(level().subroom().GetListSubRoom(), (std::vector<std::string>{"zz_bench", "zz_bench_book"}));
   Drop("inv_bookmark", "obj_bench_use_bookmark");
   EXPECT_TRUE(IsDone("get_phonenumber"));
   EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_bench");

@@ -174,11 +174,8 @@ bool Row::OfferDrop() {
       return true;
     }
   }
-  // A drop on the way to the place opens it, and the item stays. A close-up that is open already lies over
-  // its own gate.
-  const auto& open = subroom.GetListSubRoom();
+  // A drop on the way to the place opens it, and the item stays.
   for (const Spot* spot = &spot_; spot && !spot->name.empty(); spot = spot->outer) {
-    if (std::ranges::count(open, spot->name) > 0) continue;
     const auto own = std::ranges::find(own_gate_needs_, spot, &decltype(own_gate_needs_)::value_type::first);
     const auto& needs = own == own_gate_needs_.end() ? gate_needs_ : own->second;
     if (subroom.ApplyObj(item_, spot->gate, spot->outer ? DropContext::kCloseUp : DropContext::kRoom) &&
