@@ -2,9 +2,9 @@
 #include <map>
 
 #include "game/rules/game_modes.h"
-#include "game/shared/common.h"
 #include "game/rules/gates.h"
 #include "game/rules/tutorial.h"
+#include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/saved_game.h"

@@ -57,8 +57,96 @@ TEST_F(MinerLane, TheBookHidesTheNumberUntilItsPageIsTurnedAndTheBookmarkLaidIn)
   EXPECT_FALSE(Has("inv_bookmark"));
 }
 
+// The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it
+// lies: here the number card in the book, with both close-ups closing.
+TEST_F(MinerLane, TheBenchsGateGoesWithItsLastFindEvenInsideTheBook) {
+  Do("gzz_minerlane_bench");
+  Do("spr_bench_button23");
+  Do("spr_bench_collect");
+  Use("inv_brokenlever", "obj_bench_use_brokenlever");
+  EXPECT_FALSE(scene().Exists("anm_bench_xx_1"));
+  Do("spr_bench_geometricpart2");
+  Use("inv_plasterpiece", "obj_bench_use_plasterpiece");
+  Reopen("gzz_minerlane_bench");
+  EXPECT_EQ(scene().Props("anm_bench_use_flower").alp, 1);
+  for (const Name find : {"spr_bench_gold23", "spr_bench_desksign"}) Do(find);
+  EXPECT_FALSE(scene().Exists("spr_minerlane_bench_item"));
+  Do("obj_bench_clk_open");
+  Do("spr_bench_phonetoken");
+  Do("obj_bench_clk_page");
+  EXPECT_TRUE(scene().Exists("gzz_minerlane_bench"));
+  Use("inv_bookmark", "obj_bench_use_bookmark");
+  EXPECT_FALSE(scene().Exists("gzz_minerlane_bench"));
+  EXPECT_TRUE(level().subroom().GetListSubRoom().empty());
+  EXPECT_TRUE(CanPress("gzz_minerlane_phonebooth"));
+}
+
+TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughTheCutPane) {
+  Do("gzz_minerlane_brokendrone");
+  Do("spr_brokendrone_bolts25");
+  Do("spr_brokendrone_collect");
+  Bring("inv_spinner");
+  Drop("inv_spinner", "obj_brokendrone_use_spinner");
+  EXPECT_FALSE(IsDone("use_spinner")) << "the cap is still on";
+  Use("inv_functioningscrewgun", "obj_brokendrone_use_functioningscrewgun");
+  Do("spr_brokendrone_fuse22");
+  Drop("inv_spinner", "obj_brokendrone_use_spinner");
+  EXPECT_TRUE(IsDone("get_cablescrew")) << "the screw comes loose by itself";
+  EXPECT_FALSE(scene().Exists("gzz_minerlane_brokendrone"));
+  for (const Name item : {"inv_bolts55", "inv_fuse22", "inv_cablescrew"}) EXPECT_TRUE(Has(item)) << item;
+
+  Bring("inv_elf2");
+  Drop("inv_elf2", "gzz_minerlane_checkpoint");
+  EXPECT_TRUE(level().subroom().GetListSubRoom().empty()) << "no hole for Nib yet";
+  Do("gzz_minerlane_checkpoint");
+  Do("spr_checkpoint_tape");
+  Use("inv_filehandle", "obj_checkpoint_use_filehandle");
+  EXPECT_TRUE(IsDone("get_file"));
+  Use("inv_functioningglasscutter", "obj_checkpoint_use_functioningglasscutter");
+  Drag("inv_elf2", "obj_checkpoint_use_elf2");
+  WaitUntil([&] { return !Has("inv_elf2"); }, "Nib goes through");
+  Settle();
+  EXPECT_TRUE(Has("inv_elf2"));
+  EXPECT_FALSE(scene().Exists("gzz_minerlane_checkpoint"));
+  EXPECT_TRUE(CanPress("grm_minerlane_mineralfactory"));
+
+  Restart();
+  Settle();
+  EXPECT_TRUE(Has("inv_file"));
+  EXPECT_FALSE(Has("inv_filehandle"));
+  EXPECT_TRUE(CanPress("grm_minerlane_mineralfactory"));
+  EXPECT_EQ(scene().Props("spr_minerlane_checkpoint_hole").alp, 1);
+}
+
+// Each use place answers a press before its item with its remark and its clip, and marks nothing.
+TEST_F(MinerLane, EachUsePlaceSaysWhatItLacks) {
+  const struct {
+    Name gate;
+    Name place;
+  } places[] = {
+      {"gzz_minerlane_bench", "obj_bench_use_brokenlever"},
+      {"gzz_minerlane_bench", "obj_bench_use_plasterpiece"},
+      {"gzz_minerlane_brokendrone", "obj_brokendrone_use_functioningscrewgun"},
+      {"gzz_minerlane_checkpoint", "obj_checkpoint_use_filehandle"},
+      {"gzz_minerlane_phonebooth", "obj_phonebooth_use_phonetoken"},
+      {"gzz_minerlane_phonebooth", "obj_phonebooth_use_phonenumber"},
+      {"gzz_minerlane_phonebooth", "obj_phonebooth_use_button33"},
+      {"", "obj_minerlane_use_umbrella"},
+  };
+  for (const auto& [gate, place] : places) {
+    if (!std::string_view(gate).empty()) Do(gate);
+    Do(place);
+    const std::string remark = Cat("bbt_", GetObjectName(place));
+    EXPECT_EQ(scene().Props("txt_int_blackbartext").text, remark);
+    EXPECT_TRUE(CanPress(place)) << place << " is free again once its clip has ended";
+    if (!std::string_view(gate).empty()) Do(CloseButtonOf(Cat("zz_", GetObjectName(GetObjectName(gate)))));
+  }
+  EXPECT_EQ(scene().Props("anm_phonebooth_telephone_receiver").alp, 1);
+  for (const Name event : {"use_brokenlever", "use_phonenumber", "use_umbrella"}) EXPECT_FALSE(IsDone(event));
+}
+
 TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStartsItAgain) {
-  for (const Name event : {"get_button13", "get_button33"}) DoneElsewhere(event);
+  DoneElsewhere("get_button13");
   DoneElsewhere("get_bookmark");
   Do("gzz_minerlane_bench");
   Do("spr_bench_button23");
@@ -68,9 +156,14 @@ TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStarts
   Use("inv_bookmark", "obj_bench_use_bookmark");
   Do(CloseButtonOf("zz_bench"));
 
-  Do("gzz_minerlane_phonebooth");
+  Bring("inv_button33");
+  Drop("inv_button33", "gzz_minerlane_phonebooth");
+  EXPECT_TRUE(level().subroom().GetListSubRoom().empty()) << "one of the three buttons is missing";
+  DoneElsewhere("get_button33");
+  Drop("inv_button33", "gzz_minerlane_phonebooth");
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_phonebooth");
   Use("inv_phonenumber", "obj_phonebooth_use_phonenumber");
-  Use("inv_button33", "obj_phonebooth_use_button33");
+  Drop("inv_button33", "obj_phonebooth_use_button33");
   EXPECT_FALSE(CanPress("obj_phonebooth_mmg_5")) << "no token yet";
   Drop("inv_phonetoken", "obj_phonebooth_use_phonetoken");
   ASSERT_TRUE(CanPress("obj_phonebooth_mmg_5"));
@@ -114,7 +207,8 @@ TEST_F(MinerLane, TheLaneIsDarkAfterTheSkyGoesOutUntilTheRiderHasComeAndHesperHa
   DoneElsewhere("win_controlpanel");
   DoneElsewhere("see_sky");
   Restart();
-  Settle();
+  WaitUntil([&] { return scene().Exists("rm_minerlane") && scene().Props("rm_minerlane").color_r == 0; },
+            "the lane to go dark");
   WaitUntil([&] { return IsDone("see_abduction"); }, "see_abduction");
   Settle();
   for (int line = 1; line <= 3; ++line) Do("obj_int_dialog_character_input");
@@ -123,6 +217,13 @@ TEST_F(MinerLane, TheLaneIsDarkAfterTheSkyGoesOutUntilTheRiderHasComeAndHesperHa
   EXPECT_TRUE(Has("inv_pendantdororu"));
   EXPECT_TRUE(CanPress("grm_minerlane_backyard"));
   EXPECT_EQ(scene().Props("rm_minerlane").color_r, 1);
+
+  // Hesper has spoken, and the lane stays lit with its gate open.
+  Restart();
+  Settle();
+  EXPECT_EQ(scene().Props("rm_minerlane").color_r, 1);
+  EXPECT_TRUE(CanPress("grm_minerlane_backyard"));
+  EXPECT_FALSE(scene().Exists("obj_minerlane_clk_dlg_squad2"));
 }
 
 }  // namespace

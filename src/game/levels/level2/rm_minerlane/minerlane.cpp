@@ -14,7 +14,8 @@ using namespace steps;
 
 constexpr Name kRoom = "rm_minerlane";
 constexpr Name kRoomAnimations = "obj_minerlane_anim";
-constexpr Name kBoltsPicture = "assets/levels/level2/rm_mineralfactory/zz_boilerroom/inv/inv_bolts55";
+// Every piece of the bolts flies in as the whole set.
+constexpr Name kBoltsPicture = "assets/levels/level2/rm_minerlane/inv_bolts55";
 constexpr double kPageFadeSeconds = 0.2;
 
 Step PageFade(Name node, double from, double to) {
