@@ -256,11 +256,12 @@ class MinerLane : public StoryRoom {
         .On("obj_checkpoint_use_elf2")
         .Needs({"use_functioningglasscutter"})
         .GateNeeds({"use_functioningglasscutter"})
-        .Play(Remove("inv_elf2"), Sfx("aud_use_elf2_minerlane"), Show("vid_checkpoint_use_elf_add"),
+        .Play(Remove("inv_elf2"), Sfx("aud_use_elf2_minerlane"),
               Meanwhile(Movie("vid_checkpoint_use_elf_add")), Show("vid_checkpoint_use_elf"),
               Movie("vid_checkpoint_use_elf"))
         .Loc(OpenExit("grm_minerlane_mineralfactory"))
-        .Zz(Delete("obj_checkpoint_use_elf2"))
+        .Zz(Delete("obj_checkpoint_use_elf2", "vid_checkpoint_use_elf"),
+            Pose("vid_checkpoint_use_elf_add", 72))
         .Then(Give("inv_elf2"));
   }
 
