@@ -82,8 +82,18 @@ TEST_F(MinerLane, TheBenchsGateGoesWithItsLastFindEvenInsideTheBook) {
 }
 
 TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughTheCutPane) {
+  const auto lit = [&](Name item) {
+    return scene().Props(Cat(item, "_plus")).res == "assets/levels/common/common_res/plus";
+  };
+  for (const Name event : {"get_bolts15", "get_bolts45", "get_bolts55"}) DoneElsewhere(event);
+  Do("gzz_minerlane_phonebooth");
+  Do("spr_phonebooth_bolts35");
+  Do(CloseButtonOf("zz_phonebooth"));
+  EXPECT_FALSE(lit("inv_brokengenerator")) << "a piece of the bolts is still in the drone";
   Do("gzz_minerlane_brokendrone");
   Do("spr_brokendrone_bolts25");
+  EXPECT_TRUE(lit("inv_brokengenerator"));
+  EXPECT_EQ(scene().Props("txt_inv_bolts55_count").text, "2");
   Do("spr_brokendrone_collect");
   Bring("inv_spinner");
   Drop("inv_spinner", "obj_brokendrone_use_spinner");
@@ -100,6 +110,7 @@ TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughT
   EXPECT_TRUE(level().subroom().GetListSubRoom().empty()) << "no hole for Nib yet";
   Do("gzz_minerlane_checkpoint");
   Do("spr_checkpoint_tape");
+  EXPECT_TRUE(lit("inv_brokenumbrella"));
   Use("inv_filehandle", "obj_checkpoint_use_filehandle");
   EXPECT_TRUE(IsDone("get_file"));
   Use("inv_functioningglasscutter", "obj_checkpoint_use_functioningglasscutter");
