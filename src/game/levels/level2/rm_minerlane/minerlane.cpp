@@ -66,7 +66,7 @@ class MinerLane : public StoryRoom {
                        {"aud_minerlane_kidnapping", "common/audio/level2/voc/aud_minerlane_kidnapping_voc"}))
         .Loc(Delete("spr_minerlane_gate_close"), Show("spr_minerlane_gate_open", "anm_minerlane_people"),
              OpenExit("grm_minerlane_backyard"))
-        .Then(Sequence(after_film("bbt_minerlane_see_abduction")), Meanwhile(Perform("see_squad2")),
+        .Then(Sequence(after_film("bbt_minerlane_see_abduction")), Perform("see_squad2"),
               Cue("common/audio/aud_danger3_mus"));
 
     // Hesper has picked up Dororu's pendant where the rider took her.
