@@ -8,6 +8,7 @@
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
+#include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
 
@@ -32,6 +33,8 @@ Solver FindSolver(Name event) {
       {"win_botanicshop", SolveHiddenObjectScene},
       {"win_chest", SolveChest},
       {"win_makingshininglampbase", SolveLampBase},
+      {"win_phonebooth", SolvePhoneBooth},
+      {"win_balcony", SolveSmallSearch},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

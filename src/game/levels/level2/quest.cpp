@@ -41,6 +41,43 @@ std::vector<QuestRow> Level2Quest() {
       // The rest of the mine's entrance.
 
       // The miner lane, the chapter's hub.
+      // Needs of the lane's steps that other places give, and whose rows stand below: get_bookmark and
+      // get_button33 (the mail office), get_plasterpiece (the mineral factory), get_spinner, see_sky and
+      // win_controlpanel (the control room), get_functioningscrewgun, get_functioningglasscutter and
+      // get_umbrella (the chapter's items), get_filehandle and get_button13 (the mine's entrance).
+      {"see_fallendrone", kMinerLane, {"opn_minerlane"}},
+      {"get_button23", kMinerLane, {"see_fallendrone"}},
+      {"get_phonetoken", kMinerLane, {"see_fallendrone"}},
+      {"clk_page", kMinerLane, {"get_phonetoken"}},
+      {"use_phonetoken", kMinerLane, {"get_phonetoken"}},
+      {"get_bolts25", kMinerLane, {"see_fallendrone"}},
+      {"get_tape", kMinerLane, {"see_fallendrone"}},
+      {"get_bolts35", kMinerLane, {"see_fallendrone"}},
+      {"use_brokenlever", kMinerLane, {"get_brokenlever", "see_fallendrone"}},
+      {"get_geometricpart2", kMinerLane, {"use_brokenlever"}},
+      {"use_filehandle", kMinerLane, {"see_fallendrone"}},
+      {"get_file", kMinerLane, {"use_filehandle"}},
+      {"use_bookmark", kMinerLane, {"clk_page"}},
+      {"get_phonenumber", kMinerLane, {"use_bookmark"}},
+      {"use_phonenumber", kMinerLane, {"get_phonenumber"}},
+      {"use_button33", kMinerLane, {"get_button23"}},
+      {"win_phonebooth", kMinerLane, {"use_phonetoken", "use_phonenumber", "use_button33"}},
+      {"get_qksign2", kMinerLane, {"win_phonebooth"}},
+      {"use_functioningglasscutter", kMinerLane, {"see_fallendrone"}},
+      {"use_elf_2_2", kMinerLane, {"use_functioningglasscutter"}},
+      {"use_plasterpiece", kMinerLane, {"see_fallendrone"}},
+      {"get_gold23", kMinerLane, {"use_plasterpiece"}},
+      {"get_desksign", kMinerLane, {"use_plasterpiece"}},
+      {"use_functioningscrewgun", kMinerLane, {"see_fallendrone"}},
+      {"get_fuse22", kMinerLane, {"use_functioningscrewgun"}},
+      {"use_spinner", kMinerLane, {"use_functioningscrewgun"}},
+      {"get_cablescrew", kMinerLane, {"use_spinner"}},
+      {"use_umbrella", kMinerLane, {"get_tape"}},
+      {"get_blanket", kMinerLane, {"use_umbrella"}},
+      {"win_balcony", kMinerLane, {"get_blanket"}},
+      {"use_file", kMinerLane, {"get_file", "use_umbrella"}},
+      {"see_abduction", kMinerLane},
+      {"see_squad2", kMinerLane, {"see_abduction"}},
 
       // The mail office. Its items come from elsewhere, and their takes belong above the uses that they open:
       // the desk sign from the miner lane, the floppy disk and the magnet from the mineral factory, the
