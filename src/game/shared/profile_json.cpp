@@ -289,7 +289,17 @@ class Writer {
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      object_[key] = std::visit([](const auto& held) { return ScalarJson(held); }, value);
+      object_[key] = std::visit(
+          [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldRecord>) {
+              Writer writer;
+              writer.OtherKeys(held.fields());
+              return std::move(writer.object_);
+            } else {
+              return ScalarJson(held);
+            }
+          },
+          value);
     }
   }
 
@@ -388,6 +398,10 @@ class Reader {
                    return IsListOf(row, &Json::is_number_integer);
                  })) {
         fields.Set(key, ReadList<std::vector<int>>(json));
+      } else if (json.is_object()) {
+        Fields record;
+        Reader(json).OtherKeys(record);
+        fields.Set(key, record);
       }
     }
   }
