@@ -69,7 +69,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter,
                               const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
-    AddLevel2(catalog);
+    if (chapter == LevelId::level2) AddLevel2(catalog);
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
