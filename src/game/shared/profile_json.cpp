@@ -374,8 +374,9 @@ class Reader {
     }
   }
 
-  // A place's field of an unknown shape is dropped: its puzzle then starts afresh.
-  void OtherKeys(Fields& fields) {
+  // A place's field of an unknown shape is dropped: its puzzle then starts afresh. A record holds plain
+  // fields only, so that a save nested ever deeper cannot run the reading down.
+  void OtherKeys(Fields& fields, bool records = true) {
     for (const auto& [key, json] : object_.items()) {
       if (IsTaken(key)) continue;
       if (json.is_boolean()) {
@@ -398,9 +399,9 @@ class Reader {
                    return IsListOf(row, &Json::is_number_integer);
                  })) {
         fields.Set(key, ReadList<std::vector<int>>(json));
-      } else if (json.is_object()) {
+      } else if (json.is_object() && records) {
         Fields record;
-        Reader(json).OtherKeys(record);
+        Reader(json).OtherKeys(record, /*records=*/false);
         fields.Set(key, record);
       }
     }
