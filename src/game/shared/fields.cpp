@@ -79,4 +79,25 @@ void Fields::Set(std::string_view key, Value value) {
 
 void Fields::Erase(std::string_view key) { values_.erase(std::string(key)); }
 
+std::optional<Fields> Fields::Record(std::string_view key) const {
+  const auto record = Get<FieldRecord>(key);
+  return record ? std::optional(record->fields()) : std::nullopt;
+}
+
+FieldRecord::FieldRecord() : fields_(std::make_unique<Fields>()) {}
+FieldRecord::FieldRecord(const Fields& fields) : fields_(std::make_unique<Fields>(fields)) {}
+FieldRecord::FieldRecord(const FieldRecord& other) : FieldRecord(other.fields()) {}
+FieldRecord& FieldRecord::operator=(const FieldRecord& other) {
+  *fields_ = other.fields();
+  return *this;
+}
+FieldRecord::FieldRecord(FieldRecord&& other) noexcept : FieldRecord() { fields_.swap(other.fields_); }
+FieldRecord& FieldRecord::operator=(FieldRecord&& other) noexcept {
+  fields_.swap(other.fields_);
+  return *this;
+}
+FieldRecord::~FieldRecord() = default;
+
+bool operator==(const FieldRecord& a, const FieldRecord& b) { return a.fields() == b.fields(); }
+
 }  // namespace qm

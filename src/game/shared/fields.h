@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,26 @@ namespace qm {
 template <class T>
 using NameMap = std::map<std::string, T, std::less<>>;
 
+class Fields;
+
+// Fields kept together under one key, such as the parts of a puzzle's state. A copy is a copy of its own.
+class FieldRecord {
+ public:
+  FieldRecord();
+  explicit FieldRecord(const Fields& fields);
+  FieldRecord(const FieldRecord& other);
+  FieldRecord& operator=(const FieldRecord& other);
+  FieldRecord(FieldRecord&&) noexcept;
+  FieldRecord& operator=(FieldRecord&&) noexcept;
+  ~FieldRecord();
+
+  const Fields& fields() const { return *fields_; }
+  friend bool operator==(const FieldRecord& a, const FieldRecord& b);
+
+ private:
+  std::unique_ptr<Fields> fields_;
+};
+
 class Fields {
  public:
   // Lists of flags, one to a part of the puzzle.
@@ -22,7 +43,7 @@ class Fields {
   // A board is a list of rows.
   using Rows = std::vector<std::vector<int>>;
   using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
-                             std::vector<bool>, FlagRows, Rows>;
+                             std::vector<bool>, FlagRows, Rows, FieldRecord>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -40,16 +61,19 @@ class Fields {
   // reads the same.
   std::optional<Rows> Grid(std::string_view key, int low, int high, std::size_t rows,
                            std::size_t columns) const;
+  std::optional<Fields> Record(std::string_view key) const;
 
   void Set(std::string_view key, Value value);
   void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }
   void Set(std::string_view key, double value) { Set(key, Value(value)); }
   void Set(std::string_view key, bool value) { Set(key, Value(value)); }
   void Set(std::string_view key, const char* value) { Set(key, Value(std::string(value))); }
+  void Set(std::string_view key, const Fields& record) { Set(key, Value(FieldRecord(record))); }
   void Erase(std::string_view key);
   void Clear() { values_.clear(); }
 
   const NameMap<Value>& values() const { return values_; }
+  friend bool operator==(const Fields&, const Fields&) = default;
 
  private:
   template <class T>

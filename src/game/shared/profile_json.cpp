@@ -289,7 +289,17 @@ class Writer {
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      object_[key] = std::visit([](const auto& held) { return ScalarJson(held); }, value);
+      object_[key] = std::visit(
+          [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldRecord>) {
+              Writer writer;
+              writer.OtherKeys(held.fields());
+              return std::move(writer.object_);
+            } else {
+              return ScalarJson(held);
+            }
+          },
+          value);
     }
   }
 
@@ -364,8 +374,9 @@ class Reader {
     }
   }
 
-  // A place's field of an unknown shape is dropped: its puzzle then starts afresh.
-  void OtherKeys(Fields& fields) {
+  // A place's field of an unknown shape is dropped: its puzzle then starts afresh. A record holds plain
+  // fields only, so that a save nested ever deeper cannot run the reading down.
+  void OtherKeys(Fields& fields, bool records = true) {
     for (const auto& [key, json] : object_.items()) {
       if (IsTaken(key)) continue;
       if (json.is_boolean()) {
@@ -388,6 +399,10 @@ class Reader {
                    return IsListOf(row, &Json::is_number_integer);
                  })) {
         fields.Set(key, ReadList<std::vector<int>>(json));
+      } else if (json.is_object() && records) {
+        Fields record;
+        Reader(json).OtherKeys(record, /*records=*/false);
+        fields.Set(key, record);
       }
     }
   }

@@ -38,6 +38,32 @@ TEST(Record, APuzzlesListsOfFlagsAreReadBackAsTheyWereWritten) {
   EXPECT_EQ(Read(Written(record)).Set(SetId::std).Find("win_climbdown")->fields.values(), fields.values());
 }
 
+TEST(Record, APuzzlesStateOfSeveralPartsIsKeptAsOneRecord) {
+  ProfileData record;
+  Fields state;
+  state.Set("index", 3);
+  state.Set("array", std::vector<int>{5, 4, 0, 0, 0});
+  Fields& fields = record.Set(SetId::std).entries["win_motorbike"].fields;
+  fields.Set("state", state);
+  const Json json = Written(record);
+  EXPECT_EQ(json.at("progress").at("std").at("win_motorbike").at("state"),
+            Json({{"index", 3}, {"array", {5, 4, 0, 0, 0}}}));
+  const auto again = Read(json).Set(SetId::std).Find("win_motorbike")->fields.Record("state");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Int("index", 1, 5), 3);
+  EXPECT_EQ(again->Ints("array", 0, 5, 5), (std::vector<int>{5, 4, 0, 0, 0}));
+
+  // A record in a record is no shape of ours: it is dropped, so that however deep a save nests them, reading
+  // it goes no deeper.
+  Json nested = Json::object();
+  for (int depth = 0; depth < 3; ++depth) nested = Json{{"deeper", std::move(nested)}};
+  Json deep = json;
+  deep["progress"]["std"]["win_motorbike"]["state"]["deeper"] = std::move(nested);
+  const auto kept = Read(deep).Set(SetId::std).Find("win_motorbike")->fields.Record("state");
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(kept->values().size(), 2);
+}
+
 TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {
   Json older = Written(ProfileData());
   older["progress"]["scr"]["mysteryroom"] = {

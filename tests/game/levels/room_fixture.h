@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <set>
+
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
@@ -17,9 +20,11 @@ namespace qm {
 
 class RoomFixture : public testing::Test, public GamePlayer {
  protected:
-  // Only these places are loaded, and the game begins in the last.
-  explicit RoomFixture(const std::vector<std::string>& places, LevelId chapter = LevelId::level1)
-      : GamePlayer({}, StraightInto(places, chapter)) {
+  // Only these places are loaded, and the game begins in the last. `stand_ins` may add to the catalog what
+  // the places need of others that the chapter does not have yet.
+  explicit RoomFixture(const std::vector<std::string>& places, LevelId chapter = LevelId::level1,
+                       const std::function<void(Catalog&)>& stand_ins = {})
+      : GamePlayer({}, StraightInto(places, chapter, stand_ins)) {
     Settle();
   }
 
@@ -50,7 +55,25 @@ class RoomFixture : public testing::Test, public GamePlayer {
     void Init() override {}
   };
 
-  static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter) {
+  // Chapter 2 is still being written place by place: a need whose own row is not in its table yet gets a
+  // bare row at the start, so that a room can be played before the places that give its items.
+  static std::vector<QuestRow> QuestOf(LevelId chapter) {
+    if (chapter != LevelId::level2) return Level1Quest();
+    std::vector<QuestRow> quest = Level2Quest();
+    std::set<std::string> listed;
+    for (const QuestRow& row : quest) listed.insert(row.event);
+    std::vector<QuestRow> missing;
+    for (const QuestRow& row : quest) {
+      for (const std::string& need : row.needs) {
+        if (listed.insert(need).second) missing.push_back({need});
+      }
+    }
+    quest.insert(quest.begin(), missing.begin(), missing.end());
+    return quest;
+  }
+
+  static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter,
+                              const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
     if (chapter == LevelId::level2) {
       AddLevel2(catalog);
@@ -59,6 +82,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
                                                            return std::make_unique<ItemStandIns>(level);
                                                          }});
     }
+    if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");
@@ -68,9 +92,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
       level.common().LevelSwitch(chapter);
     };
     catalog.levels[chapter] = [places, chapter](Level& level, const LevelRequest&) {
-      StartStoryChapter(level,
-                        {.room_names = places,
-                         .progress_names_room = chapter == LevelId::level2 ? Level2Quest() : Level1Quest()},
+      StartStoryChapter(level, {.room_names = places, .progress_names_room = QuestOf(chapter)},
                         places.back());
     };
     return catalog;

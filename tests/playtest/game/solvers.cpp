@@ -8,6 +8,7 @@
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
+#include "playtest/game/motorbike_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
@@ -35,6 +36,7 @@ Solver FindSolver(Name event) {
       {"win_makingshininglampbase", SolveLampBase},
       {"win_phonebooth", SolvePhoneBooth},
       {"win_balcony", SolveSmallSearch},
+      {"win_motorbike", SolveMotorbike},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -9,6 +9,7 @@ namespace qm {
 void AddLevel2(Catalog& catalog) {
   catalog.AddPlace(LevelId::level2, "rm_mail", MakeMail);
   catalog.AddPlace(LevelId::level2, "rm_minerlane", MakeMinerLane);
+  catalog.AddPlace(LevelId::level2, "rm_backyard", MakeBackyard);
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
                       {.room_names = {"rm_nearmineentrance", "ho_truck", "rm_minerlane", "rm_mail",

@@ -109,7 +109,28 @@ std::vector<QuestRow> Level2Quest() {
 
       // The control room.
 
-      // The backyard, where the chapter ends.
+      // The backyard, where the chapter ends. The items come from the factory and the control room, and the
+      // truck's hidden-object scene gives the wheel wrench.
+      {"opn_backyard"},
+      {"see_zoom_kidnap"},
+      {"get_caselock", kBackyard, {"see_zoom_kidnap"}},
+      {"clk_kidnapper", kBackyard, {"see_zoom_kidnap"}},
+      {"get_hook", kBackyard, {"see_zoom_kidnap"}},
+      {"clk_chain", kBackyard, {"see_zoom_kidnap"}},
+      {"clk_star", kBackyard, {"clk_chain"}},
+      {"use_acid", kBackyard, {"get_acid", "see_zoom_kidnap"}},
+      {"opn_truck"},
+      {"win_truck", kBackyard, {"use_acid"}},
+      {"use_caselock", kBackyard, {"get_caselock"}},
+      {"win_motorbike", kBackyard, {"use_caselock"}},
+      {"get_bandage", kBackyard, {"win_motorbike"}},
+      {"use_bandage", kBackyard, {"get_bandage", "clk_kidnapper"}},
+      {"use_ammonia", kBackyard, {"get_ammonia", "use_bandage"}},
+      {"see_redford", kBackyard, {"use_ammonia"}},
+      {"use_drivesprocket", kBackyard, {"get_drivesprocket", "clk_star"}},
+      {"use_wheelwrench", kBackyard, {"win_truck", "use_drivesprocket"}},
+      {"use_chain", kBackyard, {"get_chain", "use_wheelwrench"}},
+      {"see_outro2"},
 
       // Inside the chapter's items.
 
