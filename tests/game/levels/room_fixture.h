@@ -44,9 +44,27 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
+  // A place that is not written yet, such as a chapter's items or a mini-game that a room leads to, has a
+  // stand-in from the tests' data: its scene and nothing else.
+  class StandIn : public Place {
+   public:
+    using Place::Place;
+    void Init() override {}
+  };
+
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter) {
     Catalog catalog = GameCatalog();
     AddLevel2(catalog);
+    // Besides the places asked for: each chapter's items, and the room where chapter 1 hands over.
+    std::vector<std::pair<LevelId, std::string>> wanted = {{LevelId::level1, "level1_inv"},
+                                                           {LevelId::level2, "level2_inv"},
+                                                           {LevelId::level2, "rm_nearmineentrance"}};
+    for (const std::string& place : places) wanted.emplace_back(chapter, place);
+    for (const auto& [level_id, place] : wanted) {
+      if (catalog.places.contains(place)) continue;
+      catalog.AddPlace(level_id, place,
+                       [place](Level& level) { return std::make_unique<StandIn>(level, place); });
+    }
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");

@@ -7,6 +7,7 @@
 namespace qm {
 
 void AddLevel2(Catalog& catalog) {
+  catalog.AddPlace(LevelId::level2, "rm_mineralfactory", MakeMineralFactory);
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
                       {.room_names = {"rm_nearmineentrance", "ho_truck", "rm_minerlane", "rm_mail",
