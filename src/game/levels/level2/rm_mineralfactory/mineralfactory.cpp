@@ -151,7 +151,7 @@ class MineralFactory : public StoryRoom {
             Hide("anm_mashine_wire_hh"), Pose("anm_mashine_wire", 600));
 
     // The template and the ring go in either order; the second sends the player to the engraving.
-    const auto second_of_pair = [this](Name other) {
+    const auto second_of_pair = [](Name other) {
       return IfDone({other},
                     {Enable("gmg_mineralfactory_engraving"),
                      Set("gzz_mineralfactory_machine", {prop::active = false, prop::input = false})});
