@@ -2,6 +2,8 @@
 // engraving, the hatch, and what a reload keeps of each.
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "game/levels/room_fixture.h"
 #include "game/shared/interface/interface.h"
 
@@ -43,6 +45,34 @@ class MineralFactory : public RoomFixture {
     Settle();
   }
   double Alpha(Name node) { return scene().Props(node).alp; }
+
+  // What a player sees of a place and can press in it. Glows, sparkles and the morphing object change by
+  // themselves, so they are left out.
+  using Look = std::map<std::string, bool>;
+  Look LookOf(Name root) {
+    Look look;
+    const std::function<void(const std::string&)> visit = [&](const std::string& node) {
+      if (!scene().IsShown(node) || scene().Props(node).alp == 0 || node.ends_with("_morph")) return;
+      if (!node.starts_with("#") && !node.starts_with("gfx_") && !node.ends_with("_focus"))
+        look[node] = CanPress(node);
+      for (const std::string& child : scene().GetNodeFamily(node).children) visit(child);
+    };
+    visit(std::string(root));
+    return look;
+  }
+  // Leaves the close-up of this gate; after a reload the room and the close-up look the same.
+  void ExpectTheSameAfterAReload(Name gate) {
+    const std::string close_up = Cat("zz_", GetObjectName(GetObjectName(gate)));
+    const Look inside = LookOf(close_up);
+    Leave();
+    const Look room = LookOf("rm_mineralfactory");
+    Restart();
+    Settle();
+    EXPECT_EQ(LookOf("rm_mineralfactory"), room);
+    if (!scene().Exists(gate)) return;
+    Do(gate);
+    EXPECT_EQ(LookOf(close_up), inside) << close_up;
+  }
 
   void LightTheStores() {
     Do("gzz_mineralfactory_storage");
@@ -191,10 +221,86 @@ TEST_F(MineralFactory, APluggedCableStillLooksPluggedAfterAReload) {
   EXPECT_EQ(Alpha("spr_mineralfactory_machine_wire_on"), 1);
 }
 
+// Every event of the factory in the order of the story, with a reload after each step that changes a look.
+TEST_F(MineralFactory, EverythingInStoryOrderLooksTheSameAfterEachReload) {
+  PassTheLift();
+  Do("gzz_mineralfactory_elevator");
+  Do("spr_elevator_ipbrokengenerator");
+  ExpectTheSameAfterAReload("gzz_mineralfactory_elevator");
+  Leave();
+
+  LightTheStores();
+  Do("obj_storage_clk_storage_1");
+  ExpectTheSameAfterAReload("gzz_mineralfactory_storage");  // Half-way through the drawers.
+  Do("obj_storage_clk_storage_2");
+  Do("spr_storage_floppydisk");
+  Do("obj_storage_clk_storage_3");
+  Do("spr_storage_stoneform");
+  ExpectTheSameAfterAReload("gzz_mineralfactory_storage");
+  Leave();
+
+  Do("gzz_mineralfactory_machine");
+  Do("spr_machine_gold13");
+  Leave();
+  Do("gzz_mineralfactory_boilerroom");
+  Do("spr_boilerroom_magnet");
+  Do("spr_boilerroom_bolts55");
+  Drop("inv_stoneform", "obj_boilerroom_use_stoneform");
+  for (const Name piece : {"get_gold23", "get_gold33"}) Mark(piece);
+  Bring("inv_gold33");
+  Bring("inv_gold33");
+  Drop("inv_gold33", "obj_boilerroom_use_gold33");
+  Use("inv_fork", "obj_boilerroom_use_fork");
+  EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_ring2", "inv_plasterpiece", "inv_magnet"}));
+  ExpectTheSameAfterAReload("gzz_mineralfactory_boilerroom");
+  Leave();
+
+  WireThePress();
+  ExpectTheSameAfterAReload("gzz_mineralfactory_machine");
+  Use("inv_template", "obj_machine_use_template");
+  Drop("inv_ring2", "obj_machine_use_ring2");
+  ASSERT_EQ(CurrentRoom(), "mg_engraving");
+  Mark("win_engraving");  // The engraving is another place's: here it is only won.
+  level().common().EnterRoom("rm_mineralfactory", /*dontsave=*/false);
+  Settle();
+  EXPECT_FALSE(scene().Exists("gzz_mineralfactory_machine"));
+  Do("gzz_mineralfactory_elevator");
+  Drop("inv_signet", "obj_elevator_use_signet");
+  EXPECT_FALSE(scene().Exists("gzz_mineralfactory_elevator"));
+  EXPECT_TRUE(CanPress("grm_mineralfactory_controlroom"));
+
+  Do("gzz_mineralfactory_storage");
+  Use("inv_solvent", "obj_storage_use_solvent");
+  ExpectTheSameAfterAReload("gzz_mineralfactory_storage");
+  Use("inv_workertoken", "obj_storage_use_workertoken");
+  Do("spr_storage_ipscrewgun");
+  Do("spr_storage_windowmop");
+  EXPECT_FALSE(scene().Exists("gzz_mineralfactory_storage"));
+
+  Do("gzz_mineralfactory_hatch");
+  Use("inv_hook", "obj_hatch_use_hook");
+  ExpectTheSameAfterAReload("gzz_mineralfactory_hatch");
+  Use("inv_elf2", "obj_hatch_use_elf2");
+  ExpectTheSameAfterAReload("gzz_mineralfactory_hatch");
+  Do("spr_hatch_collect");
+  Do("gzz_mineralfactory_boilerroom");
+  Do("spr_boilerroom_collect");
+  Do("spr_mineralfactory_collect_morph_item");
+  EXPECT_FALSE(scene().Exists("obj_mineralfactory_morph"));
+  for (const Name gate :
+       {"gzz_mineralfactory_elevator", "gzz_mineralfactory_boilerroom", "gzz_mineralfactory_machine",
+        "gzz_mineralfactory_storage", "gzz_mineralfactory_hatch", "gmg_mineralfactory_engraving"})
+    EXPECT_FALSE(scene().Exists(gate)) << gate;
+  const Look done = LookOf("rm_mineralfactory");
+  Restart();
+  Settle();
+  EXPECT_EQ(LookOf("rm_mineralfactory"), done);
+}
+
 // The template and the ring go in either order; the second sends the player to the engraving.
 class ThePair : public MineralFactory, public testing::WithParamInterface<bool> {};
 
-TEST_P(ThePair, WaitsForTheCableThenSendsThePlayerToTheEngravingAndTheSignetComesOfItsWin) {
+TEST_P(ThePair, WaitsForTheCableThenSendsThePlayerToTheEngraving) {
   const bool ring_first = GetParam();
   PassTheLift();
   Bring("inv_template");

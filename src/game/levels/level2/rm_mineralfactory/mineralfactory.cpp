@@ -110,7 +110,7 @@ class MineralFactory : public StoryRoom {
               Meanwhile(Movie("vid_boilerroom_make_ring_add")), Movie("vid_boilerroom_make_ring"))
         .Zz(Reveal("spr_boilerroom_ring2"),
             Delete("obj_boilerroom_use_gold33", "vid_boilerroom_use_form", "vid_boilerroom_use_gold"),
-            Pose("vid_boilerroom_make_ring", 195))
+            Pose("vid_boilerroom_make_ring", 195), Hide("vid_boilerroom_make_ring_add"))
         .Then(Perform("get_ring2"));
 
     Take("get_ring2", boiler, "spr_boilerroom_ring2").Zz(Delete("gfx_boilerroom_ring2"));
