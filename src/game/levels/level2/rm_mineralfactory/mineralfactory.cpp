@@ -98,7 +98,7 @@ class MineralFactory : public StoryRoom {
         .Play(Sfx("aud_use_stoneform_mineralfactory"), Show("vid_boilerroom_use_form"),
               Movie("vid_boilerroom_use_form"))
         .Loc(Show("spr_mineralfactory_boilerroom_form"))
-        .Zz(InputOn("obj_boilerroom_use_gold33"), Delete("obj_boilerroom_use_stoneform"),
+        .Zz(Enable("obj_boilerroom_use_gold33"), Delete("obj_boilerroom_use_stoneform"),
             Pose("vid_boilerroom_use_form", 20));
 
     // All three pieces of gold go into the form at once, and come out as a ring.
@@ -200,13 +200,14 @@ class MineralFactory : public StoryRoom {
         .Loc(Delete("spr_mineralfactory_storage_dark"),
              Show("spr_mineralfactory_storage_lamp", "spr_mineralfactory_storage_lamp_light"))
         .Zz(Delete("obj_storage_use_uvlamp", "anm_storage_lamp_xx", "anm_storage_lamp_dark"),
-            Pose("anm_storage_lamp", 700), InputOn("obj_storage_use_solvent", "obj_storage_clk_storage_1"))
+            Set("anm_storage_lamp", {prop::frame = 700}),
+            InputOn("obj_storage_use_solvent", "obj_storage_clk_storage_1"))
         .Refusal("bbt_storage_use_uvlamp", "aud_xx_metal_glow", Clip("anm_storage_lamp_xx", "lamp_xx"));
 
     Click("clk_storage1", storage, "obj_storage_clk_storage_1")
         .Play(Sfx("aud_metal_slide"), Clip("anm_storage_open_up", "up_open"))
         .Loc(Delete("spr_mineralfactory_storage_close_1"), Show("spr_mineralfactory_storage_open_1"))
-        .Zz(InputOn("obj_storage_clk_storage_2"), Pose("anm_storage_open_up", 800),
+        .Zz(InputOn("obj_storage_clk_storage_2"), Set("anm_storage_open_up", {prop::frame = 800}),
             Delete("obj_storage_clk_storage_1"), Set("anm_storage_disk_1", {prop::pos_z = 10}));
 
     Click("clk_storage2", storage, "obj_storage_clk_storage_2")
@@ -221,7 +222,7 @@ class MineralFactory : public StoryRoom {
     Click("clk_storage3", storage, "obj_storage_clk_storage_3")
         .Play(Sfx("aud_open_drawer_metal"), Clip("anm_storage_open_down", "low_open"))
         .Loc(Delete("spr_mineralfactory_storage_close_2"), Show("spr_mineralfactory_storage_open_2"))
-        .Zz(Pose("anm_storage_open_down", 500), Reveal("spr_storage_stoneform"),
+        .Zz(Set("anm_storage_open_down", {prop::frame = 500}), Reveal("spr_storage_stoneform"),
             Delete("obj_storage_clk_storage_3"));
 
     Take("get_stoneform", storage, "spr_storage_stoneform")
