@@ -221,6 +221,53 @@ TEST_F(MineralFactory, APluggedCableStillLooksPluggedAfterAReload) {
   EXPECT_EQ(Alpha("spr_mineralfactory_machine_wire_on"), 1);
 }
 
+TEST_F(MineralFactory, APlaceThatWantsAnItemSaysWhatItWantsAndMarksNothing) {
+  struct Case {
+    Name gate;
+    std::vector<std::pair<Name, Name>> before;  // Uses that switch the place on.
+    Name place;
+    Name remark;
+    Name event;
+  };
+  const Case cases[] = {
+      {"gzz_mineralfactory_elevator", {}, "obj_elevator_use_signet", "bbt_elevator_use_signet", "use_signet"},
+      {"gzz_mineralfactory_boilerroom", {}, "obj_boilerroom_use_fork", "bbt_boilerroom_use_fork", "use_fork"},
+      {"gzz_mineralfactory_machine",
+       {},
+       "obj_machine_use_generator",
+       "bbt_machine_use_generator",
+       "use_generator"},
+      {"gzz_mineralfactory_storage", {}, "obj_storage_use_uvlamp", "bbt_storage_use_uvlamp", "use_uvlamp"},
+      {"gzz_mineralfactory_storage",
+       {{"inv_uvlamp", "obj_storage_use_uvlamp"}},
+       "obj_storage_use_solvent",
+       "bbt_storage_use_solvent",
+       "use_solvent"},
+      {"gzz_mineralfactory_storage",
+       {{"inv_solvent", "obj_storage_use_solvent"}},
+       "obj_storage_use_workertoken",
+       "bbt_storage_use_workertoken",
+       "use_workertoken"},
+      {"gzz_mineralfactory_hatch", {}, "obj_hatch_use_hook", "bbt_hatch_use_hook", "use_hook"},
+      {"gzz_mineralfactory_hatch",
+       {{"inv_hook", "obj_hatch_use_hook"}},
+       "obj_hatch_use_elf2",
+       "bbt_hatch_use_elf2",
+       "use_elf_2_3"},
+  };
+  PassTheLift();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    Do(c.gate);
+    for (const auto& [item, place] : c.before) Use(item, place);
+    Do(c.place);
+    EXPECT_EQ(scene().Props("txt_int_blackbartext").text, c.remark);
+    EXPECT_FALSE(IsDone(c.event));
+    EXPECT_TRUE(CanPress(c.place));
+    Leave();
+  }
+}
+
 // Every event of the factory in the order of the story, with a reload after each step that changes a look.
 TEST_F(MineralFactory, EverythingInStoryOrderLooksTheSameAfterEachReload) {
   PassTheLift();
