@@ -221,6 +221,24 @@ TEST_F(MineralFactory, APluggedCableStillLooksPluggedAfterAReload) {
   EXPECT_EQ(Alpha("spr_mineralfactory_machine_wire_on"), 1);
 }
 
+TEST_F(MineralFactory, TheFurnaceRoarsWhileItsDoorIsInViewAndCracklesFromAfarOtherwise) {
+  PassTheLift();
+  const auto loops = [&] {
+    std::vector<std::string> paths;
+    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
+    return paths;
+  };
+  const std::string near = "assets/levels/common/audio/level2/aud_fire_zz_env";
+  const std::string far = "assets/levels/common/audio/level2/aud_fire_rm_env";
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_THAT(loops(), testing::AllOf(Contains(far), Not(Contains(near))));
+    Do("gzz_mineralfactory_boilerroom");
+    EXPECT_THAT(loops(), testing::AllOf(Contains(near), Not(Contains(far))));
+    Leave();
+  }
+  EXPECT_THAT(loops(), Contains("assets/levels/common/audio/level2/aud_mineralfactory_env"));
+}
+
 TEST_F(MineralFactory, APlaceThatWantsAnItemSaysWhatItWantsAndMarksNothing) {
   struct Case {
     Name gate;
