@@ -4,6 +4,7 @@
 #include "game/rules/game_modes.h"
 #include "game/rules/gates.h"
 #include "game/rules/tutorial.h"
+#include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/saved_game.h"
@@ -34,6 +35,28 @@ TEST_F(CloseUps, StackAndCloseOneAtATime) {
 
   Do(CloseButtonOf("zz_desk"));
   EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
+TEST_F(CloseUps, AnItemDroppedOnTheWayOpensEachOnlyOnceWhatItsOwnGateNeedsIsDone) {
+  level().interface().InventoryItemAdd("inv_flatkey");
+  Settle();
+  const auto drop = [&](Name place) {
+    Drag("inv_flatkey", place);
+    Settle();
+    return level().subroom().GetListSubRoom();
+  };
+  EXPECT_EQ(drop("gzz_hall_desk"), Stack{"zz_desk"});
+  EXPECT_EQ(drop("spr_desk_drawer"), Stack{"zz_desk"}) << "the film is not seen yet";
+  level().common().SetEventDone("see_film");
+  EXPECT_EQ(drop("spr_desk_drawer"), (Stack{"zz_desk", "zz_drawer"}));
+  EXPECT_EQ(drop("obj_drawer_use_flatkey"), (Stack{"zz_desk", "zz_drawer"}));
+  ASSERT_TRUE(IsDone("use_flatkey"));
+
+  // The drawer is rebuilt with the desk, from which alone it opens.
+  Restart();
+  Settle();
+  Do("gzz_hall_desk");
+  EXPECT_EQ(scene().Props("spr_drawer_lock").alp, 0);
 }
 
 // A close-up whose pictures a window is still readying waits at nothing behind the darkening backdrop, and

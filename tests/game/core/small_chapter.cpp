@@ -22,6 +22,11 @@ class Hall : public StoryRoom {
     const Spot& desk = AddCloseUp("zz_desk", {});
     const Spot& drawer = AddInnerCloseUp(desk, "zz_drawer", "spr_desk_drawer");
     Take("get_pen", drawer, "spr_drawer_pen").Loc(Delete("spr_hall_cover"));
+    // On the way to the drawer's lock, the desk opens at once, and the drawer only after the film.
+    Use("use_flatkey", drawer)
+        .Needs({"see_film"})
+        .GateNeeds(drawer, {"see_film"})
+        .Zz(Hide("spr_drawer_lock"));
     StoryScene("see_film", "spr_hall_projector").HintAt("").Play(CutScene("vid_hall_film", {}));
     OnPress("spr_hall_keeper", [this] { Talk(); });
   }
@@ -64,12 +69,15 @@ Catalog SmallChapter(const std::function<void(Level&)>& before_load) {
     if (before_load) before_load(level);
     level.host.assets.LoadStringTable("assets/levels/core/strings");
     // "rm_unbuilt" is named, but the catalog lacks it.
-    StartStoryChapter(
-        level,
-        {.room_names = {"rm_hall", "rm_loft", "rm_unbuilt"},
-         .progress_names_room =
-             {{"opn_hall"}, {"get_pen", "rm_hall"}, {"see_film"}, {"see_keeper"}, {"opn_loft"}}},
-        "rm_hall");
+    StartStoryChapter(level,
+                      {.room_names = {"rm_hall", "rm_loft", "rm_unbuilt"},
+                       .progress_names_room = {{"opn_hall"},
+                                               {"get_pen", "rm_hall"},
+                                               {"see_film"},
+                                               {"use_flatkey", "rm_hall", {"see_film"}},
+                                               {"see_keeper"},
+                                               {"opn_loft"}}},
+                      "rm_hall");
   };
   return catalog;
 }

@@ -44,8 +44,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
-  // A place that is not written yet, such as a chapter's items or a mini-game that a room leads to, has a
-  // stand-in from the tests' data: its scene and nothing else.
+  // A place that is not written yet: its scene, and nothing else.
   class StandIn : public Place {
    public:
     using Place::Place;
@@ -54,16 +53,19 @@ class RoomFixture : public testing::Test, public GamePlayer {
 
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter) {
     Catalog catalog = GameCatalog();
-    AddLevel2(catalog);
-    // Besides the places asked for: each chapter's items, and the room where chapter 1 hands over.
-    std::vector<std::pair<LevelId, std::string>> wanted = {{LevelId::level1, "level1_inv"},
-                                                           {LevelId::level2, "level2_inv"},
-                                                           {LevelId::level2, "rm_nearmineentrance"}};
-    for (const std::string& place : places) wanted.emplace_back(chapter, place);
-    for (const auto& [level_id, place] : wanted) {
-      if (catalog.places.contains(place)) continue;
-      catalog.AddPlace(level_id, place,
-                       [place](Level& level) { return std::make_unique<StandIn>(level, place); });
+    if (chapter == LevelId::level2) {
+      AddLevel2(catalog);
+      // Until chapter 2 has its items, stand-ins of the ones that its rooms give and take.
+      catalog.places.try_emplace("level2_inv", PlaceInfo{"assets/levels/level2_items", [](Level& level) {
+                                                           return std::make_unique<StandIn>(level,
+                                                                                            "level2_inv");
+                                                         }});
+      // And of the mini-games that its rooms lead to.
+      for (const std::string& place : places) {
+        catalog.places.try_emplace(place, PlaceInfo{"assets/levels/level2/" + place, [place](Level& level) {
+                                                      return std::make_unique<StandIn>(level, place);
+                                                    }});
+      }
     }
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)

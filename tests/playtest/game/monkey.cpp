@@ -17,7 +17,6 @@ constexpr int kLongestBurst = 12;
 constexpr int kRoomForSteps = 3000;
 constexpr int kMostOverlays = 12;
 constexpr Point kOutOfTheWay{512, 20};
-constexpr Name kLastEvent = "see_outro";
 // Seconds after a move: most are too short for what it has started to end.
 constexpr double kPauses[] = {0, 0, 0, 0.04, 0.1, 0.2, 0.4, 0.7, 1.5};
 
@@ -39,6 +38,7 @@ Point KeepInside(Point point, Rect field) {
 
 Monkey::Monkey(GamePlayer& player, const WalkOptions& options, int steps, std::ostream* trace)
     : player_(player),
+      chapter_(*FindChapter(options.chapter)),
       walker_(player, options),
       random_(options.seed.value_or(0)),
       trace_(trace),
@@ -47,12 +47,13 @@ Monkey::Monkey(GamePlayer& player, const WalkOptions& options, int steps, std::o
 }
 
 std::string Monkey::PlayChapter() {
-  walker_.WalkUntil(kLastEvent);
-  return fmt::format("level1: finished in spite of {} random moves", made_);
+  walker_.WalkUntil(chapter_.last_event);
+  return fmt::format("{}: finished in spite of {} random moves", ToString(chapter_.level), made_);
 }
 
 bool Monkey::Interrupt() {
-  if (made_ == steps_ || Below(kRoomForSteps) >= steps_) return false;
+  // The chapters before are only walked through.
+  if (!InChapter() || made_ == steps_ || Below(kRoomForSteps) >= steps_) return false;
   // The main menu is left alone: there a chapter can be thrown away on purpose.
   for (int left = 1 + Below(kLongestBurst); left > 0 && made_ < steps_ && InChapter(); --left, ++made_) {
     MakeMove();
@@ -93,7 +94,7 @@ void Monkey::MakeMove() {
 void Monkey::Recover() {
   for (int overlays = 0; overlays < kMostOverlays; ++overlays) {
     player_.Wait(1.5);
-    if (walker_.IsDone(kLastEvent)) return;
+    if (walker_.IsDone(chapter_.last_event)) return;
     if (!InChapter()) {
       if (player_.IsClosed()) player_.Restart();
       ContinueGame(player_);
@@ -141,7 +142,7 @@ bool Monkey::LeaveOverlay() {
   return true;
 }
 
-bool Monkey::InChapter() { return !player_.IsClosed() && player_.level().request().level == LevelId::level1; }
+bool Monkey::InChapter() { return !player_.IsClosed() && player_.level().request().level == chapter_.level; }
 
 int Monkey::Below(std::size_t limit) { return static_cast<int>(random_() % limit); }
 

@@ -1,4 +1,4 @@
-// Looks for dead ends: breaks into a walk of chapter 1 with bursts of random presses, drags and restarts, at
+// Looks for dead ends: breaks into a walk of a chapter with bursts of random presses, drags and restarts, at
 // any moment, and then leaves the walker to go on from wherever that has led.
 #pragma once
 
@@ -27,6 +27,7 @@ class Monkey {
   void Trace(Name move, Point point);
 
   GamePlayer& player_;
+  const WalkedChapter& chapter_;
   Walker walker_;
   std::mt19937 random_;
   std::ostream* trace_;

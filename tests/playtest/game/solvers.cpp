@@ -8,6 +8,7 @@
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
+#include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
 
@@ -25,12 +26,15 @@ Solver FindSolver(Name event) {
       {"win_story", SolveHiddenObjectScene},
       {"win_dron", SolveDron},
       {"win_scooter", SolveSmallSearch},
+      {"win_boardofhonor", SolveSmallSearch},
       {"win_mailbox", SolveMailbox},
       {"win_tapnumbers", SolveTapNumbers},
       {"win_greenhouse", SolveGreenhouse},
       {"win_botanicshop", SolveHiddenObjectScene},
       {"win_chest", SolveChest},
       {"win_makingshininglampbase", SolveLampBase},
+      {"win_phonebooth", SolvePhoneBooth},
+      {"win_balcony", SolveSmallSearch},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -7,10 +7,11 @@
 #include <filesystem>
 #include <utility>
 
-#include "game/levels/level1/quest.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
+#include "playtest/game/chapters.h"
 #include "playtest/game/front_end.h"
 #include "playtest/game/solvers.h"
 
@@ -18,36 +19,7 @@ namespace qm {
 namespace {
 
 constexpr Name kSkipButton = "obj_int_button_skip_button";
-// It leads to the conversation that shuts two rooms for good.
-constexpr Name kPointOfNoReturn = "use_object";
 constexpr int kMostTries = 12;
-
-// Collectibles have no hint records.
-struct Collectible {
-  Name event;
-  Name room;
-  Name close_up;
-};
-constexpr Collectible kCollectibles[] = {
-    {"get_collect_morph_item_1_1", "crater"},
-    {"get_collect2_obj_1", "crater", "skeleton"},
-    {"get_collect_item_1_1", "mainstreet"},
-    {"get_collect_morph_item_1_3", "mainstreet"},
-    {"get_collect2_obj_2", "mainstreet", "fountain"},
-    {"get_collect2_obj_3", "mainstreet", "car"},
-    {"get_collect_morph_item_1_4", "cellar"},
-    {"get_collect_item_1_2", "yard"},
-    {"get_collect_morph_item_1_5", "yard"},
-    {"get_collect2_obj_4", "yard", "tree"},
-    {"get_collect_morph_item_1_6", "mastershouse"},
-    {"get_collect2_obj_5", "mastershouse", "secretary"},
-    {"get_collect2_obj_6", "mastershouse", "fireplace"},
-    {"get_collect_morph_item_1_2", "street"},
-    {"get_collect2_obj_7", "street", "scooter"},
-    {"get_collect_item_1_3", "lillyshouse"},
-    {"get_collect_morph_item_1_7", "lillyshouse"},
-    {"get_collect2_obj_8", "lillyshouse", "fence"},
-};
 
 HintRecord RecordOf(const Collectible& thing) {
   HintRecord record{.type = HintType::get, .room = Cat("rm_", thing.room)};
@@ -108,11 +80,28 @@ bool Walker::IsDone(Name event) {
   return found != entries.end() && found->second.done;
 }
 
+const WalkedChapter& Walker::Chapter() {
+  const WalkedChapter* chapter = FindChapter(player_.level().request().level);
+  if (!chapter) throw PlayFailure("The story has been left for " + player_.CurrentRoom());
+  return *chapter;
+}
+
 void Walker::WalkUntil(Name event) {
-  if (std::ranges::count(Level1Quest(), event, &QuestRow::event) == 0)
-    throw PlayFailure(Cat("There is no event ", event));
-  if (player_.level().request().level != LevelId::level1) NewGame(player_, options_.mode);
+  const WalkedChapter* target = ChapterWithEvent(event);
+  if (!target) throw PlayFailure(Cat("There is no event ", event));
+  if (!player_.level().catalog.levels.contains(target->level))
+    throw PlayFailure(Cat("The game has no ", ToString(target->level), " yet"));
+  if (!FindChapter(player_.level().request().level)) NewGame(player_, options_.mode);
   PassOverlays();
+  while (Chapter().level < target->level) {
+    const WalkedChapter& passed = Chapter();
+    WalkInChapter(passed.last_event);
+    ReachNextChapter(passed);
+  }
+  WalkInChapter(event);
+}
+
+void Walker::WalkInChapter(Name event) {
   while (!IsDone(event)) {
     const Task task = Choose();
     try {
@@ -127,17 +116,53 @@ void Walker::WalkUntil(Name event) {
   }
 }
 
+void Walker::ReachNextChapter(const WalkedChapter& passed) {
+  player_.WaitUntil(
+      [&] {
+        return player_.level().request().level != passed.level && !player_.level().room().IsSwitching();
+      },
+      "the next chapter");
+  const SetCommon& story = player_.Record().Set(SetId::std).common;
+  if (story.chapter != passed.next_level || story.currentroom != passed.next_room)
+    throw PlayFailure(fmt::format("The end of {} left the story in {} at '{}'", ToString(passed.level),
+                                  ToString(story.chapter), story.currentroom));
+  PassOverlays();
+}
+
 std::string Walker::WalkChapter() {
+  const LevelId level = options_.chapter;
+  const WalkedChapter* chapter = FindChapter(level);
+  if (!chapter) throw PlayFailure(Cat("There is no chapter ", ToString(level)));
+  WalkUntil(chapter->quest().front().event);
   const auto start = std::chrono::steady_clock::now();
-  WalkUntil("see_outro");
-  const std::vector<QuestRow> quest = Level1Quest();
+  const double played_before = player_.PlayedSeconds();
+  WalkUntil(chapter->last_event);
+  const std::vector<QuestRow> quest = chapter->quest();
   for (const QuestRow& row : quest) {
     if (!IsDone(row.event)) throw PlayFailure("The chapter ended without " + row.event);
   }
+  ReachNextChapter(*chapter);
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  const double played = player_.PlayedSeconds() - played_before;
   return fmt::format(
-      "level1: finished, {0} of {0} events, {1:.0f} game seconds in {2:.2f} seconds ({3:.0f} to 1)",
-      quest.size(), player_.PlayedSeconds(), wall.count(), player_.PlayedSeconds() / wall.count());
+      "{0}: finished, {1} of {1} events, {2:.0f} game seconds in {3:.2f} seconds ({4:.0f} to 1)",
+      ToString(level), quest.size(), played, wall.count(), played / wall.count());
+}
+
+std::string Walker::WalkStory() {
+  std::vector<std::string> lines;
+  for (const WalkedChapter& chapter : StoryChapters()) {
+    if (!player_.level().catalog.levels.contains(chapter.level)) break;
+    options_.chapter = chapter.level;
+    lines.push_back(WalkChapter());
+    if (!player_.level().catalog.levels.contains(chapter.next_level)) break;
+    player_.Restart();
+    ContinueGame(player_);
+    if (player_.CurrentRoom() != chapter.next_room)
+      throw PlayFailure(fmt::format("Continue after the end of {} opened {}, not {}", ToString(chapter.level),
+                                    player_.CurrentRoom(), chapter.next_room));
+  }
+  return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 std::vector<Walker::Task> Walker::OpenTasks() {
@@ -150,15 +175,18 @@ std::vector<Walker::Task> Walker::OpenTasks() {
   }
   // Rooms are entered on the way to what lies in them, unless all else has been done on the way.
   if (tasks.empty()) tasks = std::move(rooms);
-  // The way back up the cliff is by the ladder.
-  if (std::ranges::count(tasks, "clk_ladder", &Task::event) > 0)
-    std::erase_if(tasks, [](const Task& task) { return task.record.room == "rm_crater"; });
-  const auto last = std::ranges::find(tasks, kPointOfNoReturn, &Task::event);
+  const WalkedChapter& chapter = Chapter();
+  if (!chapter.way_back.empty() && std::ranges::count(tasks, chapter.way_back, &Task::event) > 0)
+    std::erase_if(tasks, [&](const Task& task) { return task.record.room == chapter.way_back_from; });
+  // Before the point of no return, or else at the chapter's end, the collectibles are gathered.
+  const Name last_chance =
+      chapter.point_of_no_return.empty() ? chapter.last_event : chapter.point_of_no_return;
+  const auto last = std::ranges::find(tasks, last_chance, &Task::event);
   if (last == tasks.end()) return tasks;
 
   const Task held_back = *last;
   tasks.erase(last);
-  for (const Collectible& thing : kCollectibles) {
+  for (const Collectible& thing : chapter.collectibles) {
     if (!IsDone(thing.event)) tasks.push_back({std::string(thing.event), RecordOf(thing)});
   }
   return tasks.empty() ? std::vector{held_back} : tasks;
@@ -201,7 +229,7 @@ void Walker::Play(const Task& task) {
   }
   if (!options_.shots_dir.empty())
     player_.Shot(fmt::format("{}/{:03}_{}.png", options_.shots_dir, ++steps_, task.event));
-  if (options_.restart_every_step && player_.level().request().level == LevelId::level1) CheckRestart(task);
+  if (options_.restart_every_step && player_.level().request().level == options_.chapter) CheckRestart(task);
 }
 
 void Walker::Act(const Task& task) {
@@ -230,8 +258,9 @@ void Walker::CheckRestart(const Task& task) {
   if (view.empty()) view = player_.CurrentRoom();
   const std::set<std::string> items = Belongings(player_);
   const std::set<std::string> pressable = Pressable(player_, view);
+  const std::vector<QuestRow> quest = Chapter().quest();
   const auto done = [&] {
-    return std::ranges::count_if(Level1Quest(), [&](const QuestRow& row) { return IsDone(row.event); });
+    return std::ranges::count_if(quest, [&](const QuestRow& row) { return IsDone(row.event); });
   };
   const auto done_before = done();
 

@@ -1,4 +1,4 @@
-// Plays chapter 1 as a person would: it follows the hint records, travels by gates and the map, and leaves
+// Plays the story as a person would: it follows the hint records, travels by gates and the map, and leaves
 // puzzles to their solvers. It reads the game's state, but changes it only through the pointer.
 #pragma once
 
@@ -7,27 +7,34 @@
 #include <random>
 #include <set>
 
+#include "playtest/game/chapters.h"
 #include "playtest/game/game_player.h"
 
 namespace qm {
 
 struct WalkOptions {
+  LevelId chapter = LevelId::level1;  // The chapter that is walked; the story is played up to it first.
   GameMode mode = GameMode::casual;
   // With a seed it chooses among the open steps, and whether to skip each film; else it takes the first.
   std::optional<unsigned> seed;
   bool skip_puzzles = false;
-  bool restart_every_step = false;
-  std::string shots_dir;  // Gets a picture after each step.
+  bool restart_every_step = false;  // In the walked chapter.
+  std::string shots_dir;            // Gets a picture after each step.
 };
 
 class Walker {
  public:
   explicit Walker(GamePlayer& player, WalkOptions options = {});
 
-  // From a first boot, or from wherever the story stands, until the event is done.
+  // From a first boot, or from wherever the story stands, until the event is done; through the chapters
+  // before its own.
   void WalkUntil(Name event);
-  // To the chapter's end. Gives the summary, and fails if any event is left undone.
+  // Through the options' chapter, to the switch at its end. Gives the summary, and fails if any event is left
+  // undone or the story is not left at the next chapter's first room.
   std::string WalkChapter();
+  // From a first boot through every chapter that the game has. At each hand-over the game is closed and
+  // continued, which must open the next chapter's first room. Gives a summary line for each chapter.
+  std::string WalkStory();
 
   // Answers tips, key tasks and conversations and sits through films, until the game waits for a move.
   void PassOverlays();
@@ -47,6 +54,9 @@ class Walker {
     HintRecord record;
   };
 
+  const WalkedChapter& Chapter();
+  void WalkInChapter(Name event);
+  void ReachNextChapter(const WalkedChapter& passed);
   std::vector<Task> OpenTasks();
   Task Choose();
   void Play(const Task& task);

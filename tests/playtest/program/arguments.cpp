@@ -35,9 +35,10 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
                   "Outline what takes presses: green if it can be reached, else red");
 
   CLI::App* walk = program.add_subcommand("walk", "Play a whole level by pointer");
-  walk->add_option("LEVEL", arguments.walk_level, "The story's chapter, or all the replays")
+  walk->add_option("LEVEL", arguments.walk_level,
+                   "A chapter of the story (after those before it), the story so far, or all the replays")
       ->required()
-      ->check(CLI::IsMember({"level1", "levelscr"}));
+      ->check(CLI::IsMember({"level1", "level2", "story", "levelscr"}));
   const std::map<std::string, GameMode> modes{{"casual", GameMode::casual},
                                               {"advanced", GameMode::advanced},
                                               {"hardcore", GameMode::hardcore},
@@ -53,7 +54,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
       program.add_subcommand("monkey", "Walk a chapter, with bursts of random moves in between");
   monkey->add_option("LEVEL", arguments.walk_level, "The chapter")
       ->required()
-      ->check(CLI::IsMember({"level1"}));
+      ->check(CLI::IsMember({"level1", "level2"}));
   monkey->add_option("--steps", arguments.monkey_steps, "The most random moves")
       ->required()
       ->check(CLI::NonNegativeNumber);
@@ -79,6 +80,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
     arguments.exit_status = program.exit(error);
   }
   if (walk->count("--seed") > 0 || monkey->parsed()) arguments.walk.seed = arguments.player.seed;
+  if (arguments.walk_level == "level2") arguments.walk.chapter = LevelId::level2;
   for (const std::string& value : config) AddConfigValue(arguments.player.config, value);
   return arguments;
 }

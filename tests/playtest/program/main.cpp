@@ -59,11 +59,14 @@ int Playtest(int argc, char** argv) {
     GamePlayer player(arguments.player);
     Monkey monkey(player, arguments.walk, *arguments.monkey_steps, arguments.verbose ? &std::cerr : nullptr);
     std::cout << monkey.PlayChapter() << '\n';
-  } else if (arguments.walk_level == "level1") {
+  } else if (arguments.walk_level == "story") {
+    GamePlayer player(arguments.player);
+    std::cout << Walker(player, arguments.walk).WalkStory() << '\n';
+  } else if (arguments.walk_level == "levelscr") {
+    std::cout << WalkReplays(arguments.player) << '\n';
+  } else if (arguments.walk_level.starts_with("level")) {
     GamePlayer player(arguments.player);
     std::cout << Walker(player, arguments.walk).WalkChapter() << '\n';
-  } else if (!arguments.walk_level.empty()) {
-    std::cout << WalkReplays(arguments.player) << '\n';
   } else if (!arguments.gallery_dir.empty()) {
     WriteGallery(arguments.player, arguments.gallery_dir);
   } else {

@@ -15,22 +15,27 @@ constexpr double kPictureScale = 0.7;
 constexpr double kSlideSeconds = 0.4;
 constexpr Point kPanelPlace{390, -40};
 constexpr Name kTextRows = "obj_int_taskminipanel_tasks";
+constexpr Name kMiniPanel = "int_taskminipanel";
 
 }  // namespace
 
-SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_count, Steps ending)
+SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_count, Steps ending,
+                         SearchList list)
     : Module(level),
       win(room.When("win_" + GetObjectName(spot.name), spot)),
       close_up_(spot.name),
       name_(GetObjectName(spot.name)),
-      object_count_(object_count) {
+      object_count_(object_count),
+      list_(list) {
   hints().hint["win_" + name_] = {
       .type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
   win.Zz(steps::Delete(Strip()));
   for (int n = 1; n <= object_count_; ++n) {
-    scene.SetScenePropsBatch(
-        {{Picture(n), {prop::pos_x = 0, prop::scale_x = kPictureScale, prop::scale_y = kPictureScale}},
-         {Object(n), {prop::input = false, prop::event_mdown = [this, n] { TaskComplete(n); }}}});
+    if (list_ == SearchList::kStrip) {
+      scene.SetSceneProps(Picture(n),
+                          {prop::pos_x = 0, prop::scale_x = kPictureScale, prop::scale_y = kPictureScale});
+    }
+    scene.SetSceneProps(Object(n), {prop::input = false, prop::event_mdown = [this, n] { TaskComplete(n); }});
     win.Zz(steps::Delete(Object(n)));
   }
 
@@ -42,8 +47,12 @@ SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_c
   });
   spot.PreClose.emplace_back([this] { interface().TaskMiniPanelHide(); });
   spot.Close.emplace_back([this] {
-    scene.ClearNodeParent(Strip());
-    scene.SetSceneProps(kTextRows, {prop::visible = true});
+    if (list_ == SearchList::kStrip) {
+      scene.ClearNodeParent(Strip());
+      scene.SetSceneProps(kTextRows, {prop::visible = true});
+    }
+    // Other searches show their list in the same panel.
+    scene.SetSceneProps(kMiniPanel, {prop::visible = true});
   });
 
   if (ending.empty()) {
@@ -56,6 +65,7 @@ SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_c
   } else {
     subroom().FindHooks(close_up_)->PlayHoVideo = [this, ending = std::move(ending)] {
       interface().TaskMiniPanelHide();
+      scene.SetSceneProps(kMiniPanel, {prop::visible = true});
       RunLocked(*this, ending, [this] { win.Finish(); });
     };
   }
@@ -74,21 +84,30 @@ void SmallSearch::StartMiniHo() {
   TaskList tasks;
   for (int n = 1; n <= object_count_; ++n)
     tasks.push_back({.name = Cat("obj", n), .hint = {{{Object(n)}, close_up_}}});
-  scene.SetSceneProps(kTextRows, {prop::visible = false});
-  scene.SetNodeParent(Strip(), "obj_int_taskminipanel_slide");
+  if (list_ == SearchList::kStrip) {
+    scene.SetSceneProps(kTextRows, {prop::visible = false});
+    scene.SetNodeParent(Strip(), "obj_int_taskminipanel_slide");
+  }
   interface().TaskMiniPanelShow(std::move(tasks), close_up_, kPanelPlace);
+  // The panel still counts the finds; the board's own icons stand for its list.
+  if (list_ == SearchList::kBoard) scene.SetSceneProps(kMiniPanel, {prop::visible = false});
   TaskPanelUpdate(0);
 }
 
 void SmallSearch::TaskComplete(int n) {
   hidden_objects().MiniHoTaskFind(Object(n), Cat("obj", n), close_up_);
   Lock(true);
-  scene.TweenProperty(Picture(n), Channel::alp, {{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}},
-                      [this] {
-                        TaskPanelUpdate(kSlideSeconds);
-                        // After the last find the lock stays until the ending.
-                        if (IsRunning()) Lock(false);
-                      });
+  const std::vector<Keyframe> fade =
+      list_ == SearchList::kStrip
+          ? std::vector<Keyframe>{{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}}
+          : std::vector<Keyframe>{{0, kLinear, 1}, {0.5, kLinear, 1}, {1.05, kLinear, 0}};
+  scene.TweenProperty(Picture(n), Channel::alp, fade, [this] {
+    // After the last find the ending has the lock, and may have begun already: it stays until the ending is
+    // over.
+    if (!IsRunning()) return;
+    TaskPanelUpdate(kSlideSeconds);
+    Lock(false);
+  });
 }
 
 void SmallSearch::TaskPanelUpdate(double seconds) {
@@ -96,6 +115,10 @@ void SmallSearch::TaskPanelUpdate(double seconds) {
   for (int n = 1; n <= object_count_; ++n) {
     if (hidden_objects().HoTaskIsFound(name_, Object(n))) {
       scene.DestroySceneNode(Picture(n));
+      continue;
+    }
+    if (list_ == SearchList::kBoard) {
+      scene.SetSceneProps(Object(n), {prop::input = true});
       continue;
     }
     const double y = TASKPANEL_UP + slot * TASKPANEL_DIFF;

@@ -1,16 +1,26 @@
-// A search for a few objects inside a close-up, listed as a strip of pictures of which three are in view.
-// Only those can be found. Its nodes are "spr_<name>_ho_obj<n>", "spr_<name>_taskpanel_obj<n>" and
-// "obj_<name>_ho_taskpanel", after the close-up "zz_<name>". Add one with Level::Add.
+// A search for a few objects "spr_<name>_ho_obj<n>" inside the close-up "zz_<name>", with the pictures of
+// what is left to find on "obj_<name>_ho_taskpanel". Add one with Level::Add.
 #pragma once
 
 #include "game/levels/common/story_room.h"
 
 namespace qm {
 
+// Where the pictures of what is left to find stand.
+enum class SearchList {
+  // "spr_<name>_taskpanel_obj<n>" on a strip in the mini task panel, of which three are in view. Only
+  // those can be found.
+  kStrip,
+  // "spr_<name>_ho_obj<n>_icon" on a panel of the close-up's own. Everything can be found at once, and
+  // the mini task panel stays out of sight.
+  kBoard,
+};
+
 class SmallSearch : public Module {
  public:
   // `ending` is played in the place of the completion dialog, unless it is empty.
-  SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_count, Steps ending = {});
+  SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_count, Steps ending = {},
+              SearchList list = SearchList::kStrip);
 
   // Starts the search, for the row that uncovers the objects.
   Step Begin();
@@ -19,7 +29,9 @@ class SmallSearch : public Module {
 
  private:
   std::string Object(int n) const { return Cat("spr_", name_, "_ho_obj", n); }
-  std::string Picture(int n) const { return Cat("spr_", name_, "_taskpanel_obj", n); }
+  std::string Picture(int n) const {
+    return list_ == SearchList::kStrip ? Cat("spr_", name_, "_taskpanel_obj", n) : Cat(Object(n), "_icon");
+  }
   std::string Strip() const { return Cat("obj_", name_, "_ho_taskpanel"); }
   bool IsRunning() const;
 
@@ -31,6 +43,7 @@ class SmallSearch : public Module {
   std::string close_up_;
   std::string name_;
   int object_count_;
+  SearchList list_;
 };
 
 }  // namespace qm

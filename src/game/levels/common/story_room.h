@@ -8,6 +8,7 @@
 #include <deque>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "game/levels/common/cut_scene.h"
 #include "game/levels/common/steps.h"
@@ -90,6 +91,8 @@ class Row {
   // What must be done before a drop counts: on the place, and on the close-up's gate.
   Row& Needs(Names events);
   Row& GateNeeds(Names events);
+  // The same for the gate of one close-up on the way, in the place of the needs of every gate.
+  Row& GateNeeds(const Spot& spot, Names events);
   // What the hint points at, when it is not the row's own object. Empty for no hint record.
   Row& HintAt(Name object);
   Row& HoverCursor(Cursor cursor);
@@ -108,6 +111,7 @@ class Row {
   void WriteHint() const;
   bool OfferDrop();
   bool AllDone(const std::vector<std::string>& events) const;
+  const Spot& Home() const;
 
   StoryRoom& room_;
   Kind kind_;
@@ -125,6 +129,7 @@ class Row {
   bool keeps_item_ = false;
   std::vector<std::string> needs_;
   std::vector<std::string> gate_needs_;
+  std::vector<std::pair<const Spot*, std::vector<std::string>>> own_gate_needs_;
   Steps play_, inv_, loc_, zz_, then_, refusal_, too_early_;
 };
 

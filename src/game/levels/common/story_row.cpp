@@ -73,6 +73,11 @@ Row& Row::GateNeeds(Names events) {
   return *this;
 }
 
+Row& Row::GateNeeds(const Spot& spot, Names events) {
+  own_gate_needs_.emplace_back(&spot, std::vector<std::string>(events.begin(), events.end()));
+  return *this;
+}
+
 Row& Row::HintAt(Name object) {
   hint_at_ = object;
   return *this;
@@ -103,9 +108,13 @@ void Row::Wire() {
 // Each stage answers to its own name, which a live action raises at its moment, and to the event's, which a
 // take and a loaded game raise.
 void Row::WireStages() {
-  const auto events = room_.room_events.find(spot_.name);
-  if (events != room_.room_events.end() && std::ranges::count(events->second, event_) > 0) {
-    loc_.insert(loc_.begin(), [this] { room_.progress().CheckZz(room_.name(), spot_.name, spot_.piece); });
+  // What is done in a close-up that opens from another counts for the one whose gate lies in the room.
+  for (const Spot* spot = &spot_; spot; spot = spot->outer) {
+    const auto events = room_.room_events.find(spot->name);
+    if (events == room_.room_events.end() || std::ranges::count(events->second, event_) == 0) continue;
+    loc_.insert(loc_.begin(),
+                [this, spot] { room_.progress().CheckZz(room_.name(), spot->name, spot->piece); });
+    break;
   }
   const auto subscribe = [this](const Steps& stage, Name suffix, Name place) {
     if (stage.empty()) return;
@@ -118,7 +127,7 @@ void Row::WireStages() {
   };
   subscribe(inv_, "_inv", kInstant);
   subscribe(loc_, "_loc", room_.name());
-  subscribe(zz_, "_zz", spot_.name);
+  subscribe(zz_, "_zz", Home().name);
 }
 
 void Row::WriteHint() const {
@@ -141,6 +150,13 @@ void Row::WriteHint() const {
   room_.hints().hint[event_] = record;
 }
 
+// A close-up that opens from another is open only while that one is, so the outer one rebuilds both.
+const Spot& Row::Home() const {
+  const Spot* spot = &spot_;
+  while (spot->outer) spot = spot->outer;
+  return *spot;
+}
+
 bool Row::AllDone(const std::vector<std::string>& events) const {
   return std::ranges::all_of(events, [this](Name event) { return room_.IsEventDone(event); });
 }
@@ -160,8 +176,10 @@ bool Row::OfferDrop() {
   }
   // A drop on the way to the place opens it, and the item stays.
   for (const Spot* spot = &spot_; spot && !spot->name.empty(); spot = spot->outer) {
+    const auto own = std::ranges::find(own_gate_needs_, spot, &decltype(own_gate_needs_)::value_type::first);
+    const auto& needs = own == own_gate_needs_.end() ? gate_needs_ : own->second;
     if (subroom.ApplyObj(item_, spot->gate, spot->outer ? DropContext::kCloseUp : DropContext::kRoom) &&
-        AllDone(gate_needs_)) {
+        AllDone(needs)) {
       subroom.GotoSubRoom(spot->name);
       return true;
     }
@@ -188,7 +206,7 @@ void Row::Finish() {
   } else {
     if (kind_ != Kind::kUse) room_.CallEventHandler(event_ + "_inv");
     room_.CallEventHandler(event_ + "_loc");
-    if (!spot_.name.empty()) room_.CallEventHandler(event_ + "_zz", spot_.name);
+    if (!spot_.name.empty()) room_.CallEventHandler(event_ + "_zz", Home().name);
   }
   RunSteps(room_, then_);
 }

@@ -7,6 +7,8 @@
 namespace qm {
 
 void AddLevel2(Catalog& catalog) {
+  catalog.AddPlace(LevelId::level2, "rm_mail", MakeMail);
+  catalog.AddPlace(LevelId::level2, "rm_minerlane", MakeMinerLane);
   catalog.AddPlace(LevelId::level2, "rm_mineralfactory", MakeMineralFactory);
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,

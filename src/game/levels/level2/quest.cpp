@@ -41,23 +41,72 @@ std::vector<QuestRow> Level2Quest() {
       // The rest of the mine's entrance.
 
       // The miner lane, the chapter's hub.
+      // Needs of the lane's steps that other places give, and whose rows stand below: get_bookmark and
+      // get_button33 (the mail office), get_plasterpiece (the mineral factory), get_spinner, see_sky and
+      // win_controlpanel (the control room), get_functioningscrewgun, get_functioningglasscutter and
+      // get_umbrella (the chapter's items), get_filehandle and get_button13 (the mine's entrance).
+      {"see_fallendrone", kMinerLane, {"opn_minerlane"}},
+      {"get_button23", kMinerLane, {"see_fallendrone"}},
+      {"get_phonetoken", kMinerLane, {"see_fallendrone"}},
+      {"clk_page", kMinerLane, {"get_phonetoken"}},
+      {"use_phonetoken", kMinerLane, {"get_phonetoken"}},
+      {"get_bolts25", kMinerLane, {"see_fallendrone"}},
+      {"get_tape", kMinerLane, {"see_fallendrone"}},
+      {"get_bolts35", kMinerLane, {"see_fallendrone"}},
+      {"use_brokenlever", kMinerLane, {"get_brokenlever", "see_fallendrone"}},
+      {"get_geometricpart2", kMinerLane, {"use_brokenlever"}},
+      {"use_filehandle", kMinerLane, {"see_fallendrone"}},
+      {"get_file", kMinerLane, {"use_filehandle"}},
+      {"use_bookmark", kMinerLane, {"clk_page"}},
+      {"get_phonenumber", kMinerLane, {"use_bookmark"}},
+      {"use_phonenumber", kMinerLane, {"get_phonenumber"}},
+      {"use_button33", kMinerLane, {"get_button23"}},
+      {"win_phonebooth", kMinerLane, {"use_phonetoken", "use_phonenumber", "use_button33"}},
+      {"get_qksign2", kMinerLane, {"win_phonebooth"}},
+      {"use_functioningglasscutter", kMinerLane, {"see_fallendrone"}},
+      {"use_elf_2_2", kMinerLane, {"use_functioningglasscutter"}},
+      {"use_plasterpiece", kMinerLane, {"see_fallendrone"}},
+      {"get_gold23", kMinerLane, {"use_plasterpiece"}},
+      {"get_desksign", kMinerLane, {"use_plasterpiece"}},
+      {"use_functioningscrewgun", kMinerLane, {"see_fallendrone"}},
+      {"get_fuse22", kMinerLane, {"use_functioningscrewgun"}},
+      {"use_spinner", kMinerLane, {"use_functioningscrewgun"}},
+      {"get_cablescrew", kMinerLane, {"use_spinner"}},
+      {"use_umbrella", kMinerLane, {"get_tape"}},
+      {"get_blanket", kMinerLane, {"use_umbrella"}},
+      {"win_balcony", kMinerLane, {"get_blanket"}},
+      {"use_file", kMinerLane, {"get_file", "use_umbrella"}},
+      {"see_abduction", kMinerLane},
+      {"see_squad2", kMinerLane, {"see_abduction"}},
 
-      // The mail office.
+      // The mail office. Its items come from elsewhere, and their takes belong above the uses that they open:
+      // the desk sign from the miner lane, the floppy disk and the magnet from the mineral factory, the
+      // nameplate
+      // from the mine's entrance and the magnet key out of the iron capsule.
+      {"opn_mail"},
+      {"get_reward", kMail, {"opn_mail"}},
+      {"get_bolts45", kMail, {"opn_mail"}},
+      {"use_desksign", kMail, {"opn_mail"}},  // And get_desksign.
+      {"get_uvlamp", kMail, {"use_desksign"}},
+      {"get_gold33", kMail, {"use_desksign"}},
+      {"use_nameplate", kMail, {"opn_mail"}},  // And get_nameplate.
+      {"win_boardofhonor", kMail, {"use_nameplate"}},
+      {"get_glasscutter", kMail, {"win_boardofhonor"}},
+      {"use_floppydisk", kMail, {"opn_mail"}},  // And get_floppydisk.
+      {"get_template", kMail, {"use_floppydisk"}},
+      {"use_magnetkey", kMail, {"opn_mail"}},  // And get_magnetkey.
+      {"see_hodoor", kMail, {"use_magnetkey"}},
+      {"opn_insorting"},
+      {"win_insorting", kMail, {"see_hodoor"}},
+      {"use_magnet", kMail, {"opn_mail"}},  // And get_magnet.
+      {"win_behindglass", kMail, {"use_magnet"}},
+      {"get_fork", kMail, {"win_behindglass"}},
+      {"get_hexagonkey", kMail, {"win_behindglass"}},
+      {"get_bookmark", kMail, {"win_behindglass"}},
+      {"get_button33", kMail, {"win_behindglass"}},
 
-      // The mineral factory.
-      // Taken in other rooms: here only until their own sections list them, above this one.
-      {"get_bolts25"},
-      {"get_bolts35"},
-      {"get_gold23"},
-      {"get_bolts45"},
-      {"get_gold33"},
-      {"get_uvlamp"},
-      {"get_template"},
-      {"get_fork"},
-      {"get_generator"},
-      {"get_solvent"},
-      {"get_workertoken"},
-      {"get_hook"},
+      // The mineral factory. Needs that other places give and whose rows stand below: get_generator (the
+      // chapter's items), get_solvent and get_workertoken (the control room) and get_hook (the backyard).
       {"opn_mineralfactory"},
       {"see_lift"},
       {"get_brokengenerator", kMineralFactory, {"see_lift"}},
@@ -75,7 +124,7 @@ std::vector<QuestRow> Level2Quest() {
       {"get_plasterpiece", kMineralFactory, {"use_fork"}},
       {"use_gold33", kMineralFactory, {"get_gold13", "get_gold23", "get_gold33", "use_stoneform"}},
       {"get_ring2", kMineralFactory, {"use_gold33"}},
-      {"use_generator", kMineralFactory, {"get_generator"}},
+      {"use_generator", kMineralFactory, {"see_lift"}},  // And get_generator.
       {"clk_wire1", kMineralFactory, {"use_generator"}},
       {"use_template", kMineralFactory, {"get_template", "clk_wire1"}},
       {"use_ring2", kMineralFactory, {"get_ring2", "clk_wire1"}},
@@ -83,11 +132,11 @@ std::vector<QuestRow> Level2Quest() {
       {"see_machine"},
       {"get_signet", kMineralFactory, {"see_machine"}},
       {"use_signet", kMineralFactory, {"get_signet"}},
-      {"use_solvent", kMineralFactory, {"get_solvent", "use_uvlamp"}},
-      {"use_workertoken", kMineralFactory, {"get_workertoken", "use_solvent"}},
+      {"use_solvent", kMineralFactory, {"use_uvlamp"}},       // And get_solvent.
+      {"use_workertoken", kMineralFactory, {"use_solvent"}},  // And get_workertoken.
       {"get_screwgun", kMineralFactory, {"use_workertoken"}},
       {"get_windowmop", kMineralFactory, {"use_workertoken"}},
-      {"use_hook", kMineralFactory, {"get_hook"}},
+      {"use_hook", kMineralFactory, {"see_lift"}},  // And get_hook.
       {"use_elf_2_3", kMineralFactory, {"use_hook"}},
       {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 

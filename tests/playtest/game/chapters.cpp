@@ -1,0 +1,74 @@
+#include "playtest/game/chapters.h"
+
+#include <algorithm>
+
+#include "game/levels/level1/quest.h"
+#include "game/levels/level2/quest.h"
+
+namespace qm {
+namespace {
+
+constexpr Collectible kLevel1Collectibles[] = {
+    {"get_collect_morph_item_1_1", "crater"},
+    {"get_collect2_obj_1", "crater", "skeleton"},
+    {"get_collect_item_1_1", "mainstreet"},
+    {"get_collect_morph_item_1_3", "mainstreet"},
+    {"get_collect2_obj_2", "mainstreet", "fountain"},
+    {"get_collect2_obj_3", "mainstreet", "car"},
+    {"get_collect_morph_item_1_4", "cellar"},
+    {"get_collect_item_1_2", "yard"},
+    {"get_collect_morph_item_1_5", "yard"},
+    {"get_collect2_obj_4", "yard", "tree"},
+    {"get_collect_morph_item_1_6", "mastershouse"},
+    {"get_collect2_obj_5", "mastershouse", "secretary"},
+    {"get_collect2_obj_6", "mastershouse", "fireplace"},
+    {"get_collect_morph_item_1_2", "street"},
+    {"get_collect2_obj_7", "street", "scooter"},
+    {"get_collect_item_1_3", "lillyshouse"},
+    {"get_collect_morph_item_1_7", "lillyshouse"},
+    {"get_collect2_obj_8", "lillyshouse", "fence"},
+};
+
+constexpr Collectible kLevel2Collectibles[] = {
+    {"get_collect_item_2_2", "mail"},
+    {"get_collect_morph_item_2_3", "mail"},
+    {"get_collect2_obj_12", "mail", "desk"},
+};
+
+const WalkedChapter kChapters[] = {
+    {.level = LevelId::level1,
+     .quest = Level1Quest,
+     .collectibles = kLevel1Collectibles,
+     .last_event = "see_outro",
+     .next_level = LevelId::level2,
+     .next_room = "rm_nearmineentrance",
+     // It leads to the conversation that shuts two rooms for good.
+     .point_of_no_return = "use_object",
+     // The way back up the cliff is by the ladder.
+     .way_back = "clk_ladder",
+     .way_back_from = "rm_crater"},
+    {.level = LevelId::level2,
+     .quest = Level2Quest,
+     .collectibles = kLevel2Collectibles,
+     .last_event = "see_outro2",
+     .next_level = LevelId::level3,
+     .next_room = "rm_river"},
+};
+
+}  // namespace
+
+std::span<const WalkedChapter> StoryChapters() { return kChapters; }
+
+const WalkedChapter* FindChapter(LevelId level) {
+  const auto found = std::ranges::find(kChapters, level, &WalkedChapter::level);
+  return found == std::end(kChapters) ? nullptr : &*found;
+}
+
+const WalkedChapter* ChapterWithEvent(Name event) {
+  for (const WalkedChapter& chapter : kChapters) {
+    if (std::ranges::count(chapter.quest(), event, &QuestRow::event) > 0) return &chapter;
+  }
+  return nullptr;
+}
+
+}  // namespace qm
