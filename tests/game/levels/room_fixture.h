@@ -49,9 +49,10 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
-  class ItemStandIns : public Place {
+  // A place that is not written yet: its scene, and nothing else.
+  class StandIn : public Place {
    public:
-    explicit ItemStandIns(Level& level) : Place(level, "level2_inv") {}
+    using Place::Place;
     void Init() override {}
   };
 
@@ -79,8 +80,15 @@ class RoomFixture : public testing::Test, public GamePlayer {
       AddLevel2(catalog);
       // Until chapter 2 has its items, stand-ins of the ones that its rooms give and take.
       catalog.places.try_emplace("level2_inv", PlaceInfo{"assets/levels/level2_items", [](Level& level) {
-                                                           return std::make_unique<ItemStandIns>(level);
+                                                           return std::make_unique<StandIn>(level,
+                                                                                            "level2_inv");
                                                          }});
+      // And of the mini-games that its rooms lead to.
+      for (const std::string& place : places) {
+        catalog.places.try_emplace(place, PlaceInfo{"assets/levels/level2/" + place, [place](Level& level) {
+                                                      return std::make_unique<StandIn>(level, place);
+                                                    }});
+      }
     }
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {

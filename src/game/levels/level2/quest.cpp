@@ -105,7 +105,40 @@ std::vector<QuestRow> Level2Quest() {
       {"get_bookmark", kMail, {"win_behindglass"}},
       {"get_button33", kMail, {"win_behindglass"}},
 
-      // The mineral factory.
+      // The mineral factory. Needs that other places give and whose rows stand below: get_generator (the
+      // chapter's items), get_solvent and get_workertoken (the control room) and get_hook (the backyard).
+      {"opn_mineralfactory"},
+      {"see_lift"},
+      {"get_brokengenerator", kMineralFactory, {"see_lift"}},
+      {"get_magnet", kMineralFactory, {"see_lift"}},
+      {"get_bolts55", kMineralFactory, {"see_lift"}},
+      {"get_gold13", kMineralFactory, {"see_lift"}},
+      {"use_uvlamp", kMineralFactory, {"get_uvlamp"}},
+      {"clk_storage1", kMineralFactory, {"use_uvlamp"}},
+      {"clk_storage2", kMineralFactory, {"clk_storage1"}},
+      {"get_floppydisk", kMineralFactory, {"clk_storage2"}},
+      {"clk_storage3", kMineralFactory, {"clk_storage2"}},
+      {"get_stoneform", kMineralFactory, {"clk_storage3"}},
+      {"use_stoneform", kMineralFactory, {"get_stoneform"}},
+      {"use_fork", kMineralFactory, {"get_fork"}},
+      {"get_plasterpiece", kMineralFactory, {"use_fork"}},
+      {"use_gold33", kMineralFactory, {"get_gold13", "get_gold23", "get_gold33", "use_stoneform"}},
+      {"get_ring2", kMineralFactory, {"use_gold33"}},
+      {"use_generator", kMineralFactory, {"see_lift"}},  // And get_generator.
+      {"clk_wire1", kMineralFactory, {"use_generator"}},
+      {"use_template", kMineralFactory, {"get_template", "clk_wire1"}},
+      {"use_ring2", kMineralFactory, {"get_ring2", "clk_wire1"}},
+      {"win_engraving", kMineralFactory, {"use_generator", "use_template", "use_ring2"}},
+      {"see_machine"},
+      {"get_signet", kMineralFactory, {"see_machine"}},
+      {"use_signet", kMineralFactory, {"get_signet"}},
+      {"use_solvent", kMineralFactory, {"use_uvlamp"}},       // And get_solvent.
+      {"use_workertoken", kMineralFactory, {"use_solvent"}},  // And get_workertoken.
+      {"get_screwgun", kMineralFactory, {"use_workertoken"}},
+      {"get_windowmop", kMineralFactory, {"use_workertoken"}},
+      {"use_hook", kMineralFactory, {"see_lift"}},  // And get_hook.
+      {"use_elf_2_3", kMineralFactory, {"use_hook"}},
+      {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 
       // The control room.
 
