@@ -216,7 +216,7 @@ void FrameLoop::Draw() {
     SaveScreenshot(host_, [this](const std::string& file) { return renderer_.SavePng(file); });
   }
   // What the window shows is still right.
-  if (drawn) SDL_RenderPresent(window_.sdl_renderer());
+  if (drawn) renderer_.Present();
   NoteTimes();
   // Between frames, so that a place about to be shown is rasterised while the fade goes on.
   renderer_.PrepareHinted(scene());

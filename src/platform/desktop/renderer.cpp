@@ -95,32 +95,66 @@ struct Renderer::Parts {
     return canvas.get();
   }
 
-  // Draws what changed since the last frame into the canvas, and the canvas onto the output. False when
-  // nothing changed, and the output is as it was.
+  // Draws what changed since the last frame, and notes where for Present. False when nothing changed, and the
+  // output is as it was.
   bool DrawChanges() {
-    SDL_Texture* const kept = Canvas();
+    // The software renderer draws into pixels that keep the last frame: the window's own, or memory. Other
+    // renderers keep it in the canvas, which each frame copies whole onto the output; so does the software
+    // renderer under a gamma, which it lifts from a copy.
+    const bool onto_output = software && lift == 0;
     const SDL_Point size = OutputSize();
+    if (onto_output != drew_onto_output || size.x != drawn_size.x || size.y != drawn_size.y) {
+      drew_onto_output = onto_output;
+      drawn_size = size;
+      whole_frame_due = true;
+      if (onto_output) {
+        canvas.reset();
+        lifted.reset();
+      }
+    }
     const SDL_Rect all{0, 0, size.x, size.y};
-    if (!kept) {
+    SDL_Texture* const kept = onto_output ? nullptr : Canvas();
+    if (!onto_output && !kept) {
       // Without a canvas every frame is drawn whole, straight onto the output.
       Clear(all);
       Replay(sdl, calls, all);
+      changed = {all};
       return true;
     }
-    const std::vector<SDL_Rect> damage =
-        std::exchange(whole_frame_due, false) ? std::vector{all} : Damage(shown, calls);
+    changed = std::exchange(whole_frame_due, false) ? std::vector{all} : Damage(shown, calls);
     const bool relift = lift != shown_lift;
-    if (damage.empty() && !relift) return false;
-    SDL_SetRenderTarget(sdl, kept);
-    for (const SDL_Rect& rect : damage) {
+    if (changed.empty() && !relift) return false;
+    if (kept) SDL_SetRenderTarget(sdl, kept);
+    for (const SDL_Rect& rect : changed) {
       Clear(rect);
       Replay(sdl, calls, rect);
     }
-    SDL_SetRenderTarget(sdl, nullptr);
     std::swap(shown, calls);
     shown_lift = lift;
+    if (!kept) return true;
+    SDL_SetRenderTarget(sdl, nullptr);
     Show();
+    changed = {all};
     return true;
+  }
+
+  // Shows the last frame drawn in the window: where the output keeps its pixels, only the rectangles that
+  // changed.
+  void Present() {
+    SDL_Window* const window = SDL_RenderGetWindow(sdl);
+    if (!window) return;
+    if (!software || canvas) return SDL_RenderPresent(sdl);
+    SDL_RenderFlush(sdl);
+    const SDL_Point size = OutputSize();
+    const SDL_Rect all{0, 0, size.x, size.y};
+    std::vector<SDL_Rect> shown_rects;
+    shown_rects.reserve(changed.size());
+    for (const SDL_Rect& rect : changed) {
+      if (SDL_Rect on_screen{}; SDL_IntersectRect(&rect, &all, &on_screen)) shown_rects.push_back(on_screen);
+    }
+    if (!shown_rects.empty()) {
+      SDL_UpdateWindowSurfaceRects(window, shown_rects.data(), static_cast<int>(shown_rects.size()));
+    }
   }
 
   void Clear(const SDL_Rect& rect) const {
@@ -176,15 +210,24 @@ struct Renderer::Parts {
     return read ? bitmap : Bitmap{};
   }
 
+  static bool IsSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
+
   Assets& assets;
   MemoryTarget memory;
   SDL_Renderer* sdl;
+  bool software = IsSoftware(sdl);
   TextureCache textures{assets, sdl};
   OwnedTexture canvas{};
   OwnedTexture lifted{};  // The canvas with the gamma, where SDL cannot blend it so.
   std::vector<DrawCall> calls;
-  std::vector<DrawCall> shown;  // What the canvas holds.
+  std::vector<DrawCall> shown;    // What the canvas or the output holds.
+  std::vector<SDL_Rect> changed;  // By the last frame drawn.
   bool whole_frame_due = true;
+  bool drew_onto_output = false;
+  SDL_Point drawn_size{};
   double layout_width = kWideLayoutWidth;
   double lift = 0;
   double shown_lift = 0;
@@ -210,6 +253,8 @@ Renderer::~Renderer() = default;
 void Renderer::SetLayoutWidth(double width) { parts_->layout_width = width; }
 
 void Renderer::SetGamma(double gamma) { parts_->lift = gamma > 0 && gamma != 1 ? LiftFor(gamma) : 0; }
+
+void Renderer::Present() { parts_->Present(); }
 
 bool Renderer::DrawFrame(const Scene& scene) {
   Parts& parts = *parts_;

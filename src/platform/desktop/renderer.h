@@ -16,7 +16,7 @@ class Scene;
 
 class Renderer {
  public:
-  // Draws with a window's renderer, which must outlive this one. The caller presents each frame.
+  // Draws with a window's renderer, which must outlive this one.
   Renderer(Assets& assets, SDL_Renderer* target);
   // Draws into memory with the software renderer; it needs no window and no SDL_Init.
   Renderer(Assets& assets, int pixel_width, int pixel_height);
@@ -30,6 +30,8 @@ class Renderer {
   // Draws the scene, fitted to the target's present size: only where it differs from the last frame, which
   // the renderer keeps. False when nothing did, and the target was left alone: a window need not present.
   bool DrawFrame(const Scene& scene);
+  // Shows in the window what the last DrawFrame drew, once.
+  void Present();
   // The next frame is drawn whole, as after the window was covered.
   void Invalidate();
   int DrawCallCount() const;  // Of the last frame.

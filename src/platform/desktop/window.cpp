@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
+#include <string_view>
 
 namespace qm {
 namespace {
@@ -32,8 +34,32 @@ SDL_Window* OpenWindow(const Display& display) {
   return window;
 }
 
+// An OpenGL that the processor draws itself, as Mesa's does on a machine without a graphics card.
+bool DrawnByTheProcessor(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return false;
+  const std::string_view name = info.name;
+  if (!name.starts_with("opengl") || !SDL_GL_GetCurrentContext()) return false;
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const auto* drawn_by = get_string ? get_string(kGlRenderer) : nullptr;
+  if (!drawn_by) return false;
+  const std::string_view by = reinterpret_cast<const char*>(drawn_by);
+  return std::ranges::any_of(
+      std::array<std::string_view, 4>{"llvmpipe", "softpipe", "Software Rasterizer", "GDI Generic"},
+      [&](std::string_view software) { return by.find(software) != std::string_view::npos; });
+}
+
 SDL_Renderer* OpenRenderer(SDL_Window* window) {
   SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
+  // Such an OpenGL must copy the whole kept frame onto the screen on every frame, which took most of a core
+  // in a large window. SDL's software renderer draws into the window's own pixels, which keep the last frame,
+  // and shows only the rectangles that changed. A renderer that the user names is kept.
+  if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && DrawnByTheProcessor(renderer)) {
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) Fail(SDL_GetError());
   return renderer;
@@ -42,6 +68,9 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 }  // namespace
 
 Window::Video::Video() {
+  // The software renderer draws into the window's own pixels, not into a texture that OpenGL then copies
+  // whole onto the screen. An environment variable of the same name still wins.
+  SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
   // From here on SDL turns SIGINT and SIGTERM into SDL_QUIT, as if the window had been closed.
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(SDL_GetError());
 

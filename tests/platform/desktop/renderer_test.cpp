@@ -94,13 +94,18 @@ TEST_F(Rendering, RedrawsOnlyWhatChangedAndLeavesNothingStale) {
       },
       [&] { renderer.SetGamma(1.4); },
       [&] { renderer.SetLayoutWidth(kFieldWidth); },
+      // Under a gamma the frame is kept apart from what is shown, and without one it is drawn in place.
+      [&] {
+        renderer.SetGamma(1);
+        scene.SetSceneProps("moved", {prop::pos_x = 200});
+      },
   };
   for (const auto& change : changes) {
     change();
     EXPECT_TRUE(renderer.DrawFrame(scene));
     Renderer whole(assets, 683, 384);
-    whole.SetLayoutWidth(&change == &changes.back() ? kFieldWidth : kWideLayoutWidth);
-    whole.SetGamma(&change >= &changes[4] ? 1.4 : 1);
+    whole.SetLayoutWidth(&change >= &changes[5] ? kFieldWidth : kWideLayoutWidth);
+    whole.SetGamma(&change == &changes[4] || &change == &changes[5] ? 1.4 : 1);
     EXPECT_TRUE(Redraw(whole).pixels == renderer.ReadFrame().pixels)
         << "after change " << &change - changes.data();
   }
