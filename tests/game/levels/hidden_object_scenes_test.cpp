@@ -32,6 +32,7 @@ const Search kKiosk{"inkiosk", "mainstreet", "inv_townhalldoorring", 13};
 const Search kAlbum{"story", "yard", "inv_artificialflowers", 13};
 const Search kShop{"botanicshop", "street", "inv_plant", 13};
 const Search kTruck{"intruck", "nearmineentrance", "inv_nuts", 12, LevelId::level2};
+const Search kHalves{"truck", "backyard", "inv_wheelwrench", 12, LevelId::level2};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
@@ -382,6 +383,76 @@ TEST(TruckSearch, AThingInTheDarkIsHintedAtTheOtherHookAndTheLamp) {
   const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
   ASSERT_FALSE(panel->HintCandidates().empty());
   EXPECT_THAT(panel->HintCandidates().front(), ElementsAre("obj_intruck_use_lamp_2", "obj_intruck_lamp_1"));
+}
+
+// The big truck's halves, in the story and in its replay.
+class HalvesSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  HalvesSearch() { player_.Enter(GetParam()); }
+
+  std::string Node(Name rest) const {
+    return Cat(GetParam() == LevelId::levelscr ? "truck_scr_" : "truck_", rest);
+  }
+  void Find(Name task, int half) { player_.Do(Cat("spr_", Node(task), "_", half)); }
+  const NodeProps& Sign(Name task) { return player_.scene().Props(Cat("spr_", Node("taskpanel_"), task)); }
+  double Cell(Name task, int half) {
+    return player_.scene().Props(Cat("spr_", Node("taskpanel_"), task, "_", half)).alp;
+  }
+
+  Searcher player_{kHalves};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, HalvesSearch, testing::Values(LevelId::level2, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(HalvesSearch, EachHalfLightsItsOwnCellAndAFullSignMakesRoomForTheNext) {
+  const double key_x = Sign("key").pos_x;
+  Find("paint", 2);
+  EXPECT_EQ(Cell("paint", 1), 0);
+  EXPECT_EQ(Cell("paint", 2), 1);
+  EXPECT_EQ(Sign("paint").scale_x, 1);
+  Find("paint", 1);
+  EXPECT_EQ(Sign("paint").scale_x, 0);
+  EXPECT_DOUBLE_EQ(Sign("key").pos_x, key_x - 105);
+  EXPECT_DOUBLE_EQ(Sign("ingot").pos_x, -262.5) << "a sign to the left stays";
+}
+
+TEST_P(HalvesSearch, AGameClosedMidwayLightsTheHalvesThatWereFoundAndClosesUpTheSigns) {
+  const double key_x = Sign("key").pos_x;
+  Find("ingot", 2);
+  Find("paint", 1);
+  Find("paint", 2);
+  Find("glasses", 1);
+  Find("glasses", 2);
+  for (int reload = 0; reload < 2; ++reload) {
+    player_.Restart();
+    player_.Enter(GetParam());
+    EXPECT_EQ(Cell("ingot", 1), 0);
+    EXPECT_EQ(Cell("ingot", 2), 1) << "the half that was found, not the other";
+    EXPECT_TRUE(player_.CanPress(Cat("spr_", Node("ingot"), "_1")));
+    EXPECT_FALSE(player_.scene().Exists(Cat("spr_", Node("ingot"), "_2")));
+    EXPECT_EQ(Sign("paint").scale_x, 0);
+    EXPECT_EQ(Sign("glasses").scale_x, 0);
+    EXPECT_DOUBLE_EQ(Sign("key").pos_x, key_x - 2 * 105);
+    EXPECT_DOUBLE_EQ(Sign("forging").pos_x, 52.5 - 105);
+  }
+}
+
+// Leaving by the gate between the last find and the completion would take the win elsewhere.
+TEST(HalvesSearch, TheLastFindHoldsTheInputUntilTheSceneIsLeft) {
+  Searcher player(kHalves);
+  player.Enter(LevelId::levelscr);
+  for (int step = 0; step < 11; ++step) PlaySearchStep(player);
+  const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
+  player.Press(panel->HintCandidates().front().front());
+  const auto left = [&] { return player.level().request().from == MenuEntry::mysteryroom; };
+  for (int frame = 0; frame < 300 && !left() && !player.CanPress("obj_int_dialog_ho_button"); ++frame) {
+    ASSERT_FALSE(player.CanPress("grm_truck_scr_backyard")) << "after " << frame * 0.02 << " s";
+    player.Wait(0.02);
+  }
+  if (player.CanPress("obj_int_dialog_ho_button")) player.Do("obj_int_dialog_ho_button");
+  player.WaitUntil(left, "the mystery room");
+  EXPECT_TRUE(player.Replay().done);
 }
 
 }  // namespace

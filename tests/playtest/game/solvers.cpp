@@ -17,6 +17,7 @@ Solver FindSolver(Name event) {
   const std::map<Name, Solver> solvers{
       {"win_inplane", SolveHiddenObjectScene},
       {"win_intruck", SolveHiddenObjectScene},
+      {"win_truck", SolveHiddenObjectScene},
       {"win_climbdown", SolveClimbDown},
       {"win_car", SolveSmallSearch},
       {"win_kiosk", [](GamePlayer& player) { SolveKiosk(player, Release::kAtRest); }},

@@ -6,5 +6,6 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeInTruck(Level& level, Variant variant);
+std::unique_ptr<Place> MakeTruck(Level& level, Variant variant);
 
 }  // namespace qm
