@@ -9,6 +9,7 @@ Catalog GameCatalog() {
   AddLevel1(catalog);
   AddLevel1Searches(catalog);
   AddLevel2Searches(catalog);
+  AddLevel2MiniGames(catalog);
   AddLevelScr(catalog);
   return catalog;
 }

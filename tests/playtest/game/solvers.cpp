@@ -4,6 +4,7 @@
 
 #include "playtest/game/aquarium_solver.h"
 #include "playtest/game/climbdown_solver.h"
+#include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
@@ -18,6 +19,7 @@ Solver FindSolver(Name event) {
       {"win_inplane", SolveHiddenObjectScene},
       {"win_intruck", SolveHiddenObjectScene},
       {"win_truck", SolveHiddenObjectScene},
+      {"win_engraving", SolveEngraving},
       {"win_climbdown", SolveClimbDown},
       {"win_car", SolveSmallSearch},
       {"win_kiosk", [](GamePlayer& player) { SolveKiosk(player, Release::kAtRest); }},
