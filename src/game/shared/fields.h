@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,6 +16,28 @@ namespace qm {
 template <class T>
 using NameMap = std::map<std::string, T, std::less<>>;
 
+class Fields;
+
+// A record inside a field, such as a board of several parts.
+class FieldsRecord {
+ public:
+  FieldsRecord();
+  explicit FieldsRecord(Fields fields);
+  FieldsRecord(const FieldsRecord& other);
+  FieldsRecord& operator=(const FieldsRecord& other);
+  FieldsRecord(FieldsRecord&&) noexcept;
+  FieldsRecord& operator=(FieldsRecord&&) noexcept;
+  ~FieldsRecord();
+
+  Fields& fields() { return *fields_; }
+  const Fields& fields() const { return *fields_; }
+
+  friend bool operator==(const FieldsRecord& a, const FieldsRecord& b);
+
+ private:
+  std::unique_ptr<Fields> fields_;
+};
+
 class Fields {
  public:
   // Lists of flags, one to a part of the puzzle.
@@ -22,7 +45,7 @@ class Fields {
   // A board is a list of rows.
   using Rows = std::vector<std::vector<int>>;
   using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
-                             std::vector<bool>, FlagRows, Rows>;
+                             std::vector<bool>, FlagRows, Rows, FieldsRecord>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -41,6 +64,11 @@ class Fields {
   std::optional<Rows> Grid(std::string_view key, int low, int high, std::size_t rows,
                            std::size_t columns) const;
 
+  // A record's fields, or nothing if the field is no record.
+  const Fields* Record(std::string_view key) const;
+  // The same for writing: a field that is no record becomes an empty one.
+  Fields& Record(std::string_view key);
+
   void Set(std::string_view key, Value value);
   void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }
   void Set(std::string_view key, double value) { Set(key, Value(value)); }
@@ -50,6 +78,8 @@ class Fields {
   void Clear() { values_.clear(); }
 
   const NameMap<Value>& values() const { return values_; }
+
+  friend bool operator==(const Fields& a, const Fields& b) = default;
 
  private:
   template <class T>

@@ -289,7 +289,17 @@ class Writer {
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      object_[key] = std::visit([](const auto& held) { return ScalarJson(held); }, value);
+      object_[key] = std::visit(
+          [](const auto& held) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldsRecord>) {
+              Writer record;
+              record.OtherKeys(held.fields());
+              return std::move(record.object_);
+            } else {
+              return ScalarJson(held);
+            }
+          },
+          value);
     }
   }
 
@@ -388,12 +398,17 @@ class Reader {
                    return IsListOf(row, &Json::is_number_integer);
                  })) {
         fields.Set(key, ReadList<std::vector<int>>(json));
+      } else if (json.is_object() && depth_ < kMostRecordDepth) {
+        Reader(json, depth_ + 1).OtherKeys(fields.Record(key));
       }
     }
   }
 
  private:
-  explicit Reader(const Json& object) : object_(object) {}
+  explicit Reader(const Json& object, int depth = 0) : object_(object), depth_(depth) {}
+
+  // A puzzle's records go a level or two deep; a save that goes on is not ours.
+  static constexpr int kMostRecordDepth = 4;
 
   static void Expect(bool right_type) {
     if (!right_type) throw WrongType();
@@ -424,6 +439,7 @@ class Reader {
   bool IsTaken(const std::string& key) const { return std::ranges::find(taken_, key) != taken_.end(); }
 
   const Json& object_;
+  int depth_;
   std::vector<std::string> taken_;
 };
 

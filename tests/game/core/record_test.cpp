@@ -38,6 +38,38 @@ TEST(Record, APuzzlesListsOfFlagsAreReadBackAsTheyWereWritten) {
   EXPECT_EQ(Read(Written(record)).Set(SetId::std).Find("win_climbdown")->fields.values(), fields.values());
 }
 
+TEST(Record, APuzzlesRecordOfSeveralPartsIsWrittenAsOneObjectAndReadBack) {
+  ProfileData record;
+  Fields& fields = record.Set(SetId::std).entries["win_behindglass"].fields;
+  fields.Record("state").Set("item", 4);
+  fields.Record("state").Record("lamps").Set("on", std::vector<bool>{true, false});
+  const Json json = Written(record);
+  EXPECT_EQ(json.at("progress").at("std").at("win_behindglass").at("state"),
+            Json::parse(R"({"item": 4, "lamps": {"on": [true, false]}})"));
+
+  const ProfileData read = Read(json);
+  const Fields& again = read.Set(SetId::std).Find("win_behindglass")->fields;
+  EXPECT_EQ(again, fields);
+  ASSERT_NE(again.Record("state"), nullptr);
+  EXPECT_EQ(again.Record("state")->Int("item", 1, 9), 4);
+  EXPECT_EQ(again.Record("item"), nullptr);
+
+  // A record nested on and on is cut off, so that a doctored save cannot run the reader out of stack.
+  std::string text = Written(ProfileData()).dump();
+  constexpr int kLevels = 100000;
+  std::string deep = "\"win_behindglass\": {\"state\": ";
+  for (int level = 0; level < kLevels; ++level) deep += "{\"in\": ";
+  deep += "1" + std::string(kLevels, '}') + "}, ";
+  text.insert(text.find("\"std\":{") + std::size("\"std\":{") - 1, deep);
+  const std::optional<ProfileData> doctored = ParseProfileData(text);
+  ASSERT_TRUE(doctored.has_value());
+  int depth = 0;
+  for (const Fields* record = doctored->Set(SetId::std).Find("win_behindglass")->fields.Record("state");
+       record; record = record->Record("in"))
+    ++depth;
+  EXPECT_LE(depth, 5);
+}
+
 TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {
   Json older = Written(ProfileData());
   older["progress"]["scr"]["mysteryroom"] = {
