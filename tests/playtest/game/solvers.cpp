@@ -3,6 +3,7 @@
 #include <map>
 
 #include "playtest/game/aquarium_solver.h"
+#include "playtest/game/behindglass_solver.h"
 #include "playtest/game/climbdown_solver.h"
 #include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
@@ -20,6 +21,7 @@ Solver FindSolver(Name event) {
       {"win_intruck", SolveHiddenObjectScene},
       {"win_truck", SolveHiddenObjectScene},
       {"win_engraving", SolveEngraving},
+      {"win_behindglass", SolveBehindGlass},
       {"win_climbdown", SolveClimbDown},
       {"win_car", SolveSmallSearch},
       {"win_kiosk", [](GamePlayer& player) { SolveKiosk(player, Release::kAtRest); }},

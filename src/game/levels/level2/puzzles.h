@@ -5,8 +5,10 @@
 
 namespace qm {
 
+std::unique_ptr<Place> MakeBehindGlass(Level& level, Variant variant);
 std::unique_ptr<Place> MakeEngraving(Level& level, Variant variant);
 
+void WriteBehindGlassStart(Fields& saved);
 void WriteEngravingStart(Fields& saved);
 
 }  // namespace qm
