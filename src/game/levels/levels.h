@@ -10,6 +10,8 @@ void AddRewardRooms(Catalog& catalog);
 void AddLevel1(Catalog& catalog);
 void AddLevel1Searches(Catalog& catalog);
 void AddLevel2(Catalog& catalog);
+void AddLevel2Searches(Catalog& catalog);
+void AddLevel2MiniGames(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();

@@ -5,6 +5,19 @@
 
 namespace qm {
 
+FieldsRecord::FieldsRecord() : fields_(std::make_unique<Fields>()) {}
+FieldsRecord::FieldsRecord(Fields fields) : fields_(std::make_unique<Fields>(std::move(fields))) {}
+FieldsRecord::FieldsRecord(const FieldsRecord& other) : fields_(std::make_unique<Fields>(*other.fields_)) {}
+FieldsRecord& FieldsRecord::operator=(const FieldsRecord& other) {
+  *fields_ = *other.fields_;
+  return *this;
+}
+FieldsRecord::FieldsRecord(FieldsRecord&&) noexcept = default;
+FieldsRecord& FieldsRecord::operator=(FieldsRecord&&) noexcept = default;
+FieldsRecord::~FieldsRecord() = default;
+
+bool operator==(const FieldsRecord& a, const FieldsRecord& b) { return a.fields() == b.fields(); }
+
 template <class T>
 std::optional<T> Fields::Get(std::string_view key) const {
   const auto found = values_.find(key);
@@ -73,31 +86,24 @@ std::optional<Fields::Rows> Fields::Grid(std::string_view key, int low, int high
   return grid;
 }
 
+const Fields* Fields::Record(std::string_view key) const {
+  const auto found = values_.find(key);
+  if (found == values_.end()) return nullptr;
+  const FieldsRecord* record = std::get_if<FieldsRecord>(&found->second);
+  return record ? &record->fields() : nullptr;
+}
+
+Fields& Fields::Record(std::string_view key) {
+  auto found = values_.find(key);
+  if (found == values_.end() || !std::holds_alternative<FieldsRecord>(found->second))
+    found = values_.insert_or_assign(std::string(key), FieldsRecord()).first;
+  return std::get<FieldsRecord>(found->second).fields();
+}
+
 void Fields::Set(std::string_view key, Value value) {
   values_.insert_or_assign(std::string(key), std::move(value));
 }
 
 void Fields::Erase(std::string_view key) { values_.erase(std::string(key)); }
-
-std::optional<Fields> Fields::Record(std::string_view key) const {
-  const auto record = Get<FieldRecord>(key);
-  return record ? std::optional(record->fields()) : std::nullopt;
-}
-
-FieldRecord::FieldRecord() : fields_(std::make_unique<Fields>()) {}
-FieldRecord::FieldRecord(const Fields& fields) : fields_(std::make_unique<Fields>(fields)) {}
-FieldRecord::FieldRecord(const FieldRecord& other) : FieldRecord(other.fields()) {}
-FieldRecord& FieldRecord::operator=(const FieldRecord& other) {
-  *fields_ = other.fields();
-  return *this;
-}
-FieldRecord::FieldRecord(FieldRecord&& other) noexcept : FieldRecord() { fields_.swap(other.fields_); }
-FieldRecord& FieldRecord::operator=(FieldRecord&& other) noexcept {
-  fields_.swap(other.fields_);
-  return *this;
-}
-FieldRecord::~FieldRecord() = default;
-
-bool operator==(const FieldRecord& a, const FieldRecord& b) { return a.fields() == b.fields(); }
 
 }  // namespace qm

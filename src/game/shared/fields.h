@@ -18,19 +18,21 @@ using NameMap = std::map<std::string, T, std::less<>>;
 
 class Fields;
 
-// Fields kept together under one key, such as the parts of a puzzle's state. A copy is a copy of its own.
-class FieldRecord {
+// A record inside a field, such as a board of several parts.
+class FieldsRecord {
  public:
-  FieldRecord();
-  explicit FieldRecord(const Fields& fields);
-  FieldRecord(const FieldRecord& other);
-  FieldRecord& operator=(const FieldRecord& other);
-  FieldRecord(FieldRecord&&) noexcept;
-  FieldRecord& operator=(FieldRecord&&) noexcept;
-  ~FieldRecord();
+  FieldsRecord();
+  explicit FieldsRecord(Fields fields);
+  FieldsRecord(const FieldsRecord& other);
+  FieldsRecord& operator=(const FieldsRecord& other);
+  FieldsRecord(FieldsRecord&&) noexcept;
+  FieldsRecord& operator=(FieldsRecord&&) noexcept;
+  ~FieldsRecord();
 
+  Fields& fields() { return *fields_; }
   const Fields& fields() const { return *fields_; }
-  friend bool operator==(const FieldRecord& a, const FieldRecord& b);
+
+  friend bool operator==(const FieldsRecord& a, const FieldsRecord& b);
 
  private:
   std::unique_ptr<Fields> fields_;
@@ -43,7 +45,7 @@ class Fields {
   // A board is a list of rows.
   using Rows = std::vector<std::vector<int>>;
   using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
-                             std::vector<bool>, FlagRows, Rows, FieldRecord>;
+                             std::vector<bool>, FlagRows, Rows, FieldsRecord>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -61,19 +63,24 @@ class Fields {
   // reads the same.
   std::optional<Rows> Grid(std::string_view key, int low, int high, std::size_t rows,
                            std::size_t columns) const;
-  std::optional<Fields> Record(std::string_view key) const;
+
+  // A record's fields, or nothing if the field is no record.
+  const Fields* Record(std::string_view key) const;
+  // The same for writing: a field that is no record becomes an empty one.
+  Fields& Record(std::string_view key);
 
   void Set(std::string_view key, Value value);
   void Set(std::string_view key, int value) { Set(key, Value(static_cast<double>(value))); }
   void Set(std::string_view key, double value) { Set(key, Value(value)); }
   void Set(std::string_view key, bool value) { Set(key, Value(value)); }
   void Set(std::string_view key, const char* value) { Set(key, Value(std::string(value))); }
-  void Set(std::string_view key, const Fields& record) { Set(key, Value(FieldRecord(record))); }
+  void Set(std::string_view key, const Fields& record) { Set(key, Value(FieldsRecord(record))); }
   void Erase(std::string_view key);
   void Clear() { values_.clear(); }
 
   const NameMap<Value>& values() const { return values_; }
-  friend bool operator==(const Fields&, const Fields&) = default;
+
+  friend bool operator==(const Fields& a, const Fields& b) = default;
 
  private:
   template <class T>

@@ -291,10 +291,10 @@ class Writer {
     for (const auto& [key, value] : fields.values()) {
       object_[key] = std::visit(
           [](const auto& held) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldRecord>) {
-              Writer writer;
-              writer.OtherKeys(held.fields());
-              return std::move(writer.object_);
+            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldsRecord>) {
+              Writer record;
+              record.OtherKeys(held.fields());
+              return std::move(record.object_);
             } else {
               return ScalarJson(held);
             }
@@ -374,9 +374,8 @@ class Reader {
     }
   }
 
-  // A place's field of an unknown shape is dropped: its puzzle then starts afresh. A record holds plain
-  // fields only, so that a save nested ever deeper cannot run the reading down.
-  void OtherKeys(Fields& fields, bool records = true) {
+  // A place's field of an unknown shape is dropped: its puzzle then starts afresh.
+  void OtherKeys(Fields& fields) {
     for (const auto& [key, json] : object_.items()) {
       if (IsTaken(key)) continue;
       if (json.is_boolean()) {
@@ -399,16 +398,17 @@ class Reader {
                    return IsListOf(row, &Json::is_number_integer);
                  })) {
         fields.Set(key, ReadList<std::vector<int>>(json));
-      } else if (json.is_object() && records) {
-        Fields record;
-        Reader(json).OtherKeys(record, /*records=*/false);
-        fields.Set(key, record);
+      } else if (json.is_object() && depth_ < kMostRecordDepth) {
+        Reader(json, depth_ + 1).OtherKeys(fields.Record(key));
       }
     }
   }
 
  private:
-  explicit Reader(const Json& object) : object_(object) {}
+  explicit Reader(const Json& object, int depth = 0) : object_(object), depth_(depth) {}
+
+  // A puzzle's records go a level or two deep; a save that goes on is not ours.
+  static constexpr int kMostRecordDepth = 4;
 
   static void Expect(bool right_type) {
     if (!right_type) throw WrongType();
@@ -439,6 +439,7 @@ class Reader {
   bool IsTaken(const std::string& key) const { return std::ranges::find(taken_, key) != taken_.end(); }
 
   const Json& object_;
+  int depth_;
   std::vector<std::string> taken_;
 };
 

@@ -227,6 +227,10 @@ void Scene::EndNodeDrag(Name name) {
   if (node && node == engine_->pointer.Dragged()) engine_->pointer.Drop();
 }
 
+void Scene::FollowPointer(Name name, bool follows) {
+  if (Node* node = engine_->tree.Expect(name)) engine_->pointer.Follow(*node, follows);
+}
+
 std::string Scene::DraggedNode() const {
   const Node* node = engine_->pointer.Dragged();
   return node ? node->name : "";

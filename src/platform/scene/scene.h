@@ -160,6 +160,8 @@ class Scene {
   std::string NodeAt(Point position) const;
   void BeginNodeDrag(Name name);
   void EndNodeDrag(Name name);
+  // The node's origin stays under the pointer until this is turned off, when it goes back to its own place.
+  void FollowPointer(Name name, bool follows);
   std::string DraggedNode() const;  // Empty when none.
   // While suppressed, BeginNodeDrag does nothing.
   void SuppressDrags(bool suppressed);

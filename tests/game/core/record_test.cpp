@@ -48,20 +48,43 @@ TEST(Record, APuzzlesStateOfSeveralPartsIsKeptAsOneRecord) {
   const Json json = Written(record);
   EXPECT_EQ(json.at("progress").at("std").at("win_motorbike").at("state"),
             Json({{"index", 3}, {"array", {5, 4, 0, 0, 0}}}));
-  const auto again = Read(json).Set(SetId::std).Find("win_motorbike")->fields.Record("state");
+  const ProfileData read = Read(json);
+  const Fields* again = read.Set(SetId::std).Find("win_motorbike")->fields.Record("state");
   ASSERT_TRUE(again);
   EXPECT_EQ(again->Int("index", 1, 5), 3);
   EXPECT_EQ(again->Ints("array", 0, 5, 5), (std::vector<int>{5, 4, 0, 0, 0}));
+}
 
-  // A record in a record is no shape of ours: it is dropped, so that however deep a save nests them, reading
-  // it goes no deeper.
-  Json nested = Json::object();
-  for (int depth = 0; depth < 3; ++depth) nested = Json{{"deeper", std::move(nested)}};
-  Json deep = json;
-  deep["progress"]["std"]["win_motorbike"]["state"]["deeper"] = std::move(nested);
-  const auto kept = Read(deep).Set(SetId::std).Find("win_motorbike")->fields.Record("state");
-  ASSERT_TRUE(kept);
-  EXPECT_EQ(kept->values().size(), 2);
+TEST(Record, APuzzlesRecordOfSeveralPartsIsWrittenAsOneObjectAndReadBack) {
+  ProfileData record;
+  Fields& fields = record.Set(SetId::std).entries["win_behindglass"].fields;
+  fields.Record("state").Set("item", 4);
+  fields.Record("state").Record("lamps").Set("on", std::vector<bool>{true, false});
+  const Json json = Written(record);
+  EXPECT_EQ(json.at("progress").at("std").at("win_behindglass").at("state"),
+            Json::parse(R"({"item": 4, "lamps": {"on": [true, false]}})"));
+
+  const ProfileData read = Read(json);
+  const Fields& again = read.Set(SetId::std).Find("win_behindglass")->fields;
+  EXPECT_EQ(again, fields);
+  ASSERT_NE(again.Record("state"), nullptr);
+  EXPECT_EQ(again.Record("state")->Int("item", 1, 9), 4);
+  EXPECT_EQ(again.Record("item"), nullptr);
+
+  // A record nested on and on is cut off, so that a doctored save cannot run the reader out of stack.
+  std::string text = Written(ProfileData()).dump();
+  constexpr int kLevels = 100000;
+  std::string deep = "\"win_behindglass\": {\"state\": ";
+  for (int level = 0; level < kLevels; ++level) deep += "{\"in\": ";
+  deep += "1" + std::string(kLevels, '}') + "}, ";
+  text.insert(text.find("\"std\":{") + std::size("\"std\":{") - 1, deep);
+  const std::optional<ProfileData> doctored = ParseProfileData(text);
+  ASSERT_TRUE(doctored.has_value());
+  int depth = 0;
+  for (const Fields* record = doctored->Set(SetId::std).Find("win_behindglass")->fields.Record("state");
+       record; record = record->Record("in"))
+    ++depth;
+  EXPECT_LE(depth, 5);
 }
 
 TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {

@@ -50,6 +50,8 @@ std::map<std::pair<std::string, std::string>, std::vector<std::string>> MadePath
        {"common/audio/level1/aud_button_green", "common/audio/level1/aud_button_red"}},
       {{"story.cpp", "common/audio/level1/voc/aud_zozave_ho_"},
        {"common/audio/level1/voc/aud_zozave_ho_1_voc"}},
+      {{"intruck.cpp", "common/audio/level2/aud_ho_"},
+       {"common/audio/level2/aud_ho_intruck_env", "common/audio/level2/aud_ho_intruck_scr_env"}},
       {{"level1_inv.cpp", "aud_use_"},
        {"aud_use_fruit_recipe", "aud_use_leaf_recipe", "aud_use_roots_recipe"}},
       {{"mastershouse.cpp", "aud_use_"},

@@ -1,7 +1,8 @@
-// The hidden-object scenes of chapter 1, played by pointer in the story and as replays.
+// The hidden-object scenes of the story, played by pointer in the story and as replays.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/interface/int_taskpanel.h"
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -21,14 +22,19 @@ struct Search {
   std::string room;
   std::string reward;
   std::size_t finds;
+  LevelId chapter = LevelId::level1;
 };
+
+void PrintTo(const Search& search, std::ostream* out) { *out << search.base; }
 
 const Search kPlane{"inplane", "crater", "inv_flachlight", 12};
 const Search kKiosk{"inkiosk", "mainstreet", "inv_townhalldoorring", 13};
 const Search kAlbum{"story", "yard", "inv_artificialflowers", 13};
 const Search kShop{"botanicshop", "street", "inv_plant", 13};
+const Search kTruck{"intruck", "nearmineentrance", "inv_nuts", 12, LevelId::level2};
+const Search kHalves{"truck", "backyard", "inv_wheelwrench", 12, LevelId::level2};
 
-// A game whose menu is empty, and whose chapter 1 is this one scene beside a bare room.
+// A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
@@ -37,7 +43,7 @@ Catalog CatalogAround(const Search& search) {
     level.saved.Adopt();
     level.saved.profile_data.gamemode = GameMode::hardcore;  // No tips.
   };
-  catalog.levels[LevelId::level1] = [search](Level& level, const LevelRequest&) {
+  catalog.levels[search.chapter] = [search](Level& level, const LevelRequest&) {
     const std::string place = "ho_" + search.base;
     const ChapterTable game{.room_names = {place},
                             .progress_names_room = {{"opn_" + search.base}, {"win_" + search.base}}};
@@ -50,7 +56,7 @@ Catalog CatalogAround(const Search& search) {
 class Searcher : public GamePlayer {
  public:
   explicit Searcher(const Search& search) : GamePlayer({}, CatalogAround(search)), search_(search) {
-    Enter(LevelId::level1);
+    Enter(search.chapter);
   }
 
   void Enter(LevelId chapter) {
@@ -61,7 +67,7 @@ class Searcher : public GamePlayer {
   }
   void Reload() {
     Restart();
-    Enter(LevelId::level1);
+    Enter(search_.chapter);
   }
   void Do(Name node) {
     Press(node);
@@ -78,7 +84,7 @@ class Searcher : public GamePlayer {
 
 class EverySearch : public testing::TestWithParam<Search> {};
 
-INSTANTIATE_TEST_SUITE_P(Chapter1, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop),
+INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
@@ -299,6 +305,154 @@ TEST(ShopSearch, AFindClosesItsGapAndBringsTheNextPartIntoReach) {
   EXPECT_EQ(player.scene().Props("spr_botanicshop_taskpanel_part_6").pos_x, 240);
   EXPECT_TRUE(player.CanPress("spr_botanicshop_part_6"));
   EXPECT_FALSE(player.CanPress("spr_botanicshop_part_7"));
+}
+
+// The truck's lamp, in the story and in its replay: the names of the replay carry "_scr".
+class TruckSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  TruckSearch() { player_.Enter(GetParam()); }
+
+  std::string Node(Name kind, Name rest) const { return Cat(kind, "_", id_, "_", rest); }
+  const ProgressEntry& Entry() {
+    return GetParam() == LevelId::levelscr ? player_.Replay() : player_.Story();
+  }
+  std::optional<int> State() { return Entry().fields.Int("state", 1, 2); }
+  void HangOn(int hook) {
+    player_.Drag(Node("obj", "lamp_1"), Node("obj", Cat("use_lamp_", hook)));
+    player_.Settle();
+  }
+  bool IsMarked(Name task) { return !Entry().unmark.at(std::string(task)).done; }
+  // What can be pressed, and how the lamp looks, must say the same as the saved hook.
+  void ExpectLampOn(int hook) {
+    const int other = 3 - hook;
+    EXPECT_EQ(State(), hook);
+    EXPECT_EQ(player_.scene().Props(Node("spr", Cat("lamp_", hook, "_over"))).alp, 1);
+    EXPECT_EQ(player_.scene().Props(Node("spr", Cat("lamp_", other, "_over"))).alp, 0);
+    EXPECT_EQ(player_.scene().Props(Node("spr", Cat("light_", hook))).alp, 0);
+    EXPECT_EQ(player_.scene().Props(Node("spr", Cat("light_", other))).alp, 1);
+    const Name lit = hook == 1 ? "helmet" : "clock";
+    const Name dark = hook == 1 ? "clock" : "helmet";
+    EXPECT_TRUE(player_.CanPress(Node("spr", lit)));
+    EXPECT_FALSE(player_.CanPress(Node("spr", dark)));
+    EXPECT_FALSE(player_.scene().Props(Node("spr", dark)).input) << "a hint would sparkle on it";
+    EXPECT_FALSE(IsMarked(lit));
+    EXPECT_TRUE(IsMarked(dark));
+    // The lamp can be taken from the hook where it is seen.
+    const Point handle = player_.scene().GetNodePosition(Node("obj", "lamp_1"));
+    EXPECT_EQ(handle, (hook == 1 ? Point{920, 155} : Point{90, 155}));
+  }
+
+  Searcher player_{kTruck};
+  const std::string id_ = GetParam() == LevelId::levelscr ? "intruck_scr" : "intruck";
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, TruckSearch, testing::Values(LevelId::level2, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(TruckSearch, TheLampLightsOneHalfAtATimeAndIsRefusedOnItsOwnHook) {
+  ExpectLampOn(1);
+  EXPECT_TRUE(player_.CanPress(Node("spr", "camera")));
+  HangOn(1);
+  ExpectLampOn(1);
+  HangOn(2);
+  ExpectLampOn(2);
+  EXPECT_TRUE(player_.CanPress(Node("spr", "camera")));
+  HangOn(1);
+  ExpectLampOn(1);
+}
+
+TEST_P(TruckSearch, AGameClosedWithTheLampOnTheOtherHookShowsItThereAndLightsThatHalf) {
+  player_.Do(Node("spr", "nut"));
+  HangOn(2);
+  player_.Do(Node("spr", "brush"));
+  for (int reload = 0; reload < 2; ++reload) {
+    player_.Restart();
+    player_.Enter(GetParam());
+    ExpectLampOn(2);
+    EXPECT_FALSE(player_.scene().Exists(Node("spr", "nut")));
+    EXPECT_FALSE(player_.scene().Exists(Node("spr", "brush")));
+  }
+  HangOn(1);
+  ExpectLampOn(1);
+}
+
+TEST(TruckSearch, AThingInTheDarkIsHintedAtTheOtherHookAndTheLamp) {
+  Searcher player(kTruck);
+  for (const Name task : {"camera", "spring", "lamp", "helmet", "nut", "car", "bag", "apple"})
+    player.Do(Cat("spr_intruck_", task));
+  const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
+  ASSERT_FALSE(panel->HintCandidates().empty());
+  EXPECT_THAT(panel->HintCandidates().front(), ElementsAre("obj_intruck_use_lamp_2", "obj_intruck_lamp_1"));
+}
+
+// The big truck's halves, in the story and in its replay.
+class HalvesSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  HalvesSearch() { player_.Enter(GetParam()); }
+
+  std::string Node(Name rest) const {
+    return Cat(GetParam() == LevelId::levelscr ? "truck_scr_" : "truck_", rest);
+  }
+  void Find(Name task, int half) { player_.Do(Cat("spr_", Node(task), "_", half)); }
+  const NodeProps& Sign(Name task) { return player_.scene().Props(Cat("spr_", Node("taskpanel_"), task)); }
+  double Cell(Name task, int half) {
+    return player_.scene().Props(Cat("spr_", Node("taskpanel_"), task, "_", half)).alp;
+  }
+
+  Searcher player_{kHalves};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, HalvesSearch, testing::Values(LevelId::level2, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(HalvesSearch, EachHalfLightsItsOwnCellAndAFullSignMakesRoomForTheNext) {
+  const double key_x = Sign("key").pos_x;
+  Find("paint", 2);
+  EXPECT_EQ(Cell("paint", 1), 0);
+  EXPECT_EQ(Cell("paint", 2), 1);
+  EXPECT_EQ(Sign("paint").scale_x, 1);
+  Find("paint", 1);
+  EXPECT_EQ(Sign("paint").scale_x, 0);
+  EXPECT_DOUBLE_EQ(Sign("key").pos_x, key_x - 105);
+  EXPECT_DOUBLE_EQ(Sign("ingot").pos_x, -262.5) << "a sign to the left stays";
+}
+
+TEST_P(HalvesSearch, AGameClosedMidwayLightsTheHalvesThatWereFoundAndClosesUpTheSigns) {
+  const double key_x = Sign("key").pos_x;
+  Find("ingot", 2);
+  Find("paint", 1);
+  Find("paint", 2);
+  Find("glasses", 1);
+  Find("glasses", 2);
+  for (int reload = 0; reload < 2; ++reload) {
+    player_.Restart();
+    player_.Enter(GetParam());
+    EXPECT_EQ(Cell("ingot", 1), 0);
+    EXPECT_EQ(Cell("ingot", 2), 1) << "the half that was found, not the other";
+    EXPECT_TRUE(player_.CanPress(Cat("spr_", Node("ingot"), "_1")));
+    EXPECT_FALSE(player_.scene().Exists(Cat("spr_", Node("ingot"), "_2")));
+    EXPECT_EQ(Sign("paint").scale_x, 0);
+    EXPECT_EQ(Sign("glasses").scale_x, 0);
+    EXPECT_DOUBLE_EQ(Sign("key").pos_x, key_x - 2 * 105);
+    EXPECT_DOUBLE_EQ(Sign("forging").pos_x, 52.5 - 105);
+  }
+}
+
+// Leaving by the gate between the last find and the completion would take the win elsewhere.
+TEST(HalvesSearch, TheLastFindHoldsTheInputUntilTheSceneIsLeft) {
+  Searcher player(kHalves);
+  player.Enter(LevelId::levelscr);
+  for (int step = 0; step < 11; ++step) PlaySearchStep(player);
+  const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
+  player.Press(panel->HintCandidates().front().front());
+  const auto left = [&] { return player.level().request().from == MenuEntry::mysteryroom; };
+  for (int frame = 0; frame < 300 && !left() && !player.CanPress("obj_int_dialog_ho_button"); ++frame) {
+    ASSERT_FALSE(player.CanPress("grm_truck_scr_backyard")) << "after " << frame * 0.02 << " s";
+    player.Wait(0.02);
+  }
+  if (player.CanPress("obj_int_dialog_ho_button")) player.Do("obj_int_dialog_ho_button");
+  player.WaitUntil(left, "the mystery room");
+  EXPECT_TRUE(player.Replay().done);
 }
 
 }  // namespace

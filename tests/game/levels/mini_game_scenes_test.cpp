@@ -1,15 +1,18 @@
-// The cliff and the drains: their rules, and both played by pointer in the story and as replays.
+// The mini-games: their rules, and each played by pointer in the story and as a replay.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "game/levels/level1/mg_climbdown/cliff.h"
 #include "game/levels/level1/mg_escape/drains.h"
+#include "game/levels/level2/mg_engraving/engraving_path.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "platform/host.h"
 #include "playtest/game/climbdown_solver.h"
+#include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
 #include "playtest/game/game_player.h"
 
@@ -220,6 +223,89 @@ TEST(Drains, EveryPassageRunsTheWayItsArrowPointsAndCanBeWalkedBack) {
       EXPECT_EQ(position(*to).y > position(from).y, arrow == drains::kDown);
     }
   }
+}
+
+TEST(EngravingPath, APressIsTakenOnTheNextPointOrFurtherAlongAStraightStretch) {
+  using engraving::Advance;
+  struct Case {
+    int next;
+    int point;
+    std::optional<int> after;
+  };
+  for (const Case& press : {Case{2, 6, {}},    // The runner's own point.
+                            Case{2, 47, 3},    // The first step.
+                            Case{4, 11, 5},    // From 5, down the stretch 5, 11, 17.
+                            Case{4, 17, 6},    //
+                            Case{4, 51, {}},   // Past the stretch's end.
+                            Case{6, 3, 10},    // From 17 to 3 in one cut.
+                            Case{6, 9, {}},    // Off the line.
+                            Case{41, 41, 43},  //
+                            Case{41, 72, {}},  //
+                            Case{44, 42, 45},  // The last point.
+                            Case{45, 42, {}}}) {
+    EXPECT_EQ(Advance(press.next, press.point), press.after) << press.next << " " << press.point;
+  }
+}
+
+// A cut across a stretch is one line, so every point of the stretch must lie on it.
+TEST(EngravingPath, EveryPointThatCanBePressedAheadLiesOnTheLineFromTheRunner) {
+  for (int next = engraving::kFirstNext; next <= engraving::kPathLength; ++next) {
+    const Point runner = engraving::PositionOf(engraving::PathPoint(next - 1));
+    const Point expected = engraving::PositionOf(engraving::PathPoint(next));
+    for (int point = 1; point <= engraving::kPoints; ++point) {
+      const std::optional<int> after = engraving::Advance(next, point);
+      if (!after || *after == next + 1) continue;
+      const Point ahead = engraving::PositionOf(point);
+      const Point along = expected - runner;
+      const Point to = ahead - runner;
+      // The two grids sit a hair off each other's middles, so "on the line" is to within a degree.
+      const double sine =
+          (along.x * to.y - along.y * to.x) / std::hypot(along.x, along.y) / std::hypot(to.x, to.y);
+      EXPECT_LT(std::abs(sine), 0.02) << "point " << point << " from place " << next;
+    }
+  }
+}
+
+class EngravingBench : public testing::Test {
+ protected:
+  const Game game_{"engraving", "mineralfactory", "rm_mineralfactory", SolveEngraving, {}, {}, {}};
+  Puzzler player_{game_, LevelId::levelscr};
+
+  void PressPoint(int point) { player_.Do(Cat("obj_%_cell_", point)); }
+  int Lines() {
+    int lines = 0;
+    for (const std::string& child : player_.scene().GetNodeFamily(player_.Named("obj_%_cells")).children)
+      lines += Contains(child, "line");
+    return lines;
+  }
+  Point Runner() { return player_.scene().GetNodePosition(player_.Named("spr_%_runner")); }
+};
+
+TEST_F(EngravingBench, ACutAlongAStretchComesBackStrokeByStrokeAndAWrongPointWipesThePlate) {
+  for (const int point : {47, 5, 51}) PressPoint(point);
+  EXPECT_EQ(player_.Entry().fields.Int("state", 2, 44), 2) << "51 lies past the stretch from 5";
+  EXPECT_EQ(Lines(), 0);
+  for (const int point : {47, 5, 17}) PressPoint(point);
+  EXPECT_EQ(player_.Entry().fields.Int("state", 2, 44), 6);
+  EXPECT_EQ(Lines(), 3);
+
+  player_.Restart();
+  player_.Enter();
+  EXPECT_EQ(Lines(), 4) << "5 to 11 and 11 to 17";
+  EXPECT_EQ(Runner(), engraving::PositionOf(17));
+  PressPoint(3);
+  EXPECT_EQ(player_.Entry().fields.Int("state", 2, 44), 10);
+  PressPoint(3);
+  EXPECT_EQ(Lines(), 0);
+  EXPECT_EQ(Runner(), engraving::PositionOf(6));
+  EXPECT_EQ(player_.Entry().fields.Int("state", 2, 44), 2);
+}
+
+TEST_F(EngravingBench, IsWonByFollowingTheTemplatesLineAndShowsTheFinishedPattern) {
+  PressPoint(47);
+  SolveEngraving(player_);
+  EXPECT_TRUE(player_.Entry().done);
+  EXPECT_EQ(player_.level().request().from, MenuEntry::mysteryroom);
 }
 
 }  // namespace

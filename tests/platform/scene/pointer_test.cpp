@@ -148,6 +148,23 @@ TEST_F(PointerTest, CodeBeginsEndsAndSuppressesDrags) {
   EXPECT_EQ(Send(300, kPress), Lines{"down lock"});
 }
 
+TEST_F(PointerTest, ANodeFollowsThePointerBesideADragAndGoesBackToItsPlaceAfter) {
+  AddItem();
+  Add(obj, "marker", {prop::pos_x = 40});
+  Send(10, kMove);
+  scene.FollowPointer("marker", true);
+  EXPECT_EQ(scene.GetNodePosition("marker").x, 10);
+  Send(5, kPress);  // The item is dragged meanwhile.
+  Send(250, kMove);
+  EXPECT_EQ(scene.GetNodePosition("marker").x, 250);
+  EXPECT_EQ(scene.GetNodePosition("item").x, 250);
+  EXPECT_EQ(Send(300, kRelease), Lines{"hit"}) << "the marker takes no drop";
+  scene.FollowPointer("marker", false);
+  EXPECT_EQ(scene.GetNodePosition("marker").x, 40);
+  Send(100, kMove);
+  EXPECT_EQ(scene.GetNodePosition("marker").x, 40);
+}
+
 class FlightTest : public PointerTest {
  protected:
   FlightTest() {

@@ -3,7 +3,9 @@
 #include <map>
 
 #include "playtest/game/aquarium_solver.h"
+#include "playtest/game/behindglass_solver.h"
 #include "playtest/game/climbdown_solver.h"
+#include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
@@ -18,6 +20,10 @@ namespace qm {
 Solver FindSolver(Name event) {
   const std::map<Name, Solver> solvers{
       {"win_inplane", SolveHiddenObjectScene},
+      {"win_intruck", SolveHiddenObjectScene},
+      {"win_truck", SolveHiddenObjectScene},
+      {"win_engraving", SolveEngraving},
+      {"win_behindglass", SolveBehindGlass},
       {"win_climbdown", SolveClimbDown},
       {"win_car", SolveSmallSearch},
       {"win_kiosk", [](GamePlayer& player) { SolveKiosk(player, Release::kAtRest); }},

@@ -25,6 +25,8 @@ void Pointer::MoveTo(Point position) {
   // The handler's first call shows it the point that the drag started from.
   if (Dragged() && !std::exchange(drag_.has_moved, true)) Notify(*Dragged(), &NodeProps::event_drag);
   position_ = position;
+  std::erase_if(followers_, [](const NodePtr& node) { return node->destroyed; });
+  for (const NodePtr& node : followers_) node->pin = position;
   if (Node* node = Dragged()) {
     node->pin = position;
     Notify(*node, &NodeProps::event_drag);
@@ -88,6 +90,17 @@ void Pointer::Drop() {
   if (!node) return;
   Notify(*node, &NodeProps::event_dragdrop);
   if (drag_.node != node) node->pin.reset();
+}
+
+void Pointer::Follow(Node& node, bool follows) {
+  const auto found = std::ranges::find(followers_, &node, &NodePtr::get);
+  if (follows && found == followers_.end()) {
+    followers_.push_back(node.shared_from_this());
+    node.pin = position_;
+  } else if (!follows && found != followers_.end()) {
+    followers_.erase(found);
+    if (Dragged() != &node) node.pin.reset();
+  }
 }
 
 Node* Pointer::Dragged() const { return drag_.node && !drag_.node->destroyed ? drag_.node.get() : nullptr; }

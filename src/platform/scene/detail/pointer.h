@@ -21,6 +21,9 @@ class Pointer {
   void Drop();
   Node* Dragged() const;
 
+  // A node that follows the pointer holds its origin there, as a dragged one does, but takes no drop.
+  void Follow(Node& node, bool follows);
+
  private:
   struct Drag {
     NodePtr node;
@@ -41,6 +44,7 @@ class Pointer {
   NodePtr hovered_;
   std::vector<NodePtr> pressed_;
   Drag drag_;
+  std::vector<NodePtr> followers_;
 };
 
 }  // namespace qm::detail
