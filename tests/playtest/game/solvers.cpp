@@ -8,6 +8,7 @@
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
+#include "playtest/game/memorywall_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
 
@@ -31,6 +32,7 @@ Solver FindSolver(Name event) {
       {"win_botanicshop", SolveHiddenObjectScene},
       {"win_chest", SolveChest},
       {"win_makingshininglampbase", SolveLampBase},
+      {"win_memorywall", SolveMemoryWall},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -7,6 +7,9 @@
 namespace qm {
 
 void AddLevel2(Catalog& catalog) {
+  catalog.AddPlace(LevelId::level2, "level2_inv", MakeLevel2Inv);
+  catalog.AddPlace(LevelId::level2, "rm_nearmineentrance", MakeNearMineEntrance);
+
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
                       {.room_names = {"rm_nearmineentrance", "ho_truck", "rm_minerlane", "rm_mail",
