@@ -10,6 +10,9 @@ namespace {
 
 using namespace steps;
 
+// Past the end of any clip: a pose there is the clip's last.
+constexpr double kLastFrame = 9999;
+
 class NearMineEntrance : public StoryRoom {
  public:
   explicit NearMineEntrance(Level& level) : StoryRoom(level, "rm_nearmineentrance") {}
@@ -257,7 +260,8 @@ class NearMineEntrance : public StoryRoom {
               Hide("anm_railtracks_xx_3"), Movie("vid_railtracks_use_wrench"))
         .Loc(Delete("spr_nearmineentrance_railtracks_rail_displaced"),
              Show("spr_nearmineentrance_railtracks_rail_norm"))
-        .Zz(Delete("obj_railtracks_use_adjustablewrench", "vid_railtracks_use_wrench", "anm_railtracks_xx_3"),
+        .Zz(Delete("obj_railtracks_use_adjustablewrench", "anm_railtracks_xx_3"),
+            Pose("vid_railtracks_use_wrench", kLastFrame),
             Show("spr_railtracks_bolt_1", "spr_railtracks_bolt_2"))
         .Refusal("bbt_railtracks_use_adjustablewrench", "aud_xx_metal_creak",
                  Clip("anm_railtracks_xx_3", "xx_3"));
