@@ -252,5 +252,17 @@ TEST_F(NearMineEntrance, TheMemoryWallKeepsItsGateUntilEverythingInItAndItsPiece
   EXPECT_EQ(scene().Props("spr_nearmineentrance_memorywall_cap_2_open").alp, 1);
 }
 
+TEST_F(NearMineEntrance, AWallSavedOutOfShapeStartsAfresh) {
+  const std::vector<Fields::Value> unsound{std::vector<int>{0, 0, 0}, std::vector<int>{0, 4, 0, 0, 0},
+                                           std::vector<int>{0, -1, 0, 0, 0}, std::string("0 0 0 0 0")};
+  Do("gzz_nearmineentrance_memorywall");
+  for (const Fields::Value& state : unsound) {
+    level().common().Entry("win_memorywall").fields.Set("state", state);
+    Reopen("gzz_nearmineentrance_memorywall");
+    EXPECT_EQ(Wall().Ints("state", 0, 3, 5), (std::vector<int>{3, 1, 0, 2, 3}));
+    EXPECT_DOUBLE_EQ(scene().Props("spr_memorywall_mmg_tile_4").ang, 2 * -1.57);
+  }
+}
+
 }  // namespace
 }  // namespace qm
