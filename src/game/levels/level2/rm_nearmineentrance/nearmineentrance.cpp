@@ -96,7 +96,7 @@ class NearMineEntrance : public StoryRoom {
     Use("use_blanket", debris)
         .Play(Sfx("aud_use_blanket_nearmineentrance"), Show("anm_debris_plaid"),
               Clip("anm_debris_plaid", "plaid"))
-        .Loc(Show("spr_nearmineentrance_debris_plaid"))
+        .Loc(Show("spr_nearmineentrance_debris_plaid"), Hide("anm_nearmineentrance_debris_glow"))
         .Zz(Pose("anm_debris_plaid", 550), InputOn("obj_debris_use_elf2"), Delete("obj_debris_use_blanket"))
         .Refusal("bbt_debris_use_blanket", "aud_xx_glass_glow", Clip("anm_debris_xx", "xx"));
 
