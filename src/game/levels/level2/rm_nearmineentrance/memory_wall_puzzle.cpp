@@ -30,13 +30,14 @@ MemoryWallPuzzle::MemoryWallPuzzle(StoryRoom& room, Spot& wall)
   win_show = {
       Sfx("aud_hide_open_met_slide"),
       Tween(kGroup, Channel::scale_xy, {{0, kLinear, 1, 1}, {0.5, kLinear, 1, 1}, {0.8, kLinear, 0, 0}}),
-      Show("anm_memorywall_open_2"), Hide("anm_memorywall_xx_2"),
+      Show("anm_memorywall_open_2"),
+      Hide("anm_memorywall_xx_2", "spr_memorywall_part_1", "spr_memorywall_part_2"),
       Clip("anm_memorywall_open_2", "open_door_2")};
   win.HintAt(kGroup)
       .Loc(Delete("spr_nearmineentrance_memorywall_cap_2_close"),
            Show("spr_nearmineentrance_memorywall_cap_2_open"))
-      .Zz(Delete(kGroup, "anm_memorywall_xx_2"), Pose("anm_memorywall_open_2", 500),
-          Enable("spr_memorywall_nameplate"));
+      .Zz(Delete(kGroup, "anm_memorywall_xx_2", "spr_memorywall_part_1", "spr_memorywall_part_2"),
+          Pose("anm_memorywall_open_2", 500), Enable("spr_memorywall_nameplate"));
 }
 
 // The tiles are saved from the first opening on, and a reset saves the start.

@@ -214,7 +214,7 @@ class NearMineEntrance : public StoryRoom {
         .GateNeeds({"use_cutters2"})
         .Play(Sfx("aud_use_shininglamp_nearmineentrance"), Show("anm_minertruck_bavk"),
               Clip("anm_minertruck_bavk", "bavk"))
-        .Loc(Enable("gho_nearmineentrance_intruck"))
+        .Loc(Enable("gho_nearmineentrance_intruck"), Show("spr_nearmineentrance_minertruck_lit"))
         .Zz(Delete("obj_minertruck_use_shininglamp"), Pose("anm_minertruck_bavk", 600));
 
     PlayGate("win_intruck", "ho_intruck");
