@@ -29,6 +29,12 @@ constexpr Collectible kLevel1Collectibles[] = {
     {"get_collect2_obj_8", "lillyshouse", "fence"},
 };
 
+constexpr Collectible kLevel2Collectibles[] = {
+    {"get_collect_item_2_1", "nearmineentrance"},
+    {"get_collect_morph_item_2_1", "nearmineentrance"},
+    {"get_collect2_obj_9", "nearmineentrance", "memorywall"},
+};
+
 const WalkedChapter kChapters[] = {
     {.level = LevelId::level1,
      .quest = Level1Quest,
@@ -43,6 +49,7 @@ const WalkedChapter kChapters[] = {
      .way_back_from = "rm_crater"},
     {.level = LevelId::level2,
      .quest = Level2Quest,
+     .collectibles = kLevel2Collectibles,
      .last_event = "see_outro2",
      .next_level = LevelId::level3,
      .next_room = "rm_river"},
