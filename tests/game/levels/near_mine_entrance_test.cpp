@@ -64,6 +64,22 @@ TEST_F(NearMineEntrance, TheChapterBeginsWithItsThreeItemsOnceAndTheIntroOpensTh
   EXPECT_FALSE(CanPress("obj_int_dialog_video_skip"));
 }
 
+class NearMineEntranceFirstEntry : public RoomFixture {
+ protected:
+  NearMineEntranceFirstEntry() : RoomFixture({"rm_nearmineentrance"}, LevelId::level2, /*settled=*/false) {}
+};
+
+TEST_F(NearMineEntranceFirstEntry, SkippingTheIntroEndsItAsWatchingItDoes) {
+  WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the intro");
+  Do("obj_int_dialog_video_skip");
+  while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  EXPECT_TRUE(IsDone("see_intro2"));
+  EXPECT_EQ(Record().task_current, "see_intro2");
+  EXPECT_EQ(scene().Props("rm_nearmineentrance").color_r, 1);
+  EXPECT_TRUE(scene().Props("obj_nearmineentrance_anim").active);
+  EXPECT_TRUE(CanPress("obj_nearmineentrance_clk_dlg_squad1"));
+}
+
 TEST_F(NearMineEntrance, PimGivesTheLampAndTheTruckOpensOnlyOnceItsHandlesAreClear) {
   Talk();
   EXPECT_THAT(Inventory(), testing::Contains("inv_shininglamp"));

@@ -17,10 +17,12 @@ namespace qm {
 
 class RoomFixture : public testing::Test, public GamePlayer {
  protected:
-  // Only these places are loaded, and the game begins in the last.
-  explicit RoomFixture(const std::vector<std::string>& places, LevelId chapter = LevelId::level1)
+  // Only these places are loaded, and the game begins in the last; unless `settled` is false, whatever its
+  // first entry plays has ended.
+  explicit RoomFixture(const std::vector<std::string>& places, LevelId chapter = LevelId::level1,
+                       bool settled = true)
       : GamePlayer({}, StraightInto(places, chapter)) {
-    Settle();
+    if (settled) Settle();
   }
 
   void Do(Name node) {

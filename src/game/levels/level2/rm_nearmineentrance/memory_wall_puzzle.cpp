@@ -18,6 +18,8 @@ constexpr double kSkipPause = 0.3;
 
 std::string Tile(int tile) { return Cat("spr_memorywall_mmg_tile_", tile); }
 
+MemoryWall Upright() { return *MemoryWall::FromState(std::vector<int>(MemoryWall::kTiles, 0)); }
+
 }  // namespace
 
 MemoryWallPuzzle::MemoryWallPuzzle(StoryRoom& room, Spot& wall)
@@ -56,7 +58,7 @@ void MemoryWallPuzzle::MemorywallLoad() {
 }
 
 void MemoryWallPuzzle::ShowSolved() {
-  wall_ = *MemoryWall::FromState(std::vector<int>(MemoryWall::kTiles, 0));
+  wall_ = Upright();
   MemorywallLoad();
 }
 
@@ -81,7 +83,7 @@ void MemoryWallPuzzle::Skip() {
     longest = std::max(longest, seconds);
     scene.TweenProperty(Tile(tile), Channel::ang, {{0, kEaseBoth, from}, {seconds, kEaseBoth, kUpright}});
   }
-  wall_ = *MemoryWall::FromState(std::vector<int>(MemoryWall::kTiles, 0));
+  wall_ = Upright();
   Lock(true);
   DelayFunc(
       longest + kSkipPause, [this] { Win(); }, "zz_memorywall", "tmr_memorywall_anim");
