@@ -7,7 +7,6 @@
 namespace qm {
 
 void AddLevel2(Catalog& catalog) {
-  catalog.AddPlace(LevelId::level2, "level2_inv", MakeLevel2Inv);
   catalog.AddPlace(LevelId::level2, "rm_nearmineentrance", MakeNearMineEntrance);
 
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
