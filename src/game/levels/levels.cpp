@@ -8,6 +8,7 @@ Catalog GameCatalog() {
   AddRewardRooms(catalog);
   AddLevel1(catalog);
   AddLevel1Searches(catalog);
+  AddLevel2(catalog);
   AddLevel2Searches(catalog);
   AddLevel2MiniGames(catalog);
   AddLevelScr(catalog);

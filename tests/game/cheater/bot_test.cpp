@@ -18,10 +18,16 @@ constexpr Name kByHand = "програмное выполнение прогре
 
 class BotTest : public testing::Test {
  protected:
-  void Boot(ConfigValues config = {}, bool developer = true) {
+  void Boot(ConfigValues config = {}, bool developer = true, const Catalog& catalog = GameCatalog()) {
     config.emplace("bot.screenshot_steps_wait", "0");
     const auto keep = [this](std::string_view line) { log_.emplace_back(line); };
-    player_.emplace(PlayerOptions{.config = std::move(config), .developer = developer, .log = keep});
+    player_.emplace(PlayerOptions{.config = std::move(config), .developer = developer, .log = keep}, catalog);
+  }
+  // A build whose last chapter is the first, which hands over to the menu.
+  static Catalog FirstChapterOnly() {
+    Catalog catalog = GameCatalog();
+    catalog.levels.erase(LevelId::level2);
+    return catalog;
   }
 
   // A bot of the test's own, in a game that has been played up to and including the event.
@@ -52,7 +58,7 @@ class BotTest : public testing::Test {
 };
 
 TEST_F(BotTest, AnAutomaticRunPlaysTheFirstChapterAndEndsTheApplication) {
-  Boot({{"bot.start", "1"}});
+  Boot({{"bot.start", "1"}}, /*developer=*/true, FirstChapterOnly());
   EXPECT_EQ(RunToExit(), 0);
   EXPECT_TRUE(player_->Record().Set(SetId::std).IsDone("see_outro"));
   // The mailbox's dial has no skip.
@@ -71,7 +77,7 @@ TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
 }
 
 TEST_F(BotTest, AJumpToAChapterThatTheBuildLacksFails) {
-  Boot({{"bot.start", "2"}});
+  Boot({{"bot.start", "3"}});
   EXPECT_NE(RunToExit(), 0);
 }
 

@@ -201,5 +201,14 @@ TEST_F(Level1, TheFlintGoesBackWhenItIsDroppedBesideTheTorch) {
   EXPECT_FALSE(IsDone("use_flint"));
 }
 
+TEST_F(Level1, TheOutroLeadsIntoChapterTwoWhereContinueResumes) {
+  walker_.WalkUntil("see_outro");
+  WaitUntil([&] { return CurrentRoom() == "rm_nearmineentrance"; }, "chapter 2");
+  EXPECT_EQ(level().request().level, LevelId::level2);
+  Continue();
+  EXPECT_EQ(level().request().level, LevelId::level2);
+  EXPECT_EQ(CurrentRoom(), "rm_nearmineentrance");
+}
+
 }  // namespace
 }  // namespace qm

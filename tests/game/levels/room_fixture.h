@@ -20,12 +20,13 @@ namespace qm {
 
 class RoomFixture : public testing::Test, public GamePlayer {
  protected:
-  // Only these places are loaded, and the game begins in the last. `stand_ins` may add to the catalog what
-  // the places need of others that the chapter does not have yet.
+  // Only these places are loaded, and the game begins in the last; unless `settled` is false, whatever its
+  // first entry plays has ended. `stand_ins` may add to the catalog what the places need of others that the
+  // chapter does not have yet.
   explicit RoomFixture(const std::vector<std::string>& places, LevelId chapter = LevelId::level1,
-                       const std::function<void(Catalog&)>& stand_ins = {})
+                       const std::function<void(Catalog&)>& stand_ins = {}, bool settled = true)
       : GamePlayer({}, StraightInto(places, chapter, stand_ins)) {
-    Settle();
+    if (settled) Settle();
   }
 
   void Do(Name node) {

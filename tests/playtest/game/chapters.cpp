@@ -30,6 +30,9 @@ constexpr Collectible kLevel1Collectibles[] = {
 };
 
 constexpr Collectible kLevel2Collectibles[] = {
+    {"get_collect_item_2_1", "nearmineentrance"},
+    {"get_collect_morph_item_2_1", "nearmineentrance"},
+    {"get_collect2_obj_9", "nearmineentrance", "memorywall"},
     {"get_collect_item_2_2", "mail"},
     {"get_collect_morph_item_2_3", "mail"},
     {"get_collect2_obj_12", "mail", "desk"},

@@ -10,6 +10,7 @@
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
+#include "playtest/game/memorywall_solver.h"
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
@@ -43,6 +44,7 @@ Solver FindSolver(Name event) {
       {"win_phonebooth", SolvePhoneBooth},
       {"win_balcony", SolveSmallSearch},
       {"win_motorbike", SolveMotorbike},
+      {"win_memorywall", SolveMemoryWall},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -1,5 +1,6 @@
 #include "game/levels/common/room_puzzle.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/rules/achievements.h"
@@ -9,11 +10,14 @@
 namespace qm {
 
 RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with)
+    : RoomPuzzle(room, spot, name, opens_with.empty() ? Names{} : Names{opens_with}) {}
+
+RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Names opens_with)
     : Module(room.level),
       win(room.When(Cat("win_", name), spot)),
       name_(name),
       event_(Cat("win_", name)),
-      opens_with_(opens_with) {
+      opens_with_(opens_with.begin(), opens_with.end()) {
   spot.PreOpen.emplace_back([this] {
     if (!IsEventDone(event_)) Restore(Saved());
     if (IsPlayable()) ShowButtons(true);
@@ -24,7 +28,8 @@ RoomPuzzle::RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with)
 }
 
 bool RoomPuzzle::IsPlayable() const {
-  return (opens_with_.empty() || IsEventDone(opens_with_)) && !IsEventDone(event_);
+  return std::ranges::all_of(opens_with_, [this](Name event) { return IsEventDone(event); }) &&
+         !IsEventDone(event_);
 }
 
 Step RoomPuzzle::Begin() {

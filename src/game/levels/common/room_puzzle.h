@@ -10,6 +10,8 @@ class RoomPuzzle : public Module {
  public:
   // It can be played once the event `opens_with` is done; from the start if that is empty.
   RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Name opens_with);
+  // Once all of these are done.
+  RoomPuzzle(StoryRoom& room, Spot& spot, Name name, Names opens_with);
 
   // "win_<name>"
   const std::string& event() const { return event_; }
@@ -38,7 +40,7 @@ class RoomPuzzle : public Module {
 
   std::string name_;
   std::string event_;
-  std::string opens_with_;
+  std::vector<std::string> opens_with_;
   bool winning_ = false;
 };
 

@@ -11,6 +11,8 @@ void AddLevel2(Catalog& catalog) {
   catalog.AddPlace(LevelId::level2, "rm_minerlane", MakeMinerLane);
   catalog.AddPlace(LevelId::level2, "rm_backyard", MakeBackyard);
   catalog.AddPlace(LevelId::level2, "rm_mineralfactory", MakeMineralFactory);
+  catalog.AddPlace(LevelId::level2, "rm_nearmineentrance", MakeNearMineEntrance);
+
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
                       {.room_names = {"rm_nearmineentrance", "ho_truck", "rm_minerlane", "rm_mail",

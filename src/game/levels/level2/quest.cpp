@@ -38,7 +38,16 @@ std::vector<QuestRow> Level2Quest() {
       {"see_cart", kNearMineEntrance, {"use_adjustablewrench"}},
       {"opn_minerlane"},
 
-      // The rest of the mine's entrance.
+      // The rest of the mine's entrance. What it needs is brought back from the miners' lane and beyond.
+      {"use_blanket", kNearMineEntrance, {"opn_minerlane"}},
+      {"use_elf_2_1", kNearMineEntrance, {"use_blanket"}},
+      {"get_filehandle", kNearMineEntrance, {"use_elf_2_1"}},
+      {"use_geometricpart1", kNearMineEntrance, {"opn_minerlane"}},
+      {"use_geometricpart2", kNearMineEntrance, {"opn_minerlane"}},
+      {"win_memorywall", kNearMineEntrance, {"use_geometricpart1", "use_geometricpart2"}},
+      {"get_nameplate", kNearMineEntrance, {"win_memorywall"}},
+      {"use_reward", kNearMineEntrance, {"opn_minerlane"}},
+      {"get_qksign1", kNearMineEntrance, {"use_reward"}},
 
       // The miner lane, the chapter's hub.
       // Needs of the lane's steps that other places give, and whose rows stand below: get_bookmark and
