@@ -184,6 +184,19 @@ TEST_F(Level2Items, ClosingAFinishedViewGivesItsResult) {
   EXPECT_THAT(Inventory(), ElementsAre("inv_umbrella"));
 }
 
+// Nothing is left to do where the item came from. That room may be elsewhere, as here, or may have taken its
+// gate away itself.
+TEST_F(Level2Items, AFinishedItemTakesAwayTheGateToWhereItWasFound) {
+  scene().CreateSceneNode("gzz_mail_glasscutter", NodeKind::obj);
+  Give({{"get_glasscutter", "inv_glasscutter", "get_functioningglasscutter"},
+        {"win_insorting", "inv_diamond", "use_diamond"}});
+  Do("inv_glasscutter");
+  Drop("inv_diamond", "obj_glasscutter_use_diamond");
+  EXPECT_TRUE(scene().Exists("gzz_mail_glasscutter"));
+  Do("spr_glasscutter_functioningglasscutter");
+  EXPECT_FALSE(scene().Exists("gzz_mail_glasscutter"));
+}
+
 TEST_F(Level2Items, TakesNoPartBeforeAllOfItIsIn) {
   Give({{"beg_level2", "inv_ironcapsule2", "get_cassette"}, kSigns[0]});
   Do("inv_ironcapsule2");

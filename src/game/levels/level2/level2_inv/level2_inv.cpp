@@ -13,14 +13,14 @@ namespace {
 using namespace steps;
 
 // What a finished item leaves behind in the room that gave it: the gate to its close-up, where nothing is
-// left to do. A room that this game has not loaded has no gate to remove.
-Step DeleteGate(Name room, Name gate) {
-  return If([room = std::string(room)](const Module& m) { return m.level.FindPlace(room) != nullptr; },
-            {Delete(gate)});
+// left to do. The room may have closed that close-up for good already, and a room that this game has not
+// loaded has no gate.
+Step DeleteGate(Name gate) {
+  return If([gate = std::string(gate)](const Module& m) { return m.scene.Exists(gate); }, {Delete(gate)});
 }
 
 // The answer to a press on a use place before its item: a remark, and the part that is wanting moves.
-Steps Answer(Name sound, Name remark, Step motion) { return {Sfx(sound), Remark(remark), std::move(motion)}; }
+Steps Answer(Name sound, Name remark, const Step& motion) { return {Sfx(sound), Remark(remark), motion}; }
 
 class Level2Inv : public ChapterItems {
  public:
@@ -60,8 +60,7 @@ class Level2Inv : public ChapterItems {
              Set("gfx_brokengenerator_generator", {prop::visible = true, prop::active = true}), Delete(kBolt),
              Show(kBase), Pose(kStart, 155));
 
-    generator.Result("get_generator")
-        .End(DeleteGate("rm_mineralfactory", "gzz_mineralfactory_brokengenerator"));
+    generator.Result("get_generator").End(DeleteGate("gzz_mineralfactory_brokengenerator"));
   }
 
   void DescribeScrewGun() {
@@ -76,7 +75,7 @@ class Level2Inv : public ChapterItems {
             Answer("aud_xx_plastic1", "bbt_screwgun_use_screwgunhead",
                    Tween(kGun, Channel::pos_x, {{0, kLinear, 62}, {0.3, kLinear, 60}, {0.6, kLinear, 62}})));
 
-    gun.Result("get_functioningscrewgun").End(DeleteGate("rm_mineralfactory", "gzz_mineralfactory_screwgun"));
+    gun.Result("get_functioningscrewgun").End(DeleteGate("gzz_mineralfactory_screwgun"));
   }
 
   void DescribeUmbrella() {
@@ -110,7 +109,7 @@ class Level2Inv : public ChapterItems {
             "aud_xx_met", "bbt_glasscutter_use_diamond",
             Tween(kCutter, Channel::pos_y, {{0, kLinear, 50}, {0.3, kLinear, 52}, {0.6, kLinear, 50}})));
 
-    cutter.Result("get_functioningglasscutter").End(DeleteGate("rm_mail", "gzz_mail_glasscutter"));
+    cutter.Result("get_functioningglasscutter").End(DeleteGate("gzz_mail_glasscutter"));
   }
 
   void DescribeCapsule() {
@@ -142,7 +141,7 @@ class Level2Inv : public ChapterItems {
 
     // The three come out together, and the last to go leaves the capsule empty.
     const Step empty = IfDone({"get_magnetkey", "get_ipdevicebase", "get_cassette"},
-                              {DeleteGate("rm_nearmineentrance", "gzz_nearmineentrance_ironcapsule2")});
+                              {DeleteGate("gzz_nearmineentrance_ironcapsule2")});
     capsule.Result("get_magnetkey").WithTheRest().End(empty);
     capsule.Result("get_ipdevicebase")
         .Gives("inv_devicebase")
