@@ -1,14 +1,24 @@
 #include "game/rules/item_views.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "game/rules/hint_effects.h"
 #include "game/rules/mini_games.h"
 #include "game/shared/event_queue.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
+#include "platform/host.h"
 
 namespace qm {
+namespace {
+
+bool ParseWhole(std::string_view text, int& number) {
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
 
 ViewHooks& ItemViews::Define(Name item) { return hooks_[std::string(item)] = {}; }
 
@@ -48,9 +58,14 @@ void ItemViews::HideDeployInv() {
 
 void ItemViews::CountInv(Name item) {
   const std::string counter = Cat("txt_", item, "_count");
+  const NodeProps* shown = scene.GetSceneProps(counter);
+  int count = 0;
+  if (!shown || !ParseWhole(shown->text, count)) {
+    host.diagnostics.ContentFault("a piece counter without a number", counter);
+    return;
+  }
   const NodeProps* total = scene.GetSceneProps(counter + "_max");
-  int& count = pieces_[std::string(item)];
-  if (!total || total->text != Cat("/", count)) ++count;
+  if (!stop_at_total || !total || total->text != Cat("/", count)) ++count;
   scene.SetSceneProps(counter, {prop::text = Cat(count)});
 }
 

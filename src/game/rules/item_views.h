@@ -28,17 +28,19 @@ class ItemViews : public Module {
   bool ShowDeployInv(Name item);
   void HideDeployInv();
 
-  // One more piece of an item that gathers several. It shows the count, up to the total written beside it.
+  // One more piece of an item that gathers several: the number that its counter shows goes up by one, and
+  // stops at the total written beside it while `stop_at_total` holds.
   void CountInv(Name item);
 
   std::vector<ItemResult> deploy_inventory;
+  // Chapter 1's counters stop at their totals; chapter 2's only show the total and keep counting.
+  bool stop_at_total = true;
   // The mini-game buttons, for a puzzle inside an item; they get its "win_" event.
   std::function<void(Name)> Skip;
   std::function<void(Name)> Reset;
 
  private:
   NameMap<ViewHooks> hooks_;
-  NameMap<int> pieces_;
 };
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/levels/room_fixture.h"
+#include "game/rules/item_views.h"
 
 namespace qm {
 namespace {
@@ -34,6 +35,13 @@ TEST_F(ItemView, TakesNoPartBeforeItsTurn) {
   Drop("inv_pits", "obj_slingshotplus_use_pits");
   EXPECT_FALSE(IsDone("use_pits"));
   EXPECT_TRUE(CanPress("inv_pits"));
+}
+
+// Chapter 1's counters stop at the total beside them; chapter 2's keep counting.
+TEST_F(ItemView, CountsPiecesUpToTheirTotal) {
+  Bring("inv_mineral33");
+  for (int piece = 0; piece < 4; ++piece) level().item_views().CountInv("inv_mineral33");
+  EXPECT_EQ(scene().Props("txt_inv_mineral33_count").text, "3");
 }
 
 struct Recipe {

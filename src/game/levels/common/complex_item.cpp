@@ -32,6 +32,11 @@ ItemStep& ItemStep::Refusal(Name sound, Name animation, Name clip) {
   return *this;
 }
 
+ItemStep& ItemStep::Refusal(Steps reaction) {
+  owner_.Refuse(target_, std::move(reaction));
+  return *this;
+}
+
 ItemStep& ItemStep::Needs(Names events) {
   needs_.insert(needs_.end(), events.begin(), events.end());
   return *this;
@@ -45,6 +50,21 @@ ItemStep& ItemStep::PieceOf(Name item) {
 
 ItemStep& ItemStep::AtOnce() {
   at_once_ = true;
+  return *this;
+}
+
+ItemStep& ItemStep::Gives(Name item) {
+  item_ = item;
+  return *this;
+}
+
+ItemStep& ItemStep::WithTheRest() {
+  with_the_rest_ = true;
+  return *this;
+}
+
+ItemStep& ItemStep::Silently() {
+  silent_ = true;
   return *this;
 }
 
@@ -99,10 +119,10 @@ void ItemStep::Perform() {
 }
 
 void ItemStep::Take() {
-  owner_.PlaySfx("common/audio/aud_get_inv_sfx");
+  if (!silent_) owner_.PlaySfx("common/audio/aud_get_inv_sfx");
   owner_.SetEventDone(event_);
   owner_.CallEventHandler(event_, owner_.inv_obj);
-  if (owner_.IsEmptied()) owner_.item_views().HideDeployInv();
+  if (with_the_rest_ || owner_.IsEmptied()) owner_.item_views().HideDeployInv();
 }
 
 ComplexItem::ComplexItem(Level& level, Name name) : Module(level), name(name), inv_obj(Cat("inv_", name)) {
@@ -126,7 +146,11 @@ ItemStep& ComplexItem::Result(Name event) {
 void ComplexItem::Refuse(Name place, Name sound, Name animation, Name clip) {
   Steps reaction{Remark("bbt_" + GetObjectName(place)), Clip(animation, clip)};
   if (!sound.empty()) reaction.insert(reaction.begin(), Sfx(sound));
-  OnPress(place, [this, reaction] { RunLocked(*this, reaction); });
+  Refuse(place, std::move(reaction));
+}
+
+void ComplexItem::Refuse(Name place, Steps reaction) {
+  OnPress(place, [this, reaction = std::move(reaction)] { RunLocked(*this, reaction); });
 }
 
 Step ComplexItem::Icon(std::string_view path) const {

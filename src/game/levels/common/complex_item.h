@@ -34,6 +34,8 @@ class ItemStep {
   }
   // What a press on a use's place does without the item.
   ItemStep& Refusal(Name sound, Name animation, Name clip);
+  // The same, when the remark is not named after the place or the answer is more than a clip.
+  ItemStep& Refusal(Steps reaction);
 
   // What must be done before a drop counts.
   ItemStep& Needs(Names events);
@@ -42,6 +44,12 @@ class ItemStep {
   // A result that is the item itself, finished: it goes into the bar as soon as it is ready, since nothing
   // is left to do in the view and the finished thing is what the player wants to carry.
   ItemStep& AtOnce();
+  // A result that goes into the bar as another item than its event names.
+  ItemStep& Gives(Name item);
+  // A result that comes with the others: taking it closes the view, which hands them over too.
+  ItemStep& WithTheRest();
+  // Taken without the pickup sound, since another result of the same take plays it.
+  ItemStep& Silently();
   ItemStep& HintAt(Name object);
 
   void Perform();
@@ -62,6 +70,8 @@ class ItemStep {
   std::string hint_at_;
   bool is_piece_ = false;
   bool at_once_ = false;
+  bool with_the_rest_ = false;
+  bool silent_ = false;
   std::vector<std::string> needs_;
   Steps play_, begin_, end_;
 };
@@ -81,6 +91,8 @@ class ComplexItem : public Module {
   ItemStep& Result(Name event);
   // A press on a place that only gets a remark and a clip.
   void Refuse(Name place, Name sound, Name animation, Name clip);
+  // A press on a place that is answered by these, with input locked.
+  void Refuse(Name place, Steps reaction);
 
   // Changes the item's picture in the bar; the path is below the chapter's "inv_deploy".
   Step Icon(std::string_view path) const;

@@ -7,6 +7,7 @@
 namespace qm {
 
 void AddLevel2(Catalog& catalog) {
+  catalog.AddPlace(LevelId::level2, "level2_inv", MakeLevel2Inv);
   catalog.AddPlace(LevelId::level2, "rm_mail", MakeMail);
   catalog.AddPlace(LevelId::level2, "rm_minerlane", MakeMinerLane);
   catalog.AddPlace(LevelId::level2, "rm_backyard", MakeBackyard);

@@ -175,6 +175,29 @@ std::vector<QuestRow> Level2Quest() {
       {"see_outro2"},
 
       // Inside the chapter's items.
+      // The takes of their parts stand here only until the rooms that give them have rows of their own.
+      {"get_brokengenerator", kMineralFactory, {"opn_minerlane"}},
+      {"get_bolts55", kMineralFactory, {"opn_minerlane"}},
+      {"get_screwgun", kMineralFactory, {"opn_minerlane"}},
+      {"get_screwgunhead", kControlRoom, {"opn_minerlane"}},
+      // Each item's steps come after the takes of its parts, and its results before the uses of them.
+      {"use_tape", "", {"get_ipbrokenumbrella", "get_tape"}},
+      {"get_umbrella", "", {"use_tape"}},
+      {"use_qksign2", "", {"beg_level2", "get_qksign1", "get_qksign2"}},
+      {"clk_letter1", "", {"use_qksign2"}},
+      {"clk_letter2", "", {"clk_letter1"}},
+      {"get_magnetkey", "", {"clk_letter2"}},
+      {"get_ipdevicebase", "", {"clk_letter2"}},
+      {"get_cassette", "", {"clk_letter2"}},
+      {"use_diamond", "", {"get_glasscutter", "win_insorting"}},
+      {"get_functioningglasscutter", "", {"use_diamond"}},
+      {"use_bolts55",
+       "",
+       {"get_brokengenerator", "get_bolts15", "get_bolts25", "get_bolts35", "get_bolts45", "get_bolts55"}},
+      {"use_hexagonkey", "", {"use_bolts55", "get_hexagonkey"}},
+      {"get_generator", "", {"use_hexagonkey"}},
+      {"use_screwgunhead", "", {"get_screwgun", "get_screwgunhead"}},
+      {"get_functioningscrewgun", "", {"use_screwgunhead"}},
 
       // Collectibles. Only the puzzle pieces are counted on the map; the last of them ends the table.
       {"get_collect_item_2_1"},
