@@ -19,21 +19,8 @@ constexpr double kRest[] = {-88, -58, -29, 6, 45};
 std::string Button(int n) { return Cat("spr_motorbike_mmg_button_", n); }
 std::string PressArea(int n) { return Cat("obj_motorbike_mmg_button_", n, "_clk"); }
 
-// The items that the backyard takes and gives, and those brought from the factory, the control room and the
-// truck's scene, for as long as the chapter has no item scene of its own; and the chapter that follows.
-class StandInItems : public Place {
- public:
-  using Place::Place;
-  void Init() override {}
-};
-
+// Chapter 3, as far as the end of chapter 2 needs it: it reads the record that it is handed, and stays.
 void AddStandIns(Catalog& catalog) {
-  catalog.places.try_emplace(
-      "level2_inv",
-      PlaceInfo{"assets/levels/stand_ins/level2_items", [](Level& level) -> std::unique_ptr<Place> {
-                  return std::make_unique<StandInItems>(level, "level2_inv");
-                }});
-  // Chapter 3, as far as the end of chapter 2 needs it: it reads the record that it is handed, and stays.
   catalog.levels.try_emplace(LevelId::level3, [](Level& level, const LevelRequest&) {
     level.saved.ReadActiveProfile();
     level.saved.Adopt();

@@ -50,13 +50,6 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
-  // A place that is not written yet: its scene, and nothing else.
-  class StandIn : public Place {
-   public:
-    using Place::Place;
-    void Init() override {}
-  };
-
   // Chapter 2 is still being written place by place: a need whose own row is not in its table yet gets a
   // bare row at the start, so that a room can be played before the places that give its items.
   static std::vector<QuestRow> QuestOf(LevelId chapter) {
@@ -77,20 +70,6 @@ class RoomFixture : public testing::Test, public GamePlayer {
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter,
                               const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
-    if (chapter == LevelId::level2) {
-      AddLevel2(catalog);
-      // Until chapter 2 has its items, stand-ins of the ones that its rooms give and take.
-      catalog.places.try_emplace("level2_inv", PlaceInfo{"assets/levels/level2_items", [](Level& level) {
-                                                           return std::make_unique<StandIn>(level,
-                                                                                            "level2_inv");
-                                                         }});
-      // And of the mini-games that its rooms lead to.
-      for (const std::string& place : places) {
-        catalog.places.try_emplace(place, PlaceInfo{"assets/levels/level2/" + place, [place](Level& level) {
-                                                      return std::make_unique<StandIn>(level, place);
-                                                    }});
-      }
-    }
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
