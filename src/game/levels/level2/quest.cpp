@@ -150,6 +150,32 @@ std::vector<QuestRow> Level2Quest() {
       {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 
       // The control room.
+      {"opn_controlroom"},
+      {"get_workertoken", kControlRoom, {"opn_controlroom"}},
+      {"get_spring", kControlRoom, {"opn_controlroom"}},
+      {"use_windowmop", kControlRoom, {"opn_controlroom"}},
+      {"get_lightningsign", kControlRoom, {"use_windowmop"}},
+      {"use_lightningsign", kControlRoom, {"get_lightningsign"}},
+      {"get_spinner", kControlRoom, {"use_lightningsign"}},
+      {"get_screwgunhead", kControlRoom, {"use_lightningsign"}},
+      {"clk_fuse", kControlRoom, {"use_lightningsign"}},
+      {"use_cassette", kControlRoom, {"opn_controlroom"}},
+      {"see_agent_message"},
+      {"get_spinhandle", kControlRoom, {"see_agent_message"}},
+      {"clk_display", kControlRoom, {"see_agent_message"}},
+      {"get_fuse12", kControlRoom, {"clk_display"}},
+      {"use_fuse22", kControlRoom, {"get_fuse12", "clk_fuse"}},
+      {"use_cablescrew", kControlRoom, {"opn_controlroom"}},
+      {"use_spinhandle", kControlRoom, {"get_spinhandle"}},
+      {"win_controlpanel", kControlRoom, {"use_cablescrew", "use_spinhandle"}},
+      {"see_sky"},
+      {"use_handle2", kControlRoom, {"opn_controlroom"}},
+      {"get_chain", kControlRoom, {"use_handle2"}},
+      {"get_acid", kControlRoom, {"use_handle2"}},
+      {"use_spring", kControlRoom, {"get_spring"}},
+      {"win_springs", kControlRoom, {"use_spring"}},
+      {"get_ammonia", kControlRoom, {"win_springs"}},
+      {"get_solvent", kControlRoom, {"win_springs"}},
 
       // The backyard, where the chapter ends. The items come from the factory and the control room, and the
       // truck's hidden-object scene gives the wheel wrench.
