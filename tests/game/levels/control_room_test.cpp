@@ -17,7 +17,6 @@ using testing::Not;
 
 constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 
-// Only scene data: the items' nodes.
 class ControlRoom : public RoomFixture {
  protected:
   ControlRoom() : RoomFixture({"rm_controlroom"}, LevelId::level2) { CloseTaskDialogs(); }
