@@ -149,27 +149,29 @@ std::vector<QuestRow> Level2Quest() {
       {"use_elf_2_3", kMineralFactory, {"use_hook"}},
       {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 
-      // The control room.
+      // The control room. Its window mop comes from the mineral factory, its cable screw and second fuse
+      // from the miner lane, its cassette out of the iron capsule and its handle from Redford in the
+      // backyard; their takes belong above the uses that they open.
       {"opn_controlroom"},
       {"get_workertoken", kControlRoom, {"opn_controlroom"}},
       {"get_spring", kControlRoom, {"opn_controlroom"}},
-      {"use_windowmop", kControlRoom, {"opn_controlroom"}},
+      {"use_windowmop", kControlRoom, {"opn_controlroom"}},  // And get_windowmop.
       {"get_lightningsign", kControlRoom, {"use_windowmop"}},
       {"use_lightningsign", kControlRoom, {"get_lightningsign"}},
       {"get_spinner", kControlRoom, {"use_lightningsign"}},
       {"get_screwgunhead", kControlRoom, {"use_lightningsign"}},
       {"clk_fuse", kControlRoom, {"use_lightningsign"}},
-      {"use_cassette", kControlRoom, {"opn_controlroom"}},
+      {"use_cassette", kControlRoom, {"opn_controlroom"}},  // And get_cassette.
       {"see_agent_message"},
       {"get_spinhandle", kControlRoom, {"see_agent_message"}},
       {"clk_display", kControlRoom, {"see_agent_message"}},
       {"get_fuse12", kControlRoom, {"clk_display"}},
-      {"use_fuse22", kControlRoom, {"get_fuse12", "clk_fuse"}},
-      {"use_cablescrew", kControlRoom, {"opn_controlroom"}},
+      {"use_fuse22", kControlRoom, {"get_fuse12", "clk_fuse"}},  // And get_fuse22.
+      {"use_cablescrew", kControlRoom, {"opn_controlroom"}},     // And get_cablescrew.
       {"use_spinhandle", kControlRoom, {"get_spinhandle"}},
       {"win_controlpanel", kControlRoom, {"use_cablescrew", "use_spinhandle"}},
       {"see_sky"},
-      {"use_handle2", kControlRoom, {"opn_controlroom"}},
+      {"use_handle2", kControlRoom, {"opn_controlroom"}},  // And see_redford.
       {"get_chain", kControlRoom, {"use_handle2"}},
       {"get_acid", kControlRoom, {"use_handle2"}},
       {"use_spring", kControlRoom, {"get_spring"}},
