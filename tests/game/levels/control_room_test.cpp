@@ -19,7 +19,9 @@ constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 
 class ControlRoom : public RoomFixture {
  protected:
-  ControlRoom() : RoomFixture({"rm_controlroom"}, LevelId::level2) { CloseTaskDialogs(); }
+  ControlRoom() : RoomFixture({"stand_in_lane_items", "rm_controlroom"}, LevelId::level2) {
+    CloseTaskDialogs();
+  }
 
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
@@ -207,7 +209,11 @@ TEST_F(ControlRoom, ThePanelsGateComesOnWithTheSecondOfItsPartsInEitherOrder) {
 
 TEST_F(ControlRoom, TheSpringsGoDownThreeOneTwoWithTheMarkerOnTheNextAndAWrongOneReleasesThemAll) {
   TakeTheSpring();
+  // The hint shows where the spring goes: first the plate that opens the lock's view, then its own place.
+  const auto spring_hint = [&] { return level().hints().Find("use_spring")->use_place; };
+  EXPECT_EQ(spring_hint(), "obj_cabinet_clk_open");
   PutTheSpringIn();
+  EXPECT_EQ(spring_hint(), "obj_cabinet_use_spring");
   EXPECT_EQ(SavedCount(), 0);
   EXPECT_EQ(Marker(), (Point{146, -82}));
   PressSpring(3);
