@@ -149,9 +149,9 @@ std::vector<QuestRow> Level2Quest() {
       {"use_elf_2_3", kMineralFactory, {"use_hook"}},
       {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 
-      // The control room. Its window mop comes from the mineral factory, its cable screw and second fuse
-      // from the miner lane, its cassette out of the iron capsule and its handle from Redford in the
-      // backyard; their takes belong above the uses that they open.
+      // The control room. Its window mop comes from the mineral factory, its cassette out of the iron
+      // capsule and its handle from Redford in the backyard; their takes belong above the uses that they
+      // open.
       {"opn_controlroom"},
       {"get_workertoken", kControlRoom, {"opn_controlroom"}},
       {"get_spring", kControlRoom, {"opn_controlroom"}},
@@ -166,8 +166,8 @@ std::vector<QuestRow> Level2Quest() {
       {"get_spinhandle", kControlRoom, {"see_agent_message"}},
       {"clk_display", kControlRoom, {"see_agent_message"}},
       {"get_fuse12", kControlRoom, {"clk_display"}},
-      {"use_fuse22", kControlRoom, {"get_fuse12", "clk_fuse"}},  // And get_fuse22.
-      {"use_cablescrew", kControlRoom, {"opn_controlroom"}},     // And get_cablescrew.
+      {"use_fuse22", kControlRoom, {"get_fuse12", "get_fuse22", "clk_fuse"}},
+      {"use_cablescrew", kControlRoom, {"get_cablescrew"}},
       {"use_spinhandle", kControlRoom, {"get_spinhandle"}},
       {"win_controlpanel", kControlRoom, {"use_cablescrew", "use_spinhandle"}},
       {"see_sky"},
