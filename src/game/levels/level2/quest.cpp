@@ -149,13 +149,12 @@ std::vector<QuestRow> Level2Quest() {
       {"use_elf_2_3", kMineralFactory, {"use_hook"}},
       {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 
-      // The control room. Its window mop comes from the mineral factory, its cassette out of the iron
-      // capsule and its handle from Redford in the backyard; their takes belong above the uses that they
-      // open.
+      // The control room. Its cassette comes out of the iron capsule and its handle from Redford in the
+      // backyard; their takes belong above the uses that they open.
       {"opn_controlroom"},
       {"get_workertoken", kControlRoom, {"opn_controlroom"}},
       {"get_spring", kControlRoom, {"opn_controlroom"}},
-      {"use_windowmop", kControlRoom, {"opn_controlroom"}},  // And get_windowmop.
+      {"use_windowmop", kControlRoom, {"get_windowmop"}},
       {"get_lightningsign", kControlRoom, {"use_windowmop"}},
       {"use_lightningsign", kControlRoom, {"get_lightningsign"}},
       {"get_spinner", kControlRoom, {"use_lightningsign"}},
