@@ -14,6 +14,7 @@
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
+#include "playtest/game/springs_solver.h"
 #include "playtest/game/street_solvers.h"
 
 namespace qm {
@@ -45,6 +46,7 @@ Solver FindSolver(Name event) {
       {"win_balcony", SolveSmallSearch},
       {"win_motorbike", SolveMotorbike},
       {"win_memorywall", SolveMemoryWall},
+      {"win_springs", SolveSprings},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -14,6 +14,7 @@ void AddLevel2(Catalog& catalog) {
   catalog.AddPlace(LevelId::level2, "rm_mineralfactory", MakeMineralFactory);
   catalog.AddPlace(LevelId::level2, "rm_nearmineentrance", MakeNearMineEntrance);
 
+  catalog.AddPlace(LevelId::level2, "rm_controlroom", MakeControlRoom);
   catalog.levels[LevelId::level2] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
                       {.room_names = {"rm_nearmineentrance", "ho_truck", "rm_minerlane", "rm_mail",

@@ -149,7 +149,34 @@ std::vector<QuestRow> Level2Quest() {
       {"use_elf_2_3", kMineralFactory, {"use_hook"}},
       {"get_drivesprocket", kMineralFactory, {"use_elf_2_3"}},
 
-      // The control room.
+      // The control room. Its cassette comes out of the iron capsule and its handle from Redford in the
+      // backyard; their takes belong above the uses that they open.
+      {"opn_controlroom"},
+      {"get_workertoken", kControlRoom, {"opn_controlroom"}},
+      {"get_spring", kControlRoom, {"opn_controlroom"}},
+      {"use_windowmop", kControlRoom, {"get_windowmop"}},
+      {"get_lightningsign", kControlRoom, {"use_windowmop"}},
+      {"use_lightningsign", kControlRoom, {"get_lightningsign"}},
+      {"get_spinner", kControlRoom, {"use_lightningsign"}},
+      {"get_screwgunhead", kControlRoom, {"use_lightningsign"}},
+      {"clk_fuse", kControlRoom, {"use_lightningsign"}},
+      {"use_cassette", kControlRoom, {"opn_controlroom"}},  // And get_cassette.
+      {"see_agent_message"},
+      {"get_spinhandle", kControlRoom, {"see_agent_message"}},
+      {"clk_display", kControlRoom, {"see_agent_message"}},
+      {"get_fuse12", kControlRoom, {"clk_display"}},
+      {"use_fuse22", kControlRoom, {"get_fuse12", "get_fuse22", "clk_fuse"}},
+      {"use_cablescrew", kControlRoom, {"get_cablescrew"}},
+      {"use_spinhandle", kControlRoom, {"get_spinhandle"}},
+      {"win_controlpanel", kControlRoom, {"use_cablescrew", "use_spinhandle"}},
+      {"see_sky"},
+      {"use_handle2", kControlRoom, {"opn_controlroom"}},  // And see_redford.
+      {"get_chain", kControlRoom, {"use_handle2"}},
+      {"get_acid", kControlRoom, {"use_handle2"}},
+      {"use_spring", kControlRoom, {"get_spring"}},
+      {"win_springs", kControlRoom, {"use_spring"}},
+      {"get_ammonia", kControlRoom, {"win_springs"}},
+      {"get_solvent", kControlRoom, {"win_springs"}},
 
       // The backyard, where the chapter ends. The items come from the factory and the control room, and the
       // truck's hidden-object scene gives the wheel wrench.
