@@ -19,9 +19,7 @@ constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 
 class ControlRoom : public RoomFixture {
  protected:
-  ControlRoom() : RoomFixture({"rm_controlroom"}, LevelId::level2) {
-    CloseTaskDialogs();
-  }
+  ControlRoom() : RoomFixture({"rm_controlroom"}, LevelId::level2) { CloseTaskDialogs(); }
 
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
@@ -166,7 +164,8 @@ TEST_F(ControlRoom, PlaysThroughInStoryOrderAndComesBackAsItWasLeft) {
   const auto at_the_end = Inventory();
   Restart();
   Settle();
-  EXPECT_EQ(Inventory(), at_the_end);
+  // A reload gives the items back in the story's order, which need not be the order in which they came here.
+  EXPECT_THAT(Inventory(), testing::UnorderedElementsAreArray(at_the_end));
   for (const Name gate :
        {"gzz_controlroom_cabinet", "gzz_controlroom_display", "gzz_controlroom_electriccabinet",
         "gzz_controlroom_controlpanel", "gmg_controlroom_controlpanel"})

@@ -6,6 +6,7 @@
 
 #include "game/levels/room_fixture.h"
 #include "game/shared/interface/interface.h"
+#include "playtest/game/engraving_solver.h"
 
 namespace qm {
 namespace {
@@ -325,8 +326,7 @@ TEST_F(MineralFactory, EverythingInStoryOrderLooksTheSameAfterEachReload) {
   Use("inv_template", "obj_machine_use_template");
   Drop("inv_ring2", "obj_machine_use_ring2");
   ASSERT_EQ(CurrentRoom(), "mg_engraving");
-  Mark("win_engraving");  // The engraving is another place's: here it is only won.
-  level().common().EnterRoom("rm_mineralfactory", /*dontsave=*/false);
+  SolveEngraving(*this);
   Settle();
   EXPECT_FALSE(scene().Exists("gzz_mineralfactory_machine"));
   Do("gzz_mineralfactory_elevator");
@@ -394,7 +394,7 @@ TEST_F(MineralFactory, AnEngravingOnlyBegunKeepsItsGateAndItsWinOpensTheMachineO
   Use("inv_template", "obj_machine_use_template");
   Use("inv_ring2", "obj_machine_use_ring2");
   ASSERT_EQ(CurrentRoom(), "mg_engraving");
-  // The engraving is another place's: here it is begun and left unfinished, and later won.
+  // The engraving is begun and left unfinished, and later won.
   ProgressSet& story = level().saved.profile_data.CurrentSet();
   story.entries["win_engraving"].start = 1;
   story.common.currentroom = "rm_mineralfactory";
@@ -405,8 +405,7 @@ TEST_F(MineralFactory, AnEngravingOnlyBegunKeepsItsGateAndItsWinOpensTheMachineO
 
   Do("gmg_mineralfactory_engraving");
   ASSERT_EQ(CurrentRoom(), "mg_engraving");
-  Mark("win_engraving");
-  level().common().EnterRoom("rm_mineralfactory", /*dontsave=*/false);
+  SolveEngraving(*this);
   Settle();
   EXPECT_TRUE(IsDone("see_machine"));
   EXPECT_THAT(Inventory(), Contains("inv_signet"));

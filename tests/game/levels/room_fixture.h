@@ -50,23 +50,6 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
-  // Chapter 2 is still being written place by place: a need whose own row is not in its table yet gets a
-  // bare row at the start, so that a room can be played before the places that give its items.
-  static std::vector<QuestRow> QuestOf(LevelId chapter) {
-    if (chapter != LevelId::level2) return Level1Quest();
-    std::vector<QuestRow> quest = Level2Quest();
-    std::set<std::string> listed;
-    for (const QuestRow& row : quest) listed.insert(row.event);
-    std::vector<QuestRow> missing;
-    for (const QuestRow& row : quest) {
-      for (const std::string& need : row.needs) {
-        if (listed.insert(need).second) missing.push_back({need});
-      }
-    }
-    quest.insert(quest.begin(), missing.begin(), missing.end());
-    return quest;
-  }
-
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter,
                               const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
@@ -80,7 +63,9 @@ class RoomFixture : public testing::Test, public GamePlayer {
       level.common().LevelSwitch(chapter);
     };
     catalog.levels[chapter] = [places, chapter](Level& level, const LevelRequest&) {
-      StartStoryChapter(level, {.room_names = places, .progress_names_room = QuestOf(chapter)},
+      StartStoryChapter(level,
+                        {.room_names = places,
+                         .progress_names_room = chapter == LevelId::level2 ? Level2Quest() : Level1Quest()},
                         places.back());
     };
     return catalog;
