@@ -112,7 +112,14 @@ void Walker::TravelTo(const std::string& room) {
     Press(player_.CanPress("obj_int_button_map_button") ? "obj_int_button_map_button"
                                                         : "obj_int_button_map_2_button");
     Opened("map");
-    Press(Cat("obj_map_screen_1_", GetObjectName(room), "_marker"));
+    // Each chapter has a screen of the map.
+    for (int screen = 1; screen <= 4; ++screen) {
+      const std::string marker = Cat("obj_map_screen_", screen, "_", GetObjectName(room), "_marker");
+      if (player_.scene().Exists(marker) && player_.CanPress(marker)) {
+        Press(marker);
+        break;
+      }
+    }
   }
   if (player_.CurrentRoom() != room)
     throw PlayFailure("No way from " + player_.CurrentRoom() + " to " + room);
