@@ -26,7 +26,9 @@ void SolveBehindGlass(GamePlayer& player) {
   player.Settle();
   const std::string prefix = Cat("obj_", player.CurrentRoom().substr(std::size("mg_") - 1), "_");
   const std::string room = player.CurrentRoom();
-  for (int fetched = 0; fetched < kThings && player.CurrentRoom() == room; ++fetched) {
+  // The story's case is not left at the win: its game is gone then, the card with it.
+  for (int fetched = 0; fetched < kThings && player.CurrentRoom() == room && player.scene().Exists(kCard);
+       ++fetched) {
     const int thing = NamedOnTheCard(player);
     player.Press(prefix + "get");
     player.Press(player.PointOn(Cat(prefix, "obj_", thing)));

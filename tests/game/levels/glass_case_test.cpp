@@ -1,0 +1,114 @@
+// The post office's glass case in the story: its magnet, its pointer, the hook, and what it gives.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+#include "game/rules/hints.h"
+#include "playtest/game/behindglass_solver.h"
+
+namespace qm {
+namespace {
+
+class GlassCase : public RoomFixture {
+ protected:
+  GlassCase() : RoomFixture({"rm_mail", "mg_behindglass"}, LevelId::level2) {}
+
+  void PutTheMagnetOn() {
+    Bring("inv_magnet");
+    Drop("inv_magnet", "obj_behindglass_use_magnet");
+  }
+  void PressAt(Name node) {
+    Press(PointOn(node));
+    Settle();
+  }
+  void Fetch(int thing) {
+    Do("obj_behindglass_get");
+    PressAt(Cat("obj_behindglass_obj_", thing));
+    PressAt("obj_behindglass_dropobj");
+  }
+  std::optional<int> Wanted() {
+    const Fields& saved = level().common().Entry("win_behindglass").fields;
+    const Fields* state = saved.Record("state");
+    return state ? state->Int("item", 1, 9) : std::nullopt;
+  }
+  int Started(std::string_view sound) {
+    const auto started = host().sound.TakeStarted();
+    return static_cast<int>(std::ranges::count(started, Cat("assets/levels/", sound), &SoundRequest::path));
+  }
+};
+
+TEST_F(GlassCase, ItsStepsAreHintedFromThePostOfficeThroughItsGate) {
+  for (const Name event : {"get_fork", "get_hexagonkey", "get_bookmark", "get_button33", "use_magnet"}) {
+    const HintRecord* record = level().hints().Find(event);
+    ASSERT_NE(record, nullptr) << event;
+    EXPECT_EQ(record->room, "rm_mail") << event;
+    EXPECT_EQ(record->zz, "mg_behindglass") << event;
+    EXPECT_EQ(record->zz_gate, "gmg_mail_behindglass") << event;
+  }
+}
+
+TEST_F(GlassCase, LiesDormantUntilTheMagnetAndGivesThePointerBackWhenLeft) {
+  EXPECT_FALSE(CanPress("obj_behindglass_get"));
+  EXPECT_FALSE(CanPress("obj_int_button_reset_impl"));
+  Do("spr_behindglass_button33");  // What lies about can be taken all along.
+  EXPECT_TRUE(IsDone("get_button33"));
+  PutTheMagnetOn();
+  EXPECT_TRUE(CanPress("obj_behindglass_get"));
+  Hover("obj_behindglass_drag");
+  Settle();
+  EXPECT_EQ(host().display.SelectedPointerId(), CURSOR_NULL);
+  EXPECT_EQ(scene().GetNodePosition("obj_behindglass_cursor"), PointOn("obj_behindglass_drag"));
+
+  Do("grm_behindglass_mail");
+  ASSERT_EQ(CurrentRoom(), "rm_mail");
+  Wait(1);
+  EXPECT_NE(host().display.SelectedPointerId(), CURSOR_NULL);
+}
+
+// Something let go of away from the tray stays on the hook, and the hook can be taken up again where it
+// hangs.
+TEST_F(GlassCase, WhatIsLetGoOfAwayFromTheTrayIsTakenUpAgainAndLaidDownOnce) {
+  PutTheMagnetOn();
+  Do("obj_behindglass_get");
+  PressAt("obj_behindglass_obj_1");
+  PressAt("obj_behindglass_obj_5");  // Away from the tray.
+  EXPECT_EQ(Wanted(), 1);
+  EXPECT_EQ(scene().Props("spr_behindglass_disk_used").alp, 0);
+  EXPECT_TRUE(CanPress("obj_behindglass_hook"));
+
+  Started("");
+  Do("obj_behindglass_hook");
+  const Point tray = PointOn("obj_behindglass_dropobj");
+  Press(tray);
+  Press(tray);  // Again, as it is laid down.
+  Settle();
+  EXPECT_EQ(Wanted(), 2);
+  EXPECT_EQ(Started("common/audio/level2/aud_put_disk"), 1);
+  EXPECT_EQ(scene().Props("spr_behindglass_disk_used").alp, 1);
+  EXPECT_TRUE(CanPress("obj_behindglass_get"));
+}
+
+TEST_F(GlassCase, AGameClosedMidwayShowsTheTrayAsItWasAndIsWonForTheForkAndTheKey) {
+  PutTheMagnetOn();
+  for (int thing = 1; thing <= 4; ++thing) Fetch(thing);
+  Restart();
+  Settle();
+  ASSERT_EQ(CurrentRoom(), "mg_behindglass");
+  EXPECT_EQ(Wanted(), 5);
+  EXPECT_EQ(scene().Props("txt_behindlass_item").text, "str_behindglass_item5");
+  EXPECT_EQ(scene().Props("spr_behindglass_cup_used").alp, 0);
+  EXPECT_EQ(scene().Props("spr_behindglass_player_used").alp, 1);
+  EXPECT_EQ(scene().Props("anm_behindglass_disk").alp, 0);
+  EXPECT_EQ(scene().Props("anm_behindglass_clock").alp, 1);
+
+  SolveBehindGlass(*this);
+  ASSERT_TRUE(IsDone("win_behindglass"));
+  EXPECT_NE(host().display.SelectedPointerId(), CURSOR_NULL);
+  Do("spr_behindglass_fork");
+  EXPECT_EQ(CurrentRoom(), "mg_behindglass");
+  Do("spr_behindglass_hexagonkey");
+  EXPECT_EQ(CurrentRoom(), "rm_mail");
+  EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_fork", "inv_hexagonkey"}));
+}
+
+}  // namespace
+}  // namespace qm
