@@ -43,6 +43,7 @@ class NearMineEntrance : public RoomFixture {
   // The close-up is opened again after a restart, with the same items at hand and the same look.
   void ReopenAndCompare(Name gate, const std::vector<std::string>& nodes) {
     std::vector<Look> before;
+    before.reserve(nodes.size());
     for (const std::string& node : nodes) before.push_back(LookOf(node));
     const std::vector<std::string> items = Inventory();
     Reopen(gate);

@@ -26,7 +26,9 @@ constexpr Stretch kStretches[] = {{4, 2},  {6, 4},  {7, 3},  {8, 2},  {10, 2}, {
                                   {14, 2}, {28, 4}, {29, 3}, {30, 2}, {35, 2}, {41, 2}};
 
 Point GridPoint(Point first, int columns, int index) {
-  return {first.x + kSpacing * (index % columns), first.y + kSpacing * (index / columns)};
+  const int row = index / columns;
+  const int column = index % columns;
+  return {first.x + kSpacing * column, first.y + kSpacing * row};
 }
 
 }  // namespace
