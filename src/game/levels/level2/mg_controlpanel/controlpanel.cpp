@@ -80,7 +80,7 @@ class ControlPanel : public MiniGameScene {
     Fields& state = Saved().Record("state");
     WriteStart(state);
     state.Set("stage", stage);
-    Load();
+    Rebuild();
     if (stage == 1) {
       RunSteps(*this, {SetAll({power_, finish_}, {prop::alp = 0, prop::input = false}),
                        Set(knob_, {prop::ang = 0, prop::input = false}),
@@ -140,7 +140,7 @@ class ControlPanel : public MiniGameScene {
     State().Set(list, flags);
   }
 
-  void Load();
+  void Rebuild();
   void ShowCells();
   void ShowLamps();
   void PlaceSwitch(int n);
@@ -230,6 +230,8 @@ void ControlPanel::BindHandlers() {
 void ControlPanel::Restore(const Fields& saved) {
   if (built_) return;
   built_ = true;
+  // A fresh game already shows its start: the lamps are those that Init lit.
+  if (!entry().start) return WriteStart(State());
   // A saved game of the wrong shape starts afresh.
   const Fields* state = saved.Record("state");
   const bool sound = state && state->Int("stage", 1, kStages) && state->Ints("code", 0, 9, rules::kWheels) &&
@@ -238,10 +240,10 @@ void ControlPanel::Restore(const Fields& saved) {
                      state->Ints("triggers", 0, 1, rules::kSwitches) && state->Flag("use_battery") &&
                      state->Flag("use_key") && state->Flags("win", kGoals);
   if (!sound) WriteStart(State());
-  Load();
+  Rebuild();
 }
 
-void ControlPanel::Load() {
+void ControlPanel::Rebuild() {
   const Fields& state = State();
   const std::vector<int> code = *state.Ints("code", 0, 9, rules::kWheels);
   for (int wheel = 1; wheel <= rules::kWheels; ++wheel) {
