@@ -461,6 +461,19 @@ TEST_F(ControlPanelBench, StageTwoRebuildsItsLampsFromTheSwitchesAndAResetKeepsT
   EXPECT_TRUE(player_.Entry().done);
 }
 
+TEST_F(ControlPanelBench, ASavedPanelOfTheWrongShapeStartsAfresh) {
+  ToStageTwo();
+  player_.Entry().fields.Record("state").Set("triggers", std::vector<int>{1, 0, 2, 1, 1, 0});
+  Resume();
+  EXPECT_EQ(Info(), "first");
+  EXPECT_EQ(Props("obj", "stage_1").pos_y, 0);
+  EXPECT_TRUE(Live("spr", "stage_1_arrow_1_up"));
+  EXPECT_EQ(player_.Entry().fields.Record("state").Ints("triggers", 0, 1, 6),
+            (std::vector<int>{1, 0, 0, 1, 1, 0}));
+  SolveControlPanel(player_);
+  EXPECT_TRUE(player_.Entry().done);
+}
+
 // The cover's fall, the key cover's slide and the start button's fade hold the input: a reset, a skip or
 // the way out could otherwise meet them half-way.
 TEST_F(ControlPanelBench, TheCoversAndTheStartButtonHoldTheInputWhileTheyMove) {
