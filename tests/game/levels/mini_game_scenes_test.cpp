@@ -6,12 +6,14 @@
 
 #include "game/levels/level1/mg_climbdown/cliff.h"
 #include "game/levels/level1/mg_escape/drains.h"
+#include "game/levels/level2/mg_controlpanel/panel_rules.h"
 #include "game/levels/level2/mg_engraving/engraving_path.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "platform/host.h"
 #include "playtest/game/climbdown_solver.h"
+#include "playtest/game/controlpanel_solver.h"
 #include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
 #include "playtest/game/game_player.h"
@@ -306,6 +308,208 @@ TEST_F(EngravingBench, IsWonByFollowingTheTemplatesLineAndShowsTheFinishedPatter
   SolveEngraving(player_);
   EXPECT_TRUE(player_.Entry().done);
   EXPECT_EQ(player_.level().request().from, MenuEntry::mysteryroom);
+}
+
+TEST(ControlPanelRules, WheelsGoRoundAndAPressTurnsOverItsRowAndColumn) {
+  using namespace controlpanel;
+  EXPECT_EQ(Turn(9, /*up=*/true), 0);
+  EXPECT_EQ(Turn(0, /*up=*/false), 9);
+  EXPECT_EQ(Turn(1, /*up=*/true), 2);
+
+  Grid lit(kSide, std::vector<int>(kSide, kLit));
+  Press(lit, 2, 3);
+  int dark = 0;
+  for (int row = 1; row <= kSide; ++row) {
+    for (int column = 1; column <= kSide; ++column) {
+      const bool turned = row == 2 || column == 3;
+      EXPECT_EQ(lit.at(row - 1).at(column - 1), turned ? kDark : kLit) << row << " " << column;
+      dark += turned;
+    }
+  }
+  EXPECT_EQ(dark, 7);
+
+  // The start grid falls to these four presses, in whatever order.
+  std::array<std::pair<int, int>, 4> presses{{{1, 2}, {1, 4}, {3, 3}, {4, 3}}};
+  do {
+    Grid grid = StartGrid();
+    EXPECT_FALSE(IsSolved(grid));
+    for (const auto& [row, column] : presses) Press(grid, row, column);
+    EXPECT_TRUE(IsSolved(grid));
+  } while (std::ranges::next_permutation(presses).found);
+}
+
+TEST(ControlPanelRules, ALampShowsTheLinkedSwitchThatMovedLast) {
+  using namespace controlpanel;
+  Switches switches = kStartSwitches;
+  Lamps lamps = kStartSwitches;  // As a fresh panel shows them.
+  for (const int n : {6, 2}) {
+    switches.at(n - 1) = 1;
+    Apply(lamps, switches, n);
+  }
+  EXPECT_TRUE(AllLit(lamps));
+  // Rebuilt from the switches alone, lamp 4 follows switch 6, which is off at the start.
+  EXPECT_EQ(Rebuilt(kStartSwitches), (Lamps{1, 0, 0, 0, 1, 0}));
+  switches = kStartSwitches;
+  lamps = Rebuilt(switches);
+  switches.at(4) = 0;  // Switch 5 off darkens lamps 4 and 1, whatever switch 3 and 2 say.
+  Apply(lamps, switches, 5);
+  EXPECT_EQ(lamps, (Lamps{0, 0, 0, 0, 1, 0}));
+}
+
+const Game kPanel{"controlpanel", "controlroom", "rm_controlroom", SolveControlPanel, {}, {}, {}};
+
+class ControlPanelBench : public testing::Test {
+ protected:
+  Puzzler player_{kPanel, LevelId::levelscr};
+
+  void Press(Name kind, const std::string& node) { player_.Do(Cat(kind, "_%_", node)); }
+  void Up(int wheel, int times) {
+    for (int n = 0; n < times; ++n) Press("spr", Cat("stage_1_arrow_", wheel, "_up"));
+  }
+  void SetCode() {
+    Up(1, 1);
+    Up(3, 2);
+    Up(4, 5);
+  }
+  const NodeProps& Props(Name kind, const std::string& node) {
+    return player_.scene().Props(player_.Named(Cat(kind, "_%_", node)));
+  }
+  bool Live(Name kind, const std::string& node) {
+    return player_.CanPress(player_.Named(Cat(kind, "_%_", node)));
+  }
+  std::string Info() { return player_.level().FindPlace(player_.CurrentRoom())->GetInfo().value_or(""); }
+  std::vector<double> Lamps() {
+    std::vector<double> lamps;
+    for (int n = 1; n <= controlpanel::kSwitches; ++n)
+      lamps.push_back(Props("spr", Cat("stage_2_mmg_lamp_", n)).alp);
+    return lamps;
+  }
+  void Resume() {
+    player_.Restart();
+    player_.Enter();
+  }
+  void ToStageTwo() {
+    SetCode();
+    Press("spr", "stage_1_button_enter");
+    Press("obj", "stage_1_code_button");
+    for (const auto& [row, column] : {std::pair{1, 2}, {1, 4}, {3, 3}, {4, 3}})
+      Press("spr", Cat("stage_1_cell_", row, "_", column));
+    Press("spr", "stage_1_button_fin");
+  }
+  void Reset() { player_.Do("obj_int_button_reset_impl"); }
+};
+
+TEST_F(ControlPanelBench, StageOneComesBackAfterARestartAndAResetStartsItAgain) {
+  EXPECT_FALSE(Live("spr", "stage_1_button_enter"));
+  SetCode();
+  EXPECT_TRUE(Live("spr", "stage_1_button_enter"));
+  Up(4, 1);  // Found once, the code stays found.
+  EXPECT_TRUE(Live("spr", "stage_1_button_enter"));
+  Press("spr", "stage_1_button_enter");
+  Press("obj", "stage_1_code_button");
+  Press("spr", "stage_1_cell_1_2");
+
+  Resume();
+  EXPECT_EQ(Props("obj", "stage_1_number").pos_x, -150);
+  EXPECT_DOUBLE_EQ(Props("spr", "stage_1_button_enter").ang, 3.14);
+  EXPECT_EQ(Props("obj", "stage_1_code_button").alp, 1);
+  EXPECT_TRUE(Live("spr", "stage_1_cell_3_3"));
+  EXPECT_TRUE(Props("spr", "stage_1_cell_1_1").res.ends_with("buttoin2"));
+  EXPECT_EQ(Info(), "first");
+
+  Reset();
+  EXPECT_EQ(Props("obj", "stage_1_number").pos_x, 304);
+  EXPECT_EQ(Props("txt", "stage_1_num_4").text, "1");
+  EXPECT_TRUE(Props("spr", "stage_1_cell_1_1").res.ends_with("buttoin3"));
+  EXPECT_FALSE(Live("spr", "stage_1_cell_3_3"));
+  EXPECT_TRUE(Live("spr", "stage_1_arrow_1_up"));
+  EXPECT_EQ(Info(), "first");
+}
+
+TEST_F(ControlPanelBench, StageTwoRebuildsItsLampsFromTheSwitchesAndAResetKeepsTheStage) {
+  ToStageTwo();
+  EXPECT_EQ(Info(), "second");
+  EXPECT_FALSE(Live("spr", "stage_1_arrow_1_up"));
+  Press("obj", "stage_2_clk_battery");
+  player_.Drag(player_.Named("spr_%_stage_2_battery_drag"), player_.Named("obj_%_stage_2_use_battery"));
+  player_.Settle();
+  EXPECT_EQ(Lamps(), (std::vector<double>{1, 0, 0, 1, 1, 0}));
+
+  Resume();
+  EXPECT_EQ(Lamps(), (std::vector<double>{1, 0, 0, 0, 1, 0}));
+  EXPECT_EQ(Props("spr", "stage_2_battery_used").alp, 1);
+  EXPECT_TRUE(Live("spr", "stage_2_mmg_trigger_6"));
+  Press("spr", "stage_2_mmg_trigger_1");
+  EXPECT_EQ(Props("spr", "stage_2_mmg_trigger_1").pos_y, 277);
+
+  Reset();
+  EXPECT_EQ(Info(), "second");
+  EXPECT_EQ(Props("obj", "stage_1").pos_y, 600);
+  EXPECT_EQ(Props("spr", "stage_2_cap_1_shadow").pos_y, 492);
+  EXPECT_EQ(Props("spr", "stage_2_battery_used").alp, 0);
+  EXPECT_EQ(Props("spr", "stage_2_mmg_trigger_1").pos_y, 230);
+  EXPECT_FALSE(Live("spr", "stage_2_mmg_trigger_1"));
+  EXPECT_TRUE(Live("obj", "stage_2_clk_battery"));
+  EXPECT_EQ(Lamps(), (std::vector<double>{1, 0, 0, 0, 1, 0}));
+
+  // A miss leaves the battery out; the switches then light the lamps and free the key.
+  Press("obj", "stage_2_clk_battery");
+  player_.Drag(player_.Named("spr_%_stage_2_battery_drag"), player_.Named("spr_%_stage_2_key_drag"));
+  player_.Settle();
+  EXPECT_FALSE(player_.Entry().fields.Record("state").Flag("use_battery").value_or(true));
+  SolveControlPanel(player_);
+  EXPECT_TRUE(player_.Entry().done);
+}
+
+TEST_F(ControlPanelBench, ASavedPanelOfTheWrongShapeStartsAfresh) {
+  ToStageTwo();
+  player_.Entry().fields.Record("state").Set("triggers", std::vector<int>{1, 0, 2, 1, 1, 0});
+  Resume();
+  EXPECT_EQ(Info(), "first");
+  EXPECT_EQ(Props("obj", "stage_1").pos_y, 0);
+  EXPECT_TRUE(Live("spr", "stage_1_arrow_1_up"));
+  EXPECT_EQ(player_.Entry().fields.Record("state").Ints("triggers", 0, 1, 6),
+            (std::vector<int>{1, 0, 0, 1, 1, 0}));
+  SolveControlPanel(player_);
+  EXPECT_TRUE(player_.Entry().done);
+}
+
+// The cover's fall, the key cover's slide and the start button's fade hold the input: a reset, a skip or
+// the way out could otherwise meet them half-way.
+TEST_F(ControlPanelBench, TheCoversAndTheStartButtonHoldTheInputWhileTheyMove) {
+  ToStageTwo();
+  player_.Press(player_.Named("obj_%_stage_2_clk_battery"));
+  EXPECT_FALSE(player_.CanPress("obj_int_button_reset_impl")) << "while the cover falls";
+  player_.Settle();
+  player_.Drag(player_.Named("spr_%_stage_2_battery_drag"), player_.Named("obj_%_stage_2_use_battery"));
+  player_.Settle();
+  Press("spr", "stage_2_mmg_trigger_6");
+  player_.Press(player_.Named("spr_%_stage_2_mmg_trigger_2"));
+  player_.Wait(0.45);
+  EXPECT_FALSE(player_.CanPress("obj_int_button_reset_impl")) << "while the key's cover slides";
+  player_.Settle();
+  player_.Drag(player_.Named("spr_%_stage_2_key_drag"), player_.Named("obj_%_stage_2_use_key"));
+  player_.Settle();
+  player_.Press(player_.Named("spr_%_stage_2_button_win"));
+  EXPECT_FALSE(player_.CanPress(player_.Named("grm_%_controlroom"))) << "while the start button lights";
+  player_.Settle();
+  EXPECT_TRUE(player_.Entry().done);
+}
+
+TEST(ControlPanel, IsSkippedStageByStageAndWonInTheStoryBackInTheControlRoom) {
+  Puzzler player(kPanel, LevelId::level2);
+  player.level().interface().ButtonSkipReload(0);
+  player.Do("obj_int_button_skip_button");
+  EXPECT_FALSE(player.Entry().done);
+  EXPECT_EQ(player.level().FindPlace("mg_controlpanel")->GetInfo(), "second");
+  player.Do("obj_int_button_skip_button");
+  EXPECT_FALSE(player.Entry().done) << "the skip must charge again";
+  player.Restart();
+  player.Enter();
+  EXPECT_TRUE(player.CanPress("obj_controlpanel_stage_2_clk_battery"));
+  SolveControlPanel(player);
+  EXPECT_TRUE(player.Entry().done);
+  EXPECT_EQ(player.CurrentRoom(), "rm_controlroom");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "playtest/game/aquarium_solver.h"
 #include "playtest/game/behindglass_solver.h"
 #include "playtest/game/climbdown_solver.h"
+#include "playtest/game/controlpanel_solver.h"
 #include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
 #include "playtest/game/kiosk_solver.h"
@@ -26,6 +27,7 @@ Solver FindSolver(Name event) {
       {"win_truck", SolveHiddenObjectScene},
       {"win_engraving", SolveEngraving},
       {"win_behindglass", SolveBehindGlass},
+      {"win_controlpanel", SolveControlPanel},
       {"win_climbdown", SolveClimbDown},
       {"win_car", SolveSmallSearch},
       {"win_kiosk", [](GamePlayer& player) { SolveKiosk(player, Release::kAtRest); }},

@@ -6,6 +6,7 @@ namespace qm {
 
 void AddLevel2MiniGames(Catalog& catalog) {
   AddMiniGame(catalog, LevelId::level2, "behindglass", MakeBehindGlass, WriteBehindGlassStart);
+  AddMiniGame(catalog, LevelId::level2, "controlpanel", MakeControlPanel, WriteControlPanelStart);
   AddMiniGame(catalog, LevelId::level2, "engraving", MakeEngraving, WriteEngravingStart);
 }
 

@@ -6,9 +6,11 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeBehindGlass(Level& level, Variant variant);
+std::unique_ptr<Place> MakeControlPanel(Level& level, Variant variant);
 std::unique_ptr<Place> MakeEngraving(Level& level, Variant variant);
 
 void WriteBehindGlassStart(Fields& saved);
+void WriteControlPanelStart(Fields& saved);
 void WriteEngravingStart(Fields& saved);
 
 }  // namespace qm
