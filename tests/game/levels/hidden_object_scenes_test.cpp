@@ -33,6 +33,7 @@ const Search kAlbum{"story", "yard", "inv_artificialflowers", 13};
 const Search kShop{"botanicshop", "street", "inv_plant", 13};
 const Search kTruck{"intruck", "nearmineentrance", "inv_nuts", 12, LevelId::level2};
 const Search kHalves{"truck", "backyard", "inv_wheelwrench", 12, LevelId::level2};
+const Search kSorting{"insorting", "mail", "inv_diamond", 13, LevelId::level2};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
@@ -84,7 +85,7 @@ class Searcher : public GamePlayer {
 
 class EverySearch : public testing::TestWithParam<Search> {};
 
-INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck),
+INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {

@@ -136,7 +136,8 @@ void InSorting::BindHandlers() {
   OnPress(page_area_, [this] { ClkPage(); });
   OnPress(note_, [this] { ClkPage2(); });
   AddSubscriber(win_event(), [this] {
-    if (entry().done && !IsReplay()) {
+    // The glass cutter's badge is there wherever the chapter's items are.
+    if (entry().done && !IsReplay() && scene.Exists("inv_ipglasscutter_plus")) {
       RunSteps(*this, {Badge("inv_ipglasscutter", /*lit=*/true)});
     }
   });
