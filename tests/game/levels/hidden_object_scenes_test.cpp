@@ -466,7 +466,9 @@ class SortingSearch : public testing::TestWithParam<LevelId> {
   }
   std::string Task(int n) const { return Node("spr", Cat("task_", n)); }
   std::string Plate(int k) const { return Node("spr", Cat("taskpanel_plate", k)); }
-  const ProgressEntry& Entry() { return GetParam() == LevelId::levelscr ? player_.Replay() : player_.Story(); }
+  const ProgressEntry& Entry() {
+    return GetParam() == LevelId::levelscr ? player_.Replay() : player_.Story();
+  }
   std::vector<bool> Flags(Name field) { return Entry().fields.Flags(field, 3).value_or(std::vector<bool>()); }
   void Do(Name kind, Name rest) { player_.Do(Node(kind, rest)); }
   void OpenDrawer() { Do("obj", "clkboxopen"); }
@@ -517,8 +519,7 @@ TEST_P(SortingSearch, AnyLogoOpensThePlateItIsLaidOnAndOnlyThatGroupTakesClicks)
   player_.Settle();
   EXPECT_TRUE(player_.scene().Exists(Node("spr", "logo2")));
   EXPECT_THAT(Flags("opened"), ElementsAre(true, false, false));
-  EXPECT_EQ(player_.scene().Props(Node("spr", "logo2")).res,
-            "assets/levels/level2/ho_insorting/layers/1_2");
+  EXPECT_EQ(player_.scene().Props(Node("spr", "logo2")).res, "assets/levels/level2/ho_insorting/layers/1_2");
 }
 
 TEST_P(SortingSearch, LogoOneAndTheCasketWaitForTheDrawer) {

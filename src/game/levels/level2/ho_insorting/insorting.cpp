@@ -38,7 +38,8 @@ class InSorting : public HiddenObjectScene {
  public:
   InSorting(Level& level, Variant variant)
       : HiddenObjectScene(level, variant,
-                          {.base = "insorting", .room = "mail", .reward = "inv_diamond", .own_panel = true}) {}
+                          {.base = "insorting", .room = "mail", .reward = "inv_diamond", .own_panel = true}) {
+  }
 
  private:
   void BindHandlers() override;
@@ -209,17 +210,13 @@ void InSorting::OnLeave() {
 void InSorting::ShowTask() {
   for (int n = 1; n <= kTaskCount; ++n) {
     const std::string id = Cat("tsk_insorting_", TaskName(n));
-    scene.SetSceneProps(RowText(n), {prop::text = "str_int_taskpanel_pattern",
-                                     prop::param0 = std::to_string(kRowColor.r),
-                                     prop::param1 = std::to_string(kRowColor.g),
-                                     prop::param2 = std::to_string(kRowColor.b),
-                                     prop::param3 = host.assets.LookupString(id),
-                                     prop::param4 = Cat(IsFound(TaskName(n)) ? 0 : 1),
-                                     prop::display_outline = true,
-                                     prop::outline_size = 2,
-                                     prop::outline_color_r = 0,
-                                     prop::outline_color_g = 0,
-                                     prop::outline_color_b = 0});
+    scene.SetSceneProps(
+        RowText(n),
+        {prop::text = "str_int_taskpanel_pattern", prop::param0 = std::to_string(kRowColor.r),
+         prop::param1 = std::to_string(kRowColor.g), prop::param2 = std::to_string(kRowColor.b),
+         prop::param3 = host.assets.LookupString(id), prop::param4 = Cat(IsFound(TaskName(n)) ? 0 : 1),
+         prop::display_outline = true, prop::outline_size = 2, prop::outline_color_r = 0,
+         prop::outline_color_g = 0, prop::outline_color_b = 0});
   }
 }
 
@@ -229,13 +226,13 @@ void InSorting::TaskComplete(int n) {
   RunSteps(*this, {FadeOut(RowText(n), 0.5)});
   const int group = GroupOf(n);
   if (!GroupFound(group)) return SetCurrentState();
-  RunLocked(*this,
-            {Sfx("common/audio/level2/aud_slide_panel_inv"),
-             Slide(PartPlate(group), {{0, 0}, {0.5, kPlateDrop}})},
-            [this, group] {
-              SetFlag("opened_taskpart", group);
-              SetCurrentState();
-            });
+  RunLocked(
+      *this,
+      {Sfx("common/audio/level2/aud_slide_panel_inv"), Slide(PartPlate(group), {{0, 0}, {0.5, kPlateDrop}})},
+      [this, group] {
+        SetFlag("opened_taskpart", group);
+        SetCurrentState();
+      });
 }
 
 Step InSorting::Slide(Name plate, std::initializer_list<std::pair<double, double>> keys) const {
