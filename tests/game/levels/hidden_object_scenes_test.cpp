@@ -584,5 +584,27 @@ TEST_P(SortingSearch, EachGroupFreesItsPartWhichFitsOnlyItsOwnPlaceAndTheThirdOp
   EXPECT_TRUE(player_.CanPress(Task(13)));
 }
 
+TEST_P(SortingSearch, AGameClosedWhileAGroupsCoverSlidesUncoversItsPartOnReturn) {
+  OpenDrawer();
+  Lay(2, 1);
+  for (int n = 1; n <= 3; ++n) player_.Do(Task(n));
+  player_.Press(Task(4));
+  player_.Wait(0.2);
+  Reload();
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "taskpanel_2_plate1")));
+  EXPECT_TRUE(player_.CanPress(Node("spr", "taskpanel_2_taskpart1")));
+}
+
+// In the story the casket holds the player's attention; the replay lets a part be laid all the same.
+TEST_P(SortingSearch, APartLaidWhileTheCasketIsOpenCountsInTheReplayOnly) {
+  OpenDrawer();
+  Lay(1, 1);
+  FindGroup(1);
+  Do("gzz", "casket");
+  player_.Drag(Node("spr", "taskpanel_2_taskpart1"), Node("obj", "use_object_1"));
+  player_.Settle();
+  EXPECT_EQ(Flags("used_taskpart").at(0), GetParam() == LevelId::levelscr);
+}
+
 }  // namespace
 }  // namespace qm

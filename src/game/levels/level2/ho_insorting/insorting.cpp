@@ -197,7 +197,12 @@ void InSorting::OnEnter() {
   scene.SetNodeParent(panel_, "obj_int_taskpanel_impl");
   scene.SetNodeParent(parts_panel_, "spr_int_taskpanel");
   audio().EnvPlay({"common/audio/level2/aud_cablewaystop_env"}, 1);
-  if (entry().fields.Flags("opened", kGroups)) SetCurrentState();
+  if (!entry().fields.Flags("opened", kGroups)) return;
+  // A game closed while a group's cover slid away would keep that part covered for good.
+  for (int group = 1; group <= kGroups; ++group) {
+    if (GroupFound(group)) SetFlag("opened_taskpart", group);
+  }
+  SetCurrentState();
 }
 
 void InSorting::OnLeave() {
@@ -276,7 +281,9 @@ void InSorting::TryUseCoericon(int n) {
 }
 
 void InSorting::UseBoxAmulet(int n) {
-  if (!subroom().GetCurrentSubRoom().empty() || !scene.NodesOverlap(Part(n), BoxPlace(n))) return;
+  // The story takes no part while the casket is open; the replay judges the drop by where it lies alone.
+  if (!IsReplay() && !subroom().GetCurrentSubRoom().empty()) return;
+  if (!scene.NodesOverlap(Part(n), BoxPlace(n))) return;
   RunLocked(*this,
             {Sfx("common/audio/level2/aud_ins_wood_amulet"), Hide(Part(n)), InputOff(Part(n)),
              FadeIn(PartInBox(n), 0.3)},
