@@ -104,8 +104,8 @@ bool IntTaskPanel::NeedsWholeAlternative() const { return WithoutReplaySuffix(pl
 std::size_t IntTaskPanel::Redraw(const std::vector<Candidate>& candidates, std::size_t drawn) const {
   if (WithoutReplaySuffix(place()) != "ho_insorting" || candidates.size() < 2) return drawn;
   if (candidates[drawn].front() != Cat("gzz_", GetObjectName(place()), "_casket")) return drawn;
-  const auto opened = WinEntry().fields.Ints("opened", 0, 1, 3);
-  if (opened && opened->back() == 1) return drawn;
+  const auto opened = WinEntry().fields.Flags("opened", 3);
+  if (opened && opened->back()) return drawn;
   return drawn == 0 ? 1 : 0;
 }
 

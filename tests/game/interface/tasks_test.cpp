@@ -179,7 +179,7 @@ TEST_P(CasketHint, TheDrawIsMadeFirstAndACasketStillShutGivesWayToTheFirstOrSeco
   const CasketDraw draw = GetParam();
   std::vector<std::string> objects = {"spr_insorting_stamp", "spr_insorting_parcel", "spr_insorting_ticket"};
   objects.insert(objects.begin() + static_cast<std::ptrdiff_t>(draw.casket), std::string(kCasket));
-  level().common().Entry("win_insorting").fields.Set("opened", std::vector<int>{0, 0, draw.opened ? 1 : 0});
+  level().common().Entry("win_insorting").fields.Set("opened", std::vector<bool>{false, false, draw.opened});
   EXPECT_EQ(Shown(objects, draw.drawn), objects[draw.shown]);
 }
 

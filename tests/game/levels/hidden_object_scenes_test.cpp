@@ -33,6 +33,7 @@ const Search kAlbum{"story", "yard", "inv_artificialflowers", 13};
 const Search kShop{"botanicshop", "street", "inv_plant", 13};
 const Search kTruck{"intruck", "nearmineentrance", "inv_nuts", 12, LevelId::level2};
 const Search kHalves{"truck", "backyard", "inv_wheelwrench", 12, LevelId::level2};
+const Search kSorting{"insorting", "mail", "inv_diamond", 13, LevelId::level2};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
@@ -84,7 +85,7 @@ class Searcher : public GamePlayer {
 
 class EverySearch : public testing::TestWithParam<Search> {};
 
-INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck),
+INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
@@ -453,6 +454,156 @@ TEST(HalvesSearch, TheLastFindHoldsTheInputUntilTheSceneIsLeft) {
   if (player.CanPress("obj_int_dialog_ho_button")) player.Do("obj_int_dialog_ho_button");
   player.WaitUntil(left, "the mystery room");
   EXPECT_TRUE(player.Replay().done);
+}
+
+// The sorting room's plates, box and casket, in the story and in its replay.
+class SortingSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  SortingSearch() { player_.Enter(GetParam()); }
+
+  std::string Node(Name kind, Name rest) const {
+    return Cat(kind, GetParam() == LevelId::levelscr ? "_insorting_scr_" : "_insorting_", rest);
+  }
+  std::string Task(int n) const { return Node("spr", Cat("task_", n)); }
+  std::string Plate(int k) const { return Node("spr", Cat("taskpanel_plate", k)); }
+  const ProgressEntry& Entry() {
+    return GetParam() == LevelId::levelscr ? player_.Replay() : player_.Story();
+  }
+  std::vector<bool> Flags(Name field) { return Entry().fields.Flags(field, 3).value_or(std::vector<bool>()); }
+  void Do(Name kind, Name rest) { player_.Do(Node(kind, rest)); }
+  void OpenDrawer() { Do("obj", "clkboxopen"); }
+  // Lays a logo on a plate where the plate stands, by pointer.
+  void Lay(int logo, int plate) {
+    player_.Drag(Node("spr", Cat("logo", logo)), Plate(plate));
+    player_.Settle();
+  }
+  void FindGroup(int group) {
+    for (int n = group * 4 - 3; n <= group * 4; ++n) {
+      if (n == 11) continue;
+      player_.Do(Task(n));
+    }
+  }
+  void FindInCasket() {
+    Do("gzz", "casket");
+    Do("obj", "diary_big_page_1");
+    Do("spr", "note_big_note_1");
+    player_.Do(Task(11));
+    player_.Do(Cat("obj_int_frame_subroom_button_", Node("zz", "casket")));
+  }
+  void Reload() {
+    player_.Restart();
+    player_.Enter(GetParam());
+  }
+
+  Searcher player_{kSorting};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, SortingSearch, testing::Values(LevelId::level2, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(SortingSearch, AnyLogoOpensThePlateItIsLaidOnAndOnlyThatGroupTakesClicks) {
+  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(player_.CanPress(Task(n))) << n;
+  const Point plate_1 = player_.scene().GetNodePosition(Plate(1));
+  Lay(3, 1);
+  EXPECT_FALSE(player_.scene().Exists(Plate(1)));
+  EXPECT_THAT(Flags("opened"), ElementsAre(true, false, false));
+  EXPECT_THAT(Flags("used_obj"), ElementsAre(false, false, true));
+  for (int n = 1; n <= 4; ++n) EXPECT_TRUE(player_.CanPress(Task(n))) << n;
+  for (int n = 5; n <= 12; ++n) EXPECT_FALSE(player_.CanPress(Task(n))) << n;
+  // The markers of logos 1 and 2 now stand over plates 2 and 3.
+  EXPECT_EQ(player_.scene().Props(Node("obj", "taskpanel_hint1")).pos_x, 0);
+  EXPECT_EQ(player_.scene().Props(Node("obj", "taskpanel_hint2")).pos_x, 180);
+
+  // Where plate 1 was there is nothing to lay a logo on.
+  player_.Drag(Node("spr", "logo2"), plate_1);
+  player_.Settle();
+  EXPECT_TRUE(player_.scene().Exists(Node("spr", "logo2")));
+  EXPECT_THAT(Flags("opened"), ElementsAre(true, false, false));
+  EXPECT_EQ(player_.scene().Props(Node("spr", "logo2")).res, "assets/levels/level2/ho_insorting/layers/1_2");
+}
+
+TEST_P(SortingSearch, LogoOneAndTheCasketWaitForTheDrawer) {
+  EXPECT_FALSE(player_.CanPress(Node("spr", "logo1")));
+  EXPECT_FALSE(player_.CanPress(Node("gzz", "casket")));
+  OpenDrawer();
+  EXPECT_TRUE(player_.CanPress(Node("spr", "logo1")));
+  EXPECT_TRUE(player_.CanPress(Node("gzz", "casket")));
+  EXPECT_EQ(Entry().fields.Flag("tablebox"), true);
+}
+
+// The feather lies under the note, and belongs to the third plate's group.
+TEST_P(SortingSearch, TheFeatherTakesClicksOnceTheNoteIsGoneAndTheThirdPlateOpen) {
+  OpenDrawer();
+  Do("gzz", "casket");
+  Do("obj", "diary_big_page_1");
+  Do("spr", "note_big_note_1");
+  EXPECT_EQ(Entry().fields.Flag("page2"), true);
+  EXPECT_FALSE(player_.CanPress(Task(11)));
+  player_.Do(Cat("obj_int_frame_subroom_button_", Node("zz", "casket")));
+  Lay(1, 3);
+  Do("gzz", "casket");
+  EXPECT_TRUE(player_.CanPress(Task(11)));
+}
+
+TEST_P(SortingSearch, EachGroupFreesItsPartWhichFitsOnlyItsOwnPlaceAndTheThirdOpensTheBox) {
+  OpenDrawer();
+  for (const int plate : {1, 2, 3}) Lay(plate, plate);
+  FindGroup(1);
+  EXPECT_THAT(Flags("opened_taskpart"), ElementsAre(true, false, false));
+  EXPECT_TRUE(player_.CanPress(Node("spr", "taskpanel_2_taskpart1")));
+  EXPECT_FALSE(player_.CanPress(Node("spr", "taskpanel_2_taskpart2")));
+
+  // A press on the box is no way to open it.
+  Do("obj", "use_object_1");
+  EXPECT_THAT(Flags("used_taskpart"), ElementsAre(false, false, false));
+
+  FindGroup(2);
+  player_.Drag(Node("spr", "taskpanel_2_taskpart2"), Node("obj", "use_object_1"));
+  player_.Settle();
+  EXPECT_THAT(Flags("used_taskpart"), ElementsAre(false, false, false));
+  for (const int part : {1, 2}) {
+    player_.Drag(Node("spr", Cat("taskpanel_2_taskpart", part)), Node("obj", Cat("use_object_", part)));
+    player_.Settle();
+  }
+  EXPECT_THAT(Flags("used_taskpart"), ElementsAre(true, true, false));
+
+  FindGroup(3);
+  FindInCasket();
+  Reload();  // Mid-way: the found things, the plates and the parts stay as they were.
+  for (int n = 1; n <= 12; ++n) EXPECT_FALSE(player_.scene().Exists(Task(n))) << n;
+  EXPECT_FALSE(player_.scene().Exists(Plate(3)));
+  EXPECT_EQ(player_.scene().Props(Node("spr", "use_taskpart_1")).alp, 1);
+  EXPECT_FALSE(player_.CanPress(Task(13)));
+
+  player_.Drag(Node("spr", "taskpanel_2_taskpart3"), Node("obj", "use_object_3"));
+  player_.Settle();
+  EXPECT_EQ(Entry().fields.Flag("anim"), true);
+  EXPECT_TRUE(player_.CanPress(Task(13)));
+  Reload();
+  EXPECT_EQ(player_.scene().Props(Node("anm", "open")).frame, 350);
+  EXPECT_TRUE(player_.CanPress(Task(13)));
+}
+
+TEST_P(SortingSearch, AGameClosedWhileAGroupsCoverSlidesUncoversItsPartOnReturn) {
+  OpenDrawer();
+  Lay(2, 1);
+  for (int n = 1; n <= 3; ++n) player_.Do(Task(n));
+  player_.Press(Task(4));
+  player_.Wait(0.2);
+  Reload();
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "taskpanel_2_plate1")));
+  EXPECT_TRUE(player_.CanPress(Node("spr", "taskpanel_2_taskpart1")));
+}
+
+// In the story the casket holds the player's attention; the replay lets a part be laid all the same.
+TEST_P(SortingSearch, APartLaidWhileTheCasketIsOpenCountsInTheReplayOnly) {
+  OpenDrawer();
+  Lay(1, 1);
+  FindGroup(1);
+  Do("gzz", "casket");
+  player_.Drag(Node("spr", "taskpanel_2_taskpart1"), Node("obj", "use_object_1"));
+  player_.Settle();
+  EXPECT_EQ(Flags("used_taskpart").at(0), GetParam() == LevelId::levelscr);
 }
 
 }  // namespace

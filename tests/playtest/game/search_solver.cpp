@@ -21,6 +21,8 @@ bool PlaySearchStep(GamePlayer& player) {
   const IntTaskPanel::Candidate& objects = candidates.front();
   if (const std::string open_note = objects.front() + "_big"; player.CanPress(open_note)) {
     player.Press(open_note);
+  } else if (Contains(objects.front(), "_int_")) {
+    player.Press(objects.front());  // The way out of a close-up that holds nothing more to find.
   } else if (player.scene().Props(objects.back()).drag) {
     player.Drag(objects.back(), objects.front());
   } else {

@@ -23,6 +23,7 @@ namespace qm {
 Solver FindSolver(Name event) {
   const std::map<Name, Solver> solvers{
       {"win_inplane", SolveHiddenObjectScene},
+      {"win_insorting", SolveHiddenObjectScene},
       {"win_intruck", SolveHiddenObjectScene},
       {"win_truck", SolveHiddenObjectScene},
       {"win_engraving", SolveEngraving},

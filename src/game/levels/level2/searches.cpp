@@ -5,6 +5,7 @@
 namespace qm {
 
 void AddLevel2Searches(Catalog& catalog) {
+  AddHiddenObjectScene(catalog, LevelId::level2, "insorting", MakeInSorting);
   AddHiddenObjectScene(catalog, LevelId::level2, "intruck", MakeInTruck);
   AddHiddenObjectScene(catalog, LevelId::level2, "truck", MakeTruck);
 }

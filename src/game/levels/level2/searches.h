@@ -5,6 +5,7 @@
 
 namespace qm {
 
+std::unique_ptr<Place> MakeInSorting(Level& level, Variant variant);
 std::unique_ptr<Place> MakeInTruck(Level& level, Variant variant);
 std::unique_ptr<Place> MakeTruck(Level& level, Variant variant);
 
