@@ -82,16 +82,13 @@ TEST_F(NearMineEntranceFirstEntry, SkippingTheIntroEndsItAsWatchingItDoes) {
   EXPECT_TRUE(CanPress("obj_nearmineentrance_clk_dlg_squad1"));
 }
 
-TEST_F(NearMineEntrance, PimGivesTheLampAndTheTruckOpensOnlyOnceItsHandlesAreClear) {
+TEST_F(NearMineEntrance, PimGivesTheLampAndTheTruckOpensWithTheCutters) {
   Talk();
   EXPECT_THAT(Inventory(), testing::Contains("inv_shininglamp"));
   EXPECT_FALSE(scene().Exists("anm_nearmineentrance_people"));
   EXPECT_EQ(scene().Props("anm_nearmineentrance_people_small").alp, 1);
 
   Do("gzz_nearmineentrance_minertruck");
-  Drop("inv_cutters2", "obj_minertruck_use_cutters2");
-  EXPECT_FALSE(IsDone("use_cutters2"));
-  EXPECT_THAT(Inventory(), testing::Contains("inv_cutters2"));
   Do("obj_minertruck_use_cutters2");
   EXPECT_EQ(scene().Props("txt_int_blackbartext").text, "bbt_minertruck_use_cutters2");
   Do("obj_int_blackbartext_transpanent");

@@ -33,9 +33,20 @@ constexpr Collectible kLevel2Collectibles[] = {
     {"get_collect_item_2_1", "nearmineentrance"},
     {"get_collect_morph_item_2_1", "nearmineentrance"},
     {"get_collect2_obj_9", "nearmineentrance", "memorywall"},
+    {"get_collect_morph_item_2_2", "minerlane"},
+    {"get_collect2_obj_10", "minerlane", "bench"},
+    {"get_collect2_obj_11", "minerlane", "brokendrone"},
     {"get_collect_item_2_2", "mail"},
     {"get_collect_morph_item_2_3", "mail"},
     {"get_collect2_obj_12", "mail", "desk"},
+    {"get_collect_morph_item_2_4", "mineralfactory"},
+    {"get_collect2_obj_13", "mineralfactory", "hatch"},
+    {"get_collect2_obj_16", "mineralfactory", "boilerroom"},
+    {"get_collect_morph_item_2_5", "controlroom"},
+    {"get_collect2_obj_14", "controlroom", "display"},
+    {"get_collect2_obj_15", "controlroom", "cabinet"},
+    {"get_collect_item_2_3", "backyard"},
+    {"get_collect_morph_item_2_6", "backyard"},
 };
 
 const WalkedChapter kChapters[] = {
@@ -55,7 +66,9 @@ const WalkedChapter kChapters[] = {
      .collectibles = kLevel2Collectibles,
      .last_event = "see_outro2",
      .next_level = LevelId::level3,
-     .next_room = "rm_river"},
+     .next_room = "rm_river",
+     // The chain rides the mended motorbike away, and the outro follows.
+     .point_of_no_return = "use_chain"},
 };
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 constexpr Name kSkipButton = "obj_int_button_skip_button";
 constexpr int kMostTries = 12;
+constexpr int kMostStages = 3;
 
 HintRecord RecordOf(const Collectible& thing) {
   HintRecord record{.type = HintType::get, .room = Cat("rm_", thing.room)};
@@ -236,9 +237,16 @@ void Walker::Act(const Task& task) {
   const HintRecord& record = task.record;
   if (const Solver solver = FindSolver(task.event)) {
     if (!options_.skip_puzzles || !player_.CanPress(kSkipButton)) return solver(player_);
-    player_.WaitUntil([&] { return player_.level().interface().ButtonSkipGetTime() <= 0; },
-                      "the skip button to charge", 600);
-    player_.Press(kSkipButton);
+    // A puzzle of several stages is skipped a stage at a time, the button recharging in between.
+    const Interface& hud = player_.level().interface();
+    for (int stage = 0; stage < kMostStages && !IsDone(task.event); ++stage) {
+      player_.WaitUntil([&] { return IsDone(task.event) || hud.ButtonSkipGetTime() <= 0; },
+                        "the skip button to charge", 600);
+      if (IsDone(task.event)) break;
+      player_.Press(kSkipButton);
+      player_.WaitUntil([&] { return IsDone(task.event) || hud.ButtonSkipGetTime() > 0; },
+                        "the skip to take");
+    }
     player_.WaitUntil([&] { return IsDone(task.event); }, "the skipped puzzle's win");
   } else if (record.type == HintType::use) {
     if (record.inv_obj.starts_with("inv_")) ReachItem(record.inv_obj);
@@ -270,8 +278,9 @@ void Walker::CheckRestart(const Task& task) {
   if (done() != done_before) return;  // A scene that was due has played.
   RequireSame("the inventory", items, Belongings(player_));
   if (is_in_own_view) {
-    // A close-up that is finished has lost its gate.
+    // A close-up that is finished has lost its gate, as has one inside it.
     if (!player_.scene().Exists(task.record.zz_gate)) return;
+    if (!task.record.subzz_gate.empty() && !player_.scene().Exists(task.record.subzz_gate)) return;
     Approach(task.record);
   }
   if (is_in_own_view || view == player_.CurrentRoom()) RequireSame(view, pressable, Pressable(player_, view));
