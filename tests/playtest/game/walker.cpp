@@ -278,10 +278,16 @@ void Walker::CheckRestart(const Task& task) {
   if (done() != done_before) return;  // A scene that was due has played.
   RequireSame("the inventory", items, Belongings(player_));
   if (is_in_own_view) {
-    // A close-up that is finished has lost its gate, as has one inside it.
+    // A close-up that is finished has lost its gate; one inside it may lose its own as the outer one opens.
     if (!player_.scene().Exists(task.record.zz_gate)) return;
-    if (!task.record.subzz_gate.empty() && !player_.scene().Exists(task.record.subzz_gate)) return;
-    Approach(task.record);
+    HintRecord outer = task.record;
+    outer.subzz.clear();
+    outer.subzz_gate.clear();
+    Approach(outer);
+    if (!task.record.subzz_gate.empty()) {
+      if (!player_.scene().Exists(task.record.subzz_gate)) return;
+      Approach(task.record);
+    }
   }
   if (is_in_own_view || view == player_.CurrentRoom()) RequireSame(view, pressable, Pressable(player_, view));
 }
