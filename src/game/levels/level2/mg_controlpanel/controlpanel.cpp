@@ -397,7 +397,7 @@ void ControlPanel::PressCell(int row, int column) {
     grow.push_back(Meanwhile(Zoom(cell, 0, 1, kFlipHalf)));
   }
   shrink.push_back(Wait(kFlipHalf));
-  shrink.push_back([this, row, column] {
+  shrink.emplace_back([this, row, column] {
     rules::Press(cells_, row, column);
     ShowCells();
     State().Set("cells", cells_);
