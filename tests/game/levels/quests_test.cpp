@@ -5,6 +5,7 @@
 
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
+#include "game/levels/level3/quest.h"
 
 namespace qm {
 namespace {
@@ -26,7 +27,8 @@ TEST_P(Quests, EachEventHasOneRowBelowEverythingThatItNeeds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Chapters, Quests,
-                         testing::Values(Chapter{"level1", Level1Quest}, Chapter{"level2", Level2Quest}),
+                         testing::Values(Chapter{"level1", Level1Quest}, Chapter{"level2", Level2Quest},
+                                         Chapter{"level3", Level3Quest}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

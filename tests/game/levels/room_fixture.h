@@ -9,6 +9,7 @@
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
+#include "game/levels/level3/quest.h"
 #include "game/levels/levels.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -50,9 +51,21 @@ class RoomFixture : public testing::Test, public GamePlayer {
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
 
  private:
+  static std::vector<QuestRow> QuestOf(LevelId chapter) {
+    switch (chapter) {
+      case LevelId::level2:
+        return Level2Quest();
+      case LevelId::level3:
+        return Level3Quest();
+      default:
+        return Level1Quest();
+    }
+  }
+
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter,
                               const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
+    if (chapter == LevelId::level3) AddLevel3(catalog);
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
@@ -63,9 +76,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
       level.common().LevelSwitch(chapter);
     };
     catalog.levels[chapter] = [places, chapter](Level& level, const LevelRequest&) {
-      StartStoryChapter(level,
-                        {.room_names = places,
-                         .progress_names_room = chapter == LevelId::level2 ? Level2Quest() : Level1Quest()},
+      StartStoryChapter(level, {.room_names = places, .progress_names_room = QuestOf(chapter)},
                         places.back());
     };
     return catalog;

@@ -1,0 +1,12 @@
+// The places of chapter 3. Each is made by the one function of its own source file.
+#pragma once
+
+#include <memory>
+
+#include "game/shared/place.h"
+
+namespace qm {
+
+std::unique_ptr<Place> MakeLevel3Inv(Level& level);
+
+}  // namespace qm
