@@ -375,7 +375,9 @@ TEST_F(CemeteryCrypt, OnlyTheCryptsOwnDialogEndsItsSearch) {
   Do(Found(3));
   host().bus.BusSend(Event_DialogHo_Hide{.ho_name = "zz_balcony"});
   Settle();
-  EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
+  // The crypt's list stays in view.
+  EXPECT_TRUE(scene().IsShown("obj_int_taskminipanel"));
+  EXPECT_EQ(scene().Props("int_taskminipanel").alp, 1);
   EXPECT_FALSE(IsDone("win_brotherlycrypt"));
   for (const int n : {1, 2, 4, 5, 6}) EXPECT_TRUE(CanPress(Found(n))) << n;
 
