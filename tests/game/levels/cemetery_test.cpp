@@ -276,6 +276,19 @@ TEST_F(Cemetery, TheDetectorFindsTheGearAndTheLastGearTurnsTheKeyTask) {
   EXPECT_THAT(Inventory(), Contains("inv_gear33"));
 }
 
+TEST_F(Cemetery, TheDetectorsLastUseTakesItAwayAtOnce) {
+  Bring("inv_metaldetector");
+  scene().SetSceneProps("obj_cemetery_use_metaldetector", {prop::input = true});
+  MarkElsewhere("use_metaldetector_1");
+  MarkElsewhere("use_metaldetector_3");
+  Drop("inv_metaldetector", "obj_cemetery_use_metaldetector");
+  WaitUntil([this] { return IsDone("get_gear23"); }, "the gear");
+  Settle();
+  EXPECT_THAT(Inventory(), Not(Contains("inv_metaldetector")));
+  // Taken first or second, the gear leaves the key task alone.
+  EXPECT_NE(Record().task_current, "get_all_gears");
+}
+
 TEST_F(Cemetery, TheBellHangsOnTheSunsHookAndTheBellsRingOneTwoOne) {
   Do("gzz_cemetery_brotherlycrypt");
   Do("spr_brotherlycrypt_scissors3");
