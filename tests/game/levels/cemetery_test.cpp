@@ -8,6 +8,7 @@
 #include "game/shared/messages.h"
 #include "game/shared/subroom.h"
 #include "playtest/game/bells_solver.h"
+#include "playtest/game/search_solver.h"
 
 namespace qm {
 namespace {
@@ -367,9 +368,9 @@ TEST_F(CemeteryCrypt, TheSearchKeepsItsFindsAndItsWinGivesTheKnobAndClosesTheCry
   for (const int n : {1, 3, 6}) EXPECT_TRUE(CanPress(Found(n))) << n;
   EXPECT_TRUE(Shown("anm_brotherlycrypt_open"));
 
-  for (const int n : {1, 3, 6}) Do(Found(n));
+  // The panel's hints lead to the three left, as the walk finds them.
+  SolveSmallSearch(*this);
   EXPECT_TRUE(IsDone("win_brotherlycrypt"));
-  Do("obj_int_dialog_ho_button");
   EXPECT_THAT(Inventory(), Contains("inv_forgedturningknob"));
   // The search was the last of the crypt's steps: it closes, and its gate goes.
   EXPECT_FALSE(level().subroom().IsInSubRoom());
