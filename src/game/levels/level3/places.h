@@ -10,5 +10,6 @@ namespace qm {
 std::unique_ptr<Place> MakeLevel3Inv(Level& level);
 std::unique_ptr<Place> MakePsychicsLair(Level& level);
 std::unique_ptr<Place> MakeTreeHouse(Level& level);
+std::unique_ptr<Place> MakeCemetery(Level& level);
 
 }  // namespace qm
