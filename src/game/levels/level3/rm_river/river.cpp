@@ -38,7 +38,8 @@ class River : public StoryRoom {
 
   void DescribeStart() {
     first_entry = {Perform("beg_level3"), Cue("common/audio/aud_danger_moment2_mus")};
-    each_entry = {Ambience({"aud_river_env"}), IfDone({"use_watermillwheelpart_3_2"}, {StartLoop(kMillLoop)})};
+    each_entry = {Ambience({"aud_river_env"}),
+                  IfDone({"use_watermillwheelpart_3_2"}, {StartLoop(kMillLoop)})};
     on_close = {StopLoop(kMillLoop)};
 
     // What Tamsin brings from the mine: the device base and its part, and Dororu's locket.
@@ -52,8 +53,8 @@ class River : public StoryRoom {
               CutScene("vid_river_cripta", {"aud_river_creepy", "aud_minerlane_abduction_voc"}),
               Set("obj_river_anim", {prop::active = true}))
         .Loc(Delete("obj_river_clk_cripta"))
-        .Then(Remark("bbt_river_see_cripta"), Ambience({"aud_river_env"}), Cue("common/audio/aud_danger1_mus"),
-              KeyTaskNext("see_redford", "see_intro3"));
+        .Then(Remark("bbt_river_see_cripta"), Ambience({"aud_river_env"}),
+              Cue("common/audio/aud_danger1_mus"), KeyTaskNext("see_redford", "see_intro3"));
   }
 
   void DescribeFence() {
@@ -70,21 +71,22 @@ class River : public StoryRoom {
         .Needs({"get_ironskull21", "get_ironskull22", "get_watermillwheelpart_3_1"})
         .Play(Sfx("aud_use_ironskull22_river"), Show("anm_cemeteryfence_scull"),
               Clip("anm_cemeteryfence_scull", "anm_door_scull"),
-              Hide("anm_cemeteryfence_scull", "anm_cemeteryfence_door_hh"), Show("anm_cemeteryfence_door_open"),
-              Clip("anm_cemeteryfence_door_open", "anm_door_open"))
+              Hide("anm_cemeteryfence_scull", "anm_cemeteryfence_door_hh"),
+              Show("anm_cemeteryfence_door_open"), Clip("anm_cemeteryfence_door_open", "anm_door_open"))
         .Loc(Show("spr_river_cemeteryfence_open"), Delete("spr_river_cemeteryfence_close"),
              OpenExit("grm_river_cemetery"))
-        .Zz(Delete("anm_cemeteryfence_scull", "anm_cemeteryfence_door_hh", "obj_cemeteryfence_use_ironskull22"),
+        .Zz(Delete("anm_cemeteryfence_scull", "anm_cemeteryfence_door_hh",
+                   "obj_cemeteryfence_use_ironskull22"),
             Show("anm_cemeteryfence_door_open"), Pose("anm_cemeteryfence_door_open", kLastFrame))
         .Refusal("bbt_cemeteryfence_use_ironskull22", "aud_xx_wicket",
                  Clip("anm_cemeteryfence_door_hh", "anm_door_hh"));
   }
 
   void DescribeUnderBridge() {
-    Spot& bridge = AddCloseUp("zz_underbridge",
-                              {"get_ironskull21", "get_ironskull22", "get_watermillwheelpart_3_2",
-                               "get_fishermanbasket", "get_pickaxehead", "use_elf3_1", "use_fishingrod",
-                               "use_burner"});
+    Spot& bridge =
+        AddCloseUp("zz_underbridge",
+                   {"get_ironskull21", "get_ironskull22", "get_watermillwheelpart_3_2", "get_fishermanbasket",
+                    "get_pickaxehead", "use_elf3_1", "use_fishingrod", "use_burner"});
     PuzzlePiece(17, bridge);
 
     Take("get_ironskull21", bridge, "spr_underbridge_ironskull21")
@@ -122,12 +124,13 @@ class River : public StoryRoom {
 
     // The burner's flame clears the thorns from the old pickaxe head.
     Use("use_burner", bridge)
-        .Play(Sfx("aud_use_burner_river"), Hide("anm_underbridge_nuzzle_hh"), Show("anm_underbridge_use_burner"),
-              Clip("anm_underbridge_use_burner", "anm_get_nuzzle"))
+        .Play(Sfx("aud_use_burner_river"), Hide("anm_underbridge_nuzzle_hh"),
+              Show("anm_underbridge_use_burner"), Clip("anm_underbridge_use_burner", "anm_get_nuzzle"))
         .Loc(Show("spr_river_underbridge_brunches_on_3"),
              Delete("spr_river_underbridge_brunches_on_2", "spr_river_underbridge_nozzle"))
         .Zz(Show("anm_underbridge_use_burner"), Pose("anm_underbridge_use_burner", 600),
-            Reveal("spr_underbridge_pickaxehead"), Delete("obj_underbridge_use_burner", "anm_underbridge_nuzzle_hh"))
+            Reveal("spr_underbridge_pickaxehead"),
+            Delete("obj_underbridge_use_burner", "anm_underbridge_nuzzle_hh"))
         .Then(Perform("get_pickaxehead"))
         .Refusal("bbt_underbridge_use_burner", "aud_xx_metal_stress",
                  Clip("anm_underbridge_nuzzle_hh", "anm_nuzzle_hh"));
@@ -149,17 +152,19 @@ class River : public StoryRoom {
         .Item("inv_watermillwheelpart_3_2")
         .On("obj_watermill_use_watermillwheelpart_3_2")
         .Needs({"get_watermillwheelpart_3_2", "get_watermillwheelpart_3_1"})
-        .Play(Sfx("aud_use_watermillwheelpart_3_1_river"), Show("anm_watermill_detail_2", "anm_watermill_detail_1"),
-              Meanwhile(Clip("anm_watermill_detail_1", "detail_1")), Clip("anm_watermill_detail_2", "detail_2"))
+        .Play(Sfx("aud_use_watermillwheelpart_3_1_river"),
+              Show("anm_watermill_detail_2", "anm_watermill_detail_1"),
+              Meanwhile(Clip("anm_watermill_detail_1", "detail_1")),
+              Clip("anm_watermill_detail_2", "detail_2"))
         .Loc(Enable("gho_river_mill"), Show("vid_river_mill"), Set("vid_river_mill", {prop::playing = true}),
              Delete("spr_river_mill_mill"))
         .Zz(Show("spr_watermill_detail_2", "spr_watermill_detail_1"),
-            Delete("anm_watermill_detail_2", "anm_watermill_detail_1", "obj_watermill_use_watermillwheelpart_3_2",
-                   "obj_watermill_use_watermillwheelpart_3_1"))
+            Delete("anm_watermill_detail_2", "anm_watermill_detail_1",
+                   "obj_watermill_use_watermillwheelpart_3_2", "obj_watermill_use_watermillwheelpart_3_1"))
         .Then(StartLoop(kMillLoop))
         .Refusal("bbt_watermill_use_watermillwheelpart_3_1", kWheelCreak, Clip("anm_watermill_xx", "xx"));
-    Refuse("obj_watermill_use_watermillwheelpart_3_1", "bbt_watermill_use_watermillwheelpart_3_1", kWheelCreak,
-           {Clip("anm_watermill_xx", "xx")});
+    Refuse("obj_watermill_use_watermillwheelpart_3_1", "bbt_watermill_use_watermillwheelpart_3_1",
+           kWheelCreak, {Clip("anm_watermill_xx", "xx")});
   }
 
   void DescribeRiverbank() {
@@ -171,14 +176,15 @@ class River : public StoryRoom {
 
     // The rope that lashes the old spit to its post is cut, and is left for the taking.
     Use("use_scissors3", bank)
-        .Play(Sfx("aud_use_scissors3_river"), Hide("anm_riverbank_scythe_hh"), Show("anm_riverbank_use_scissors"),
-              Clip("anm_riverbank_use_scissors", "anm_scythe_get2"))
+        .Play(Sfx("aud_use_scissors3_river"), Hide("anm_riverbank_scythe_hh"),
+              Show("anm_riverbank_use_scissors"), Clip("anm_riverbank_use_scissors", "anm_scythe_get2"))
         .Loc(Show("spr_river_riverbank_verve_off"), Delete("spr_river_riverbank_verve_on"))
         .Zz(Enable("spr_riverbank_spit"), Reveal("spr_riverbank_rope3"), Show("anm_riverbank_use_scissors"),
             Pose("anm_riverbank_use_scissors", kLastFrame),
             Delete("obj_riverbank_use_scissors3", "anm_riverbank_scythe_hh"))
         .Then(Perform("get_spit"))
-        .Refusal("bbt_riverbank_use_scissors3", "aud_xx_wood_rope", Clip("anm_riverbank_scythe_hh", "anm_scythe_hh"));
+        .Refusal("bbt_riverbank_use_scissors3", "aud_xx_wood_rope",
+                 Clip("anm_riverbank_scythe_hh", "anm_scythe_hh"));
     Take("get_spit", bank, "spr_riverbank_spit")
         .Loc(Delete("spr_river_riverbank_scythe"))
         .Zz(Delete("gfx_riverbank_spit"));
@@ -191,18 +197,19 @@ class River : public StoryRoom {
     Use("use_pieceofpipe", bank)
         .Needs({"use_scissors3"})
         .GateNeeds({"use_scissors3"})
-        .Play(Sfx("aud_use_pieceofpipe_river"), Tween("spr_riverbank_bridge", Channel::alp,
-                                                       {{0, kLinear, 0}, {0.3, kLinear, 1}}))
+        .Play(Sfx("aud_use_pieceofpipe_river"),
+              Tween("spr_riverbank_bridge", Channel::alp, {{0, kLinear, 0}, {0.3, kLinear, 1}}))
         .Loc(Show("spr_river_riverbank_bridge"))
-        .Zz(Show("spr_riverbank_bridge"), InputOn("obj_riverbank_use_elf3"), Delete("obj_riverbank_use_pieceofpipe"))
+        .Zz(Show("spr_riverbank_bridge"), InputOn("obj_riverbank_use_elf3"),
+            Delete("obj_riverbank_use_pieceofpipe"))
         .Refusal("bbt_riverbank_use_pieceofpipe", kElfSound, pick_xx);
     Use("use_elf3_2", bank)
         .KeepsItem()
         .On("obj_riverbank_use_elf3")
         .Needs({"use_pieceofpipe"})
         .GateNeeds({"use_pieceofpipe"})
-        .Play(Sfx("aud_use_elf3_river"), Remove("inv_elf3"), Hide("vid_riverbank_pick_xx"), Show("vid_riverbank_elf"),
-              Movie("vid_riverbank_elf"))
+        .Play(Sfx("aud_use_elf3_river"), Remove("inv_elf3"), Hide("vid_riverbank_pick_xx"),
+              Show("vid_riverbank_elf"), Movie("vid_riverbank_elf"))
         .Loc(Delete("spr_river_riverbank_kozzle"))
         .Zz(Reveal("spr_riverbank_pickaxehandle"),
             Delete("obj_riverbank_use_elf3", "vid_riverbank_elf", "vid_riverbank_pick_xx"))
@@ -217,9 +224,11 @@ class River : public StoryRoom {
         .Play(Sfx("aud_use_chisel3_river"), Hide("anm_riverbank_chisel_hh"), Show("anm_riverbank_use_chisel"),
               Clip("anm_riverbank_use_chisel", "anm_chisel_get"))
         .Zz(Enable("spr_riverbank_step_3_2"), Show("anm_riverbank_use_chisel"),
-            Pose("anm_riverbank_use_chisel", kLastFrame), Delete("obj_riverbank_use_chisel3", "anm_riverbank_chisel_hh"))
+            Pose("anm_riverbank_use_chisel", kLastFrame),
+            Delete("obj_riverbank_use_chisel3", "anm_riverbank_chisel_hh"))
         .Then(Perform("get_step_3_2"))
-        .Refusal("bbt_riverbank_use_chisel3", "aud_xx_rock_glow", Clip("anm_riverbank_chisel_hh", "anm_chisel_hh"));
+        .Refusal("bbt_riverbank_use_chisel3", "aud_xx_rock_glow",
+                 Clip("anm_riverbank_chisel_hh", "anm_chisel_hh"));
     Take("get_step_3_2", bank, "spr_riverbank_step_3_2")
         .PieceOf("inv_step_3_2")
         .Zz(Delete("gfx_riverbank_step_3_2"));
@@ -238,8 +247,8 @@ class River : public StoryRoom {
         .Loc(Enable("gho_river_stones"))
         .Zz(Delete("obj_archway_use_pickaxe"))
         .Then(GoTo("ho_stones"))
-        .Refusal("bbt_archway_use_pickaxe", "aud_xx_rock_debris", Show("anm_archway_xx"), Clip("anm_archway_xx", "xx"),
-                 Hide("anm_archway_xx"));
+        .Refusal("bbt_archway_use_pickaxe", "aud_xx_rock_debris", Show("anm_archway_xx"),
+                 Clip("anm_archway_xx", "xx"), Hide("anm_archway_xx"));
   }
 
   // The mended detector sweeps the near bank and finds a gear buried in the silt.
@@ -248,7 +257,8 @@ class River : public StoryRoom {
     Use("use_metaldetector_1", here)
         .KeepsItem()
         .Play(Sfx("aud_use_metaldetector_river"), Remove("inv_metaldetector"),
-              Meanwhile(Wait(kGearFoundAfter), Show("spr_river_gear13")), Clip("anm_river_detector", "detector"),
+              Meanwhile(Wait(kGearFoundAfter), Show("spr_river_gear13")),
+              Clip("anm_river_detector", "detector"),
               IfDone({"use_metaldetector_2", "use_metaldetector_3"}, {}, {Give("inv_metaldetector")}))
         .Inv(IfDone(all_sweeps, {Remove("inv_metaldetector")}))
         .Loc(Reveal("spr_river_gear13"), Delete("obj_river_use_metaldetector", "anm_river_detector"))
