@@ -227,6 +227,20 @@ TEST_F(River, TheSplitRockStaysSplitAfterAReload) {
   EXPECT_FALSE(CanPress("obj_riverbank_use_chisel3"));
 }
 
+// Found last, the river's gear closes the hunt for the gears; the detector has then done all its work.
+TEST_F(River, TheLastGearFoundHereClosesTheGearsTask) {
+  HearTheCrypt();
+  for (const Name event : {"use_metaldetector_2", "use_metaldetector_3", "get_gear23", "get_gear33"})
+    level().common().SetEventDone(event);
+  level().saved.profile_data.task_current = "opn_psychicslair";
+  Bring("inv_metaldetector");
+  scene().SetSceneProps("obj_river_use_metaldetector", {prop::input = true});
+  Drop("inv_metaldetector", "obj_river_use_metaldetector");
+  EXPECT_THAT(Inventory(), Not(Contains("inv_metaldetector")));
+  CloseTaskDialogs();
+  EXPECT_EQ(Record().task_current, "get_all_gears");
+}
+
 // Every step by pointer in the story's order, with the game closed and continued where it matters.
 TEST_F(River, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   HearTheCrypt();
