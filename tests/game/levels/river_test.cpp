@@ -57,6 +57,8 @@ void AddStandIns(Catalog& catalog) {
 
 // The gear shows this long after the detector starts, a little before its sweep ends.
 constexpr double kGearWait = 8.05;
+constexpr Name kRiverLoop = "assets/levels/common/audio/level3/aud_river_env";
+constexpr Name kMillLoop = "assets/levels/common/audio/level3/aud_mill_rm_env";
 constexpr Name kPlus = "assets/levels/common/common_res/plus";
 
 class River : public RoomFixture {
@@ -66,6 +68,11 @@ class River : public RoomFixture {
     level().saved.profile_data.task_current = "see_redford";
   }
 
+  std::vector<std::string> Loops() {
+    std::vector<std::string> paths;
+    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
+    return paths;
+  }
   std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
   std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
   void CloseUp() { Do("subroom_input"); }
@@ -204,7 +211,9 @@ TEST_F(River, RefusesTheSkullsWithoutThePaddleAndTheBankItemsOutOfTurn) {
 
 TEST_F(River, TheMendedWheelHasNoGapLeftToComplainAbout) {
   HearTheCrypt();
+  EXPECT_THAT(Loops(), ElementsAre(kRiverLoop));
   MendTheWheel();
+  EXPECT_THAT(Loops(), testing::UnorderedElementsAre(kRiverLoop, kMillLoop));
   // The step still lies there, so the close-up stays.
   ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_watermill");
   EXPECT_FALSE(CanPress("obj_watermill_use_watermillwheelpart_3_1"));
@@ -212,6 +221,11 @@ TEST_F(River, TheMendedWheelHasNoGapLeftToComplainAbout) {
   EXPECT_FALSE(CanPress("obj_watermill_use_watermillwheelpart_3_1"));
   EXPECT_EQ(scene().Props("spr_watermill_detail_1").alp, 1);
   EXPECT_EQ(scene().Props("spr_watermill_detail_2").alp, 1);
+  // The mill is heard over the river at every entry, and only there.
+  CloseUp();
+  EXPECT_THAT(Loops(), testing::UnorderedElementsAre(kRiverLoop, kMillLoop));
+  Do("gho_river_mill");
+  EXPECT_THAT(Loops(), Not(Contains(kMillLoop)));
 }
 
 TEST_F(River, TheSplitRockStaysSplitAfterAReload) {
@@ -252,8 +266,10 @@ TEST_F(River, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   EXPECT_FALSE(scene().Exists("spr_river_archway_burner"));
 
   // Nib brings up the second paddle; both count on one item.
+  // Nib's and the rod's places leave the skull and the puzzle piece free to take.
   Do("gzz_river_underbridge");
   Do("spr_underbridge_ironskull21");
+  Do("spr_underbridge_collect");
   Drop("inv_elf3", "obj_underbridge_use_elf3");
   EXPECT_THAT(Inventory(), IsSupersetOf({"inv_elf3", "inv_watermillwheelpart_3_2", "inv_ironskull22"}));
   EXPECT_EQ(Count("inv_watermillwheelpart_3_2"), "1");
@@ -346,12 +362,15 @@ TEST_F(River, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   Do("gzz_river_underbridge");
   Drop("inv_burner", "obj_underbridge_use_burner");
   EXPECT_THAT(Inventory(), Contains("inv_pickaxehead"));
-  Reopen("gzz_river_underbridge");
-  EXPECT_FALSE(scene().Exists("anm_underbridge_nuzzle_hh"));
-  EXPECT_EQ(scene().Props("anm_underbridge_use_burner").alp, 1);
-  Do("spr_underbridge_collect");
+  EXPECT_FALSE(scene().Props("inv_pickaxehead").drag);
+  // Its work and its piece done, the close-up has closed for good.
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  EXPECT_FALSE(scene().Exists("gzz_river_underbridge"));
+  Restart();
+  Settle();
   EXPECT_FALSE(scene().Exists("gzz_river_underbridge"));
   EXPECT_EQ(scene().Props("spr_river_underbridge_brunches_on_3").alp, 1);
+  EXPECT_FALSE(scene().Exists("spr_river_underbridge_nozzle"));
 
   // The pickaxe opens the stones and goes straight in among them.
   Bring("inv_pickaxe");
