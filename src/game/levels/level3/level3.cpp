@@ -12,6 +12,7 @@ void AddLevel3(Catalog& catalog) {
   catalog.AddPlace(LevelId::level3, "rm_psychicslair", MakePsychicsLair);
   catalog.AddPlace(LevelId::level3, "rm_treehouse", MakeTreeHouse);
   catalog.AddPlace(LevelId::level3, "rm_cemetery", MakeCemetery);
+  catalog.AddPlace(LevelId::level3, "rm_river", MakeRiver);
 
   catalog.levels[LevelId::level3] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
