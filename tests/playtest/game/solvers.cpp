@@ -8,6 +8,7 @@
 #include "playtest/game/controlpanel_solver.h"
 #include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
+#include "playtest/game/item_puzzle_solvers.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
@@ -50,6 +51,8 @@ Solver FindSolver(Name event) {
       {"win_motorbike", SolveMotorbike},
       {"win_memorywall", SolveMemoryWall},
       {"win_springs", SolveSprings},
+      {"win_brokenmetaldetector", SolveMetalDetector},
+      {"win_fishermanbasket", SolveFishermanBasket},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

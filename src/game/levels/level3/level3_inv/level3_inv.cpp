@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "game/levels/common/complex_item.h"
 #include "game/levels/common/cut_scene.h"
@@ -166,16 +167,20 @@ class Level3Inv : public ChapterItems {
     constexpr Name kShaking = "anm_kaleidoscope_xx";
     constexpr Name kWrong = "common/audio/level2/aud_xx_metal_glow_short";
 
-    // The lens that goes in second shows its own animation's last pose beside the first one's still picture.
+    // With one lens in, its still picture shows and the other lens's animation waits for it. With both in,
+    // both stills show, whichever went first, so that a saved game looks the same as it was left.
+    const auto BothLenses = [&](const Step& one_shown, const Step& other_waiting) {
+      return IfDone({"use_lens_3_1", "use_lens_3_2"},
+                    {Hide(kFirst, kSecond), Show("spr_kaleidoscope_lense_one", "spr_kaleidoscope_lense_two"),
+                     Enable(kTubePlace)},
+                    {one_shown, other_waiting});
+    };
     scope.Use("use_lens_3_1")
         .Begin(Unless({"get_lens_3_2"}, {Badge(scope.inv_obj, false)}))
         .Play(Sfx("aud_use_lens_3_1_kaleidoscope"), IfDone({"use_lens_3_2"}, {Show(kFirst), Hide(kSecond)}),
               Clip(kFirst, "lense"))
         .End(Delete("spr_kaleidoscope_star_1"),
-             IfDone({"use_lens_3_2"},
-                    {Show(kFirst), Pose(kFirst, 600), Hide(kSecond), Show("spr_kaleidoscope_lense_two"),
-                     Enable(kTubePlace)},
-                    {Show(kSecond, "spr_kaleidoscope_lense_one"), Hide(kFirst)}))
+             BothLenses(Show(kSecond, "spr_kaleidoscope_lense_one"), Hide(kFirst)))
         .Refusal(kWrong, kShaking, "xx");
 
     scope.Use("use_lens_3_2")
@@ -183,10 +188,7 @@ class Level3Inv : public ChapterItems {
         .Play(Sfx("aud_use_lens_3_2_kaleidoscope"), Unless({"use_lens_3_1"}, {Show(kSecond), Hide(kFirst)}),
               Clip(kSecond, "lense2"))
         .End(Delete("spr_kaleidoscope_star_2"),
-             IfDone({"use_lens_3_1"},
-                    {Show(kSecond), Pose(kSecond, 600), Hide(kFirst), Show("spr_kaleidoscope_lense_one"),
-                     Enable(kTubePlace)},
-                    {Show(kFirst, "spr_kaleidoscope_lense_two"), Hide(kSecond)}))
+             BothLenses(Show(kFirst, "spr_kaleidoscope_lense_two"), Hide(kSecond)))
         .Refusal(kWrong, kShaking, "xx");
 
     ItemStep& flashback = scope.Puzzle("see_flashback_ruzazo", {}).Unhinted();
@@ -195,35 +197,40 @@ class Level3Inv : public ChapterItems {
         .Play(Sfx("common/audio/aud_use_glasstube"), Show(kTube), Hide(kFirst, kSecond),
               Sfx("aud_use_glasstube_kaleidoscope"), Clip(kTube, "tube"))
         .End(Delete("spr_kaleidoscope_star_3", kFirst, kSecond), Show(kTube), Pose(kTube, 600),
-             Picture(scope, "inv_kaleidoscope_all"),
-             WhileOpen(scope, {[&flashback] { flashback.Perform(); }}))
+             Picture(scope, "inv_kaleidoscope_all"), WhileOpen(scope, {[this] { Remember(); }}))
         .Refusal(kWrong, kShaking, "xx");
 
-    // The memory stops the music and the room's ambience; afterwards the room's own loops come back.
+    // The memory stops the music and the room's ambience; afterwards the room's own loops come back. It plays
+    // outside the step's input lock, which would hold its skip button too.
     const auto loops = std::make_shared<std::vector<std::string>>();
+    const Step memory = Sequence({[this, loops] { *loops = audio().EnvLoops(); },
+                                  CutScene("vid_kaleidoscope_flashback_ruzazo",
+                                           {"aud_treehouse_ruzazoflashback",
+                                            "common/audio/level3/voc/aud_treehouse_ruzazoflashback_voc"})});
+    Remember = [this, memory, &flashback] {
+      if (std::exchange(remembering_, true) || IsEventDone("see_flashback_ruzazo")) return;
+      RunSteps(*this, {memory}, [&flashback] { flashback.Perform(); });
+    };
     flashback
-        .Play([this, loops] { *loops = audio().EnvLoops(); },
-              CutScene("vid_kaleidoscope_flashback_ruzazo",
-                       {"aud_treehouse_ruzazoflashback",
-                        "common/audio/level3/voc/aud_treehouse_ruzazoflashback_voc"}),
-              Show(kBroken), Hide(kTube), Sfx("aud_glass_brake"),
-              Meanwhile(HudVisible(true, kHudFadeSeconds)), Remark("bbt_kaleidoscope_see_flashback_ruzazo"),
-              [this, loops] {
-                audio().EnvPlay(*loops, 1);
-                audio().PlayMusEnv("common/audio/aud_danger3_mus", false);
-              },
-              Clip(kBroken, "tube_broken"))
-        .End(Enable("spr_kaleidoscope_coloredshards"), Show(kBroken), Pose(kBroken, 600), Hide(kTube));
+        .Play(
+            Show(kBroken), Hide(kTube), Sfx("aud_glass_brake"), Meanwhile(HudVisible(true, kHudFadeSeconds)),
+            Remark("bbt_kaleidoscope_see_flashback_ruzazo"),
+            [this, loops] {
+              audio().EnvPlay(*loops, 1);
+              audio().PlayMusEnv("common/audio/aud_danger3_mus", false);
+            },
+            Clip(kBroken, "tube_broken"))
+        .End(Reveal("spr_kaleidoscope_coloredshards"), Show(kBroken), Pose(kBroken, 600), Hide(kTube));
 
     Steps shards{Delete("gfx_kaleidoscope_coloredshards")};
     for (int shard = 1; shard <= kShards; ++shard)
       shards.push_back(Delete(Cat("spr_kaleidoscope_coloredshards_", shard)));
     scope.Result("get_coloredshards").AtOnce().End(Sequence(shards));
 
-    OnPress(scope.inv_obj, [this, &scope, &flashback] {
+    OnPress(scope.inv_obj, [this, &scope] {
       if (!item_views().ShowDeployInv(scope.inv_obj)) return;
       // A game closed between the tube and the memory shows the memory as soon as the kaleidoscope is opened.
-      if (IsEventDone("use_glasstube") && !IsEventDone("see_flashback_ruzazo")) flashback.Perform();
+      if (IsEventDone("use_glasstube")) Remember();
     });
   }
 
@@ -323,6 +330,9 @@ class Level3Inv : public ChapterItems {
     };
   }
 
+  // Plays the kaleidoscope's memory, once.
+  Callback Remember;
+  bool remembering_ = false;
   std::optional<BasketPuzzle> basket_;
   std::optional<DetectorPuzzle> detector_;
   std::map<std::string, ItemPuzzle*, std::less<>> puzzles_;
