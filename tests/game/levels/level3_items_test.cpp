@@ -8,6 +8,7 @@
 
 #include "game/levels/room_fixture.h"
 #include "game/rules/audio.h"
+#include "game/rules/game_modes.h"
 #include "game/rules/item_views.h"
 #include "game/rules/mini_games.h"
 #include "playtest/game/item_puzzle_solvers.h"
@@ -214,6 +215,27 @@ TEST_P(BurnerOrder, ShowsWhichPartIsOnAndGivesNothingHalfDone) {
   EXPECT_FALSE(CanPress("spr_burnerbase_burner"));
   Close();
   EXPECT_THAT(Inventory(), ElementsAre("inv_burnerbase")) << "half a burner was handed over";
+}
+
+// In the custom mode the plus marks follow its switch, also that of the view on screen; the sparkles have no
+// switch there, and are off.
+TEST_F(Level3Items, TheCustomModeTakesThePlusMarksAndTheSparklesAway) {
+  Give(kDetector);
+  Open("inv_brokenmetaldetector");
+  ProfileData& record = level().saved.profile_data;
+  record.gamemode = GameMode::custom;
+  record.gamemode_custom.plus_inv = false;
+  record.gamemode_custom.sparkle_area = true;
+  level().game_modes().UpdateGameMode();
+  for (const Name plus : {"spr_brokenmetaldetector_plus", "spr_kaleidoscope_plus", "spr_devisebase_plus"}) {
+    EXPECT_FALSE(scene().Props(plus).visible) << plus;
+  }
+  EXPECT_EQ(scene().Props("gfx_pickaxehead_pickaxe").res, "assets/levels/common/fx/sparkle_empty");
+
+  record.gamemode = GameMode::hardcore;
+  level().game_modes().UpdateGameMode();
+  EXPECT_TRUE(scene().Props("spr_brokenmetaldetector_plus").visible);
+  EXPECT_EQ(scene().Props("gfx_pickaxehead_pickaxe").res, "assets/levels/common/fx/sparkle_effect");
 }
 
 // The kaleidoscope

@@ -204,11 +204,13 @@ void ChapterItems::Init() {
   port().VideoResizeInRoom(name());
 }
 
+bool ChapterItems::SparklesOn() const { return profile_data.Allows(&CustomMode::sparkle_area); }
+
 ComplexItem& ChapterItems::AddItem(Name name) { return items_.emplace_back(level, name); }
 
 void ChapterItems::ApplyGameMode() {
   const std::string views = name() + "_deploy";
-  game_modes().TurnChildGfx({views}, views, profile_data.Allows(&CustomMode::sparkle_area));
+  game_modes().TurnChildGfx({views}, views, SparklesOn());
   for (const ComplexItem& item : items_) {
     for (const std::string& plus : {Cat("spr_", item.name, "_plus"), item.inv_obj + "_plus"}) {
       if (scene.Exists(plus))

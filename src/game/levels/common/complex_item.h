@@ -125,6 +125,8 @@ class ChapterItems : public Place {
 
  protected:
   virtual void Describe() = 0;
+  // Whether the views' sparkles show. By default they follow the custom mode's switch for sparkles.
+  virtual bool SparklesOn() const;
 
   ComplexItem& AddItem(Name name);
 

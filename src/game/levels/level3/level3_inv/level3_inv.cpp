@@ -65,6 +65,9 @@ class Level3Inv : public ChapterItems {
     };
   }
 
+  // The custom mode has no switch for these sparkles, and a switch that it lacks counts as off.
+  bool SparklesOn() const override { return profile_data.gamemode != GameMode::custom; }
+
   ItemPuzzle* Puzzle(Name event) {
     const auto found = puzzles_.find(event);
     return found == puzzles_.end() ? nullptr : found->second;
@@ -94,7 +97,7 @@ class Level3Inv : public ChapterItems {
         basket.Puzzle("win_fishermanbasket", kBox)
             .Play(Zoom(kBox, 1, 0, 0.3), Hide(kPlate, kShaking, "spr_fishermanbasket_base"), Show(kCap),
                   Sfx("aud_open_basket"), Clip(kCap, "open_cap"), PuzzleWon("fishermanbasket"))
-            .End(Enable("spr_fishermanbasket_burnerhandle"), Delete(kBox), Show(kCap), Pose(kCap, 500),
+            .End(Reveal("spr_fishermanbasket_burnerhandle"), Delete(kBox), Show(kCap), Pose(kCap, 500),
                  Delete("spr_fishermanbasket_base", kPlate, kShaking),
                  Picture(basket, "inv_invfishermanbasket_op"));
     basket_.emplace(basket, win);
