@@ -50,6 +50,8 @@ class Level3Inv : public ChapterItems {
 
  private:
   void Describe() override {
+    // The pieces of a gathered item are counted as they come; the total beside the count is only shown.
+    item_views().stop_at_total = false;
     DescribeBasket();
     DescribeBurnerBase();
     DescribePickaxeHead();
