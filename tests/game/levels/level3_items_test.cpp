@@ -192,6 +192,49 @@ TEST_P(EveryChapter3Item, GivesWayToItsResultsAndLooksTheSameAfterEachContinue) 
   EXPECT_THAT(Inventory(), UnorderedElementsAreArray(left_in_bar));
 }
 
+struct Refusal {
+  std::string item;
+  std::string place;
+  std::string remark;
+  std::string opened_by;  // A press that makes the place live.
+};
+
+const Refusal kRefusals[] = {
+    {"fishermanbasket", "obj_fishermanbasket_use_fishamulet", "bbt_fishermanbasket_use_fishamulet"},
+    {"burnerbase", "obj_burnerbase_use_burnertop", "bbt_burnerbase_use_burnertop"},
+    {"burnerbase", "obj_burnerbase_use_burnerhandle", "bbt_burnerbase_use_burnerhandle"},
+    {"pickaxehead", "obj_pickaxehead_use_pickaxehandle", "bbt_pickaxehead_use_pickaxehandle"},
+    {"hookofgrapplinghook", "obj_hookofgrapplinghook_use_rope3", "bbt_hookofgrapplinghook_use_rope3"},
+    {"kaleidoscope", "obj_kaleidoscope_use_lens_3_1", "bbt_kaleidoscope_use_lens_3_1"},
+    {"kaleidoscope", "obj_kaleidoscope_use_lens_3_2", "bbt_kaleidoscope_use_lens_3_2"},
+    {"brokenmetaldetector", "obj_brokenmetaldetector_use_battery22", "bbt_brokenmetaldetector_use_battery22",
+     "obj_brokenmetaldetector_clk_cap"},
+    {"devisebase", "obj_devisebase_use_devicebasepart3", "bbt_devisebase_use_devicebasepart"},
+    {"devisebase", "obj_devisebase_use_plate", "bbt_devisebase_use_plate"},
+    {"devisebase", "obj_devisebase_use_deviceswitch", "bbt_devisebase_use_deviceswitch"},
+};
+
+class EveryChapter3Refusal : public Level3Items, public testing::WithParamInterface<Refusal> {};
+
+INSTANTIATE_TEST_SUITE_P(Chapter3, EveryChapter3Refusal, testing::ValuesIn(kRefusals),
+                         [](const auto& test) { return GetObjectName(test.param.place); });
+
+// A press on a place before its part says what is missing, moves for a moment and leaves the view as it was.
+TEST_P(EveryChapter3Refusal, SaysWhatIsMissingEachTimeAndKeepsTheViewAsItWas) {
+  const auto& [item, place, remark, opened_by] = GetParam();
+  Bring("inv_" + item);
+  Open("inv_" + item);
+  if (!opened_by.empty()) Do(opened_by);
+  const auto look = Look("deploy_inv_" + item);
+  for (int press = 0; press < 2; ++press) {
+    scene().SetSceneProps("txt_int_blackbartext", {prop::text = ""});
+    Do(place);
+    EXPECT_EQ(scene().Props("txt_int_blackbartext").text, remark);
+    EXPECT_EQ(Look("deploy_inv_" + item), look);
+  }
+  EXPECT_EQ(OpenView(), "deploy_inv_" + item);
+}
+
 // The burner's two parts go on in either order; the picture in the bar shows which is on, and the "+" goes
 // dark while the other part is still to be found.
 class BurnerOrder : public Level3Items, public testing::WithParamInterface<std::pair<Gift, std::string>> {};
