@@ -45,6 +45,8 @@ class Walker {
 
   // Called whenever a place, close-up or item view has been opened, with its name.
   std::function<void(const std::string&)> on_view;
+  // Called when a step is done and the game waits for the next move, with the step's event.
+  std::function<void(const std::string&)> on_step;
   // Called before and straight after each move. True if it has played, so that the walker must think again.
   std::function<bool()> interrupt;
 
