@@ -44,12 +44,14 @@ std::string WinSelectedReplay(GamePlayer& player) {
 // What is on top in a chapter of the story: an item view, else the top close-up, else the place.
 class StoryViews {
  public:
-  explicit StoryViews(GamePlayer& player) : player_(player) {}
+  StoryViews(GamePlayer& player, Walker& walker) : player_(player), walker_(walker) {}
 
-  // The view on top while the game waits for a move with no window over it; nothing elsewhere.
+  // The view on top while the game waits for a move with no window over it; nothing else.
   std::optional<std::string> Still() {
     const std::optional<std::string> top = Top();
-    if (!top || !player_.InputIsFree() || !player_.level().interface().GetIntShown().empty()) return {};
+    if (!top || !player_.InputIsFree() || !player_.level().interface().GetIntShown().empty() ||
+        walker_.IsAsked())
+      return {};
     return top;
   }
   // The place that a switch has just begun to leave, while it is still on screen.
@@ -73,6 +75,7 @@ class StoryViews {
   }
 
   GamePlayer& player_;
+  Walker& walker_;
   bool was_switching_ = false;
 };
 
@@ -135,7 +138,7 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wid
   GamePlayer player(options);
   in_layout(player);
   Walker walker(player);
-  StoryViews views(player);
+  StoryViews views(player, walker);
   // A view is pictured the first time that it stands still on top, also inside a puzzle.
   std::set<std::string> seen;
   walker.on_view = [&](const std::string& view) {

@@ -38,6 +38,8 @@ class Walker {
 
   // Answers tips, key tasks and conversations and sits through films, until the game waits for a move.
   void PassOverlays();
+  // True while a window that the walker answers is up.
+  bool IsAsked();
   bool IsDone(Name event);
 
   // Goes to the record's place and opens its view.
