@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "game/interface/int_map.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/saved_game.h"
@@ -49,22 +50,28 @@ class StoryViews {
   // The view on top while the game waits for a move with no window over it; nothing else.
   std::optional<std::string> Still() {
     const std::optional<std::string> top = Top();
-    if (!top || !player_.InputIsFree() || !player_.level().interface().GetIntShown().empty() ||
-        walker_.IsAsked())
-      return {};
+    if (!top || !player_.InputIsFree() || !IsClear() || walker_.IsAsked()) return {};
     return top;
   }
-  // The place that a switch has just begun to leave, while it is still on screen.
+  // A puzzle with a screen of its own that a switch has just begun to leave, while it is still on screen: its
+  // last step is also the move that leaves it.
   std::optional<std::string> Left() {
     const bool switching = player_.level().room().IsSwitching();
     const std::optional<std::string> top = Top();
     std::optional<std::string> left;
-    if (switching && !was_switching_ && top && *top == player_.CurrentRoom()) left = top;
+    const bool is_puzzle = top && (top->starts_with("ho_") || top->starts_with("mg_"));
+    if (switching && !was_switching_ && is_puzzle && *top == player_.CurrentRoom() && IsClear()) left = top;
     was_switching_ = switching;
     return left;
   }
 
  private:
+  // No overlay and no map lies over the view.
+  bool IsClear() {
+    const Interface& hud = player_.level().interface();
+    const IntMap* map = hud.Find(InterfaceWidget_Map);
+    return hud.GetIntShown().empty() && !(map && map->is_in_map());
+  }
   std::optional<std::string> Top() {
     if (!FindChapter(player_.level().request().level)) return {};
     std::string view = player_.level().interface().GetCurrentInv();
