@@ -50,6 +50,7 @@ Solver FindSolver(Name event) {
       {"win_motorbike", SolveMotorbike},
       {"win_memorywall", SolveMemoryWall},
       {"win_springs", SolveSprings},
+      {"win_automaton", SolveSmallSearch},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
