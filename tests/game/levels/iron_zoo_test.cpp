@@ -299,6 +299,9 @@ TEST_F(IronZoo, AnotherPlacesCompletionDialogLeavesTheRunningSearchAsItIs) {
   EXPECT_DOUBLE_EQ(PictureY(1), -90);
   EXPECT_DOUBLE_EQ(PictureY(5), 180);
   EXPECT_FALSE(IsDone("win_automaton"));
+  // Its list still shows, and the hint still points into it.
+  EXPECT_GT(scene().Props("int_taskminipanel").alp, 0);
+  EXPECT_TRUE(level().interface().TaskMiniPanelHasHint());
 }
 
 TEST_F(IronZoo, TheAutomatonCannotBeLeftBetweenTheLastFindAndItsDialog) {
