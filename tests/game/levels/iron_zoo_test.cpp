@@ -133,6 +133,28 @@ TEST_F(IronZoo, TheBirdFliesOnTheFirstEntryOnlyAndTheZooStaysDarkUntilTheLantern
   EXPECT_TRUE(IsDone("get_collect_item_3_2"));
 }
 
+// A game left while the bird flies shows the flight again; a skip puts the room back at once, and only once.
+TEST_F(IronZoo, AnUnseenFlightPlaysAgainAndASkipEndsItAtOnce) {
+  level().saved.profile_data.CurrentSet().entries["see_snooping"] = {};
+  Restart();
+  Wait(1);
+  EXPECT_GT(scene().Props("rm_ironzoo").scale_x, 1.2);
+  EXPECT_EQ(scene().Props("obj_ironzoo_gates").alp, 0);
+  Press("obj_int_dialog_video_skip");
+  EXPECT_TRUE(IsDone("see_snooping"));
+  EXPECT_EQ(scene().Props("rm_ironzoo").scale_x, 1);
+  EXPECT_EQ(scene().Props("rm_ironzoo").pos_y, 0);
+  EXPECT_EQ(scene().Props("obj_ironzoo_gates").alp, 1);
+  EXPECT_FALSE(scene().Exists("vid_ironzoo_automaton"));
+  Wait(3);
+  EXPECT_EQ(scene().Props("rm_ironzoo").scale_x, 1) << "the zoom went on after the skip";
+
+  Restart();
+  Settle();
+  EXPECT_FALSE(CanPress("obj_int_dialog_video_skip"));
+  EXPECT_TRUE(Shown("anm_ironzoo_automaton"));
+}
+
 TEST_F(IronZoo, ThePliersFreeTheLetterAndThePlatingAndTheLanternGoesOnlyWithItsPiece) {
   LightTheLantern();
   Use("inv_pliers", "obj_lantern_use_pliers");
