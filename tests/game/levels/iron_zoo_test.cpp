@@ -155,6 +155,48 @@ TEST_F(IronZoo, AnUnseenFlightPlaysAgainAndASkipEndsItAtOnce) {
   EXPECT_TRUE(Shown("anm_ironzoo_automaton"));
 }
 
+// Each place says what it is waiting for, until the item has been used there.
+TEST_F(IronZoo, EachUsePlaceSaysWhatItWantsUntilItIsUsed) {
+  const auto says = [this](Name place, Name remark) {
+    Do(place);
+    EXPECT_EQ(scene().Props("txt_int_blackbartext").text, remark) << place;
+  };
+  Do("gzz_ironzoo_lantern");
+  says("obj_lantern_use_pliers", "bbt_lantern_use_pliers");
+  says("obj_lantern_use_mirror", "bbt_lantern_use_mirror");
+  // The knob's socket answers only once the mirror is in.
+  EXPECT_FALSE(CanPress("obj_lantern_use_forgedturningknob"));
+  Use("inv_mirror", "obj_lantern_use_mirror");
+  says("obj_lantern_use_forgedturningknob", "bbt_lantern_use_forgedturningknob");
+  Use("inv_forgedturningknob", "obj_lantern_use_forgedturningknob");
+  CloseUp();
+
+  struct Refusal {
+    Name gate;
+    Name place;
+    Name remark;
+  };
+  for (const Refusal& refusal : {
+           Refusal{"gzz_ironzoo_birdstatue", "obj_birdstatue_use_ironfeather44",
+                   "bbt_birdstatue_use_ironfeather44"},
+           Refusal{"gzz_ironzoo_treetrunk", "obj_treetrunk_use_grapplinghook",
+                   "bbt_treetrunk_use_grapplinghook"},
+           Refusal{"gzz_ironzoo_housewall", "obj_housewall_use_axe3", "bbt_housewall_use_axe3"},
+           Refusal{"gzz_ironzoo_automaton", "obj_automaton_use_deactivationmicrochip",
+                   "bbt_automaton_use_deactivationmicrochip"},
+       }) {
+    Do(refusal.gate);
+    says(refusal.place, refusal.remark);
+    CloseUp();
+  }
+  // The laser cutter's place answers only once the automaton sleeps, and the chip's is gone then.
+  Do("gzz_ironzoo_automaton");
+  EXPECT_FALSE(CanPress("obj_automaton_use_oldlasercutter"));
+  Use("inv_deactivationmicrochip", "obj_automaton_use_deactivationmicrochip");
+  EXPECT_FALSE(scene().Exists("obj_automaton_use_deactivationmicrochip"));
+  says("obj_automaton_use_oldlasercutter", "bbt_automaton_use_oldlasercutter");
+}
+
 TEST_F(IronZoo, ThePliersFreeTheLetterAndThePlatingAndTheLanternGoesOnlyWithItsPiece) {
   LightTheLantern();
   Use("inv_pliers", "obj_lantern_use_pliers");
