@@ -26,6 +26,7 @@ class OtherRooms : public Place {
   using Place::Place;
   void Init() override {
     for (const Name item : kBroughtItems) {
+      if (scene.Exists(item)) continue;
       scene.CreateSceneNode(item, NodeKind::spr);
       scene.SetNodeParent(item, "level3_inv_hub");
       scene.SetSceneProps(item, {prop::res = "assets/library/gear", prop::drag = true,

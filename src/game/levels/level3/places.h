@@ -8,6 +8,10 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeLevel3Inv(Level& level);
+std::unique_ptr<Place> MakePsychicsLair(Level& level);
+std::unique_ptr<Place> MakeTreeHouse(Level& level);
+std::unique_ptr<Place> MakeCemetery(Level& level);
+std::unique_ptr<Place> MakeRiver(Level& level);
 std::unique_ptr<Place> MakeIronZoo(Level& level);
 
 }  // namespace qm
