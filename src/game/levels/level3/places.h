@@ -12,5 +12,6 @@ std::unique_ptr<Place> MakePsychicsLair(Level& level);
 std::unique_ptr<Place> MakeTreeHouse(Level& level);
 std::unique_ptr<Place> MakeCemetery(Level& level);
 std::unique_ptr<Place> MakeRiver(Level& level);
+std::unique_ptr<Place> MakeIronZoo(Level& level);
 
 }  // namespace qm
