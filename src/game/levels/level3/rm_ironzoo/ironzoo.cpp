@@ -2,6 +2,7 @@
 // its pouch, the tree trunk up to the tree house, the boarded house wall, and the automaton whose chest hides
 // a small search for the chain with its hook.
 #include "game/levels/common/small_search.h"
+#include "game/levels/level3/gear_hunt.h"
 #include "game/levels/level3/places.h"
 #include "game/rules/hidden_objects.h"
 #include "game/rules/progress.h"
@@ -15,8 +16,6 @@ using namespace steps;
 constexpr Name kRoom = "rm_ironzoo";
 constexpr int kSearchObjects = 6;
 constexpr double kCrossFadeSeconds = 0.3;
-// The detector's needle finds the gear this far into its sweep.
-constexpr double kGearFoundSeconds = 8.0;
 
 // Keys of the same value on both axes.
 Keyframe Both(double time, double value) { return {time, kLinear, value, value}; }
@@ -297,24 +296,7 @@ class IronZoo : public StoryRoom {
   }
 
   // The repaired detector sweeps the gravel by the cages and finds one of the three gears.
-  void DescribeDetector() {
-    const Names kAllThree = {"use_metaldetector_1", "use_metaldetector_2", "use_metaldetector_3"};
-    Use("use_metaldetector_3", here)
-        .Item("inv_metaldetector")
-        .KeepsItem()
-        .On("obj_ironzoo_use_metaldetector")
-        .Play(Sfx("aud_use_metaldetector_river"), Remove("inv_metaldetector"),
-              Meanwhile(Wait(kGearFoundSeconds), Show("spr_ironzoo_gear33")),
-              Clip("anm_ironzoo_detector", "detector"))
-        .Inv(IfDone(kAllThree, {Remove("inv_metaldetector")}))
-        .Loc(Reveal("spr_ironzoo_gear33"), Delete("obj_ironzoo_use_metaldetector", "anm_ironzoo_detector"))
-        .Then(IfDone(kAllThree, {}, {Give("inv_metaldetector")}), Perform("get_gear33"));
-
-    Take("get_gear33", here, "spr_ironzoo_gear33")
-        .PieceOf("inv_gear33")
-        .Loc(Delete("gfx_ironzoo_gear33"))
-        .Then(IfDone({"get_gear13", "get_gear23"}, {KeyTaskNext("opn_psychicslair", "get_all_gears")}));
-  }
+  void DescribeDetector() { DescribeGearHunt(*this, 3); }
 };
 
 }  // namespace
