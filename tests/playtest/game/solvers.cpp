@@ -12,6 +12,7 @@
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
 #include "playtest/game/memorywall_solver.h"
+#include "playtest/game/mill_solver.h"
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
@@ -50,6 +51,7 @@ Solver FindSolver(Name event) {
       {"win_motorbike", SolveMotorbike},
       {"win_memorywall", SolveMemoryWall},
       {"win_springs", SolveSprings},
+      {"win_mill", SolveMill},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

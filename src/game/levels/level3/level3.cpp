@@ -11,6 +11,7 @@ void AddLevel3(Catalog& catalog) {
   catalog.AddPlace(LevelId::level3, "level3_inv", MakeLevel3Inv);
   catalog.AddPlace(LevelId::level3, "rm_psychicslair", MakePsychicsLair);
   catalog.AddPlace(LevelId::level3, "rm_treehouse", MakeTreeHouse);
+  AddLevel3Searches(catalog);
 
   catalog.levels[LevelId::level3] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
