@@ -750,5 +750,21 @@ TEST(MillSearch, LeftWhileTheFeatherShowsItIsAwayOnReturnAndComesAfterItsFullWai
   player.Wait(0.2);
   EXPECT_TRUE(player.CanPress("spr_mill_task_1"));
 }
+
+constexpr Name kMillCue = "assets/levels/common/audio/aud_tention4_mus";
+
+TEST(MillSearch, OnlyTheWonSceneLeavesToItsCue) {
+  const auto cues = [](Searcher& player) {
+    const auto started = player.host().sound.TakeStarted();
+    return std::ranges::count(started, std::string(kMillCue), &SoundRequest::path);
+  };
+  Searcher player(kMill);
+  player.Do("grm_mill_river");
+  EXPECT_EQ(cues(player), 0);
+  player.level().common().GotoRoom("ho_mill");
+  SolveMill(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_river");
+  EXPECT_EQ(cues(player), 1);
+}
 }  // namespace
 }  // namespace qm
