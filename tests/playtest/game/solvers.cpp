@@ -17,6 +17,7 @@
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/springs_solver.h"
+#include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
 
 namespace qm {
@@ -53,6 +54,7 @@ Solver FindSolver(Name event) {
       {"win_springs", SolveSprings},
       {"win_bells", SolveBells},
       {"win_brotherlycrypt", SolveSmallSearch},
+      {"win_stones", SolveStones},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
