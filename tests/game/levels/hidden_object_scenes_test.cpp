@@ -799,5 +799,25 @@ TEST(StonesSearch, TheReplayIsLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   EXPECT_TRUE(player.Story().found.empty());
 }
 
+// A saved find that names no pair of this scene is passed over, not taken for a stone.
+TEST(StonesSearch, AFindOfNoPairInTheSavedGameIsPassedOver) {
+  Searcher player(kStones);
+  player.Do("itm_stones_task_1");
+  player.Do("itm_stones_task_4");
+  for (const Name task : {"task_99", "task_0", "task_seven"})
+    player.level()
+        .saved.profile_data.Set(SetId::std)
+        .entries["win_stones"]
+        .found.push_back({std::string(task), Cat("spr_stones_", task)});
+  player.Do("grm_stones_river");
+  player.Reload();
+  player.level().common().GotoRoom("ho_stones");
+  player.Settle();
+  EXPECT_FALSE(player.scene().Exists("itm_stones_task_1"));
+  EXPECT_TRUE(player.CanPress("itm_stones_task_2"));
+  SolveStones(player);
+  EXPECT_TRUE(player.Story().done);
+}
+
 }  // namespace
 }  // namespace qm
