@@ -2,8 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <set>
+#include <tuple>
+
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/common/story_chapter.h"
+#include "game/levels/level3/ho_stones/rune_strip.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -12,6 +17,7 @@
 #include "playtest/game/game_player.h"
 #include "playtest/game/mill_solver.h"
 #include "playtest/game/search_solver.h"
+#include "playtest/game/stones_solver.h"
 
 namespace qm {
 namespace {
@@ -44,6 +50,7 @@ const Search kMill{"mill",           "river",
                    "inv_fishingrod", 12,
                    LevelId::level3,  PlayMillStep,
                    SolveMill,        {"spr_river_mill_ho_bucket", "spr_river_mill_ho_fishingrod"}};
+const Search kStones{"stones", "river", "", 12, LevelId::level3};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
@@ -778,5 +785,210 @@ TEST(MillSearch, OnlyTheWonSceneLeavesToItsCue) {
   ASSERT_EQ(player.CurrentRoom(), "rm_river");
   EXPECT_EQ(cues(player), 1);
 }
+// Every strip that matching can leave holds a whole pair in view, whichever pair goes first.
+TEST(RuneStrip, NoStripThatPlayReachesStalls) {
+  std::set<stones::Strip> seen{stones::FullStrip()};
+  std::vector<stones::Strip> waiting{stones::FullStrip()};
+  while (!waiting.empty()) {
+    const stones::Strip strip = waiting.back();
+    waiting.pop_back();
+    const std::vector<int> pairs = stones::WholePairsInView(strip);
+    EXPECT_EQ(pairs.empty(), strip.empty()) << "a stall with " << strip.size() << " runes left";
+    for (const int pair : pairs) {
+      if (stones::Strip next = stones::WithoutPair(strip, pair); seen.insert(next).second)
+        waiting.push_back(std::move(next));
+    }
+  }
+  EXPECT_EQ(seen.size(), 29u) << "28 strips with runes, and the empty one";
+  EXPECT_EQ(stones::WholePairsInView(stones::FullStrip()), std::vector{1});
+}
+
+TEST(RuneStrip, ANameGivesItsNumberOnlyWhenItEndsInOneInRange) {
+  const std::vector<std::tuple<Name, int, std::optional<int>>> cases{{"itm_stones_task_17", 24, 17},
+                                                                     {"itm_stones_scr_task_17", 24, 17},
+                                                                     {"task_12", 12, 12},
+                                                                     {"itm_stones_task_17_add", 24, {}},
+                                                                     {"task_13", 12, {}},
+                                                                     {"task_0", 12, {}},
+                                                                     {"task_-3", 12, {}},
+                                                                     {"task_4x", 12, {}},
+                                                                     {"task_", 12, {}}};
+  for (const auto& [name, most, number] : cases) EXPECT_EQ(stones::NumberAtEnd(name, most), number) << name;
+}
+
+// The stones in the river's archway, in the story and in its replay: the same presses in both.
+class StonesSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  StonesSearch() { player_.Enter(GetParam()); }
+
+  bool IsReplay() const { return GetParam() == LevelId::levelscr; }
+  std::string Node(Name kind, Name rest) const {
+    return Cat(kind, IsReplay() ? "_stones_scr_" : "_stones_", rest);
+  }
+  std::string Rune(int rune) const { return Node("itm", Cat("task_", rune)); }
+  double Highlight(int rune) { return player_.scene().Props(Rune(rune) + "_add").alp; }
+  const ProgressEntry& Entry() { return IsReplay() ? player_.Replay() : player_.Story(); }
+  int Played(Name sound) {
+    int count = 0;
+    for (const SoundRequest& started : player_.host().sound.TakeStarted())
+      count += static_cast<int>(started.path == Cat("assets/levels/common/audio/", sound));
+    return count;
+  }
+  void Match(int first, int second) {
+    player_.Do(Rune(first));
+    player_.Do(Rune(second));
+  }
+  // The runes of the strip, each on its slot; the first five in view and pressable, the others out of sight.
+  void ExpectStrip(const stones::Strip& strip) {
+    for (int rune = 1; rune <= stones::kRunes; ++rune) {
+      EXPECT_EQ(player_.scene().Exists(Rune(rune)), std::ranges::count(strip, rune) == 1) << rune;
+    }
+    for (int slot = 1; slot <= std::ssize(strip); ++slot) {
+      const std::string rune = Rune(strip[static_cast<std::size_t>(slot - 1)]);
+      const NodeProps& props = player_.scene().Props(rune);
+      EXPECT_DOUBLE_EQ(props.pos_x, stones::SlotX(slot)) << rune;
+      EXPECT_EQ(props.alp, slot <= stones::kSlots ? 1 : 0) << rune;
+      EXPECT_EQ(player_.CanPress(rune), slot <= stones::kSlots) << rune;
+    }
+  }
+  void ExpectBroken(int pair) {
+    EXPECT_FALSE(player_.scene().Exists(Node("spr", Cat("task_", pair))));
+    EXPECT_FALSE(player_.scene().Exists(Node("obj", Cat("use_task_", pair))));
+    EXPECT_EQ(player_.scene().Props(Node("anm", Cat("task_", pair))).frame, 600);
+    EXPECT_EQ(player_.scene().Props(Node("anm", Cat("task_", pair))).alp, 1);
+  }
+
+  Searcher player_{kStones};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, StonesSearch, testing::Values(LevelId::level3, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(StonesSearch, AtFirstOnePairIsInViewAndAPressPicksOrDropsARune) {
+  ExpectStrip(stones::FullStrip());
+  const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
+  EXPECT_THAT(panel->HintCandidates(), ElementsAre(ElementsAre(Node("obj", "use_task_1"), Rune(1), Rune(4))));
+  Played("");
+  player_.Do(Rune(1));
+  EXPECT_EQ(Highlight(1), 1);
+  player_.Do(Rune(2));
+  EXPECT_EQ(Highlight(1), 0) << "another pair's rune takes the choice";
+  EXPECT_EQ(Highlight(2), 1);
+  player_.Do(Rune(2));
+  EXPECT_EQ(Highlight(2), 0);
+  EXPECT_EQ(Played("level3/aud_clk_sign"), 3);
+  ExpectStrip(stones::FullStrip());
+  EXPECT_TRUE(Entry().found.empty());
+}
+
+TEST_P(StonesSearch, AMatchBreaksItsStoneAndTheStripClosesUpInEitherOrder) {
+  stones::Strip strip = stones::FullStrip();
+  for (const auto& [first, second] : {std::pair{1, 4}, {6, 5}, {7, 2}, {3, 9}, {11, 8}}) {
+    Played("");
+    Match(first, second);
+    const int pair = stones::PairOf(first);
+    strip = stones::WithoutPair(strip, pair);
+    ExpectStrip(strip);
+    EXPECT_EQ(Played("level3/aud_pickaxe_hit"), 1);
+    EXPECT_TRUE(std::ranges::count(Entry().found, Cat("task_", pair), &FindRecord::task)) << pair;
+    EXPECT_FALSE(player_.scene().Exists(Node("spr", Cat("task_", pair))));
+    EXPECT_EQ(player_.scene().Props(Node("anm", Cat("task_", pair))).frame, 600);
+  }
+  EXPECT_THAT(stones::Visible(strip), ElementsAre(10, 12, 13, 14, 15));
+}
+
+TEST_P(StonesSearch, AGameClosedMidwayShowsTheBrokenStonesAndIsWonFromThere) {
+  Match(1, 4);
+  Match(5, 6);
+  player_.Do(Rune(2));
+  player_.Restart();
+  player_.Enter(GetParam());
+  ExpectBroken(1);
+  ExpectBroken(4);
+  ExpectStrip(stones::WithoutPair(stones::WithoutPair(stones::FullStrip(), 1), 4));
+  EXPECT_EQ(Highlight(2), 0) << "a reload picks no rune";
+  SolveStones(player_);
+  EXPECT_TRUE(Entry().done);
+  EXPECT_EQ(Entry().found.size(), 12u);
+}
+
+// Leaving by the gate between the last match and the end would take the win elsewhere.
+TEST_P(StonesSearch, TheLastMatchHoldsTheInputUntilTheSceneIsLeft) {
+  for (int pair = 1; pair < stones::kPairs; ++pair) ASSERT_TRUE(PlayStonesStep(player_));
+  const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
+  const IntTaskPanel::Candidate last = panel->HintCandidates().at(0);
+  player_.Do(last[1]);
+  player_.Press(last[2]);
+  const auto left = [&] {
+    return IsReplay() ? player_.level().request().from == MenuEntry::mysteryroom
+                      : player_.CurrentRoom() == "rm_river";
+  };
+  for (int frame = 0; frame < 300 && !left(); ++frame) {
+    ASSERT_FALSE(player_.CanPress(Node("grm", "river"))) << "after " << frame * 0.02 << " s";
+    ASSERT_FALSE(player_.CanPress("obj_int_dialog_ho_button"));
+    player_.Wait(0.02);
+  }
+  player_.WaitUntil(left, "the way out");
+  EXPECT_TRUE(Entry().done);
+}
+
+TEST(StonesSearch, TheWallComesDownAndTheRiverIsBackWithItsCueAfterAReload) {
+  Searcher player(kStones);
+  for (int pair = 1; pair < stones::kPairs; ++pair) ASSERT_TRUE(PlayStonesStep(player));
+  player.Reload();
+  player.host().sound.TakeStarted();
+  SolveStones(player);
+  std::vector<std::string> started;
+  for (const SoundRequest& sound : player.host().sound.TakeStarted()) started.push_back(sound.path);
+  EXPECT_THAT(started, testing::IsSupersetOf({"assets/levels/common/audio/level3/aud_stones_crash",
+                                              "assets/levels/common/audio/aud_danger_moment3_mus"}));
+  EXPECT_EQ(player.CurrentRoom(), "rm_river");
+  EXPECT_TRUE(player.Story().done);
+  EXPECT_TRUE(player.Inventory().empty()) << "the stones give nothing";
+  player.Restart();
+  EXPECT_EQ(player.Record().Set(SetId::std).common.currentroom, "rm_river") << "the game goes on there";
+  EXPECT_TRUE(player.Story().done);
+  EXPECT_EQ(player.Story().found.size(), 12u);
+}
+
+TEST(StonesSearch, TheReplayIsLeftResumedAndWonTwiceWithoutTouchingTheStory) {
+  Searcher player(kStones);
+  player.Enter(LevelId::levelscr);
+  for (int pair = 0; pair < 3; ++pair) PlayStonesStep(player);
+  player.Do("grm_stones_scr_river");
+  ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+  for (const std::size_t found_before : {std::size_t{3}, std::size_t{0}}) {
+    player.Enter(LevelId::levelscr);
+    EXPECT_EQ(player.Replay().found.size(), found_before);
+    SolveStones(player);
+    ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+    EXPECT_TRUE(player.Replay().done);
+    auto& entries = player.level().saved.profile_data.Set(SetId::scr).entries;
+    ProgressEntry& win = entries["win_stones_scr"];
+    win.done = win.start = entries["opn_stones_scr"].done = false;
+  }
+  EXPECT_TRUE(player.Story().found.empty());
+}
+
+// A saved find that names no pair of this scene is passed over, not taken for a stone.
+TEST(StonesSearch, AFindOfNoPairInTheSavedGameIsPassedOver) {
+  Searcher player(kStones);
+  player.Do("itm_stones_task_1");
+  player.Do("itm_stones_task_4");
+  for (const Name task : {"task_99", "task_0", "task_seven"})
+    player.level()
+        .saved.profile_data.Set(SetId::std)
+        .entries["win_stones"]
+        .found.push_back({std::string(task), Cat("spr_stones_", task)});
+  player.Do("grm_stones_river");
+  player.Reload();
+  player.level().common().GotoRoom("ho_stones");
+  player.Settle();
+  EXPECT_FALSE(player.scene().Exists("itm_stones_task_1"));
+  EXPECT_TRUE(player.CanPress("itm_stones_task_2"));
+  SolveStones(player);
+  EXPECT_TRUE(player.Story().done);
+}
+
 }  // namespace
 }  // namespace qm

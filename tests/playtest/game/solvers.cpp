@@ -19,6 +19,7 @@
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/springs_solver.h"
+#include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
 
 namespace qm {
@@ -59,6 +60,7 @@ Solver FindSolver(Name event) {
       {"win_fishermanbasket", SolveFishermanBasket},
       {"win_automaton", SolveSmallSearch},
       {"win_mill", SolveMill},
+      {"win_stones", SolveStones},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

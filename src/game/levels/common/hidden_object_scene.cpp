@@ -35,7 +35,8 @@ void HiddenObjectScene::InitStoryRole() {
                        .zz = name(),
                        .zz_gate = Cat("gho_", facts_.room, "_", id())};
   AddSubscriber(win, [this] {
-    if (entry().done) interface().InventoryItemAdd(facts_.reward, Node("spr", "win"));
+    if (entry().done && !facts_.reward.empty())
+      interface().InventoryItemAdd(facts_.reward, Node("spr", "win"));
   });
 }
 

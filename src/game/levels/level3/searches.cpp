@@ -4,6 +4,9 @@
 
 namespace qm {
 
-void AddLevel3Searches(Catalog& catalog) { AddHiddenObjectScene(catalog, LevelId::level3, "mill", MakeMill); }
+void AddLevel3Searches(Catalog& catalog) {
+  AddHiddenObjectScene(catalog, LevelId::level3, "mill", MakeMill);
+  AddHiddenObjectScene(catalog, LevelId::level3, "stones", MakeStones);
+}
 
 }  // namespace qm
