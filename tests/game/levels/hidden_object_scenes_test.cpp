@@ -6,6 +6,7 @@
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/messages.h"
 #include "game/shared/saved_game.h"
 #include "game/written_record.h"
 #include "platform/host.h"
@@ -34,10 +35,12 @@ const Search kShop{"botanicshop", "street", "inv_plant", 13};
 const Search kTruck{"intruck", "nearmineentrance", "inv_nuts", 12, LevelId::level2};
 const Search kHalves{"truck", "backyard", "inv_wheelwrench", 12, LevelId::level2};
 const Search kSorting{"insorting", "mail", "inv_diamond", 13, LevelId::level2};
+const Search kCloset{"instoragecloset", "abandonedhouse", "inv_brokenmetaldetector", 13, LevelId::level3};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
+  if (search.chapter == LevelId::level3) AddLevel3(catalog);  // Not yet in the game's own.
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
     if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
       level.host.profiles.CreateProfile("PLAYER");
@@ -85,7 +88,8 @@ class Searcher : public GamePlayer {
 
 class EverySearch : public testing::TestWithParam<Search> {};
 
-INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting),
+INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
+                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kCloset),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
@@ -604,6 +608,168 @@ TEST_P(SortingSearch, APartLaidWhileTheCasketIsOpenCountsInTheReplayOnly) {
   player_.Drag(Node("spr", "taskpanel_2_taskpart1"), Node("obj", "use_object_1"));
   player_.Settle();
   EXPECT_EQ(Flags("used_taskpart").at(0), GetParam() == LevelId::levelscr);
+}
+
+// The storage closet's pairs, in the story and in its replay.
+class ClosetSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  ClosetSearch() { player_.Enter(GetParam()); }
+
+  bool IsReplay() const { return GetParam() == LevelId::levelscr; }
+  std::string Node(Name kind, Name rest) const {
+    return Cat(kind, "_instoragecloset", IsReplay() ? "_scr_" : "_", rest);
+  }
+  std::string Cover(Name word, int n) const { return Node("spr", Cat(word, "_", n, "_cover")); }
+  const ProgressEntry& Entry() { return IsReplay() ? player_.Replay() : player_.Story(); }
+  ProgressEntry& Stored() {
+    return player_.level()
+        .saved.profile_data.Set(IsReplay() ? SetId::scr : SetId::std)
+        .entries[Cat("win_instoragecloset", IsReplay() ? "_scr" : "")];
+  }
+  Point At(Name node) { return player_.scene().GetNodePosition(node); }
+  int LitLamps() {
+    int lit = 0;
+    for (int i = 1; i <= 6; ++i)
+      lit += player_.scene().Props(Node("spr", Cat("taskpanel_lamp_", i, "_add"))).alp == 1;
+    return lit;
+  }
+  // The pairs still to find, as the counter shows them.
+  std::string Counter() {
+    const NodeProps& counter = player_.scene().Props(Node("txt", "taskpanel"));
+    EXPECT_EQ(counter.text, "str_int_taskpanel_pattern_couples");
+    return counter.param4;
+  }
+  bool InPanel(Name node) { return player_.scene().GetNodeFamily(node).parent == Node("obj", "taskpanel"); }
+  void Pair(Name word) {
+    player_.Do(Cover(word, 1));
+    player_.Do(Cover(word, 2));
+  }
+  void Reload() {
+    player_.Restart();
+    player_.Enter(GetParam());
+  }
+
+  Searcher player_{kCloset};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, ClosetSearch, testing::Values(LevelId::level3, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(ClosetSearch, AWrongPairSlidesShutAndARightOneIsFoundAndLightsALamp) {
+  const Point shut = At(Cover("ball", 1));
+  EXPECT_EQ(Counter(), "6");
+  player_.Do(Cover("ball", 1));
+  EXPECT_NE(At(Cover("ball", 1)), shut);
+  EXPECT_FALSE(player_.CanPress(Cover("ball", 1)));
+  EXPECT_EQ(Entry().choose, "ball");
+  EXPECT_TRUE(InPanel(Node("spr", "ball_shadow_1")));
+
+  player_.Do(Cover("cookie", 2));
+  EXPECT_EQ(At(Cover("ball", 1)), shut);
+  EXPECT_TRUE(player_.CanPress(Cover("ball", 1)));
+  EXPECT_TRUE(player_.CanPress(Cover("cookie", 2)));
+  EXPECT_EQ(Entry().choose, "");
+  EXPECT_TRUE(Entry().fields.TextLists("couples")->empty());
+  EXPECT_EQ(LitLamps(), 0);
+
+  Pair("ball");
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "ball_1")));
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "ball_2")));
+  EXPECT_EQ(Entry().found.size(), 2u);
+  EXPECT_EQ(Entry().fields.TextLists("couples"), (Fields::TextRows{{"ball", "ball"}}));
+  EXPECT_EQ(Entry().fields.TextLists("name_task_objects"),
+            (Fields::TextRows{{Cover("ball", 1), Cover("ball", 2)}}));
+  EXPECT_EQ(Entry().fields.Int("completed_couples", 0, 6), 1);
+  EXPECT_EQ(LitLamps(), 1);
+  EXPECT_EQ(Counter(), "5");
+  EXPECT_FALSE(player_.CanPress(Node("spr", "last")));
+}
+
+// The pair is recorded before input returns: a press in between would be taken for a wrong second cover.
+TEST_P(ClosetSearch, InputComesBackOnlyOnceTheRightPairIsRecorded) {
+  player_.Do(Cover("radio", 1));
+  player_.Press(Cover("radio", 2));
+  player_.WaitUntil([&] { return player_.InputIsFree(); }, "input");
+  EXPECT_EQ(Entry().found.size(), 2u);
+  EXPECT_EQ(Entry().choose, "");
+}
+
+TEST_P(ClosetSearch, AGameClosedWithAPairHalfOpenShowsItSoAndLightsOnlyTheFoundPairs) {
+  for (const Name word : {"scissors", "brush", "cookie"}) Pair(word);
+  player_.Do(Cover("radio", 2));
+  const Point open = At(Cover("radio", 2));
+  Reload();
+
+  EXPECT_EQ(LitLamps(), 3);
+  EXPECT_EQ(Counter(), "3");
+  EXPECT_EQ(player_.scene().Props(Node("txt", "taskpanel")).scale_x, 0);
+  EXPECT_TRUE(InPanel(Node("spr", "radio_shadow_1")));
+  EXPECT_EQ(player_.scene().Props(Node("spr", "radio_shadow_1")).alp, 1);
+  EXPECT_EQ(At(Cover("radio", 2)), open);
+  EXPECT_FALSE(player_.CanPress(Cover("radio", 2)));
+  EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "brush_1")));
+  EXPECT_EQ(Entry().choose, "radio");
+
+  player_.Do(Cover("radio", 1));
+  EXPECT_EQ(Entry().found.size(), 8u);
+  EXPECT_EQ(LitLamps(), 4);
+}
+
+TEST_P(ClosetSearch, AfterTheSixthPairOnlyTheLastThingIsLeftAndAReloadKeepsItSo) {
+  for (const Name word : {"ball", "cookie", "shuttlecock", "radio", "brush", "scissors"}) Pair(word);
+  for (int sitting = 0; sitting < 2; ++sitting) {
+    EXPECT_EQ(LitLamps(), 6);
+    EXPECT_EQ(player_.scene().Props(Node("txt", "taskpanel")).alp, 0);
+    EXPECT_TRUE(InPanel(Node("txt", "last")));
+    EXPECT_EQ(player_.scene().Props(Node("txt", "last")).alp, 1);
+    EXPECT_EQ(player_.scene().Props(Node("txt", "last")).text, "str_instoragecloset_lasttask");
+    EXPECT_TRUE(player_.CanPress(Node("spr", "last")));
+    Reload();
+  }
+  player_.Press(Node("spr", "last"));
+  player_.WaitUntil([&] { return Entry().done; }, "the win");
+  EXPECT_EQ(Entry().found.size(), 13u);
+}
+
+// A record whose pairs do not fit together keeps the pairs that its finds name, and nothing half open.
+TEST_P(ClosetSearch, PairsSavedOutOfShapeFallBackOnTheFinds) {
+  Pair("brush");
+  const Fields::TextRows broken[] = {
+      {{"ball"}, {"brush", "brush"}},  // Half open, but not last.
+      {{"brush", "brush"}, {"kettle"}},
+      {{"brush", "brush"}, {"brush"}},
+  };
+  for (const Fields::TextRows& couples : broken) {
+    Stored().fields.Set("couples", couples);
+    Reload();
+    EXPECT_EQ(Entry().fields.TextLists("couples"), (Fields::TextRows{{"brush", "brush"}}));
+    EXPECT_EQ(Entry().choose, "");
+    EXPECT_TRUE(player_.CanPress(Cover("ball", 1)));
+    EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
+  }
+}
+
+TEST(ClosetSearch, TheWinGivesTheDetectorNotToBeDraggedAndLeadsBackToTheHouseOnce) {
+  Searcher player(kCloset);
+  SolveHiddenObjectScene(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_abandonedhouse");
+  EXPECT_THAT(player.Inventory(), ElementsAre("inv_brokenmetaldetector"));
+  EXPECT_FALSE(player.scene().Props("inv_brokenmetaldetector").drag);
+  player.Reload();
+  EXPECT_THAT(player.Inventory(), ElementsAre("inv_brokenmetaldetector"));
+}
+
+// Another place's completion dialog closing (a search in a close-up, say) is none of the closet's business.
+TEST(ClosetSearch, AnotherPlacesCompletionDialogLeavesTheClosetAsItIs) {
+  Searcher player(kCloset);
+  player.Do("spr_instoragecloset_ball_1_cover");
+  player.host().bus.BusSend(Event_DialogHo_Hide{"zz_ironzoo_automaton"});
+  player.Settle();
+  EXPECT_EQ(player.CurrentRoom(), "ho_instoragecloset");
+  EXPECT_TRUE(player.Inventory().empty());
+  EXPECT_FALSE(player.CanPress("spr_instoragecloset_ball_1_cover"));
+  EXPECT_EQ(player.Story().choose, "ball");
 }
 
 }  // namespace

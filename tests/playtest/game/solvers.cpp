@@ -53,6 +53,7 @@ Solver FindSolver(Name event) {
       {"win_springs", SolveSprings},
       {"win_bells", SolveBells},
       {"win_brotherlycrypt", SolveSmallSearch},
+      {"win_instoragecloset", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
