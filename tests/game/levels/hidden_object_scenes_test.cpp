@@ -732,21 +732,62 @@ TEST_P(ClosetSearch, AfterTheSixthPairOnlyTheLastThingIsLeftAndAReloadKeepsItSo)
   EXPECT_EQ(Entry().found.size(), 13u);
 }
 
+// Whatever is lifted, nothing else in the closet is hidden by it, and the last thing lies in the open.
+TEST_P(ClosetSearch, ACoverHidesOnlyItsOwnThingShutOrOpen) {
+  const std::vector<Name> words{"ball", "cookie", "shuttlecock", "radio", "brush", "scissors"};
+  std::vector<std::string> covers;
+  std::vector<std::string> things{Node("spr", "last")};
+  for (const Name word : words) {
+    for (const int n : {1, 2}) {
+      covers.push_back(Cover(word, n));
+      things.push_back(Node("spr", Cat(word, "_", n)));
+    }
+  }
+  const auto expect_apart = [&](const std::string& cover, std::size_t own) {
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+      if (covers[i] != cover) {
+        EXPECT_FALSE(player_.scene().NodesOverlap(cover, covers[i])) << cover << " " << covers[i];
+      }
+      if (i != own) {
+        EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[i + 1])) << cover << " " << things[i + 1];
+      }
+    }
+    EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[0])) << cover;
+  };
+  for (std::size_t i = 0; i < covers.size(); ++i) {
+    expect_apart(covers[i], i);
+    player_.Do(covers[i]);
+    expect_apart(covers[i], i);
+    player_.Do(covers[(i + 2) % covers.size()]);  // Another pair's: both slide shut.
+  }
+}
+
 // A record whose pairs do not fit together keeps the pairs that its finds name, and nothing half open.
 TEST_P(ClosetSearch, PairsSavedOutOfShapeFallBackOnTheFinds) {
   Pair("brush");
-  const Fields::TextRows broken[] = {
-      {{"ball"}, {"brush", "brush"}},  // Half open, but not last.
-      {{"brush", "brush"}, {"kettle"}},
-      {{"brush", "brush"}, {"brush"}},
+  const std::string brush_1 = Cover("brush", 1);
+  const std::string brush_2 = Cover("brush", 2);
+  const std::string ball_1 = Cover("ball", 1);
+  const struct {
+    Fields::TextRows couples;
+    Fields::TextRows covers;
+  } broken[] = {
+      {{{"ball"}, {"brush", "brush"}}, {{ball_1}, {brush_1, brush_2}}},  // Half open, but not last.
+      {{{"brush", "brush"}, {"kettle"}}, {{brush_1, brush_2}, {ball_1}}},
+      {{{"brush", "brush"}, {"brush"}}, {{brush_1, brush_2}, {brush_1}}},
+      {{{"brush", "brush"}}, {{ball_1, Cover("ball", 2)}}},  // Another pair's covers.
+      {{{"brush", "brush"}}, {{brush_1}}},
   };
-  for (const Fields::TextRows& couples : broken) {
+  for (const auto& [couples, covers] : broken) {
     Stored().fields.Set("couples", couples);
+    Stored().fields.Set("name_task_objects", covers);
+    player_.level().saved.StoreProfiles();
     Reload();
     EXPECT_EQ(Entry().fields.TextLists("couples"), (Fields::TextRows{{"brush", "brush"}}));
+    EXPECT_EQ(Entry().fields.TextLists("name_task_objects"), (Fields::TextRows{{brush_1, brush_2}}));
     EXPECT_EQ(Entry().choose, "");
-    EXPECT_TRUE(player_.CanPress(Cover("ball", 1)));
-    EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
+    EXPECT_TRUE(player_.CanPress(ball_1));
+    EXPECT_FALSE(player_.CanPress(brush_1));
   }
 }
 
