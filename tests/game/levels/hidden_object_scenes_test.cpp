@@ -1,6 +1,7 @@
 // The hidden-object scenes of the story, played by pointer in the story and as replays.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/common/story_chapter.h"
@@ -795,6 +796,10 @@ TEST(ClosetSearch, TheWinGivesTheDetectorNotToBeDraggedAndLeadsBackToTheHouseOnc
   Searcher player(kCloset);
   SolveHiddenObjectScene(player);
   ASSERT_EQ(player.CurrentRoom(), "rm_abandonedhouse");
+  const std::vector<SoundRequest> heard = player.host().sound.TakeStarted();
+  EXPECT_TRUE(std::ranges::any_of(heard, [](const SoundRequest& sound) {
+    return sound.path == "assets/levels/common/audio/aud_danger1_mus" && !sound.loop;
+  })) << "the house is met with its warning, once";
   EXPECT_THAT(player.Inventory(), ElementsAre("inv_brokenmetaldetector"));
   EXPECT_FALSE(player.scene().Props("inv_brokenmetaldetector").drag);
   player.Reload();
