@@ -55,6 +55,13 @@ std::optional<std::vector<std::string>> Fields::Texts(std::string_view key) cons
   return Get<std::vector<std::string>>(key);
 }
 
+std::optional<Fields::TextRows> Fields::TextLists(std::string_view key) const {
+  if (Ints(key, 0, 0, 0)) return TextRows();
+  auto rows = Get<TextRows>(key);
+  if (!rows || std::ranges::any_of(*rows, &std::vector<std::string>::empty)) return {};
+  return rows;
+}
+
 std::optional<std::vector<bool>> Fields::Flags(std::string_view key, std::size_t count) const {
   if (auto flags = Get<std::vector<bool>>(key)) return flags->size() == count ? flags : std::nullopt;
   const auto numbers = Ints(key, 0, 1, count);

@@ -44,8 +44,10 @@ class Fields {
   using FlagRows = std::vector<std::vector<bool>>;
   // A board is a list of rows.
   using Rows = std::vector<std::vector<int>>;
+  // Lists of names, such as the groups a player has put together.
+  using TextRows = std::vector<std::vector<std::string>>;
   using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
-                             std::vector<bool>, FlagRows, Rows, FieldsRecord>;
+                             std::vector<bool>, FlagRows, Rows, TextRows, FieldsRecord>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;
@@ -55,6 +57,8 @@ class Fields {
   std::optional<std::vector<int>> Ints(std::string_view key, int low, int high,
                                        std::optional<std::size_t> count = {}) const;
   std::optional<std::vector<std::string>> Texts(std::string_view key) const;
+  // Lists of names, none of them empty.
+  std::optional<TextRows> TextLists(std::string_view key) const;
   // Exactly `count` flags. Older saves kept them as 0 and 1, which read the same.
   std::optional<std::vector<bool>> Flags(std::string_view key, std::size_t count) const;
   // As many lists as `sizes` has, each of its size.

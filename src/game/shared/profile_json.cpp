@@ -398,6 +398,9 @@ class Reader {
                    return IsListOf(row, &Json::is_number_integer);
                  })) {
         fields.Set(key, ReadList<std::vector<int>>(json));
+      } else if (IsListOf(json, &Json::is_array) &&
+                 std::ranges::all_of(json, [](const Json& row) { return IsListOf(row, &Json::is_string); })) {
+        fields.Set(key, ReadList<std::vector<std::string>>(json));
       } else if (json.is_object() && depth_ < kMostRecordDepth) {
         Reader(json, depth_ + 1).OtherKeys(fields.Record(key));
       }

@@ -1,6 +1,7 @@
 // The hidden-object scenes of the story, played by pointer in the story and as replays.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 #include "game/levels/level3/ho_stones/rune_strip.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/messages.h"
 #include "game/shared/saved_game.h"
 #include "game/written_record.h"
 #include "platform/host.h"
@@ -51,6 +53,7 @@ const Search kMill{"mill",           "river",
                    LevelId::level3,  PlayMillStep,
                    SolveMill,        {"spr_river_mill_ho_bucket", "spr_river_mill_ho_fishingrod"}};
 const Search kStones{"stones", "river", "", 12, LevelId::level3};
+const Search kCloset{"instoragecloset", "abandonedhouse", "inv_brokenmetaldetector", 13, LevelId::level3};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
@@ -110,6 +113,7 @@ class EverySearch : public testing::TestWithParam<Search> {};
 
 INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
                          testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kMill),
+                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kCloset),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
@@ -988,6 +992,211 @@ TEST(StonesSearch, AFindOfNoPairInTheSavedGameIsPassedOver) {
   EXPECT_TRUE(player.CanPress("itm_stones_task_2"));
   SolveStones(player);
   EXPECT_TRUE(player.Story().done);
+// The storage closet's pairs, in the story and in its replay.
+class ClosetSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  ClosetSearch() { player_.Enter(GetParam()); }
+
+  bool IsReplay() const { return GetParam() == LevelId::levelscr; }
+  std::string Node(Name kind, Name rest) const {
+    return Cat(kind, "_instoragecloset", IsReplay() ? "_scr_" : "_", rest);
+  }
+  std::string Cover(Name word, int n) const { return Node("spr", Cat(word, "_", n, "_cover")); }
+  const ProgressEntry& Entry() { return IsReplay() ? player_.Replay() : player_.Story(); }
+  ProgressEntry& Stored() {
+    return player_.level()
+        .saved.profile_data.Set(IsReplay() ? SetId::scr : SetId::std)
+        .entries[Cat("win_instoragecloset", IsReplay() ? "_scr" : "")];
+  }
+  Point At(Name node) { return player_.scene().GetNodePosition(node); }
+  int LitLamps() {
+    int lit = 0;
+    for (int i = 1; i <= 6; ++i)
+      lit += player_.scene().Props(Node("spr", Cat("taskpanel_lamp_", i, "_add"))).alp == 1;
+    return lit;
+  }
+  // The pairs still to find, as the counter shows them.
+  std::string Counter() {
+    const NodeProps& counter = player_.scene().Props(Node("txt", "taskpanel"));
+    EXPECT_EQ(counter.text, "str_int_taskpanel_pattern_couples");
+    return counter.param4;
+  }
+  bool InPanel(Name node) { return player_.scene().GetNodeFamily(node).parent == Node("obj", "taskpanel"); }
+  void Pair(Name word) {
+    player_.Do(Cover(word, 1));
+    player_.Do(Cover(word, 2));
+  }
+  void Reload() {
+    player_.Restart();
+    player_.Enter(GetParam());
+  }
+
+  Searcher player_{kCloset};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, ClosetSearch, testing::Values(LevelId::level3, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(ClosetSearch, AWrongPairSlidesShutAndARightOneIsFoundAndLightsALamp) {
+  const Point shut = At(Cover("ball", 1));
+  EXPECT_EQ(Counter(), "6");
+  player_.Do(Cover("ball", 1));
+  EXPECT_NE(At(Cover("ball", 1)), shut);
+  EXPECT_FALSE(player_.CanPress(Cover("ball", 1)));
+  EXPECT_EQ(Entry().choose, "ball");
+  EXPECT_TRUE(InPanel(Node("spr", "ball_shadow_1")));
+
+  player_.Do(Cover("cookie", 2));
+  EXPECT_EQ(At(Cover("ball", 1)), shut);
+  EXPECT_TRUE(player_.CanPress(Cover("ball", 1)));
+  EXPECT_TRUE(player_.CanPress(Cover("cookie", 2)));
+  EXPECT_EQ(Entry().choose, "");
+  EXPECT_TRUE(Entry().fields.TextLists("couples")->empty());
+  EXPECT_EQ(LitLamps(), 0);
+
+  Pair("ball");
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "ball_1")));
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "ball_2")));
+  EXPECT_EQ(Entry().found.size(), 2u);
+  EXPECT_EQ(Entry().fields.TextLists("couples"), (Fields::TextRows{{"ball", "ball"}}));
+  EXPECT_EQ(Entry().fields.TextLists("name_task_objects"),
+            (Fields::TextRows{{Cover("ball", 1), Cover("ball", 2)}}));
+  EXPECT_EQ(Entry().fields.Int("completed_couples", 0, 6), 1);
+  EXPECT_EQ(LitLamps(), 1);
+  EXPECT_EQ(Counter(), "5");
+  EXPECT_FALSE(player_.CanPress(Node("spr", "last")));
+}
+
+// The pair is recorded before input returns: a press in between would be taken for a wrong second cover.
+TEST_P(ClosetSearch, InputComesBackOnlyOnceTheRightPairIsRecorded) {
+  player_.Do(Cover("radio", 1));
+  player_.Press(Cover("radio", 2));
+  player_.WaitUntil([&] { return player_.InputIsFree(); }, "input");
+  EXPECT_EQ(Entry().found.size(), 2u);
+  EXPECT_EQ(Entry().choose, "");
+}
+
+TEST_P(ClosetSearch, AGameClosedWithAPairHalfOpenShowsItSoAndLightsOnlyTheFoundPairs) {
+  for (const Name word : {"scissors", "brush", "cookie"}) Pair(word);
+  player_.Do(Cover("radio", 2));
+  const Point open = At(Cover("radio", 2));
+  Reload();
+
+  EXPECT_EQ(LitLamps(), 3);
+  EXPECT_EQ(Counter(), "3");
+  EXPECT_EQ(player_.scene().Props(Node("txt", "taskpanel")).scale_x, 0);
+  EXPECT_TRUE(InPanel(Node("spr", "radio_shadow_1")));
+  EXPECT_EQ(player_.scene().Props(Node("spr", "radio_shadow_1")).alp, 1);
+  EXPECT_EQ(At(Cover("radio", 2)), open);
+  EXPECT_FALSE(player_.CanPress(Cover("radio", 2)));
+  EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "brush_1")));
+  EXPECT_EQ(Entry().choose, "radio");
+
+  player_.Do(Cover("radio", 1));
+  EXPECT_EQ(Entry().found.size(), 8u);
+  EXPECT_EQ(LitLamps(), 4);
+}
+
+TEST_P(ClosetSearch, AfterTheSixthPairOnlyTheLastThingIsLeftAndAReloadKeepsItSo) {
+  for (const Name word : {"ball", "cookie", "shuttlecock", "radio", "brush", "scissors"}) Pair(word);
+  for (int sitting = 0; sitting < 2; ++sitting) {
+    EXPECT_EQ(LitLamps(), 6);
+    EXPECT_EQ(player_.scene().Props(Node("txt", "taskpanel")).alp, 0);
+    EXPECT_TRUE(InPanel(Node("txt", "last")));
+    EXPECT_EQ(player_.scene().Props(Node("txt", "last")).alp, 1);
+    EXPECT_EQ(player_.scene().Props(Node("txt", "last")).text, "str_instoragecloset_lasttask");
+    EXPECT_TRUE(player_.CanPress(Node("spr", "last")));
+    Reload();
+  }
+  player_.Press(Node("spr", "last"));
+  player_.WaitUntil([&] { return Entry().done; }, "the win");
+  EXPECT_EQ(Entry().found.size(), 13u);
+}
+
+// Whatever is lifted, nothing else in the closet is hidden by it, and the last thing lies in the open.
+TEST_P(ClosetSearch, ACoverHidesOnlyItsOwnThingShutOrOpen) {
+  const std::vector<Name> words{"ball", "cookie", "shuttlecock", "radio", "brush", "scissors"};
+  std::vector<std::string> covers;
+  std::vector<std::string> things{Node("spr", "last")};
+  for (const Name word : words) {
+    for (const int n : {1, 2}) {
+      covers.push_back(Cover(word, n));
+      things.push_back(Node("spr", Cat(word, "_", n)));
+    }
+  }
+  const auto expect_apart = [&](const std::string& cover, std::size_t own) {
+    for (std::size_t i = 0; i < covers.size(); ++i) {
+      if (covers[i] != cover) {
+        EXPECT_FALSE(player_.scene().NodesOverlap(cover, covers[i])) << cover << " " << covers[i];
+      }
+      if (i != own) {
+        EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[i + 1])) << cover << " " << things[i + 1];
+      }
+    }
+    EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[0])) << cover;
+  };
+  for (std::size_t i = 0; i < covers.size(); ++i) {
+    expect_apart(covers[i], i);
+    player_.Do(covers[i]);
+    expect_apart(covers[i], i);
+    player_.Do(covers[(i + 2) % covers.size()]);  // Another pair's: both slide shut.
+  }
+}
+
+// A record whose pairs do not fit together keeps the pairs that its finds name, and nothing half open.
+TEST_P(ClosetSearch, PairsSavedOutOfShapeFallBackOnTheFinds) {
+  Pair("brush");
+  const std::string brush_1 = Cover("brush", 1);
+  const std::string brush_2 = Cover("brush", 2);
+  const std::string ball_1 = Cover("ball", 1);
+  const struct {
+    Fields::TextRows couples;
+    Fields::TextRows covers;
+  } broken[] = {
+      {{{"ball"}, {"brush", "brush"}}, {{ball_1}, {brush_1, brush_2}}},  // Half open, but not last.
+      {{{"brush", "brush"}, {"kettle"}}, {{brush_1, brush_2}, {ball_1}}},
+      {{{"brush", "brush"}, {"brush"}}, {{brush_1, brush_2}, {brush_1}}},
+      {{{"brush", "brush"}}, {{ball_1, Cover("ball", 2)}}},  // Another pair's covers.
+      {{{"brush", "brush"}}, {{brush_1}}},
+  };
+  for (const auto& [couples, covers] : broken) {
+    Stored().fields.Set("couples", couples);
+    Stored().fields.Set("name_task_objects", covers);
+    player_.level().saved.StoreProfiles();
+    Reload();
+    EXPECT_EQ(Entry().fields.TextLists("couples"), (Fields::TextRows{{"brush", "brush"}}));
+    EXPECT_EQ(Entry().fields.TextLists("name_task_objects"), (Fields::TextRows{{brush_1, brush_2}}));
+    EXPECT_EQ(Entry().choose, "");
+    EXPECT_TRUE(player_.CanPress(ball_1));
+    EXPECT_FALSE(player_.CanPress(brush_1));
+  }
+}
+
+TEST(ClosetSearch, TheWinGivesTheDetectorNotToBeDraggedAndLeadsBackToTheHouseOnce) {
+  Searcher player(kCloset);
+  SolveHiddenObjectScene(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_abandonedhouse");
+  const std::vector<SoundRequest> heard = player.host().sound.TakeStarted();
+  EXPECT_TRUE(std::ranges::any_of(heard, [](const SoundRequest& sound) {
+    return sound.path == "assets/levels/common/audio/aud_danger1_mus" && !sound.loop;
+  })) << "the house is met with its warning, once";
+  EXPECT_THAT(player.Inventory(), ElementsAre("inv_brokenmetaldetector"));
+  EXPECT_FALSE(player.scene().Props("inv_brokenmetaldetector").drag);
+  player.Reload();
+  EXPECT_THAT(player.Inventory(), ElementsAre("inv_brokenmetaldetector"));
+}
+
+// Another place's completion dialog closing (a search in a close-up, say) is none of the closet's business.
+TEST(ClosetSearch, AnotherPlacesCompletionDialogLeavesTheClosetAsItIs) {
+  Searcher player(kCloset);
+  player.Do("spr_instoragecloset_ball_1_cover");
+  player.host().bus.BusSend(Event_DialogHo_Hide{"zz_ironzoo_automaton"});
+  player.Settle();
+  EXPECT_EQ(player.CurrentRoom(), "ho_instoragecloset");
+  EXPECT_TRUE(player.Inventory().empty());
+  EXPECT_FALSE(player.CanPress("spr_instoragecloset_ball_1_cover"));
+  EXPECT_EQ(player.Story().choose, "ball");
 }
 
 }  // namespace

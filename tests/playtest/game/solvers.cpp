@@ -61,6 +61,7 @@ Solver FindSolver(Name event) {
       {"win_automaton", SolveSmallSearch},
       {"win_mill", SolveMill},
       {"win_stones", SolveStones},
+      {"win_instoragecloset", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -7,6 +7,7 @@ namespace qm {
 void AddLevel3Searches(Catalog& catalog) {
   AddHiddenObjectScene(catalog, LevelId::level3, "mill", MakeMill);
   AddHiddenObjectScene(catalog, LevelId::level3, "stones", MakeStones);
+  AddHiddenObjectScene(catalog, LevelId::level3, "instoragecloset", MakeInStorageCloset);
 }
 
 }  // namespace qm

@@ -7,5 +7,6 @@ namespace qm {
 
 std::unique_ptr<Place> MakeMill(Level& level, Variant variant);
 std::unique_ptr<Place> MakeStones(Level& level, Variant variant);
+std::unique_ptr<Place> MakeInStorageCloset(Level& level, Variant variant);
 
 }  // namespace qm
