@@ -112,8 +112,7 @@ class Searcher : public GamePlayer {
 class EverySearch : public testing::TestWithParam<Search> {};
 
 INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
-                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kMill),
-                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kCloset),
+                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kMill, kCloset),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
@@ -992,6 +991,8 @@ TEST(StonesSearch, AFindOfNoPairInTheSavedGameIsPassedOver) {
   EXPECT_TRUE(player.CanPress("itm_stones_task_2"));
   SolveStones(player);
   EXPECT_TRUE(player.Story().done);
+}
+
 // The storage closet's pairs, in the story and in its replay.
 class ClosetSearch : public testing::TestWithParam<LevelId> {
  protected:
