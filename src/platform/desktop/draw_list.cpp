@@ -4,6 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/desktop/stretch_cache.h"
+
 namespace qm {
 namespace {
 
@@ -88,6 +90,12 @@ bool SameCall(const DrawCall& a, const DrawCall& b) {
          a.texels == b.texels && a.angle == b.angle && a.mirrored == b.mirrored;
 }
 
+std::size_t SameStart(std::span<const DrawCall> a, std::span<const DrawCall> b) {
+  std::size_t same = 0;
+  while (same < a.size() && same < b.size() && SameCall(a[same], b[same])) ++same;
+  return same;
+}
+
 std::uint64_t PictureId(SDL_Texture* texture) {
   static std::uint64_t last_id = 0;
   // A new texture starts without user data, even one made where an old one lay.
@@ -152,19 +160,23 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCall>& before, const std::vec
   return rects;
 }
 
-void Replay(SDL_Renderer* renderer, const std::vector<DrawCall>& calls, const SDL_Rect& area) {
+void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_Rect& area,
+            StretchCache* stretches) {
   std::optional<SDL_Rect> clipped;
   for (const DrawCall& call : calls) {
     SDL_Rect clip{};
     if (!SDL_HasIntersection(&call.bounds, &area) || !SDL_IntersectRect(&call.clip, &area, &clip)) continue;
     if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
-    SDL_SetTextureBlendMode(call.texture, call.blend);
-    SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
-    SDL_SetTextureAlphaMod(call.texture, call.color.a);
+    SDL_Texture* const stretched = stretches ? stretches->Stretched(call, clip) : nullptr;
+    SDL_Texture* const texture = stretched ? stretched : call.texture;
+    SDL_SetTextureBlendMode(texture, call.blend);
+    SDL_SetTextureColorMod(texture, call.color.r, call.color.g, call.color.b);
+    SDL_SetTextureAlphaMod(texture, call.color.a);
     switch (call.shape) {
       case DrawCall::Shape::kCopy: {
         const SDL_Rect target = Whole(call.where);
-        SDL_RenderCopy(renderer, call.texture, &call.source, &target);
+        const SDL_Rect source = stretched ? SDL_Rect{0, 0, target.w, target.h} : call.source;
+        SDL_RenderCopy(renderer, texture, &source, &target);
         break;
       }
       case DrawCall::Shape::kCopyExact: {
