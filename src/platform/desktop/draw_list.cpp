@@ -167,16 +167,21 @@ void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_R
     SDL_Rect clip{};
     if (!SDL_HasIntersection(&call.bounds, &area) || !SDL_IntersectRect(&call.clip, &area, &clip)) continue;
     if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
-    SDL_Texture* const stretched = stretches ? stretches->Stretched(call, clip) : nullptr;
-    SDL_Texture* const texture = stretched ? stretched : call.texture;
-    SDL_SetTextureBlendMode(texture, call.blend);
-    SDL_SetTextureColorMod(texture, call.color.r, call.color.g, call.color.b);
-    SDL_SetTextureAlphaMod(texture, call.color.a);
+    if (const StretchCache::Copy copy = stretches ? stretches->Stretched(call, clip) : StretchCache::Copy{};
+        copy.texture) {
+      SDL_SetTextureBlendMode(copy.texture, call.blend);
+      SDL_SetTextureColorMod(copy.texture, call.color.r, call.color.g, call.color.b);
+      SDL_SetTextureAlphaMod(copy.texture, call.color.a);
+      SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.target);
+      continue;
+    }
+    SDL_SetTextureBlendMode(call.texture, call.blend);
+    SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
+    SDL_SetTextureAlphaMod(call.texture, call.color.a);
     switch (call.shape) {
       case DrawCall::Shape::kCopy: {
         const SDL_Rect target = Whole(call.where);
-        const SDL_Rect source = stretched ? SDL_Rect{0, 0, target.w, target.h} : call.source;
-        SDL_RenderCopy(renderer, texture, &source, &target);
+        SDL_RenderCopy(renderer, call.texture, &call.source, &target);
         break;
       }
       case DrawCall::Shape::kCopyExact: {

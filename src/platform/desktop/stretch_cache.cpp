@@ -1,6 +1,7 @@
 #include "platform/desktop/stretch_cache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace qm {
@@ -29,56 +30,74 @@ SDL_Point TargetSize(SDL_Renderer* renderer) {
 
 }  // namespace
 
-SDL_Texture* StretchCache::Stretched(const DrawCall& call, const SDL_Rect& clip) {
+StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect& clip) {
   const SDL_Rect target{static_cast<int>(call.where[0]), static_cast<int>(call.where[1]),
                         static_cast<int>(call.where[2]), static_cast<int>(call.where[3])};
-  if (call.shape != DrawCall::Shape::kCopy || target.w <= 0 || target.h <= 0 ||
-      (call.source.w == target.w && call.source.h == target.h)) {
-    return nullptr;
+  const bool turned = call.shape == DrawCall::Shape::kTurned;
+  // A turned picture is copied with the clear pixels around it, which only a blend leaves alone.
+  const bool blends = call.blend == SDL_BLENDMODE_BLEND || call.blend == SDL_BLENDMODE_ADD;
+  if (!((turned && blends) || call.shape == DrawCall::Shape::kCopy) || target.w <= 0 || target.h <= 0 ||
+      (!turned && call.source.w == target.w && call.source.h == target.h)) {
+    return {};
   }
   // SDL would first cut a source that reaches beyond its texture, and the target with it.
   SDL_Rect texels{};
   SDL_QueryTexture(call.texture, nullptr, nullptr, &texels.w, &texels.h);
-  if (!Inside(texels, call.source)) return nullptr;
+  if (!Inside(texels, call.source)) return {};
   // Where the target crosses the edge, SDL stretches it whole into a surface of its own, and copies that;
   // inside it, SDL stretches only what the clip leaves of it.
   const SDL_Point size = TargetSize(renderer_);
-  if (Inside({0, 0, size.x, size.y}, target) && !Inside(clip, target)) return nullptr;
+  if (!turned && Inside({0, 0, size.x, size.y}, target) && !Inside(clip, target)) return {};
 
-  const Key key{call.picture, call.source.x, call.source.y, call.source.w, call.source.h, target.w, target.h};
+  const Key key{call.picture, call.source.x, call.source.y,           call.source.w,          call.source.h,
+                target.w,     target.h,      turned ? call.angle : 0, turned && call.mirrored};
   const auto [found, first_time] = entries_.try_emplace(key);
   Entry& entry = found->second;
   entry.last_frame = frame_;
-  if (first_time || entry.texture) return entry.texture.get();
-  entry.texture = Stretch(call, target.w, target.h);
-  if (entry.texture) {
-    entry.bytes = static_cast<std::size_t>(target.w) * target.h * sizeof(std::uint32_t);
-    bytes_ += entry.bytes;
+  if (!first_time && !entry.texture) {
+    // A turned picture takes no more than the circle around its target, and a little for the filter.
+    const int reach = turned ? static_cast<int>(std::ceil(std::hypot(target.w, target.h))) + 4 : 0;
+    const SDL_Point picture{std::max(target.w, reach), std::max(target.h, reach)};
+    entry.offset = {(target.w - picture.x) / 2, (target.h - picture.y) / 2};
+    entry.texture = Draw(call, picture, {-entry.offset.x, -entry.offset.y});
+    if (entry.texture) {
+      entry.bytes = static_cast<std::size_t>(picture.x) * picture.y * sizeof(std::uint32_t);
+      bytes_ += entry.bytes;
+    }
   }
-  return entry.texture.get();
+  if (!entry.texture) return {};
+  SDL_Rect place{target.x + entry.offset.x, target.y + entry.offset.y, 0, 0};
+  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &place.w, &place.h);
+  return {entry.texture.get(), place};
 }
 
-// The same stretch as SDL makes when it draws the call: its texels, with no blend and no colour, linearly
-// scaled onto pixels of the same format.
-OwnedTexture StretchCache::Stretch(const DrawCall& call, int width, int height) const {
-  OwnedTexture stretched(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
-  if (!stretched) return stretched;
+// What SDL makes of the picture before it blends it: its texels stretched, or stretched and turned, with no
+// colour. Drawn with no blend onto clear pixels of the same format, a turned picture is copied as it is.
+OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size, SDL_Point offset) const {
+  OwnedTexture drawn(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
+  if (!drawn) return drawn;
   SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (SDL_SetRenderTarget(renderer_, stretched.get()) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, drawn.get()) != 0) return nullptr;
   SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
   SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(call.texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(call.texture, 255);
-  const SDL_Rect all{0, 0, width, height};
-  const bool drawn = SDL_RenderCopy(renderer_, call.texture, &call.source, &all) == 0;
+  const SDL_Rect target{offset.x, offset.y, static_cast<int>(call.where[2]), static_cast<int>(call.where[3])};
+  const bool done = call.shape == DrawCall::Shape::kTurned
+                        ? SDL_RenderCopyEx(renderer_, call.texture, &call.source, &target, call.angle,
+                                           nullptr, call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0
+                        : SDL_RenderCopy(renderer_, call.texture, &call.source, &target) == 0;
   SDL_SetRenderTarget(renderer_, drawing_on);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  if (!drawn) return nullptr;
-  return stretched;
+  if (!done) return nullptr;
+  return drawn;
 }
 
 void StretchCache::EndFrame() {

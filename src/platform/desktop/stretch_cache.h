@@ -17,13 +17,18 @@ class StretchCache {
  public:
   explicit StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // The call's picture stretched to the size of its target, to be copied texel for pixel in its place with
-  // the call's blend and colour; or null where SDL is to stretch it as it is drawn. `clip` is where the call
-  // is to be drawn. It is taken from the cache only where the copy gives the very pixels of SDL's own
-  // stretch: where SDL stretches it whole, which it does when it lies inside the clip, or when it crosses the
-  // edge of what is drawn on. A stretch is kept when it is asked for the second time, so that a picture that
-  // grows through many sizes is not copied once more at each.
-  SDL_Texture* Stretched(const DrawCall& call, const SDL_Rect& clip);
+  // A picture to copy texel for pixel to `target`, with the call's blend and colour, in place of the call.
+  struct Copy {
+    SDL_Texture* texture = nullptr;
+    SDL_Rect target{};
+  };
+  // The call's picture stretched to the size of its target, or turned as it is drawn; none where SDL is to
+  // draw the call as it stands. `clip` is where the call is to be drawn. It is taken from the cache only
+  // where the copy gives the very pixels of SDL's own drawing: a stretch where SDL stretches it whole, which
+  // it does when it lies inside the clip or crosses the edge of what is drawn on; and any turn, which SDL
+  // makes whole and then copies. A picture is kept when it is asked for the second time, so that one that
+  // grows or spins through many sizes or angles is not copied once more at each.
+  Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
 
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
   void EndFrame();
@@ -36,15 +41,19 @@ class StretchCache {
     std::uint64_t picture = 0;
     int x = 0, y = 0, w = 0, h = 0;  // Of the source.
     int width = 0, height = 0;       // Drawn.
+    double angle = 0;
+    bool mirrored = false;
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
     OwnedTexture texture;
+    SDL_Point offset{};  // Of the picture from the call's target.
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
   };
 
-  OwnedTexture Stretch(const DrawCall& call, int width, int height) const;
+  // The call drawn onto a clear picture of the size, at the offset, with no blend and no colour.
+  OwnedTexture Draw(const DrawCall& call, SDL_Point size, SDL_Point offset) const;
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;

@@ -41,49 +41,89 @@ struct StretchCacheTest : testing::Test {
   StretchCache cache{sdl};
 };
 
-// A stretch is copied from the cache only where that gives SDL's own pixels, whatever the blend and colour.
-TEST_F(StretchCacheTest, CopiesAStretchDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
+// A stretch or a turn is copied from the cache only where that gives SDL's own pixels, whatever the blend and
+// colour.
+TEST_F(StretchCacheTest, CopiesAPictureDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
   constexpr SDL_Rect kAll{0, 0, 200, 150};
+  constexpr auto kCopy = DrawCall::Shape::kCopy;
+  constexpr auto kTurned = DrawCall::Shape::kTurned;
   const struct {
     const char* what;
+    DrawCall::Shape shape;
+    double angle;
     SDL_Rect source, target, clip;
     SDL_BlendMode blend;
-    bool kept;
+    std::size_t kept;  // Bytes.
   } cases[] = {
-      {"inside the clip", kTexels, {20, 30, 61, 45}, kAll, SDL_BLENDMODE_BLEND, true},
-      {"across the edge", kTexels, {-15, 110, 61, 77}, kAll, SDL_BLENDMODE_ADD, true},
-      {"shrunk, a part of the texture", {3, 2, 30, 20}, {150, 10, 17, 9}, kAll, SDL_BLENDMODE_NONE, true},
+      {"inside the clip", kCopy, 0, kTexels, {20, 30, 61, 45}, kAll, SDL_BLENDMODE_BLEND, 61 * 45 * 4},
+      {"across the edge", kCopy, 0, kTexels, {-15, 110, 61, 77}, kAll, SDL_BLENDMODE_ADD, 61 * 77 * 4},
+      {"shrunk, a part of the texture",
+       kCopy,
+       0,
+       {3, 2, 30, 20},
+       {150, 10, 17, 9},
+       kAll,
+       SDL_BLENDMODE_NONE,
+       17 * 9 * 4},
       {"across the edge and cut by the clip",
+       kCopy,
+       0,
        kTexels,
        {170, 40, 61, 45},
        {0, 0, 185, 150},
        SDL_BLENDMODE_BLEND,
-       true},
+       61 * 45 * 4},
       {"cut by the clip, inside the edge",
+       kCopy,
+       0,
        kTexels,
        {20, 30, 61, 45},
        {40, 40, 100, 100},
        SDL_BLENDMODE_BLEND,
-       false},
-      {"texel for pixel", kTexels, {20, 30, 37, 23}, kAll, SDL_BLENDMODE_BLEND, false},
-      {"beyond the texture", {20, 10, 30, 20}, {20, 30, 61, 45}, kAll, SDL_BLENDMODE_BLEND, false},
+       0},
+      {"texel for pixel", kCopy, 0, kTexels, {20, 30, 37, 23}, kAll, SDL_BLENDMODE_BLEND, 0},
+      {"beyond the texture", kCopy, 0, {20, 10, 30, 20}, {20, 30, 61, 45}, kAll, SDL_BLENDMODE_BLEND, 0},
+      // Turned: the picture is the square around the circle through the target's corners, and a little.
+      {"turned", kTurned, 17.3, kTexels, {50, 40, 61, 45}, kAll, SDL_BLENDMODE_BLEND, 80 * 80 * 4},
+      {"turned back, added, cut by the clip",
+       kTurned,
+       -131,
+       {2, 3, 30, 17},
+       {50, 40, 37, 23},
+       {60, 20, 40, 60},
+       SDL_BLENDMODE_ADD,
+       48 * 48 * 4},
+      {"turned across the edge",
+       kTurned,
+       95,
+       kTexels,
+       {170, -10, 44, 30},
+       kAll,
+       SDL_BLENDMODE_BLEND,
+       58 * 58 * 4},
+      {"turned with no blend", kTurned, 30, kTexels, {50, 40, 61, 45}, kAll, SDL_BLENDMODE_NONE, 0},
   };
-  for (const auto& [what, source, target, clip, blend, kept] : cases) {
-    cache.Clear();
-    const DrawCall call{.texture = picture,
-                        .picture = PictureId(picture),
-                        .blend = blend,
-                        .color = {200, 255, 120, 170},
-                        .clip = clip,
-                        .source = source,
-                        .where = {static_cast<float>(target.x), static_cast<float>(target.y),
-                                  static_cast<float>(target.w), static_cast<float>(target.h)},
-                        .bounds = target};
-    const std::vector<std::uint32_t> sdls_own = Frame(call, clip, nullptr);
-    EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", first drawn";
-    EXPECT_EQ(cache.bytes(), 0U) << what << ": nothing is kept at the first sight";
-    EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", drawn again";
-    EXPECT_EQ(cache.bytes(), kept ? static_cast<std::size_t>(target.w) * target.h * 4 : 0U) << what;
+  for (const auto& [what, shape, angle, source, target, clip, blend, kept] : cases) {
+    for (const bool mirrored : {false, true}) {
+      cache.Clear();
+      const DrawCall call{.texture = picture,
+                          .picture = PictureId(picture),
+                          .shape = shape,
+                          .blend = blend,
+                          .color = {200, 255, 120, 170},
+                          .clip = clip,
+                          .source = source,
+                          .where = {static_cast<float>(target.x), static_cast<float>(target.y),
+                                    static_cast<float>(target.w), static_cast<float>(target.h)},
+                          .angle = angle,
+                          .mirrored = mirrored && shape == kTurned,
+                          .bounds = kAll};
+      const std::vector<std::uint32_t> sdls_own = Frame(call, clip, nullptr);
+      EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", first drawn";
+      EXPECT_EQ(cache.bytes(), 0U) << what << ": nothing is kept at the first sight";
+      EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", drawn again, mirrored " << mirrored;
+      EXPECT_EQ(cache.bytes(), kept) << what;
+    }
   }
 }
 
