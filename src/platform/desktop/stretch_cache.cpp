@@ -12,6 +12,9 @@ namespace {
 constexpr std::size_t kBudgetBytes = 24 << 20;
 // A stretch not drawn for so many frames, two seconds, has most likely gone with its place.
 constexpr std::uint64_t kFramesKept = 120;
+// One seen once is soon forgotten, since a picture that spins or grows is seen once at each angle or size:
+// only one drawn again within a frame or two is kept.
+constexpr std::uint64_t kFramesNoted = 1;
 
 bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
@@ -103,7 +106,7 @@ OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size, SDL_Point 
 void StretchCache::EndFrame() {
   const std::uint64_t frame = frame_++;
   std::erase_if(entries_, [&](const auto& entry) {
-    if (frame - entry.second.last_frame <= kFramesKept) return false;
+    if (frame - entry.second.last_frame <= (entry.second.texture ? kFramesKept : kFramesNoted)) return false;
     bytes_ -= entry.second.bytes;
     return true;
   });

@@ -135,6 +135,9 @@ TEST_F(StretchCacheTest, ForgetsWhatGoesUndrawn) {
                       .where = {10, 10, 74, 46},
                       .bounds = {10, 10, 74, 46}};
   Frame(call, call.clip, &cache);
+  for (int frame = 0; frame < 3; ++frame) cache.EndFrame();
+  Frame(call, call.clip, &cache);
+  EXPECT_EQ(cache.bytes(), 0U) << "a picture seen once is soon forgotten";
   Frame(call, call.clip, &cache);
   ASSERT_GT(cache.bytes(), 0U);
   for (int frame = 0; frame < 200 && cache.bytes() > 0; ++frame) cache.EndFrame();
