@@ -172,7 +172,12 @@ void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_R
       SDL_SetTextureBlendMode(copy.texture, call.blend);
       SDL_SetTextureColorMod(copy.texture, call.color.r, call.color.g, call.color.b);
       SDL_SetTextureAlphaMod(copy.texture, call.color.a);
-      SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.target);
+      if (copy.turn) {
+        SDL_RenderCopyEx(renderer, copy.texture, nullptr, &copy.target, call.angle, nullptr,
+                         call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      } else {
+        SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.target);
+      }
       continue;
     }
     SDL_SetTextureBlendMode(call.texture, call.blend);

@@ -52,26 +52,45 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
   const SDL_Point size = TargetSize(renderer_);
   if (!turned && Inside({0, 0, size.x, size.y}, target) && !Inside(clip, target)) return {};
 
-  const Key key{call.picture, call.source.x, call.source.y,           call.source.w,          call.source.h,
-                target.w,     target.h,      turned ? call.angle : 0, turned && call.mirrored};
+  const Key key{call.picture, call.source.x, call.source.y,           call.source.w,           call.source.h,
+                target.w,     target.h,      turned ? call.angle : 0, turned && call.mirrored, turned};
+  if (const Entry* const kept = Kept(key, call)) {
+    SDL_Rect place{target.x + kept->offset.x, target.y + kept->offset.y, 0, 0};
+    SDL_QueryTexture(kept->texture.get(), nullptr, nullptr, &place.w, &place.h);
+    return {kept->texture.get(), place};
+  }
+  // One that spins is turned anew each time, but from its stretch, which SDL would otherwise make first.
+  if (!turned || (call.source.x == 0 && call.source.y == 0 && call.source.w == texels.w &&
+                  call.source.h == texels.h && call.source.w == target.w && call.source.h == target.h)) {
+    return {};
+  }
+  DrawCall upright = call;
+  upright.shape = DrawCall::Shape::kCopy;
+  const Entry* const stretched =
+      Kept({call.picture, call.source.x, call.source.y, call.source.w, call.source.h, target.w, target.h},
+           upright);
+  if (!stretched) return {};
+  return {stretched->texture.get(), target, true};
+}
+
+const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& call) {
   const auto [found, first_time] = entries_.try_emplace(key);
   Entry& entry = found->second;
   entry.last_frame = frame_;
   if (!first_time && !entry.texture) {
+    const int width = key.width;
+    const int height = key.height;
     // A turned picture takes no more than the circle around its target, and a little for the filter.
-    const int reach = turned ? static_cast<int>(std::ceil(std::hypot(target.w, target.h))) + 4 : 0;
-    const SDL_Point picture{std::max(target.w, reach), std::max(target.h, reach)};
-    entry.offset = {(target.w - picture.x) / 2, (target.h - picture.y) / 2};
+    const int reach = key.turned ? static_cast<int>(std::ceil(std::hypot(width, height))) + 4 : 0;
+    const SDL_Point picture{std::max(width, reach), std::max(height, reach)};
+    entry.offset = {(width - picture.x) / 2, (height - picture.y) / 2};
     entry.texture = Draw(call, picture, {-entry.offset.x, -entry.offset.y});
     if (entry.texture) {
       entry.bytes = static_cast<std::size_t>(picture.x) * picture.y * sizeof(std::uint32_t);
       bytes_ += entry.bytes;
     }
   }
-  if (!entry.texture) return {};
-  SDL_Rect place{target.x + entry.offset.x, target.y + entry.offset.y, 0, 0};
-  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &place.w, &place.h);
-  return {entry.texture.get(), place};
+  return entry.texture ? &entry : nullptr;
 }
 
 // What SDL makes of the picture before it blends it: its texels stretched, or stretched and turned, with no
@@ -80,6 +99,8 @@ OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size, SDL_Point 
   OwnedTexture drawn(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   if (!drawn) return drawn;
+  // SDL turns a picture smoothly as it stretches it: by its filter.
+  SDL_SetTextureScaleMode(drawn.get(), SDL_ScaleModeLinear);
   SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);

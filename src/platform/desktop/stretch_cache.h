@@ -17,17 +17,20 @@ class StretchCache {
  public:
   explicit StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // A picture to copy texel for pixel to `target`, with the call's blend and colour, in place of the call.
+  // A picture to copy texel for pixel to `target`, with the call's blend and colour, in place of the call;
+  // or, with `turn`, to turn there as the call is turned.
   struct Copy {
     SDL_Texture* texture = nullptr;
     SDL_Rect target{};
+    bool turn = false;
   };
   // The call's picture stretched to the size of its target, or turned as it is drawn; none where SDL is to
   // draw the call as it stands. `clip` is where the call is to be drawn. It is taken from the cache only
   // where the copy gives the very pixels of SDL's own drawing: a stretch where SDL stretches it whole, which
   // it does when it lies inside the clip or crosses the edge of what is drawn on; and any turn, which SDL
   // makes whole and then copies. A picture is kept when it is asked for the second time, so that one that
-  // grows or spins through many sizes or angles is not copied once more at each.
+  // grows or spins through many sizes or angles is not copied once more at each; one that spins is turned
+  // from its stretch, which SDL would make first.
   Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
 
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
@@ -43,6 +46,7 @@ class StretchCache {
     int width = 0, height = 0;       // Drawn.
     double angle = 0;
     bool mirrored = false;
+    bool turned = false;
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
@@ -52,6 +56,8 @@ class StretchCache {
     std::uint64_t last_frame = 0;
   };
 
+  // The entry's picture, made at the second time it is asked for; null until then.
+  const Entry* Kept(const Key& key, const DrawCall& call);
   // The call drawn onto a clear picture of the size, at the offset, with no blend and no colour.
   OwnedTexture Draw(const DrawCall& call, SDL_Point size, SDL_Point offset) const;
 

@@ -127,6 +127,35 @@ TEST_F(StretchCacheTest, CopiesAPictureDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
   }
 }
 
+// A picture that spins is seen at each angle once: it is turned anew each time, from its stretch.
+TEST_F(StretchCacheTest, TurnsAPictureThatSpinsFromItsStretchWithTheVeryPixelsOfSdlsOwn) {
+  const struct {
+    SDL_Rect source;
+    SDL_BlendMode blend;
+    bool mirrored;
+  } cases[] = {{kTexels, SDL_BLENDMODE_BLEND, false}, {{2, 3, 30, 17}, SDL_BLENDMODE_ADD, true}};
+  for (const auto& [source, blend, mirrored] : cases) {
+    cache.Clear();
+    DrawCall call{.texture = picture,
+                  .picture = PictureId(picture),
+                  .shape = DrawCall::Shape::kTurned,
+                  .blend = blend,
+                  .color = {255, 200, 90, 210},
+                  .clip = {0, 0, 200, 150},
+                  .source = source,
+                  .where = {60, 50, 57, 41},
+                  .mirrored = mirrored,
+                  .bounds = {0, 0, 200, 150}};
+    for (const double angle : {10.0, 23.5, -47.0, 91.25, 180.5}) {
+      call.angle = angle;
+      const std::vector<std::uint32_t> sdls_own = Frame(call, call.clip, nullptr);
+      EXPECT_TRUE(Frame(call, call.clip, &cache) == sdls_own) << "at " << angle;
+      cache.EndFrame();
+    }
+    EXPECT_EQ(cache.bytes(), 57U * 41 * 4) << "only the stretch is kept";
+  }
+}
+
 TEST_F(StretchCacheTest, ForgetsWhatGoesUndrawn) {
   const DrawCall call{.texture = picture,
                       .picture = PictureId(picture),
