@@ -12,8 +12,8 @@ namespace {
 constexpr std::size_t kBudgetBytes = 24 << 20;
 // A stretch not drawn for so many frames, two seconds, has most likely gone with its place.
 constexpr std::uint64_t kFramesKept = 120;
-// One seen once is soon forgotten, since a picture that spins or grows is seen once at each angle or size:
-// only one drawn again within a frame or two is kept.
+// One seen in one frame only is soon forgotten, since a picture that spins or grows is seen once at each
+// angle or size: only one drawn again within a frame or two is kept.
 constexpr std::uint64_t kFramesNoted = 1;
 
 bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -76,8 +76,10 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
 const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& call) {
   const auto [found, first_time] = entries_.try_emplace(key);
   Entry& entry = found->second;
+  if (first_time) entry.first_frame = frame_;
   entry.last_frame = frame_;
-  if (!first_time && !entry.texture) {
+  // A call drawn in two rectangles of one frame is not kept for that: a picture that grows is.
+  if (entry.first_frame < frame_ && !entry.texture) {
     const int width = key.width;
     const int height = key.height;
     // A turned picture takes no more than the circle around its target, and a little for the filter.

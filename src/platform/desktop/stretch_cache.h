@@ -28,9 +28,9 @@ class StretchCache {
   // draw the call as it stands. `clip` is where the call is to be drawn. It is taken from the cache only
   // where the copy gives the very pixels of SDL's own drawing: a stretch where SDL stretches it whole, which
   // it does when it lies inside the clip or crosses the edge of what is drawn on; and any turn, which SDL
-  // makes whole and then copies. A picture is kept when it is asked for the second time, so that one that
-  // grows or spins through many sizes or angles is not copied once more at each; one that spins is turned
-  // from its stretch, which SDL would make first.
+  // makes whole and then copies. A picture is kept when it is asked for again in a later frame, so that one
+  // that grows or spins through many sizes or angles is not copied once more at each; one that spins is
+  // turned from its stretch, which SDL would make first.
   Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
 
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
@@ -53,10 +53,11 @@ class StretchCache {
     OwnedTexture texture;
     SDL_Point offset{};  // Of the picture from the call's target.
     std::size_t bytes = 0;
+    std::uint64_t first_frame = 0;
     std::uint64_t last_frame = 0;
   };
 
-  // The entry's picture, made at the second time it is asked for; null until then.
+  // The entry's picture, made when it is asked for again in a later frame; null until then.
   const Entry* Kept(const Key& key, const DrawCall& call);
   // The call drawn onto a clear picture of the size, at the offset, with no blend and no colour.
   OwnedTexture Draw(const DrawCall& call, SDL_Point size, SDL_Point offset) const;

@@ -120,7 +120,9 @@ TEST_F(StretchCacheTest, CopiesAPictureDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
                           .bounds = kAll};
       const std::vector<std::uint32_t> sdls_own = Frame(call, clip, nullptr);
       EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", first drawn";
-      EXPECT_EQ(cache.bytes(), 0U) << what << ": nothing is kept at the first sight";
+      EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", drawn twice in a frame";
+      EXPECT_EQ(cache.bytes(), 0U) << what << ": nothing is kept in the first frame";
+      cache.EndFrame();
       EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", drawn again, mirrored " << mirrored;
       EXPECT_EQ(cache.bytes(), kept) << what;
     }
@@ -167,6 +169,7 @@ TEST_F(StretchCacheTest, ForgetsWhatGoesUndrawn) {
   for (int frame = 0; frame < 3; ++frame) cache.EndFrame();
   Frame(call, call.clip, &cache);
   EXPECT_EQ(cache.bytes(), 0U) << "a picture seen once is soon forgotten";
+  cache.EndFrame();
   Frame(call, call.clip, &cache);
   ASSERT_GT(cache.bytes(), 0U);
   for (int frame = 0; frame < 200 && cache.bytes() > 0; ++frame) cache.EndFrame();
