@@ -9,9 +9,10 @@ namespace {
 
 // What moves in a busy room, stretched, takes a few megabytes; this leaves room for a close-up's as well,
 // while a chapter keeps to its memory.
-constexpr std::size_t kBudgetBytes = 24 << 20;
-// A stretch not drawn for so many frames, two seconds, has most likely gone with its place.
-constexpr std::uint64_t kFramesKept = 120;
+constexpr std::size_t kBudgetBytes = 16 << 20;
+// A stretch not drawn for so many frames, half a second, has most likely gone with its place, or was one
+// size of many that a puff of smoke grows through.
+constexpr std::uint64_t kFramesKept = 30;
 // One seen in one frame only is soon forgotten, since a picture that spins or grows is seen once at each
 // angle or size: only one drawn again within a frame or two is kept.
 constexpr std::uint64_t kFramesNoted = 1;
