@@ -40,5 +40,20 @@ void DrawRoomInSoftware(benchmark::State& state) {
 }
 BENCHMARK(DrawRoomInSoftware)->Unit(benchmark::kMillisecond);
 
+// The room's fire, glow and smoke moving, a frame at a time, in a window of a 1920 x 1080 screen.
+void AnimateRoomInSoftware(benchmark::State& state) {
+  Room room;
+  Renderer renderer{room.host.assets, 1689, 949};
+  for (int warm = 0; warm < 60; ++warm) {
+    room.viewer.Tick(Player::kFrame);
+    renderer.DrawFrame(room.viewer.CurrentScene());
+  }
+  for ([[maybe_unused]] auto _ : state) {
+    room.viewer.Tick(Player::kFrame);
+    renderer.DrawFrame(room.viewer.CurrentScene());
+  }
+}
+BENCHMARK(AnimateRoomInSoftware)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace qm

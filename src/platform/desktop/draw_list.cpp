@@ -4,6 +4,8 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/desktop/stretch_cache.h"
+
 namespace qm {
 namespace {
 
@@ -88,6 +90,12 @@ bool SameCall(const DrawCall& a, const DrawCall& b) {
          a.texels == b.texels && a.angle == b.angle && a.mirrored == b.mirrored;
 }
 
+std::size_t SameStart(std::span<const DrawCall> a, std::span<const DrawCall> b) {
+  std::size_t same = 0;
+  while (same < a.size() && same < b.size() && SameCall(a[same], b[same])) ++same;
+  return same;
+}
+
 std::uint64_t PictureId(SDL_Texture* texture) {
   static std::uint64_t last_id = 0;
   // A new texture starts without user data, even one made where an old one lay.
@@ -152,12 +160,26 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCall>& before, const std::vec
   return rects;
 }
 
-void Replay(SDL_Renderer* renderer, const std::vector<DrawCall>& calls, const SDL_Rect& area) {
+void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_Rect& area,
+            StretchCache* stretches) {
   std::optional<SDL_Rect> clipped;
   for (const DrawCall& call : calls) {
     SDL_Rect clip{};
     if (!SDL_HasIntersection(&call.bounds, &area) || !SDL_IntersectRect(&call.clip, &area, &clip)) continue;
     if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
+    if (const StretchCache::Copy copy = stretches ? stretches->Stretched(call, clip) : StretchCache::Copy{};
+        copy.texture) {
+      SDL_SetTextureBlendMode(copy.texture, call.blend);
+      SDL_SetTextureColorMod(copy.texture, call.color.r, call.color.g, call.color.b);
+      SDL_SetTextureAlphaMod(copy.texture, call.color.a);
+      if (copy.turn) {
+        SDL_RenderCopyEx(renderer, copy.texture, nullptr, &copy.target, call.angle, nullptr,
+                         call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+      } else {
+        SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.target);
+      }
+      continue;
+    }
     SDL_SetTextureBlendMode(call.texture, call.blend);
     SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
     SDL_SetTextureAlphaMod(call.texture, call.color.a);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qm {
@@ -39,6 +40,8 @@ struct DrawCall {
 
 // Whether the two draw the same pixels.
 bool SameCall(const DrawCall& a, const DrawCall& b);
+// How many calls the two begin with alike.
+std::size_t SameStart(std::span<const DrawCall> a, std::span<const DrawCall> b);
 
 // A number for the texture, the same for as long as it lives and never given to another.
 std::uint64_t PictureId(SDL_Texture* texture);
@@ -47,7 +50,11 @@ std::uint64_t PictureId(SDL_Texture* texture);
 // which cuts through a call that is to be drawn whole. Each is to be drawn afresh, and they may overlap.
 std::vector<SDL_Rect> Damage(const std::vector<DrawCall>& before, const std::vector<DrawCall>& after);
 
-// Draws the calls, only within `area`.
-void Replay(SDL_Renderer* renderer, const std::vector<DrawCall>& calls, const SDL_Rect& area);
+class StretchCache;
+
+// Draws the calls, only within `area`; the pictures that SDL's software renderer stretches, from `stretches`
+// where it is given.
+void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_Rect& area,
+            StretchCache* stretches = nullptr);
 
 }  // namespace qm

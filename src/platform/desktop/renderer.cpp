@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
 #include "platform/desktop/sdl_painter.h"
+#include "platform/desktop/stretch_cache.h"
 #include "platform/scene/scene.h"
 
 namespace qm {
@@ -14,6 +16,11 @@ namespace {
 
 // While a window's edge is being dragged, the old textures are stretched.
 constexpr int kFramesToSettle = 10;
+// The calls that begin a frame, and stay as they were over so many frames while others change, are drawn
+// once into a picture of their own: a room's backdrop and scenery under its fire and smoke. Fewer would not
+// pay for the picture's memory, and a shorter wait would bake what only paused.
+constexpr std::size_t kLeastBakedCalls = 4;
+constexpr int kFramesBeforeBaking = 10;
 
 // Gamma is drawn as c + lift * c * (1 - c), which a graphics card can do by blending a frame with itself.
 // The lift is chosen so that it meets the true curve at mid-grey.
@@ -58,8 +65,10 @@ struct Renderer::Parts {
   void FollowViewScale(double scale) {
     steady_frames = scale == last_scale ? std::min(steady_frames + 1, kFramesToSettle) : 0;
     last_scale = scale;
-    if (memory.surface || textures.view_scale() == 0 || steady_frames == kFramesToSettle) {
+    if (scale != textures.view_scale() &&
+        (memory.surface || textures.view_scale() == 0 || steady_frames == kFramesToSettle)) {
       textures.SetViewScale(scale);
+      stretches.Clear();
     }
   }
 
@@ -107,6 +116,7 @@ struct Renderer::Parts {
       drew_onto_output = onto_output;
       drawn_size = size;
       whole_frame_due = true;
+      Unbake();
       if (onto_output) {
         canvas.reset();
         lifted.reset();
@@ -117,7 +127,7 @@ struct Renderer::Parts {
     if (!onto_output && !kept) {
       // Without a canvas every frame is drawn whole, straight onto the output.
       Clear(all);
-      Replay(sdl, calls, all);
+      Replay(sdl, calls, all, Stretches());
       changed = {all};
       return true;
     }
@@ -125,13 +135,20 @@ struct Renderer::Parts {
     const bool relift = lift != shown_lift;
     if (changed.empty() && !relift) return false;
     if (kept) SDL_SetRenderTarget(sdl, kept);
+    const bool had_baked = baked != nullptr;
+    const std::size_t base = onto_output ? BakedBase() : 0;
+    baked_calls_drawn = static_cast<int>(base);
     for (const SDL_Rect& rect : changed) {
-      Clear(rect);
-      Replay(sdl, calls, rect);
+      base > 0 ? CopyBaked(rect) : Clear(rect);
+      Replay(sdl, std::span(calls).subspan(base), rect, Stretches());
     }
+    if (onto_output) FollowSteadyStart(had_baked && base == 0);
     std::swap(shown, calls);
     shown_lift = lift;
-    if (!kept) return true;
+    if (!kept) {
+      if (onto_output && !baked && SteadyStart() > 0) Bake(all);
+      return true;
+    }
     SDL_SetRenderTarget(sdl, nullptr);
     Show();
     changed = {all};
@@ -156,6 +173,65 @@ struct Renderer::Parts {
       SDL_UpdateWindowSurfaceRects(window, shown_rects.data(), static_cast<int>(shown_rects.size()));
     }
   }
+
+  // How many calls the baked picture stands for at the start of this frame; none once one of them has
+  // changed, which drops the picture.
+  std::size_t BakedBase() {
+    if (!baked) return 0;
+    if (SameStart(baked_calls, calls) == baked_calls.size()) return baked_calls.size();
+    Unbake();
+    return 0;
+  }
+
+  void Unbake() {
+    baked.reset();
+    baked_calls.clear();
+    steady_frames_of_start = 0;
+  }
+
+  // Notes how many calls the frame begins with as the last one did; after a frame that dropped the baked
+  // picture, from the next one on.
+  void FollowSteadyStart(bool unbaked) {
+    const std::size_t same = SameStart(shown, calls);
+    if (unbaked || same < kLeastBakedCalls || same == calls.size()) {
+      steady_frames_of_start = 0;
+      return;
+    }
+    steady_starts[steady_frames_of_start++ % steady_starts.size()] = same;
+  }
+
+  // How many calls the last frames have all begun with alike, once there have been enough of them.
+  std::size_t SteadyStart() const {
+    if (steady_frames_of_start < kFramesBeforeBaking) return 0;
+    return *std::ranges::min_element(steady_starts);
+  }
+
+  // Draws the frame's steady start whole into a picture in the output's own format, from black as the
+  // output is, so that a copy of it gives the very pixels that the calls draw.
+  void Bake(const SDL_Rect& all) {
+    SDL_Window* const window = SDL_RenderGetWindow(sdl);
+    SDL_Surface* const output = memory.surface ? memory.surface.get() : SDL_GetWindowSurface(window);
+    if (!output) return;
+    baked.reset(SDL_CreateTexture(sdl, output->format->format, SDL_TEXTUREACCESS_TARGET, all.w, all.h));
+    if (!baked || SDL_SetRenderTarget(sdl, baked.get()) != 0) return Unbake();
+    const std::span<const DrawCall> start = std::span(shown).first(SteadyStart());
+    Clear(all);
+    Replay(sdl, start, all, Stretches());
+    SDL_SetRenderTarget(sdl, nullptr);
+    baked_calls.assign(start.begin(), start.end());
+  }
+
+  void CopyBaked(const SDL_Rect& rect) const {
+    SDL_SetTextureBlendMode(baked.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(baked.get(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(baked.get(), 255);
+    SDL_RenderSetClipRect(sdl, &rect);
+    SDL_RenderCopy(sdl, baked.get(), &rect, &rect);
+    SDL_RenderSetClipRect(sdl, nullptr);
+  }
+
+  // Only SDL's software renderer stretches on the processor.
+  StretchCache* Stretches() { return software ? &stretches : nullptr; }
 
   void Clear(const SDL_Rect& rect) const {
     SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
@@ -220,8 +296,15 @@ struct Renderer::Parts {
   SDL_Renderer* sdl;
   bool software = IsSoftware(sdl);
   TextureCache textures{assets, sdl};
+  StretchCache stretches{sdl};
   OwnedTexture canvas{};
   OwnedTexture lifted{};  // The canvas with the gamma, where SDL cannot blend it so.
+  OwnedTexture baked{};   // What the first of `baked_calls` draw, from black.
+  std::vector<DrawCall> baked_calls;
+  std::array<std::size_t, kFramesBeforeBaking>
+      steady_starts{};  // How many each began with as the one before.
+  int steady_frames_of_start = 0;
+  int baked_calls_drawn = 0;
   std::vector<DrawCall> calls;
   std::vector<DrawCall> shown;    // What the canvas or the output holds.
   std::vector<SDL_Rect> changed;  // By the last frame drawn.
@@ -264,6 +347,7 @@ bool Renderer::DrawFrame(const Scene& scene) {
   parts.Paint(scene, view);
   const bool drawn = parts.DrawChanges();
   parts.textures.EndFrame();
+  parts.stretches.EndFrame();
   return drawn;
 }
 
@@ -294,6 +378,8 @@ void Renderer::PrepareHinted(Scene& scene) {
 
 int Renderer::DrawCallCount() const { return parts_->draw_calls; }
 
+int Renderer::BakedCallCount() const { return parts_->baked_calls_drawn; }
+
 bool Renderer::WantsFrames() const {
   const Parts& parts = *parts_;
   return parts.textures.pending_count() > 0 ||
@@ -318,6 +404,8 @@ bool Renderer::SavePng(const std::filesystem::path& file) const { return WritePn
 
 void Renderer::ReleaseTextures() {
   parts_->textures.Clear();
+  parts_->stretches.Clear();
+  parts_->Unbake();
   parts_->canvas.reset();
   parts_->lifted.reset();
   parts_->shown.clear();

@@ -35,6 +35,9 @@ class Renderer {
   // The next frame is drawn whole, as after the window was covered.
   void Invalidate();
   int DrawCallCount() const;  // Of the last frame.
+  // Of the last frame's calls, how many at its start were drawn as one copy of a picture of them all, since
+  // they had not changed for a while.
+  int BakedCallCount() const;
   // How many pictures are being readied in the background, or are ready for a frame to take.
   int PicturesReadying() const;
   // Whether frames should go on even on a still scene: while pictures are being readied, or the window's

@@ -111,6 +111,45 @@ TEST_F(Rendering, RedrawsOnlyWhatChangedAndLeavesNothingStale) {
   }
 }
 
+// Under what moves, the calls that stay as they were are drawn from one picture of them, and a stretched
+// picture from one stretched before: pixel for pixel the frame drawn whole, by calls alone. A change among
+// the calls that stay is drawn at once, and they are baked again once they stay.
+TEST_F(Rendering, DrawsWhatStaysFromOnePictureAndWhatMovesFromItsStretchWithTheSamePixels) {
+  Renderer renderer(assets, 683, 384);
+  Draw(R"(
+      <spr name="ground" res="grey" pos="512 384" scale="14 8"/>
+      <spr name="tinted" res="flag" pos="300 300" scale="2.37 1.61"/>
+      <spr res="flag" pos="600 300" ang="0.3"/>
+      <obj pos="800 500" crop="-60 -60 120 120"><spr res="grey" scale="1.3"/></obj>
+      <spr name="still" res="grey" pos="150 600" alp="0.6"/>
+      <spr name="moving" res="flag" pos="100 100" scale="1.6"/>)",
+       renderer);
+  int frame = 0;
+  const auto next_frame = [&] {
+    ++frame;
+    scene.SetSceneProps("moving",
+                        {prop::pos_x = 100 + 31.5 * (frame % 25), prop::pos_y = 100 + 17.25 * (frame % 25)});
+    EXPECT_TRUE(renderer.DrawFrame(scene));
+    Renderer whole(assets, 683, 384);
+    EXPECT_TRUE(Redraw(whole).pixels == renderer.ReadFrame().pixels) << "frame " << frame;
+  };
+  for (int i = 0; i < 15; ++i) next_frame();
+  EXPECT_EQ(renderer.BakedCallCount(), 5);
+
+  const std::vector<std::function<void()>> changes{
+      [&] { scene.SetSceneProps("tinted", {prop::color_g = 0.4}); },
+      [&] { scene.SetSceneProps("still", {prop::pos_x = 420.5}); },
+      [&] { scene.SetSceneProps("ground", {prop::alp = 0.7}); },
+  };
+  for (const auto& change : changes) {
+    change();
+    next_frame();
+    EXPECT_EQ(renderer.BakedCallCount(), 0) << "frame " << frame;
+    for (int i = 0; i < 12; ++i) next_frame();
+    EXPECT_EQ(renderer.BakedCallCount(), 5) << "frame " << frame;
+  }
+}
+
 TEST_F(Rendering, StaysSharpWhenZoomedAndLeavesNoSeamsInAGrid) {
   Renderer renderer(assets, 1777, 999);
   Draw(R"(<spr res="flag" pos="200 400" scale="4"/>
