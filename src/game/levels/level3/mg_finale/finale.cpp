@@ -114,7 +114,7 @@ class Finale : public MiniGameScene {
   void ShowWeb();
   void WebWinAnim();
 
-  const std::string root_ = Node("mg");
+  const std::string root_ = std::string(name());
   const std::string group_ = Node("obj", "mg");
   const std::string amulet_ = Node("obj", "amulet_drag");
   const std::string catcher_ = Node("obj", "amulet_input");

@@ -1,0 +1,100 @@
+// The finale played by pointer: entered from the lair, the device used, the fight and the web won, the outro
+// and the credits; and what a game closed at each stage resumes in.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+#include "game/shared/saved_game.h"
+#include "playtest/game/finale_solver.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kDevice = "inv_stoppsychicdevice";
+constexpr Name kUsePlace = "obj_finale_use_stoppsychicdevice";
+constexpr Name kBack = "grm_finale_psychicslair";
+
+class Finale : public RoomFixture {
+ protected:
+  Finale() : RoomFixture({"rm_psychicslair", "mg_finale"}, LevelId::level3) {}
+
+  ProgressEntry& Entry() { return level().saved.profile_data.CurrentSet().entries["win_finale"]; }
+  Fields& Fight() { return Entry().fields.Record("ghostfight"); }
+  void UseDevice() {
+    Bring(kDevice);
+    Drop(kDevice, kUsePlace);
+  }
+  // The fight never settles: skulls keep coming.
+  void Resume() {
+    Restart();
+    WaitUntil([this] { return CurrentRoom() == "mg_finale"; }, "the finale");
+    Wait(1);
+  }
+  bool SkullFlies() { return scene().Props("spr_finale_skull_add").alp > 0; }
+};
+
+TEST_F(Finale, TheFirstEntryRisesTheGhostAndTheDeviceWakesTheAmulet) {
+  EXPECT_TRUE(IsDone("see_reincarnation"));
+  EXPECT_DOUBLE_EQ(scene().Props("mg_finale").scale_x, 1);
+  EXPECT_FALSE(CanPress("obj_int_button_skip_button"));
+  UseDevice();
+  EXPECT_TRUE(IsDone("use_stoppsychicdevice"));
+  EXPECT_THAT(Inventory(), testing::Not(testing::Contains(kDevice)));
+  EXPECT_FALSE(scene().Exists(kUsePlace));
+  EXPECT_EQ(level().FindPlace("mg_finale")->GetInfo(), "1");
+  Wait(3.2);
+  EXPECT_TRUE(SkullFlies()) << "the first skull comes 2.98 s after the wave starts";
+}
+
+TEST_F(Finale, IsWonByPointerAndEndsInTheCredits) {
+  UseDevice();
+  Resume();  // Mid-fight: the wave starts again.
+  SolveFinale(*this);
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  EXPECT_TRUE(IsDone("win_finale"));
+  EXPECT_TRUE(IsDone("see_outro3"));
+}
+
+// A game closed during the credits saved the finale as the room to resume in.
+TEST_F(Finale, AGameClosedDuringTheCreditsRollsThemAgain) {
+  UseDevice();
+  SolveFinale(*this);
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  Resume();
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits again");
+}
+
+// The fourth wave is saved 1.5 s before the fight is marked won.
+TEST_F(Finale, AGameClosedAsTheLastWaveEndsResumesAtTheWeb) {
+  UseDevice();
+  Fight().Set("level", 4);
+  level().saved.StoreProfiles();
+  Resume();
+  EXPECT_TRUE(scene().Props("obj_finale_web").input);
+  EXPECT_EQ(level().FindPlace("mg_finale")->GetInfo(), "2");
+  Wait(4);
+  EXPECT_FALSE(SkullFlies());
+}
+
+TEST_F(Finale, LeavingOrSkippingStopsEveryThrow) {
+  UseDevice();
+  Wait(3.2);
+  ASSERT_TRUE(SkullFlies());
+  Do(kBack);
+  EXPECT_EQ(CurrentRoom(), "rm_psychicslair");
+  level().saved.profile_data.CurrentSet().entries["use_lever_3"].done = true;
+  level().saved.StoreProfiles();
+  Restart();
+  Settle();
+  Do("gmg_psychicslair_finale");
+  Wait(4);
+  EXPECT_TRUE(SkullFlies()) << "the wave starts again on entry";
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");
+  EXPECT_TRUE(scene().Props("obj_finale_web").input);
+  Wait(6);
+  EXPECT_FALSE(SkullFlies());
+  EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
+}
+
+}  // namespace
+}  // namespace qm
