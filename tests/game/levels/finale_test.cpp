@@ -96,5 +96,45 @@ TEST_F(Finale, LeavingOrSkippingStopsEveryThrow) {
   EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
 }
 
+// The replay: the same fight and web, begun on entry, and back to the mystery room when won.
+class FinaleReplay : public testing::Test, public GamePlayer {
+ protected:
+  FinaleReplay() : GamePlayer({}, ReplayCatalog()) { Enter(); }
+
+  static Catalog ReplayCatalog() {
+    Catalog catalog = GameCatalog();
+    AddLevel3(catalog);
+    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+        level.host.profiles.CreateProfile("PLAYER");
+      level.saved.Adopt();
+    };
+    return catalog;
+  }
+  void Enter() {
+    level().saved.profile_data.Set(SetId::scr).common.currentroom = "mg_finale_scr";
+    level().common().LevelSwitch(LevelId::levelscr);
+    WaitUntil([this] { return CurrentRoom() == "mg_finale_scr"; }, "the replay");
+    Wait(1);
+  }
+  ProgressEntry& Entry() { return level().saved.profile_data.Set(SetId::scr).entries["win_finale_scr"]; }
+};
+
+TEST_F(FinaleReplay, CanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
+  Wait(3);
+  EXPECT_GT(scene().Props("spr_finale_scr_skull_add").alp, 0) << "the replay's fight begins on entry";
+  Press("grm_finale_scr_psychicslair");
+  WaitUntil([this] { return level().request().from == MenuEntry::mysteryroom; }, "the mystery room");
+  for (int round = 0; round < 2; ++round) {
+    Enter();
+    SolveFinale(*this);
+    WaitUntil([this] { return level().request().from == MenuEntry::mysteryroom; }, "the mystery room");
+    EXPECT_TRUE(Entry().done);
+    Entry().done = Entry().start = false;  // As the mystery room does.
+  }
+  const ProgressEntry* story = Record().Set(SetId::std).Find("win_finale");
+  EXPECT_TRUE(!story || !story->start);
+}
+
 }  // namespace
 }  // namespace qm
