@@ -134,6 +134,7 @@ class Finale : public MiniGameScene {
   rules::Web web_;
   int run_ = 0;  // Every throw, landing and flash belongs to a run; a new run forgets the ones before.
   bool fighting_ = false;
+  bool fresh_ = false;  // The saved state has just been made.
 };
 
 void Finale::BindHandlers() {
@@ -166,7 +167,7 @@ void Finale::Restore(const Fields& saved) {
   rules::WriteWeb(Saved().Record("unravel"), web);
   fight_.SetWave(fight.level);
   if (!fight.win) {
-    if (!entry().start) audio().PlayAudio(AudioChannel::env, Wave(fight.level), /*loop=*/true, 0.2);
+    fresh_ = !entry().start;
     web_.Reset();
     LayWeb();
     return;
@@ -185,6 +186,8 @@ void Finale::ShowWon() {
 void Finale::OnEnter() {
   audio().EnvPlay({"common/audio/level3/aud_gm_finale_env"}, 1);
   if (IsReplay()) {
+    // The wave's ambience starts with a fresh replay, and then only as each wave is won.
+    if (std::exchange(fresh_, false)) audio().PlayAudio(AudioChannel::env, Wave(1), /*loop=*/true, 0.2);
     if (IsPlayable() && !FightRecord().win) StartWave();
     return;
   }
