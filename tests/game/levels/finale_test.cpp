@@ -96,6 +96,19 @@ TEST_F(Finale, LeavingOrSkippingStopsEveryThrow) {
   EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
 }
 
+// The hurt flash's end throws the next skull and frees the input: a skip during it must stop it too.
+TEST_F(Finale, ASkipDuringTheHurtFlashThrowsNoMore) {
+  UseDevice();
+  Hover(Point{60, 600});  // Far from where any skull lands.
+  WaitUntil([this] { return scene().Props("spr_finale_hurt").alp > 0.5; }, "a miss");
+  level().interface().ButtonSkipReload(0);
+  Press("obj_int_button_skip_button");
+  Wait(6);
+  EXPECT_FALSE(SkullFlies());
+  EXPECT_DOUBLE_EQ(scene().Props("spr_finale_hurt").alp, 0);
+  EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
+}
+
 // The replay: the same fight and web, begun on entry, and back to the mystery room when won.
 class FinaleReplay : public testing::Test, public GamePlayer {
  protected:
