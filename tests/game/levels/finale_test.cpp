@@ -109,6 +109,28 @@ TEST_F(Finale, ASkipDuringTheHurtFlashThrowsNoMore) {
   EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
 }
 
+TEST_F(Finale, ResetStartsTheWaveOrTheWebAgain) {
+  UseDevice();
+  Wait(3.2);
+  ASSERT_TRUE(SkullFlies());
+  Do("obj_int_button_reset_impl");
+  EXPECT_FALSE(SkullFlies()) << "a skull in flight never lands";
+  Wait(2.5);
+  EXPECT_FALSE(SkullFlies()) << "the first skull comes 2.98 s after the reset";
+  EXPECT_EQ(Fight().Int("level", 1, 4), 1);
+
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");
+  Do("spr_finale_web_light_3");
+  Do("spr_finale_web_light_5");
+  Do("spr_finale_web_light_7");  // Left selected.
+  Do("obj_int_button_reset_impl");
+  EXPECT_EQ(Entry().fields.Record("unravel").Ints("current_list", 1, 11, 11),
+            (std::vector<int>{3, 5, 4, 1, 7, 2, 6, 9, 8, 11, 10}));
+  EXPECT_DOUBLE_EQ(scene().Props("spr_finale_web_light_7").scale_x, 1);
+  EXPECT_EQ(scene().GetNodePosition("spr_finale_web_light_3"), (Point{254, 304}));
+}
+
 // The replay: the same fight and web, begun on entry, and back to the mystery room when won.
 class FinaleReplay : public testing::Test, public GamePlayer {
  protected:
