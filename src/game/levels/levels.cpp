@@ -13,6 +13,7 @@ Catalog GameCatalog() {
   AddLevel2MiniGames(catalog);
   // Chapter 3 itself is not played yet, but the searches and mini-games that are built can be replayed.
   AddLevel3Searches(catalog);
+  AddLevel3MiniGames(catalog);
   AddLevelScr(catalog);
   return catalog;
 }

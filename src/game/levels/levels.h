@@ -12,9 +12,10 @@ void AddLevel1Searches(Catalog& catalog);
 void AddLevel2(Catalog& catalog);
 void AddLevel2Searches(Catalog& catalog);
 void AddLevel2MiniGames(Catalog& catalog);
-// Not yet in the game's catalog: chapter 2's end has nowhere to go until the river is built.
+// Not yet in the game's catalog, until the whole chapter can be played.
 void AddLevel3(Catalog& catalog);
 void AddLevel3Searches(Catalog& catalog);
+void AddLevel3MiniGames(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();

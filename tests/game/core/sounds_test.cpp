@@ -59,6 +59,9 @@ std::map<std::pair<std::string, std::string>, std::vector<std::string>> MadePath
         "common/audio/level2/aud_put_package", "common/audio/level2/aud_put_bag"}},
       {{"level1_inv.cpp", "aud_use_"},
        {"aud_use_fruit_recipe", "aud_use_leaf_recipe", "aud_use_roots_recipe"}},
+      {{"finale.cpp", "common/audio/level3/aud_wave_"},
+       {"common/audio/level3/aud_wave_1_env", "common/audio/level3/aud_wave_2_env",
+        "common/audio/level3/aud_wave_3_env", "common/audio/level3/aud_wave_4_env"}},
       {{"mastershouse.cpp", "aud_use_"},
        {"aud_use_dororuslocket_mastershouse", "aud_use_zozaveslocket_mastershouse"}},
   };

@@ -9,6 +9,7 @@
 #include "playtest/game/controlpanel_solver.h"
 #include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
+#include "playtest/game/finale_solver.h"
 #include "playtest/game/item_puzzle_solvers.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
@@ -62,6 +63,7 @@ Solver FindSolver(Name event) {
       {"win_mill", SolveMill},
       {"win_stones", SolveStones},
       {"win_instoragecloset", SolveHiddenObjectScene},
+      {"win_finale", SolveFinale},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

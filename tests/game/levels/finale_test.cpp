@@ -1,0 +1,175 @@
+// The finale played by pointer: entered from the lair, the device used, the fight and the web won, the outro
+// and the credits; and what a game closed at each stage resumes in.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+#include "game/shared/saved_game.h"
+#include "playtest/game/finale_solver.h"
+
+namespace qm {
+namespace {
+
+constexpr Name kDevice = "inv_stoppsychicdevice";
+constexpr Name kUsePlace = "obj_finale_use_stoppsychicdevice";
+constexpr Name kBack = "grm_finale_psychicslair";
+
+class Finale : public RoomFixture {
+ protected:
+  Finale() : RoomFixture({"rm_psychicslair", "mg_finale"}, LevelId::level3) {}
+
+  ProgressEntry& Entry() { return level().saved.profile_data.CurrentSet().entries["win_finale"]; }
+  Fields& Fight() { return Entry().fields.Record("ghostfight"); }
+  void UseDevice() {
+    Bring(kDevice);
+    Drop(kDevice, kUsePlace);
+  }
+  // The fight never settles: skulls keep coming.
+  void Resume() {
+    Restart();
+    WaitUntil([this] { return CurrentRoom() == "mg_finale"; }, "the finale");
+    Wait(1);
+  }
+  bool SkullFlies() { return scene().Props("spr_finale_skull_add").alp > 0; }
+};
+
+TEST_F(Finale, TheFirstEntryRisesTheGhostAndTheDeviceWakesTheAmulet) {
+  EXPECT_TRUE(IsDone("see_reincarnation"));
+  EXPECT_DOUBLE_EQ(scene().Props("mg_finale").scale_x, 1);
+  EXPECT_FALSE(CanPress("obj_int_button_skip_button"));
+  UseDevice();
+  EXPECT_TRUE(IsDone("use_stoppsychicdevice"));
+  EXPECT_THAT(Inventory(), testing::Not(testing::Contains(kDevice)));
+  EXPECT_FALSE(scene().Exists(kUsePlace));
+  EXPECT_EQ(level().FindPlace("mg_finale")->GetInfo(), "1");
+  Wait(3.2);
+  EXPECT_TRUE(SkullFlies()) << "the first skull comes 2.98 s after the wave starts";
+}
+
+TEST_F(Finale, IsWonByPointerAndEndsInTheCredits) {
+  UseDevice();
+  Resume();  // Mid-fight: the wave starts again.
+  SolveFinale(*this);
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  EXPECT_TRUE(IsDone("win_finale"));
+  EXPECT_TRUE(IsDone("see_outro3"));
+}
+
+// A game closed during the credits saved the finale as the room to resume in.
+TEST_F(Finale, AGameClosedDuringTheCreditsRollsThemAgain) {
+  UseDevice();
+  SolveFinale(*this);
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  Resume();
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits again");
+}
+
+// The fourth wave is saved 1.5 s before the fight is marked won.
+TEST_F(Finale, AGameClosedAsTheLastWaveEndsResumesAtTheWeb) {
+  UseDevice();
+  Fight().Set("level", 4);
+  level().saved.StoreProfiles();
+  Resume();
+  EXPECT_TRUE(scene().Props("obj_finale_web").input);
+  EXPECT_EQ(level().FindPlace("mg_finale")->GetInfo(), "2");
+  Wait(4);
+  EXPECT_FALSE(SkullFlies());
+}
+
+TEST_F(Finale, LeavingOrSkippingStopsEveryThrow) {
+  UseDevice();
+  Wait(3.2);
+  ASSERT_TRUE(SkullFlies());
+  Do(kBack);
+  EXPECT_EQ(CurrentRoom(), "rm_psychicslair");
+  level().saved.profile_data.CurrentSet().entries["use_lever_3"].done = true;
+  level().saved.StoreProfiles();
+  Restart();
+  Settle();
+  Do("gmg_psychicslair_finale");
+  Wait(4);
+  EXPECT_TRUE(SkullFlies()) << "the wave starts again on entry";
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");
+  EXPECT_TRUE(scene().Props("obj_finale_web").input);
+  Wait(6);
+  EXPECT_FALSE(SkullFlies());
+  EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
+}
+
+// The hurt flash's end throws the next skull and frees the input: a skip during it must stop it too.
+TEST_F(Finale, ASkipDuringTheHurtFlashThrowsNoMore) {
+  UseDevice();
+  Hover(Point{60, 600});  // Far from where any skull lands.
+  WaitUntil([this] { return scene().Props("spr_finale_hurt").alp > 0.5; }, "a miss");
+  level().interface().ButtonSkipReload(0);
+  Press("obj_int_button_skip_button");
+  Wait(6);
+  EXPECT_FALSE(SkullFlies());
+  EXPECT_DOUBLE_EQ(scene().Props("spr_finale_hurt").alp, 0);
+  EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
+}
+
+TEST_F(Finale, ResetStartsTheWaveOrTheWebAgain) {
+  UseDevice();
+  Wait(3.2);
+  ASSERT_TRUE(SkullFlies());
+  Do("obj_int_button_reset_impl");
+  EXPECT_FALSE(SkullFlies()) << "a skull in flight never lands";
+  Wait(2.5);
+  EXPECT_FALSE(SkullFlies()) << "the first skull comes 2.98 s after the reset";
+  EXPECT_EQ(Fight().Int("level", 1, 4), 1);
+
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");
+  Do("spr_finale_web_light_3");
+  Do("spr_finale_web_light_5");
+  Do("spr_finale_web_light_7");  // Left selected.
+  Do("obj_int_button_reset_impl");
+  EXPECT_EQ(Entry().fields.Record("unravel").Ints("current_list", 1, 11, 11),
+            (std::vector<int>{3, 5, 4, 1, 7, 2, 6, 9, 8, 11, 10}));
+  EXPECT_DOUBLE_EQ(scene().Props("spr_finale_web_light_7").scale_x, 1);
+  EXPECT_EQ(scene().GetNodePosition("spr_finale_web_light_3"), (Point{254, 304}));
+}
+
+// The replay: the same fight and web, begun on entry, and back to the mystery room when won.
+class FinaleReplay : public testing::Test, public GamePlayer {
+ protected:
+  FinaleReplay() : GamePlayer({}, ReplayCatalog()) { Enter(); }
+
+  static Catalog ReplayCatalog() {
+    Catalog catalog = GameCatalog();
+    AddLevel3(catalog);
+    catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+        level.host.profiles.CreateProfile("PLAYER");
+      level.saved.Adopt();
+    };
+    return catalog;
+  }
+  void Enter() {
+    level().saved.profile_data.Set(SetId::scr).common.currentroom = "mg_finale_scr";
+    level().common().LevelSwitch(LevelId::levelscr);
+    WaitUntil([this] { return CurrentRoom() == "mg_finale_scr"; }, "the replay");
+    Wait(1);
+  }
+  ProgressEntry& Entry() { return level().saved.profile_data.Set(SetId::scr).entries["win_finale_scr"]; }
+};
+
+TEST_F(FinaleReplay, CanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
+  Wait(3);
+  EXPECT_GT(scene().Props("spr_finale_scr_skull_add").alp, 0) << "the replay's fight begins on entry";
+  Press("grm_finale_scr_psychicslair");
+  WaitUntil([this] { return level().request().from == MenuEntry::mysteryroom; }, "the mystery room");
+  for (int round = 0; round < 2; ++round) {
+    Enter();
+    SolveFinale(*this);
+    WaitUntil([this] { return level().request().from == MenuEntry::mysteryroom; }, "the mystery room");
+    EXPECT_TRUE(Entry().done);
+    Entry().done = Entry().start = false;  // As the mystery room does.
+  }
+  const ProgressEntry* story = Record().Set(SetId::std).Find("win_finale");
+  EXPECT_TRUE(!story || !story->start);
+}
+
+}  // namespace
+}  // namespace qm
