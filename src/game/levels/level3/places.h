@@ -8,5 +8,6 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeLevel3Inv(Level& level);
+std::unique_ptr<Place> MakeAbandonedHouse(Level& level);
 
 }  // namespace qm
