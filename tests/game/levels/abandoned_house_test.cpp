@@ -167,6 +167,10 @@ TEST_F(AbandonedHouse, PlaysThroughInStoryOrderAndComesBackAsItWasLeft) {
   Restart();
   Settle();
   EXPECT_EQ(scene().Props("txt_inv_battery22_count").text, "1");
+  EXPECT_TRUE(CanPress("gho_abandonedhouse_instoragecloset"));
+  EXPECT_FALSE(scene().Exists("spr_abandonedhouse_storagecloset_dark"));
+  EXPECT_TRUE(Shown("anm_abandonedhouse_elevator"));
+  EXPECT_FALSE(CanPress("grm_abandonedhouse_psychicslair"));
   EXPECT_TRUE(Shown("spr_abandonedhouse_picture_open"));
   EXPECT_FALSE(scene().Exists("spr_abandonedhouse_picture_close"));
   Do("gzz_abandonedhouse_picture");
