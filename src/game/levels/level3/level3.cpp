@@ -9,6 +9,7 @@ namespace qm {
 
 void AddLevel3(Catalog& catalog) {
   catalog.AddPlace(LevelId::level3, "level3_inv", MakeLevel3Inv);
+  catalog.AddPlace(LevelId::level3, "rm_psychicslair", MakePsychicsLair);
   catalog.AddPlace(LevelId::level3, "rm_abandonedhouse", MakeAbandonedHouse);
 
   catalog.levels[LevelId::level3] = [](Level& level, const LevelRequest&) {

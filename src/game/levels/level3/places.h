@@ -8,6 +8,7 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeLevel3Inv(Level& level);
+std::unique_ptr<Place> MakePsychicsLair(Level& level);
 std::unique_ptr<Place> MakeAbandonedHouse(Level& level);
 
 }  // namespace qm
