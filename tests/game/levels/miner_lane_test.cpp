@@ -198,11 +198,18 @@ TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStarts
 
   for (const int key : {5, 8, 3}) Do(Cat("obj_phonebooth_mmg_", key));
   for (const int key : {5, 8, 8, 3, 2}) Do(Cat("obj_phonebooth_mmg_", key));
-  EXPECT_EQ(Dial().Ints("array", 0, 12), (std::vector<int>{5, 8, 8, 3, 2, 0}));
-  EXPECT_EQ(Dial().Int("num", 1, 7), 6);
+  const auto expect_state = [&](const std::vector<int>& array, int num) {
+    const Fields* state = Dial().Record("state");
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->Ints("array", 0, 12), array);
+    EXPECT_EQ(state->Int("num", 1, 7), num);
+    EXPECT_FALSE(Dial().values().contains("array") || Dial().values().contains("num")) << "no flat fields";
+  };
+  expect_state({5, 8, 8, 3, 2, 0}, 6);
 
-  // A reload starts the number again.
+  // A reload keeps the record, but starts the number again.
   Reopen("gzz_minerlane_phonebooth");
+  expect_state({5, 8, 8, 3, 2, 0}, 6);
   Do("obj_phonebooth_mmg_7");
   EXPECT_FALSE(IsDone("win_phonebooth"));
   SolvePhoneBooth(*this);
@@ -212,6 +219,28 @@ TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStarts
   Reopen("gzz_minerlane_phonebooth");
   Do("spr_phonebooth_qksign2");
   EXPECT_TRUE(IsDone("get_qksign2"));
+}
+
+TEST_F(MinerLane, TheDialsFlatFieldsFromAnOlderStoreAreTakenIntoItsRecord) {
+  struct Case {
+    std::vector<int> array;
+    int num;
+    std::vector<int> kept_array;
+    int kept_num;
+  };
+  for (const Case& c : {Case{{5, 8, 8, 0, 0, 0}, 4, {5, 8, 8, 0, 0, 0}, 4},
+                        Case{{5, 8, 8, 0, 0, 0}, 9, {0, 0, 0, 0, 0, 0}, 1}}) {
+    Fields& saved = level().saved.profile_data.CurrentSet().entries["win_phonebooth"].fields;
+    saved.Clear();
+    saved.Set("array", c.array);
+    saved.Set("num", c.num);
+    Reopen("gzz_minerlane_phonebooth");
+    ASSERT_TRUE(Dial().Record("state")) << c.num;
+    EXPECT_EQ(Dial().Record("state")->Ints("array", 0, 12, 6), c.kept_array) << c.num;
+    EXPECT_EQ(Dial().Record("state")->Int("num", 1, 6), c.kept_num) << c.num;
+    EXPECT_EQ(Dial().values().size(), 1) << "only the record is left";
+    Do(CloseButtonOf("zz_phonebooth"));
+  }
 }
 
 TEST_F(MinerLane, TheBalconysFindsStayGoneOnceItsSearchIsWon) {

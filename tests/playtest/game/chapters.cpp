@@ -49,6 +49,9 @@ constexpr Collectible kLevel2Collectibles[] = {
     {"get_collect_morph_item_2_6", "backyard"},
 };
 
+// The cabinet's spring lock.
+constexpr InnerView kLevel2InnerViews[] = {{"obj_cabinet_mmg", "obj_cabinet_clk_open"}};
+
 const WalkedChapter kChapters[] = {
     {.level = LevelId::level1,
      .quest = Level1Quest,
@@ -68,7 +71,8 @@ const WalkedChapter kChapters[] = {
      .next_level = LevelId::level3,
      .next_room = "rm_river",
      // The chain rides the mended motorbike away, and the outro follows.
-     .point_of_no_return = "use_chain"},
+     .point_of_no_return = "use_chain",
+     .inner_views = kLevel2InnerViews},
 };
 
 }  // namespace

@@ -17,6 +17,12 @@ struct Collectible {
   Name close_up;  // Empty for one that lies in the room.
 };
 
+// A view inside a close-up that a press there opens. A load leaves it shut, as it leaves the close-up.
+struct InnerView {
+  Name view;
+  Name opener;
+};
+
 struct WalkedChapter {
   LevelId level;
   std::vector<QuestRow> (*quest)();
@@ -29,6 +35,7 @@ struct WalkedChapter {
   // A room that is left alone while this event is open, since the way there is by it.
   Name way_back;
   Name way_back_from;
+  std::span<const InnerView> inner_views;
 };
 
 // The chapters in the story's order.

@@ -4,6 +4,7 @@
 
 #include "playtest/game/aquarium_solver.h"
 #include "playtest/game/behindglass_solver.h"
+#include "playtest/game/bells_solver.h"
 #include "playtest/game/climbdown_solver.h"
 #include "playtest/game/controlpanel_solver.h"
 #include "playtest/game/engraving_solver.h"
@@ -50,6 +51,8 @@ Solver FindSolver(Name event) {
       {"win_motorbike", SolveMotorbike},
       {"win_memorywall", SolveMemoryWall},
       {"win_springs", SolveSprings},
+      {"win_bells", SolveBells},
+      {"win_brotherlycrypt", SolveSmallSearch},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -47,7 +47,9 @@ std::set<std::string> Belongings(GamePlayer& player) {
 
 void AddPressable(GamePlayer& player, const std::string& node, std::set<std::string>& found) {
   const NodeProps& props = player.scene().Props(node);
-  if (!props.input || !props.active || !props.visible || Contains(node, "_morph") || Contains(node, "_int_"))
+  // Something shrunk to nothing cannot be pressed, whatever its input says.
+  const bool is_drawn = props.visible && props.scale_x != 0 && props.scale_y != 0;
+  if (!props.input || !props.active || !is_drawn || Contains(node, "_morph") || Contains(node, "_int_"))
     return;
   if ((props.event_mdown || props.drag) && !node.starts_with("#")) found.insert(node);
   for (const std::string& child : player.scene().GetNodeFamily(node).children)
@@ -271,6 +273,11 @@ void Walker::CheckRestart(const Task& task) {
     return std::ranges::count_if(quest, [&](const QuestRow& row) { return IsDone(row.event); });
   };
   const auto done_before = done();
+  const auto is_open = [&](const InnerView& inner) {
+    return player_.scene().Exists(inner.opener) && player_.scene().Props(inner.view).input;
+  };
+  std::vector<InnerView> open_views;
+  std::ranges::copy_if(Chapter().inner_views, std::back_inserter(open_views), is_open);
 
   player_.Restart();
   ContinueGame(player_);
@@ -287,6 +294,9 @@ void Walker::CheckRestart(const Task& task) {
     if (!task.record.subzz_gate.empty()) {
       if (!player_.scene().Exists(task.record.subzz_gate)) return;
       Approach(task.record);
+    }
+    for (const InnerView& inner : open_views) {
+      if (!is_open(inner)) Press(inner.opener);
     }
   }
   if (is_in_own_view || view == player_.CurrentRoom()) RequireSame(view, pressable, Pressable(player_, view));

@@ -29,7 +29,7 @@ SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_c
       list_(list) {
   hints().hint["win_" + name_] = {
       .type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
-  win.Zz(steps::Delete(Strip()));
+  if (list_ != SearchList::kRows) win.Zz(steps::Delete(Strip()));
   for (int n = 1; n <= object_count_; ++n) {
     if (list_ == SearchList::kStrip) {
       scene.SetSceneProps(Picture(n),
@@ -83,7 +83,7 @@ Step SmallSearch::Begin() {
 void SmallSearch::StartMiniHo() {
   TaskList tasks;
   for (int n = 1; n <= object_count_; ++n)
-    tasks.push_back({.name = Cat("obj", n), .hint = {{{Object(n)}, close_up_}}});
+    tasks.push_back({.name = Task(n), .hint = {{{Object(n)}, close_up_}}});
   if (list_ == SearchList::kStrip) {
     scene.SetSceneProps(kTextRows, {prop::visible = false});
     scene.SetNodeParent(Strip(), "obj_int_taskminipanel_slide");
@@ -95,7 +95,9 @@ void SmallSearch::StartMiniHo() {
 }
 
 void SmallSearch::TaskComplete(int n) {
-  hidden_objects().MiniHoTaskFind(Object(n), Cat("obj", n), close_up_);
+  hidden_objects().MiniHoTaskFind(Object(n), Task(n), close_up_);
+  // The panel strikes the row through by itself, and the next find may follow at once.
+  if (list_ == SearchList::kRows) return;
   Lock(true);
   const std::vector<Keyframe> fade =
       list_ == SearchList::kStrip
@@ -114,10 +116,10 @@ void SmallSearch::TaskPanelUpdate(double seconds) {
   int slot = 0;
   for (int n = 1; n <= object_count_; ++n) {
     if (hidden_objects().HoTaskIsFound(name_, Object(n))) {
-      scene.DestroySceneNode(Picture(n));
+      if (list_ != SearchList::kRows) scene.DestroySceneNode(Picture(n));
       continue;
     }
-    if (list_ == SearchList::kBoard) {
+    if (list_ != SearchList::kStrip) {
       scene.SetSceneProps(Object(n), {prop::input = true});
       continue;
     }

@@ -14,6 +14,9 @@ enum class SearchList {
   // "spr_<name>_ho_obj<n>_icon" on a panel of the close-up's own. Everything can be found at once, and
   // the mini task panel stays out of sight.
   kBoard,
+  // The tasks' own names, "tsk_<name>_<n>", in the rows of the mini task panel. Everything can be found at
+  // once.
+  kRows,
 };
 
 class SmallSearch : public Module {
@@ -32,6 +35,7 @@ class SmallSearch : public Module {
   std::string Picture(int n) const {
     return list_ == SearchList::kStrip ? Cat("spr_", name_, "_taskpanel_obj", n) : Cat(Object(n), "_icon");
   }
+  std::string Task(int n) const { return list_ == SearchList::kRows ? Cat(n) : Cat("obj", n); }
   std::string Strip() const { return Cat("obj_", name_, "_ho_taskpanel"); }
   bool IsRunning() const;
 

@@ -104,10 +104,11 @@ void StoryRoom::Refuse(Name object, Name text_id, Name sound, const Steps& anima
           [this, all = Steps{Sfx(sound), Remark(text_id), Sequence(animation)}] { RunLocked(*this, all); });
 }
 
-void StoryRoom::Decoy(Name item, Name place, const Steps& reaction) {
+void StoryRoom::Decoy(Name item, Name place, const Steps& reaction, bool in_room) {
+  const DropContext context = in_room ? DropContext::kRoom : DropContext::kCloseUp;
   decoys_.emplace_back(std::string(item),
-                       [this, item = std::string(item), place = std::string(place), reaction] {
-                         if (!subroom().ApplyObj(item, place, DropContext::kCloseUp)) return false;
+                       [this, item = std::string(item), place = std::string(place), reaction, context] {
+                         if (!subroom().ApplyObj(item, place, context)) return false;
                          RunLocked(*this, reaction);
                          return true;
                        });

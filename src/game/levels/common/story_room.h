@@ -163,8 +163,9 @@ class StoryRoom : public Place {
   Row& PlayGate(Name event, Name place);
   // A press that only gets a remark, a sound and an animation.
   void Refuse(Name object, Name text_id, Name sound, const Steps& animation);
-  // A wrong place for an item, which answers a drop in a close-up. The item flies back.
-  void Decoy(Name item, Name place, const Steps& reaction);
+  // A wrong place for an item, which answers a drop in a close-up, or in the room itself with `in_room`. The
+  // item flies back.
+  void Decoy(Name item, Name place, const Steps& reaction, bool in_room = false);
   // An object of the room that is dragged like an item, above everything under `top`. A drop that no use
   // takes puts it back.
   void LooseItem(Name object, Name top, Name sound);

@@ -10,6 +10,9 @@ namespace qm {
 void AddLevel3(Catalog& catalog) {
   catalog.AddPlace(LevelId::level3, "level3_inv", MakeLevel3Inv);
   catalog.AddPlace(LevelId::level3, "rm_psychicslair", MakePsychicsLair);
+  catalog.AddPlace(LevelId::level3, "rm_treehouse", MakeTreeHouse);
+  catalog.AddPlace(LevelId::level3, "rm_cemetery", MakeCemetery);
+  catalog.AddPlace(LevelId::level3, "rm_river", MakeRiver);
   catalog.AddPlace(LevelId::level3, "rm_abandonedhouse", MakeAbandonedHouse);
 
   catalog.levels[LevelId::level3] = [](Level& level, const LevelRequest&) {

@@ -9,6 +9,9 @@ namespace qm {
 
 std::unique_ptr<Place> MakeLevel3Inv(Level& level);
 std::unique_ptr<Place> MakePsychicsLair(Level& level);
+std::unique_ptr<Place> MakeTreeHouse(Level& level);
+std::unique_ptr<Place> MakeCemetery(Level& level);
+std::unique_ptr<Place> MakeRiver(Level& level);
 std::unique_ptr<Place> MakeAbandonedHouse(Level& level);
 
 }  // namespace qm

@@ -1,5 +1,6 @@
 #include "game/levels/level2/rm_minerlane/phone_dial.h"
 
+#include <utility>
 #include <vector>
 
 namespace qm {
@@ -13,7 +14,34 @@ constexpr int kButtons = 12;
 // The number on the card that the bench's book hid.
 constexpr std::array<int, 6> kPhoneWin{5, 8, 8, 3, 2, 7};
 
+bool IsSound(const Fields* state, int length) {
+  return state && state->Ints("array", 0, kButtons, length) && state->Int("num", 1, length);
+}
+
 }  // namespace
+
+// The buttons pressed and the place of the next press are one record, `state`. Older builds kept the two
+// fields flat beside `done`: they are taken into the record, so that such a store keeps what it held.
+void PhoneDial::ReadState(Fields& saved) {
+  const bool is_sound = IsSound(std::as_const(saved).Record("state"), kLength);
+  if (!is_sound && IsSound(&saved, kLength)) {
+    Fields state;
+    state.Set("array", *saved.Ints("array", 0, kButtons, kLength));
+    state.Set("num", *saved.Int("num", 1, kLength));
+    saved.Set("state", state);
+  } else if (!is_sound) {
+    WriteState(saved, {}, 1);
+  }
+  saved.Erase("array");
+  saved.Erase("num");
+}
+
+void PhoneDial::WriteState(Fields& saved, const std::array<int, kLength>& pressed, int next) {
+  Fields state;
+  state.Set("array", std::vector<int>(pressed.begin(), pressed.end()));
+  state.Set("num", next);
+  saved.Set("state", state);
+}
 
 PhoneDial::PhoneDial(Level& level, StoryRoom& room, Spot& booth)
     : Module(level), win(room.When(kEvent, booth)) {
@@ -24,13 +52,7 @@ PhoneDial::PhoneDial(Level& level, StoryRoom& room, Spot& booth)
     OnPress(button, [this, n] { PhoneClick(n); });
   }
   // What was pressed before is kept for the record only: a chapter load starts the number again.
-  booth.PreOpen.emplace_back([this] {
-    Fields& saved = Entry(kEvent).fields;
-    if (!saved.Ints("array", 0, kButtons, kLength) || !saved.Int("num", 1, kLength)) {
-      saved.Set("array", std::vector<int>(kLength, 0));
-      saved.Set("num", 1);
-    }
-  });
+  booth.PreOpen.emplace_back([this] { ReadState(Entry(kEvent).fields); });
   win.HintAt(kDial).Zz(Enable("spr_phonebooth_qksign2"), Pose("anm_phonebooth_telephone_part", 600),
                        InputOff(kDial));
 }
@@ -61,10 +83,6 @@ void PhoneDial::StartOver() {
   phone_num_ = 1;
 }
 
-void PhoneDial::Store() {
-  Fields& saved = Entry(kEvent).fields;
-  saved.Set("array", std::vector<int>(phone_current_.begin(), phone_current_.end()));
-  saved.Set("num", phone_num_);
-}
+void PhoneDial::Store() { WriteState(Entry(kEvent).fields, phone_current_, phone_num_); }
 
 }  // namespace qm

@@ -17,6 +17,10 @@ class PhoneDial : public Module {
  private:
   static constexpr int kLength = 6;
 
+  // Makes `state` of the saved entry sound, from an older store's flat fields where it has them.
+  static void ReadState(Fields& saved);
+  static void WriteState(Fields& saved, const std::array<int, kLength>& pressed, int next);
+
   void PhoneClick(int n);
   void PhoneWin();
   void StartOver();
