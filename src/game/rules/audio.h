@@ -52,6 +52,8 @@ class Audio : public Module {
   void StopAudio(AudioChannel channel, std::string_view path, double fade = 0);
   // Makes the ambience loops equal to this list.
   void EnvPlay(const std::vector<std::string>& paths, double fade = 0);
+  // The ambience loops playing now, as EnvPlay takes them: a scene that stops them can bring them back.
+  std::vector<std::string> EnvLoops() { return Listed(AudioChannel::env); }
 
   // Plays this piece, or a random track. Once it has run it starts again if `loop`, else random tracks
   // follow.

@@ -9,6 +9,7 @@
 #include "playtest/game/controlpanel_solver.h"
 #include "playtest/game/engraving_solver.h"
 #include "playtest/game/escape_solver.h"
+#include "playtest/game/item_puzzle_solvers.h"
 #include "playtest/game/kiosk_solver.h"
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
@@ -53,6 +54,8 @@ Solver FindSolver(Name event) {
       {"win_springs", SolveSprings},
       {"win_bells", SolveBells},
       {"win_brotherlycrypt", SolveSmallSearch},
+      {"win_brokenmetaldetector", SolveMetalDetector},
+      {"win_fishermanbasket", SolveFishermanBasket},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

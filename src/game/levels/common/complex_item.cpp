@@ -73,6 +73,11 @@ ItemStep& ItemStep::HintAt(Name object) {
   return *this;
 }
 
+ItemStep& ItemStep::Unhinted() {
+  hinted_ = false;
+  return *this;
+}
+
 void ItemStep::Wire() {
   HintRecord record{.type = kind_,
                     .room = std::string(kInsideComplexItem),
@@ -92,7 +97,7 @@ void ItemStep::Wire() {
     end_.push_back(Delete(Cat("gfx_", GetObjectName(target_))));
     end_.push_back(If([this](const Module&) { return owner_.IsEmptied(); }, {Remove(owner_.inv_obj)}));
   }
-  owner_.hints().hint[event_] = record;
+  if (hinted_) owner_.hints().hint[event_] = record;
   owner_.AddSubscriber(event_, [this] {
     // A puzzle that is only begun is replayed too.
     if (owner_.IsEventDone(event_)) RunSteps(owner_, {Sequence(begin_), Sequence(end_)});
@@ -199,11 +204,13 @@ void ChapterItems::Init() {
   port().VideoResizeInRoom(name());
 }
 
+bool ChapterItems::SparklesOn() const { return profile_data.Allows(&CustomMode::sparkle_area); }
+
 ComplexItem& ChapterItems::AddItem(Name name) { return items_.emplace_back(level, name); }
 
 void ChapterItems::ApplyGameMode() {
   const std::string views = name() + "_deploy";
-  game_modes().TurnChildGfx({views}, views, profile_data.Allows(&CustomMode::sparkle_area));
+  game_modes().TurnChildGfx({views}, views, SparklesOn());
   for (const ComplexItem& item : items_) {
     for (const std::string& plus : {Cat("spr_", item.name, "_plus"), item.inv_obj + "_plus"}) {
       if (scene.Exists(plus))

@@ -51,6 +51,8 @@ class ItemStep {
   // Taken without the pickup sound, since another result of the same take plays it.
   ItemStep& Silently();
   ItemStep& HintAt(Name object);
+  // A step that plays by itself, such as a memory shown once the item is whole, leaves the hints alone.
+  ItemStep& Unhinted();
 
   void Perform();
 
@@ -72,6 +74,7 @@ class ItemStep {
   bool at_once_ = false;
   bool with_the_rest_ = false;
   bool silent_ = false;
+  bool hinted_ = true;
   std::vector<std::string> needs_;
   Steps play_, begin_, end_;
 };
@@ -122,6 +125,8 @@ class ChapterItems : public Place {
 
  protected:
   virtual void Describe() = 0;
+  // Whether the views' sparkles show. By default they follow the custom mode's switch for sparkles.
+  virtual bool SparklesOn() const;
 
   ComplexItem& AddItem(Name name);
 
