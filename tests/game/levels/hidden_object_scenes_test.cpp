@@ -545,6 +545,18 @@ TEST_P(SortingSearch, TheFeatherTakesClicksOnceTheNoteIsGoneAndTheThirdPlateOpen
   EXPECT_TRUE(player_.CanPress(Task(11)));
 }
 
+// The tray lies on the task panel, and a close-up's frame comes down to just above the panel.
+TEST_P(SortingSearch, ThePartsTrayStaysClearOfTheCasketsFrame) {
+  OpenDrawer();
+  Do("gzz", "casket");
+  const Rect frame = player_.Bounds(Cat("grd_int_frame_subroom_", Node("zz", "casket")));
+  const Rect tray = player_.Bounds(Node("spr", "taskpanel_2_tray"));
+  const bool overlap = tray.x < frame.x + frame.w && frame.x < tray.x + tray.w &&
+                       tray.y < frame.y + frame.h && frame.y < tray.y + tray.h;
+  EXPECT_FALSE(overlap) << "the tray " << tray.x << " " << tray.y << " " << tray.w << " " << tray.h
+                        << ", the frame " << frame.x << " " << frame.y << " " << frame.w << " " << frame.h;
+}
+
 TEST_P(SortingSearch, EachGroupFreesItsPartWhichFitsOnlyItsOwnPlaceAndTheThirdOpensTheBox) {
   OpenDrawer();
   for (const int plate : {1, 2, 3}) Lay(plate, plate);

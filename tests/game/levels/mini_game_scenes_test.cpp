@@ -11,6 +11,7 @@
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
+#include "platform/desktop/renderer.h"
 #include "platform/host.h"
 #include "playtest/game/climbdown_solver.h"
 #include "playtest/game/controlpanel_solver.h"
@@ -494,6 +495,48 @@ TEST_F(ControlPanelBench, TheCoversAndTheStartButtonHoldTheInputWhileTheyMove) {
   EXPECT_FALSE(player_.CanPress(player_.Named("grm_%_controlroom"))) << "while the start button lights";
   player_.Settle();
   EXPECT_TRUE(player_.Entry().done);
+}
+
+// The code plate goes down into the desk and the key's shutter into its housing: nothing of either may stay
+// in sight, under the HUD's bottom corners or in the wide layout's margin.
+TEST_F(ControlPanelBench, WhatSlidesAwayGoesOutOfSight) {
+  ASSERT_TRUE(player_.host().display.QueryWideLayout());
+  Renderer renderer(player_.host().assets, static_cast<int>(kWideLayoutWidth),
+                    static_cast<int>(kFieldHeight));
+  const auto frame = [&] {
+    renderer.Invalidate();
+    renderer.DrawFrame(player_.scene());
+    return renderer.ReadFrame();
+  };
+  struct Area {
+    Name what;
+    Rect field;
+  };
+  // Clear of the HUD's buttons and of the help text at the bottom's middle.
+  const Area areas[] = {{"the desk on the left", {90, 700, 160, 60}},
+                        {"the desk on the right", {810, 700, 150, 60}},
+                        {"the left margin", {-171, 400, 160, 140}}};
+  const auto differs = [&](const Bitmap& before, const Bitmap& after, const Rect& field) {
+    const int left = static_cast<int>(field.x + (kWideLayoutWidth - kFieldWidth) / 2);
+    for (int y = static_cast<int>(field.y); y < static_cast<int>(field.y + field.h); ++y) {
+      for (int x = left; x < left + static_cast<int>(field.w); ++x) {
+        const auto at = static_cast<std::size_t>(y * before.width + x);
+        if (before.pixels.at(at) != after.pixels.at(at)) return true;
+      }
+    }
+    return false;
+  };
+
+  const Bitmap before = frame();
+  ToStageTwo();
+  Press("obj", "stage_2_clk_battery");
+  player_.Drag(player_.Named("spr_%_stage_2_battery_drag"), player_.Named("obj_%_stage_2_use_battery"));
+  player_.Settle();
+  Press("spr", "stage_2_mmg_trigger_6");
+  Press("spr", "stage_2_mmg_trigger_2");
+  ASSERT_EQ(Props("spr", "stage_2_cap_2").pos_x, 0);
+  const Bitmap after = frame();
+  for (const Area& area : areas) EXPECT_FALSE(differs(before, after, area.field)) << area.what;
 }
 
 TEST(ControlPanel, IsSkippedStageByStageAndWonInTheStoryBackInTheControlRoom) {

@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 
+#include "game/interface/int_map.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 #include "game/shared/saved_game.h"
+#include "game/shared/subroom.h"
 #include "playtest/game/front_end.h"
 #include "playtest/game/solvers.h"
 #include "playtest/game/walker.h"
@@ -37,6 +42,50 @@ std::string WinSelectedReplay(GamePlayer& player) {
   return place;
 }
 
+// What is on top in a chapter of the story: an item view, else the top close-up, else the place.
+class StoryViews {
+ public:
+  StoryViews(GamePlayer& player, Walker& walker) : player_(player), walker_(walker) {}
+
+  // The view on top while the game waits for a move with no window over it; nothing else.
+  std::optional<std::string> Still() {
+    const std::optional<std::string> top = Top();
+    if (!top || !player_.InputIsFree() || !IsClear() || walker_.IsAsked()) return {};
+    return top;
+  }
+  // A puzzle with a screen of its own that a switch has just begun to leave, while it is still on screen: its
+  // last step is also the move that leaves it.
+  std::optional<std::string> Left() {
+    const bool switching = player_.level().room().IsSwitching();
+    const std::optional<std::string> top = Top();
+    std::optional<std::string> left;
+    const bool is_puzzle = top && (top->starts_with("ho_") || top->starts_with("mg_"));
+    if (switching && !was_switching_ && is_puzzle && *top == player_.CurrentRoom() && IsClear()) left = top;
+    was_switching_ = switching;
+    return left;
+  }
+
+ private:
+  // No overlay and no map lies over the view.
+  bool IsClear() {
+    const Interface& hud = player_.level().interface();
+    const IntMap* map = hud.Find(InterfaceWidget_Map);
+    return hud.GetIntShown().empty() && !(map && map->is_in_map());
+  }
+  std::optional<std::string> Top() {
+    if (!FindChapter(player_.level().request().level)) return {};
+    std::string view = player_.level().interface().GetCurrentInv();
+    if (view.empty()) view = player_.level().subroom().GetCurrentSubRoom();
+    if (view.empty()) view = player_.CurrentRoom();
+    if (view.empty()) return {};
+    return view;
+  }
+
+  GamePlayer& player_;
+  Walker& walker_;
+  bool was_switching_ = false;
+};
+
 }  // namespace
 
 std::string WalkReplays(const PlayerOptions& options) {
@@ -62,9 +111,13 @@ std::string WalkReplays(const PlayerOptions& options) {
                      player.PlayedSeconds());
 }
 
-void WriteGallery(const PlayerOptions& options, const std::string& dir) {
+void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wide) {
   std::filesystem::create_directories(dir);
   const auto file = [&](Name view) { return Cat(dir, "/", view, ".png"); };
+  const auto in_layout = [&](GamePlayer& player) {
+    // The layout is a setting, kept across the restarts at the hand-overs.
+    if (player.host().display.QueryWideLayout() != wide) player.host().display.ApplyWideLayout(wide);
+  };
 
   // Each way starts from the main menu, and the picture is named after its last control.
   const std::initializer_list<std::initializer_list<Name>> ways{
@@ -81,6 +134,7 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir) {
       {"menu_but_extra", "btn_extra_collectibles_2"}};
   for (const auto& way : ways) {
     GamePlayer guest(options);
+    in_layout(guest);
     EnterMainMenu(guest);
     guest.Shot(file("rm_menu"));
     for (const Name control : way) PressWhenReady(guest, control);
@@ -89,17 +143,31 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir) {
   }
 
   GamePlayer player(options);
+  in_layout(player);
   Walker walker(player);
+  StoryViews views(player, walker);
+  // A view is pictured the first time that it stands still on top, also inside a puzzle.
   std::set<std::string> seen;
   walker.on_view = [&](const std::string& view) {
     if (seen.insert(view).second) player.Shot(file(view));
   };
-  // No step of the chapter lies in the iron capsule.
-  walker.WalkUntil("get_ironcapsule");
-  walker.Approach({.room = std::string(kInsideComplexItem),
-                   .zz = "deploy_inv_ironcapsule",
-                   .zz_gate = "inv_ironcapsule"});
-  walker.WalkChapter();
+  player.after_step = [&] {
+    const std::optional<std::string> left = views.Left();
+    if (left) player.Shot(file(*left + "_after"));
+    const std::optional<std::string> top = views.Still();
+    if (top && seen.insert(*top).second) player.Shot(file(*top));
+  };
+  walker.on_step = [&](const std::string&) {
+    if (const std::optional<std::string> top = views.Still()) player.Shot(file(*top + "_after"));
+    // An item is opened as soon as it is carried, since few steps of the story lie inside one.
+    for (const std::string& item : player.Inventory()) {
+      const std::string view = "deploy_" + item;
+      if (player.scene().Exists(view) && !seen.contains(view))
+        walker.Approach({.room = std::string(kInsideComplexItem), .zz = view, .zz_gate = item});
+    }
+  };
+  walker.WalkStory();
+  player.after_step = nullptr;
 }
 
 }  // namespace qm

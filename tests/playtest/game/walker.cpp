@@ -232,6 +232,7 @@ void Walker::Play(const Task& task) {
   }
   if (!options_.shots_dir.empty())
     player_.Shot(fmt::format("{}/{:03}_{}.png", options_.shots_dir, ++steps_, task.event));
+  if (on_step) on_step(task.event);
   if (options_.restart_every_step && player_.level().request().level == options_.chapter) CheckRestart(task);
 }
 

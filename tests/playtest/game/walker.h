@@ -38,6 +38,8 @@ class Walker {
 
   // Answers tips, key tasks and conversations and sits through films, until the game waits for a move.
   void PassOverlays();
+  // True while a window that the walker answers is up.
+  bool IsAsked();
   bool IsDone(Name event);
 
   // Goes to the record's place and opens its view.
@@ -45,6 +47,8 @@ class Walker {
 
   // Called whenever a place, close-up or item view has been opened, with its name.
   std::function<void(const std::string&)> on_view;
+  // Called when a step is done and the game waits for the next move, with the step's event.
+  std::function<void(const std::string&)> on_step;
   // Called before and straight after each move. True if it has played, so that the walker must think again.
   std::function<bool()> interrupt;
 

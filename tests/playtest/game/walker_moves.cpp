@@ -1,4 +1,7 @@
 // How the walker gets about.
+#include <algorithm>
+#include <array>
+
 #include "game/interface/int_dialog_character.h"
 #include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
@@ -11,13 +14,20 @@ constexpr Point kOverTheBar{512, 750};
 constexpr Point kOutOfTheWay{512, 90};
 constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 constexpr int kQuietFrames = 5;
+// What answers a tip, a key task, a scene's end, a conversation, a remark and a hint's note.
+constexpr std::array<Name, 6> kAnswers{"obj_int_tutorial_buttons_left", "obj_int_dialog_task",
+                                       "obj_int_dialog_ho_button",      IntDialogCharacter::kPressArea,
+                                       "obj_dialog_transpanent",        "obj_int_dialog_hint_close"};
 
 }  // namespace
 
+bool Walker::IsAsked() {
+  return std::ranges::any_of(
+      kAnswers, [&](Name control) { return player_.scene().IsShown(control) && player_.CanPress(control); });
+}
+
 bool Walker::AnswerOverlay() {
-  for (const Name control :
-       {Name("obj_int_tutorial_buttons_left"), Name("obj_int_dialog_task"), Name("obj_int_dialog_ho_button"),
-        IntDialogCharacter::kPressArea, Name("obj_dialog_transpanent"), Name("obj_int_dialog_hint_close")}) {
+  for (const Name control : kAnswers) {
     if (!player_.scene().IsShown(control) || !player_.CanPress(control)) continue;
     player_.Press(control);
     player_.Wait(0.4);

@@ -64,6 +64,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
 
   CLI::App* gallery = program.add_subcommand("gallery", "Write a picture of every place, view and window");
   gallery->add_option("DIR", arguments.gallery_dir, "The folder for the pictures")->required();
+  gallery->add_flag("--narrow", arguments.narrow, "The 4:3 layout");
 
   for (CLI::App* command : {script, scene, walk, monkey, gallery}) {
     command->add_option("--seed", arguments.player.seed, "The seed of all chance");

@@ -68,7 +68,7 @@ int Playtest(int argc, char** argv) {
     GamePlayer player(arguments.player);
     std::cout << Walker(player, arguments.walk).WalkChapter() << '\n';
   } else if (!arguments.gallery_dir.empty()) {
-    WriteGallery(arguments.player, arguments.gallery_dir);
+    WriteGallery(arguments.player, arguments.gallery_dir, !arguments.narrow);
   } else {
     ShowScene(arguments);
   }
