@@ -56,6 +56,7 @@ Solver FindSolver(Name event) {
       {"win_brotherlycrypt", SolveSmallSearch},
       {"win_brokenmetaldetector", SolveMetalDetector},
       {"win_fishermanbasket", SolveFishermanBasket},
+      {"win_automaton", SolveSmallSearch},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

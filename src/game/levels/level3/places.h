@@ -12,6 +12,7 @@ std::unique_ptr<Place> MakePsychicsLair(Level& level);
 std::unique_ptr<Place> MakeTreeHouse(Level& level);
 std::unique_ptr<Place> MakeCemetery(Level& level);
 std::unique_ptr<Place> MakeRiver(Level& level);
+std::unique_ptr<Place> MakeIronZoo(Level& level);
 std::unique_ptr<Place> MakeAbandonedHouse(Level& level);
 
 }  // namespace qm

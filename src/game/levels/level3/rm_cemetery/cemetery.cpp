@@ -2,6 +2,7 @@
 // gravestone with its three doors, the pipes' cabinet, the roasting spit that clears the path, and the ground
 // where the metal detector finds the second gear.
 #include "game/levels/common/small_search.h"
+#include "game/levels/level3/gear_hunt.h"
 #include "game/levels/level3/places.h"
 #include "game/levels/level3/rm_cemetery/bell_order.h"
 #include "game/shared/level.h"
@@ -209,21 +210,8 @@ class Cemetery : public StoryRoom {
     // The scissors only snip at the cross's rope, which holds nothing.
     Decoy("inv_scissors3", "obj_cemetery_use_spit", {Remark("bbt_cemetery_use_scissors3")}, /*in_room=*/true);
 
-    const Names all_uses{"use_metaldetector_1", "use_metaldetector_2", "use_metaldetector_3"};
     // The detector sweeps the ground and beeps over the gear, which shows as the sweep ends.
-    Use("use_metaldetector_2", here)
-        .KeepsItem()
-        .Play(Sfx("aud_use_metaldetector_river"), Remove("inv_metaldetector"),
-              Meanwhile(Wait(8), Show("spr_cemetery_gear23")), Clip("anm_cemetery_detector", "detector"),
-              Give("inv_metaldetector"))
-        .Inv(IfDone(all_uses, {Remove("inv_metaldetector")}))
-        .Loc(Reveal("spr_cemetery_gear23"), Delete("obj_cemetery_use_metaldetector", "anm_cemetery_detector"))
-        .Then(IfDone(all_uses, {Remove("inv_metaldetector")}), Perform("get_gear23"));
-    Take("get_gear23", here, "spr_cemetery_gear23")
-        .PieceOf("inv_gear33")
-        .Loc(Delete("gfx_cemetery_gear23"))
-        .Then(IfDone({"get_gear13", "get_gear23", "get_gear33"},
-                     {KeyTaskNext("opn_psychicslair", "get_all_gears")}));
+    DescribeGearHunt(*this, 2);
   }
 
   BellOrder order_;

@@ -1,6 +1,7 @@
 // The river at dusk, where chapter 3 begins: the crypt in the bank, the cemetery's fence, the bridge, the
 // still mill, the reedy bank and the walled-up archway towards the iron zoo.
 #include "game/levels/common/story_room.h"
+#include "game/levels/level3/gear_hunt.h"
 #include "game/levels/level3/places.h"
 #include "game/shared/level.h"
 
@@ -12,8 +13,6 @@ using namespace steps;
 constexpr Name kRoom = "rm_river";
 // Past the end of any clip: a pose there is the clip's last.
 constexpr double kLastFrame = 9999;
-// The detector's sweep finds the gear this long after it starts, even if its clip runs longer.
-constexpr double kGearFoundAfter = 8.0;
 
 class River : public StoryRoom {
  public:
@@ -252,22 +251,7 @@ class River : public StoryRoom {
   }
 
   // The mended detector sweeps the near bank and finds a gear buried in the silt.
-  void DescribeDetector() {
-    const Names all_sweeps{"use_metaldetector_1", "use_metaldetector_2", "use_metaldetector_3"};
-    Use("use_metaldetector_1", here)
-        .KeepsItem()
-        .Play(Sfx("aud_use_metaldetector_river"), Remove("inv_metaldetector"),
-              Meanwhile(Wait(kGearFoundAfter), Show("spr_river_gear13")),
-              Clip("anm_river_detector", "detector"),
-              IfDone({"use_metaldetector_2", "use_metaldetector_3"}, {}, {Give("inv_metaldetector")}))
-        .Inv(IfDone(all_sweeps, {Remove("inv_metaldetector")}))
-        .Loc(Reveal("spr_river_gear13"), Delete("obj_river_use_metaldetector", "anm_river_detector"))
-        .Then(Perform("get_gear13"));
-    Take("get_gear13", here, "spr_river_gear13")
-        .PieceOf("inv_gear33")
-        .Loc(Delete("gfx_river_gear13"))
-        .Then(IfDone({"get_gear23", "get_gear33"}, {KeyTaskNext("opn_psychicslair", "get_all_gears")}));
-  }
+  void DescribeDetector() { DescribeGearHunt(*this, 1); }
 
   static constexpr Name kMillLoop = "aud_mill_rm_env";
   static constexpr Name kWheelCreak = "aud_xx_wood_creak_large";
