@@ -17,35 +17,13 @@ using testing::Not;
 constexpr Name kRoom = "rm_abandonedhouse";
 constexpr Name kLitCloset = "assets/levels/level3/rm_abandonedhouse/zz_storagecloset/back2";
 
-// The closet's search and the clock's mini-game are won as soon as they are entered. The room that holds
-// them also brings the items that other rooms give.
+// The closet's search and the clock's mini-game are won as soon as they are entered.
 class WonAtOnce : public Place {
  public:
   WonAtOnce(Level& level, std::string name, std::string win)
       : Place(level, std::move(name)), win_(std::move(win)) {}
 
-  void Init() override {
-    for (const auto& [item, picture] :
-         std::initializer_list<std::pair<Name, Name>>{{"inv_pocketwatch", "assets/library/pocket_watch"},
-                                                      {"inv_chainwithhook", "assets/library/chain"},
-                                                      {"inv_pieceofcanvas", "assets/library/scarf"}}) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetNodeParent(item, "level3_inv_hub");
-      scene.SetSceneProps(item, {prop::res = std::string(picture), prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-    }
-    // The closet's search gives the broken detector, with its badge.
-    if (!scene.Exists("inv_brokenmetaldetector")) {
-      scene.CreateSceneNode("inv_brokenmetaldetector", NodeKind::spr);
-      scene.SetNodeParent("inv_brokenmetaldetector", "level3_inv_hub");
-      scene.CreateSceneNode("inv_brokenmetaldetector_plus", NodeKind::spr);
-      scene.SetNodeParent("inv_brokenmetaldetector_plus", "inv_brokenmetaldetector");
-      scene.SetSceneProps("inv_brokenmetaldetector_plus",
-                          {prop::res = "assets/levels/common/common_res/plus_noact"});
-    }
-  }
+  void Init() override {}
   void Open() override {
     SetEventDone(win_);
     CallEventHandler(win_, name());
