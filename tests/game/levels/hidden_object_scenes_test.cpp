@@ -10,6 +10,7 @@
 #include "game/written_record.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
+#include "playtest/game/mill_solver.h"
 #include "playtest/game/search_solver.h"
 
 namespace qm {
@@ -23,6 +24,11 @@ struct Search {
   std::string reward;
   std::size_t finds;
   LevelId chapter = LevelId::level1;
+  // How the solver plays it, one find at a time and to its end.
+  bool (*step)(GamePlayer&) = PlaySearchStep;
+  void (*solve)(GamePlayer&) = SolveHiddenObjectScene;
+  // The pictures of its room that the win takes away.
+  std::vector<std::string> room_pictures = {};
 };
 
 void PrintTo(const Search& search, std::ostream* out) { *out << search.base; }
@@ -34,10 +40,15 @@ const Search kShop{"botanicshop", "street", "inv_plant", 13};
 const Search kTruck{"intruck", "nearmineentrance", "inv_nuts", 12, LevelId::level2};
 const Search kHalves{"truck", "backyard", "inv_wheelwrench", 12, LevelId::level2};
 const Search kSorting{"insorting", "mail", "inv_diamond", 13, LevelId::level2};
+const Search kMill{"mill",           "river",
+                   "inv_fishingrod", 12,
+                   LevelId::level3,  PlayMillStep,
+                   SolveMill,        {"spr_river_mill_ho_bucket", "spr_river_mill_ho_fishingrod"}};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
+  if (search.chapter == LevelId::level3) AddLevel3(catalog);
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
     if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
       level.host.profiles.CreateProfile("PLAYER");
@@ -48,7 +59,12 @@ Catalog CatalogAround(const Search& search) {
     const std::string place = "ho_" + search.base;
     const ChapterTable game{.room_names = {place},
                             .progress_names_room = {{"opn_" + search.base}, {"win_" + search.base}}};
-    level.scene.CreateSceneNode("rm_" + search.room, NodeKind::obj);
+    const std::string room = "rm_" + search.room;
+    level.scene.CreateSceneNode(room, NodeKind::obj);
+    for (const std::string& picture : search.room_pictures) {
+      level.scene.CreateSceneNode(picture, NodeKind::spr);
+      level.scene.SetNodeParent(picture, room);
+    }
     StartStoryChapter(level, game, place);
   };
   return catalog;
@@ -85,34 +101,40 @@ class Searcher : public GamePlayer {
 
 class EverySearch : public testing::TestWithParam<Search> {};
 
-INSTANTIATE_TEST_SUITE_P(Story, EverySearch, testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting),
+INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
+                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kMill),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
   const Search& search = GetParam();
   Searcher player(search);
   for (int round = 0; round < 20 && player.Story().found.size() + 2 < search.finds; ++round) {
-    PlaySearchStep(player);
-    PlaySearchStep(player);
+    search.step(player);
+    search.step(player);
     player.Reload();
     for (const FindRecord& find : player.Story().found) EXPECT_FALSE(player.scene().Exists(find.object));
   }
-  SolveHiddenObjectScene(player);
+  search.solve(player);
   EXPECT_TRUE(player.Story().done);
   EXPECT_EQ(player.Story().found.size(), search.finds);
   EXPECT_EQ(player.CurrentRoom(), "rm_" + search.room);
-  EXPECT_THAT(player.Inventory(), ElementsAre(search.reward));
+  // A game loaded after the win rebuilds the reward and what the win took from the room.
+  for (int reload = 0; reload < 2; ++reload) {
+    EXPECT_THAT(player.Inventory(), ElementsAre(search.reward));
+    for (const std::string& picture : search.room_pictures) EXPECT_FALSE(player.scene().Exists(picture));
+    player.Reload();
+  }
 }
 
 TEST_P(EverySearch, IsLeftHalfDoneAndTakenUpAgain) {
   const Search& search = GetParam();
   Searcher player(search);
-  for (int step = 0; step < 11; ++step) PlaySearchStep(player);
+  for (int step = 0; step < 11; ++step) search.step(player);
   player.Do(Cat("grm_", search.base, "_", search.room));
   ASSERT_EQ(player.CurrentRoom(), "rm_" + search.room);
 
   player.level().common().GotoRoom("ho_" + search.base);
-  SolveHiddenObjectScene(player);
+  search.solve(player);
   EXPECT_EQ(player.Story().found.size(), search.finds);
 }
 
@@ -120,7 +142,7 @@ TEST_P(EverySearch, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   const Search& search = GetParam();
   Searcher player(search);
   player.Enter(LevelId::levelscr);
-  for (int step = 0; step < 4; ++step) PlaySearchStep(player);
+  for (int step = 0; step < 4; ++step) search.step(player);
   const std::size_t found = player.Replay().found.size();
   player.Do(Cat("grm_", search.base, "_scr_", search.room));
   ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
@@ -128,7 +150,7 @@ TEST_P(EverySearch, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   for (const std::size_t found_before : {found, std::size_t{0}}) {
     player.Enter(LevelId::levelscr);
     EXPECT_EQ(player.Replay().found.size(), found_before);
-    SolveHiddenObjectScene(player);
+    search.solve(player);
     ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
     EXPECT_TRUE(player.Replay().done);
     EXPECT_EQ(player.Replay().found.size(), search.finds);
@@ -618,5 +640,143 @@ TEST_P(SortingSearch, APartLaidWhileTheCasketIsOpenCountsInTheReplayOnly) {
   EXPECT_EQ(Flags("used_taskpart").at(0), GetParam() == LevelId::levelscr);
 }
 
+// The mill, in the story and in its replay: the feather and the boat show only from time to time, and the key
+// waits for the four tools of its board.
+constexpr double kFeatherWait = 4;
+
+class MillSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  MillSearch() { player_.Enter(GetParam()); }
+
+  std::string Node(Name kind, Name rest) const { return Cat(kind, "_", id_, "_", rest); }
+  std::string Task(int n) const { return Node("spr", Cat("task_", n)); }
+  const ProgressEntry& Entry() {
+    return GetParam() == LevelId::levelscr ? player_.Replay() : player_.Story();
+  }
+  bool IsMarked(int n) { return !Entry().unmark.at(Cat("task_", n)).done; }
+  // The entry has settled some time after the scene opened; the feather's first wait tells how long.
+  double SinceOpening() { return kFeatherWait - player_.scene().Props(Node("tmr", "task_1")).time; }
+  bool IsHinted(Name object) {
+    const auto hints = SearchHints(player_);
+    return std::ranges::any_of(hints, [&](const auto& objects) { return objects.front() == object; });
+  }
+  // Each of the two: marked and out of reach while it waits, findable while its clip plays.
+  void ExpectShowing(int n, bool showing) {
+    EXPECT_EQ(player_.CanPress(Task(n)), showing) << n;
+    EXPECT_EQ(IsMarked(n), !showing) << n;
+    EXPECT_EQ(IsHinted(Task(n)), showing) << n;
+    EXPECT_EQ(IsHinted(Node("spr", Cat("dummytask_", n))), !showing) << n;
+  }
+
+  Searcher player_{kMill};
+  const std::string id_ = GetParam() == LevelId::levelscr ? "mill_scr" : "mill";
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, MillSearch, testing::Values(LevelId::level3, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(MillSearch, TheFeatherAndTheBoatShowAfterTheirWaitsAndAreMarkedAgainWhenGone) {
+  // Seconds after the opening; the feather comes at 4 for 4, the boat at 6 for 4.5.
+  const struct {
+    double at;
+    bool feather;
+    bool boat;
+  } moments[] = {{0.5, false, false}, {3.9, false, false}, {4.1, true, false},   {6.1, true, true},
+                 {7.9, true, true},   {8.1, false, true},  {10.6, false, false}, {12.1, true, false}};
+  double now = SinceOpening();
+  for (const auto& moment : moments) {
+    player_.Wait(moment.at - now);
+    now = moment.at;
+    SCOPED_TRACE(now);
+    ExpectShowing(1, moment.feather);
+    ExpectShowing(7, moment.boat);
+  }
+}
+
+TEST_P(MillSearch, AFeatherCaughtOnItsWayDownLeavesItsCycleForGood) {
+  player_.Wait(4.5);
+  player_.Do(Task(1));
+  for (const Name part : {"tmr", "anm"}) EXPECT_FALSE(player_.scene().Exists(Node(part, "task_1")));
+  EXPECT_FALSE(player_.scene().Exists(Node("spr", "dummytask_1")));
+  for (int reload = 0; reload < 2; ++reload) {
+    player_.Wait(10);
+    EXPECT_FALSE(IsMarked(1));
+    EXPECT_FALSE(player_.scene().Exists(Task(1)));
+    EXPECT_FALSE(IsHinted(Node("spr", "dummytask_1")));
+    player_.Restart();
+    player_.Enter(GetParam());
+  }
+  SolveMill(player_);
+  EXPECT_TRUE(Entry().done);
+}
+
+TEST_P(MillSearch, TheKeyComesOffItsHookWithTheFourthToolAndAReloadKeepsTheBoard) {
+  const auto board_shows = [&](int n) {
+    return player_.scene().Props(Node("spr", Cat("task_", n, "_big"))).alp;
+  };
+  for (const int n : {10, 8, 9}) {
+    player_.Do(Task(n));
+    EXPECT_FALSE(player_.CanPress(Task(12)));
+    EXPECT_TRUE(IsMarked(12));
+    EXPECT_FALSE(IsHinted(Task(12)));
+  }
+  player_.Do(Task(11));
+  EXPECT_TRUE(player_.CanPress(Task(12)));
+  EXPECT_FALSE(IsMarked(12));
+  player_.Wait(0.3);
+  for (int reload = 0; reload < 2; ++reload) {
+    for (const int n : {8, 9, 10, 11}) {
+      EXPECT_EQ(board_shows(n), 1) << n;
+      EXPECT_FALSE(player_.scene().Exists(Task(n))) << n;
+      EXPECT_EQ(Entry().fields.Flag(Cat("task_", n)), true) << n;
+    }
+    EXPECT_EQ(Entry().fields.Flag("task_12"), false);
+    EXPECT_TRUE(player_.CanPress(Task(12)));
+    EXPECT_TRUE(IsHinted(Task(12)));
+    player_.Restart();
+    player_.Enter(GetParam());
+  }
+}
+
+// The feather's clip would otherwise run out in the empty scene, start a wait there and bring the feather
+// back at a moment of its own.
+TEST(MillSearch, LeftWhileTheFeatherShowsItIsAwayOnReturnAndComesAfterItsFullWait) {
+  Searcher player(kMill);
+  player.Wait(5);
+  ASSERT_TRUE(player.CanPress("spr_mill_task_1"));
+  player.Do("grm_mill_river");
+  ASSERT_EQ(player.CurrentRoom(), "rm_river");
+  player.Wait(20);
+  for (const Name cycle : {"task_1", "task_7"}) {
+    EXPECT_FALSE(player.scene().Props(Cat("tmr_mill_", cycle)).playing) << cycle;
+    EXPECT_FALSE(player.scene().Props(Cat("anm_mill_", cycle)).playing) << cycle;
+  }
+
+  player.level().common().GotoRoom("ho_mill");
+  player.Settle();
+  const double since_opening = kFeatherWait - player.scene().Props("tmr_mill_task_1").time;
+  EXPECT_EQ(player.scene().Props("spr_mill_task_1").alp, 0) << "the feather hangs where it was left";
+  EXPECT_FALSE(player.CanPress("spr_mill_task_1"));
+  player.Wait(kFeatherWait - 0.1 - since_opening);
+  EXPECT_FALSE(player.CanPress("spr_mill_task_1"));
+  player.Wait(0.2);
+  EXPECT_TRUE(player.CanPress("spr_mill_task_1"));
+}
+
+constexpr Name kMillCue = "assets/levels/common/audio/aud_tention4_mus";
+
+TEST(MillSearch, OnlyTheWonSceneLeavesToItsCue) {
+  const auto cues = [](Searcher& player) {
+    const auto started = player.host().sound.TakeStarted();
+    return std::ranges::count(started, std::string(kMillCue), &SoundRequest::path);
+  };
+  Searcher player(kMill);
+  player.Do("grm_mill_river");
+  EXPECT_EQ(cues(player), 0);
+  player.level().common().GotoRoom("ho_mill");
+  SolveMill(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_river");
+  EXPECT_EQ(cues(player), 1);
+}
 }  // namespace
 }  // namespace qm

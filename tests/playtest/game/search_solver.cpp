@@ -13,12 +13,19 @@ constexpr Name kCompletionButton = "obj_int_dialog_ho_button";
 
 }  // namespace
 
-bool PlaySearchStep(GamePlayer& player) {
+std::vector<std::vector<std::string>> SearchHints(GamePlayer& player) {
   const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
-  const auto candidates = panel ? panel->HintCandidates() : std::vector<IntTaskPanel::Candidate>();
-  if (candidates.empty()) return false;
+  return panel ? panel->HintCandidates() : std::vector<IntTaskPanel::Candidate>();
+}
 
-  const IntTaskPanel::Candidate& objects = candidates.front();
+bool PlaySearchStep(GamePlayer& player) {
+  const auto candidates = SearchHints(player);
+  if (candidates.empty()) return false;
+  PlayHint(player, candidates.front());
+  return true;
+}
+
+void PlayHint(GamePlayer& player, const std::vector<std::string>& objects) {
   if (const std::string open_note = objects.front() + "_big"; player.CanPress(open_note)) {
     player.Press(open_note);
   } else if (Contains(objects.front(), "_int_")) {
@@ -33,7 +40,6 @@ bool PlaySearchStep(GamePlayer& player) {
     player.Press(point);
   }
   player.Settle();
-  return true;
 }
 
 void SolveHiddenObjectScene(GamePlayer& player) {

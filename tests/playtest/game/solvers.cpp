@@ -14,6 +14,7 @@
 #include "playtest/game/lampbase_solver.h"
 #include "playtest/game/lillyshouse_solvers.h"
 #include "playtest/game/memorywall_solver.h"
+#include "playtest/game/mill_solver.h"
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
@@ -57,6 +58,7 @@ Solver FindSolver(Name event) {
       {"win_brokenmetaldetector", SolveMetalDetector},
       {"win_fishermanbasket", SolveFishermanBasket},
       {"win_automaton", SolveSmallSearch},
+      {"win_mill", SolveMill},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
