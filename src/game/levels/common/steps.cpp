@@ -136,6 +136,19 @@ Step Locked(Steps steps) {
       [steps = std::move(steps)](const Module& m, const Callback& next) { RunLocked(m, steps, next); });
 }
 
+Step TogetherAll(Steps steps) {
+  return Lasting([steps = std::move(steps)](const Module& m, const Callback& next) {
+    if (steps.empty()) return next();
+    // Each branch counts itself off as it ends; the last one goes on.
+    auto left = std::make_shared<std::size_t>(steps.size());
+    for (const Step& step : steps) {
+      step(m, [left, next] {
+        if (--*left == 0) next();
+      });
+    }
+  });
+}
+
 Step If(std::function<bool(const Module&)> condition, Steps then, Steps otherwise) {
   return Lasting(
       [condition = std::move(condition), then = std::move(then), otherwise = std::move(otherwise)](

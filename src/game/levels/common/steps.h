@@ -112,6 +112,12 @@ Step Meanwhile(S... steps) {
     next();
   }));
 }
+// Starts these side by side, and goes on once the last of them has ended.
+Step TogetherAll(Steps steps);
+template <class... S>
+Step Together(S... steps) {
+  return TogetherAll({steps...});
+}
 Step If(std::function<bool(const Module&)> condition, Steps then, Steps otherwise = {});
 // All of the events are done; none of them is.
 Step IfDone(Names events, Steps then, Steps otherwise = {});

@@ -163,12 +163,25 @@ void StoryRoom::MorphItem(Name event) {
   When(event, here).Loc(Delete(Cat("obj_", ShortName(), "_morph")));
 }
 
+Row* StoryRoom::FindRow(Name event) {
+  const auto row = std::ranges::find(rows_, event, &Row::event_);
+  if (row != rows_.end()) return &*row;
+  host.diagnostics.ContentFault("event without a row in " + name(), event);
+  return nullptr;
+}
+
 Step StoryRoom::Perform(Name event) {
   return [this, event = std::string(event)] {
-    const auto row = std::ranges::find(rows_, event, &Row::event_);
-    if (row == rows_.end()) return host.diagnostics.ContentFault("event without a row in " + name(), event);
-    row->Perform();
+    if (Row* row = FindRow(event)) row->Perform();
   };
+}
+
+Step StoryRoom::PerformWithin(Name event) {
+  return Step(Step::Body([this, event = std::string(event)](const Module&, const Callback& next) {
+    Row* row = FindRow(event);
+    if (!row) return next();
+    row->PerformWithin(next);
+  }));
 }
 
 }  // namespace qm

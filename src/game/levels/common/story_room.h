@@ -99,6 +99,8 @@ class Row {
 
   // Does it, as a press or a drop would. Once done, it does nothing.
   void Perform();
+  // The same as a part of what another action plays: under that one's lock, with `end` once it is finished.
+  void PerformWithin(const Callback& end);
   // Marks the event and runs its stages, for a row whose action is the room's own code.
   void Finish();
 
@@ -178,6 +180,8 @@ class StoryRoom : public Place {
 
   // Performs another row of this room.
   Step Perform(Name event);
+  // Performs it as part of the steps around it, which go on once it has finished.
+  Step PerformWithin(Name event);
 
   // Adds a puzzle that is played in this room, and gives it the skip and reset buttons.
   template <class Puzzle, class... Args>
@@ -207,6 +211,7 @@ class StoryRoom : public Place {
   Row& AddRow(Row::Kind kind, Name event, const Spot& spot, Name target = {});
   Spot& AddSpot(Name name, Name gate, const CloseUpLook& look);
   std::string ShortName() const { return GetObjectName(name()); }
+  Row* FindRow(Name event);
 
   std::deque<Spot> spots_;  // Deques, since rows and handlers refer into them.
   std::deque<Row> rows_;

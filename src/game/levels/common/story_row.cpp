@@ -198,6 +198,15 @@ void Row::Perform() {
   }
 }
 
+void Row::PerformWithin(const Callback& end) {
+  if (room_.IsEventDone(event_)) return end();
+  if (kind_ == Kind::kUse) room_.CallEventHandler(event_ + "_inv");
+  RunSteps(room_, play_, [this, end] {
+    Finish();
+    end();
+  });
+}
+
 void Row::Finish() {
   if (kind_ == Kind::kTake) room_.PlaySfx(SoundPath(room_, take_sound_));
   room_.SetEventDone(event_);

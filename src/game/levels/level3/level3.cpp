@@ -14,6 +14,7 @@ void AddLevel3(Catalog& catalog) {
   catalog.AddPlace(LevelId::level3, "rm_cemetery", MakeCemetery);
   catalog.AddPlace(LevelId::level3, "rm_river", MakeRiver);
   catalog.AddPlace(LevelId::level3, "rm_ironzoo", MakeIronZoo);
+  catalog.AddPlace(LevelId::level3, "rm_abandonedhouse", MakeAbandonedHouse);
 
   catalog.levels[LevelId::level3] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,

@@ -13,5 +13,6 @@ std::unique_ptr<Place> MakeTreeHouse(Level& level);
 std::unique_ptr<Place> MakeCemetery(Level& level);
 std::unique_ptr<Place> MakeRiver(Level& level);
 std::unique_ptr<Place> MakeIronZoo(Level& level);
+std::unique_ptr<Place> MakeAbandonedHouse(Level& level);
 
 }  // namespace qm
