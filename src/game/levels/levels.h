@@ -14,6 +14,7 @@ void AddLevel2Searches(Catalog& catalog);
 void AddLevel2MiniGames(Catalog& catalog);
 // Not yet in the game's catalog: chapter 2's end has nowhere to go until the river is built.
 void AddLevel3(Catalog& catalog);
+void AddLevel3MiniGames(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();

@@ -15,6 +15,7 @@
 #include "playtest/game/lillyshouse_solvers.h"
 #include "playtest/game/memorywall_solver.h"
 #include "playtest/game/motorbike_solver.h"
+#include "playtest/game/oldclock_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/springs_solver.h"
@@ -56,6 +57,7 @@ Solver FindSolver(Name event) {
       {"win_brotherlycrypt", SolveSmallSearch},
       {"win_brokenmetaldetector", SolveMetalDetector},
       {"win_fishermanbasket", SolveFishermanBasket},
+      {"win_oldclock", SolveOldClock},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -13,6 +13,7 @@ void AddLevel3(Catalog& catalog) {
   catalog.AddPlace(LevelId::level3, "rm_treehouse", MakeTreeHouse);
   catalog.AddPlace(LevelId::level3, "rm_cemetery", MakeCemetery);
   catalog.AddPlace(LevelId::level3, "rm_river", MakeRiver);
+  AddLevel3MiniGames(catalog);
 
   catalog.levels[LevelId::level3] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,

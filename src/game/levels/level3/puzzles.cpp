@@ -1,0 +1,11 @@
+#include "game/levels/level3/puzzles.h"
+
+#include "game/levels/levels.h"
+
+namespace qm {
+
+void AddLevel3MiniGames(Catalog& catalog) {
+  AddMiniGame(catalog, LevelId::level3, "oldclock", MakeOldClock, WriteOldClockStart);
+}
+
+}  // namespace qm

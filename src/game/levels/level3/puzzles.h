@@ -1,0 +1,12 @@
+// The mini-games of chapter 3.
+#pragma once
+
+#include "game/levels/common/mini_game_scene.h"
+
+namespace qm {
+
+std::unique_ptr<Place> MakeOldClock(Level& level, Variant variant);
+
+void WriteOldClockStart(Fields& saved);
+
+}  // namespace qm
