@@ -52,7 +52,8 @@ class ChapterThreePuzzle : public GamePlayer {
     Press(Named(node));
     Settle();
   }
-  // The HUD's skip in the story; the replay has no such button, and is skipped from outside.
+  // The HUD's skip in the story; the replay has no such button, and is skipped from outside. What the skip
+  // plays is left to run.
   void Skip() {
     if (IsReplay()) {
       level().FindPlace("mg_" + id_)->Skip("win_" + id_);
@@ -60,7 +61,6 @@ class ChapterThreePuzzle : public GamePlayer {
       level().interface().ButtonSkipReload(0);
       Press("obj_int_button_skip_button");
     }
-    Settle();
   }
   ProgressEntry& Entry() { return Progress().entries["win_" + id_]; }
   // The story's win leads to the mini-game's room, the replay's to the mystery room.

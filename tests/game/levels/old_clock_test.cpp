@@ -129,6 +129,7 @@ TEST_P(OldClock, ResetGoesBackToTheStartAndSkipLightsEveryLampWhereTheHandStands
 
   Left();
   player_.Skip();
+  player_.Settle();
   EXPECT_THAT(*Saved().Ints("arrow_state", 0, 1), ElementsAre(1, 1, 1, 1, 1, 1, 1, 1, 1));
   EXPECT_EQ(Saved().Int("arrow_ang", 1, 9), 4) << "the hand stays";
   EXPECT_TRUE(player_.Entry().done);

@@ -18,6 +18,7 @@
 #include "playtest/game/oldclock_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
+#include "playtest/game/socketandplug_solver.h"
 #include "playtest/game/springs_solver.h"
 #include "playtest/game/street_solvers.h"
 
@@ -58,6 +59,7 @@ Solver FindSolver(Name event) {
       {"win_brokenmetaldetector", SolveMetalDetector},
       {"win_fishermanbasket", SolveFishermanBasket},
       {"win_oldclock", SolveOldClock},
+      {"win_socketandplug", SolveSocketAndPlug},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

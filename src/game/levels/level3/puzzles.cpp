@@ -6,6 +6,7 @@ namespace qm {
 
 void AddLevel3MiniGames(Catalog& catalog) {
   AddMiniGame(catalog, LevelId::level3, "oldclock", MakeOldClock, WriteOldClockStart);
+  AddMiniGame(catalog, LevelId::level3, "socketandplug", MakeSocketAndPlug, WriteSocketAndPlugStart);
 }
 
 }  // namespace qm

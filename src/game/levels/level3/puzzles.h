@@ -6,7 +6,9 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeOldClock(Level& level, Variant variant);
+std::unique_ptr<Place> MakeSocketAndPlug(Level& level, Variant variant);
 
 void WriteOldClockStart(Fields& saved);
+void WriteSocketAndPlugStart(Fields& saved);
 
 }  // namespace qm
