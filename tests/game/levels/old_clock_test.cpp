@@ -159,5 +159,24 @@ TEST_P(OldClock, AButtonLightsUnderThePointerAndShowsTheHandInEveryMode) {
   EXPECT_EQ(player_.scene().Props(player_.Named("spr_%_button_2_right_light")).alp, 0);
 }
 
+// The last piece of music that the game started.
+std::string LastMusic(ChapterThreePuzzle& player) {
+  std::string last;
+  for (const SoundRequest& started : player.host().sound.TakeStarted())
+    if (started.category == SoundCategory::soundtrack) last = started.path;
+  return last;
+}
+
+TEST(OldClockStory, LeftAfterTheWinPlaysItsOwnPieceAndLeftUnsolvedTheRotation) {
+  ChapterThreePuzzle player("oldclock", "abandonedhouse", Variant::kStory);
+  player.Do("spr_oldclock_button_3_left");
+  player.Do("grm_oldclock_abandonedhouse");
+  EXPECT_THAT(LastMusic(player), testing::HasSubstr("mus_env/aud_track"));
+  player.ComeBack();
+  SolveOldClock(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_abandonedhouse");
+  EXPECT_EQ(LastMusic(player), "assets/levels/common/audio/aud_danger_moment4_mus");
+}
+
 }  // namespace
 }  // namespace qm
