@@ -3,8 +3,8 @@
 namespace qm {
 
 std::optional<SocketDisks> SocketDisks::FromPositions(const std::vector<int>& positions) {
-  std::vector<int> quarters;
-  for (const int position : positions) quarters.push_back(position - 1);
+  std::vector<int> quarters = positions;
+  for (int& quarter : quarters) --quarter;
   SocketDisks disks;
   if (!disks.Load(quarters)) return std::nullopt;
   return disks;
