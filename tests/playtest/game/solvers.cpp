@@ -17,8 +17,10 @@
 #include "playtest/game/memorywall_solver.h"
 #include "playtest/game/mill_solver.h"
 #include "playtest/game/motorbike_solver.h"
+#include "playtest/game/oldclock_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
+#include "playtest/game/socketandplug_solver.h"
 #include "playtest/game/springs_solver.h"
 #include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
@@ -64,6 +66,8 @@ Solver FindSolver(Name event) {
       {"win_stones", SolveStones},
       {"win_instoragecloset", SolveHiddenObjectScene},
       {"win_finale", SolveFinale},
+      {"win_oldclock", SolveOldClock},
+      {"win_socketandplug", SolveSocketAndPlug},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

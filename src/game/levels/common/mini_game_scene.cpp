@@ -1,5 +1,7 @@
 #include "game/levels/common/mini_game_scene.h"
 
+#include <utility>
+
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
 #include "game/rules/gates.h"
@@ -46,6 +48,8 @@ void MiniGameScene::PreClose() {
 
 void MiniGameScene::Close() {
   OnLeave();
+  // The win's own piece plays out, and the rotation follows it by itself.
+  if (std::exchange(win_cue_playing_, false)) return;
   audio().PlayMusEnv();
 }
 
@@ -66,7 +70,10 @@ void MiniGameScene::Win() {
   SetEventDone(win_event());
   CallEventHandler(win_event());
   if (!IsReplay() || facts_.replay_counts_win) achievements().PassingMgWin(id());
-  if (!facts_.win_cue.empty()) audio().PlayMusEnv(facts_.win_cue);
+  if (!facts_.win_cue.empty()) {
+    audio().PlayMusEnv(facts_.win_cue);
+    win_cue_playing_ = true;
+  }
   if (IsReplay()) {
     common().LevelSwitch(MenuEntry::mysteryroom);
   } else if (!facts_.next_room.empty()) {

@@ -52,6 +52,7 @@ class MiniGameScene : public ReplayablePlace {
 
  private:
   Facts facts_;
+  bool win_cue_playing_ = false;  // Since the win, until the player has left.
 };
 
 // Writes a game's start state into its saved fields, with no scene at hand.

@@ -5,6 +5,8 @@
 namespace qm {
 
 void AddLevel3MiniGames(Catalog& catalog) {
+  AddMiniGame(catalog, LevelId::level3, "oldclock", MakeOldClock, WriteOldClockStart);
+  AddMiniGame(catalog, LevelId::level3, "socketandplug", MakeSocketAndPlug, WriteSocketAndPlugStart);
   AddMiniGame(catalog, LevelId::level3, "finale", MakeFinale, WriteFinaleStart);
 }
 

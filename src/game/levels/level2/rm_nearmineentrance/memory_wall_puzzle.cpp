@@ -1,7 +1,6 @@
 #include "game/levels/level2/rm_nearmineentrance/memory_wall_puzzle.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qm {
 namespace {
@@ -13,8 +12,6 @@ constexpr Name kGroup = "obj_memorywall_mmg";
 constexpr double kDelta = -1.57;
 constexpr double kUpright = 4 * kDelta;
 constexpr double kTurnSeconds = 0.3;
-constexpr double kSkipSecondsPerRadian = 0.15;
-constexpr double kSkipPause = 0.3;
 
 std::string Tile(int tile) { return Cat("spr_memorywall_mmg_tile_", tile); }
 
@@ -75,18 +72,18 @@ void MemoryWallPuzzle::ItemClick(int tile) {
 
 void MemoryWallPuzzle::Skip() {
   if (IsEventDone(event())) return;
-  double longest = kSkipPause;
+  double longest = 0;
   for (int tile = 1; tile <= MemoryWall::kTiles; ++tile) {
     // An upright tile starts where it ends, and does not move.
     const double from = wall_.Quarters(tile) == 0 ? kUpright : wall_.Quarters(tile) * kDelta;
-    const double seconds = kSkipSecondsPerRadian * std::abs(kUpright - from);
+    const double seconds = quarter_skip::TurnSeconds(kUpright - from);
     longest = std::max(longest, seconds);
     scene.TweenProperty(Tile(tile), Channel::ang, {{0, kEaseBoth, from}, {seconds, kEaseBoth, kUpright}});
   }
   wall_ = Upright();
   Lock(true);
   DelayFunc(
-      longest + kSkipPause, [this] { Win(); }, "zz_memorywall", "tmr_memorywall_anim");
+      quarter_skip::WinDelay(longest), [this] { Win(); }, "zz_memorywall", "tmr_memorywall_anim");
 }
 
 }  // namespace qm
