@@ -16,9 +16,7 @@
 namespace qm {
 namespace {
 
-using testing::Contains;
 using testing::ElementsAre;
-using testing::Not;
 using testing::UnorderedElementsAreArray;
 
 // The rooms that give the items are not part of these tests: they are played in a room that has only the look

@@ -12,7 +12,6 @@ namespace qm {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 TEST(DetectorGrid, GivesTheMiddleRowAndColumnAndNothingElse) {
   const detector::Grid fresh = detector::Fresh();
@@ -85,12 +84,14 @@ TEST(BasketBox, RightFromTheStartStacksBallFourOnBallTwo) {
 TEST(BasketBox, FourQuarterTurnsComeRoundWithoutAJump) {
   basket::Board right = basket::Start();
   std::vector<double> ends;
+  ends.reserve(5);
   for (int k = 0; k < 5; ++k) ends.push_back(basket::TurnBoard(right, basket::Turn::right).to);
   EXPECT_THAT(ends, ElementsAre(1.57, 3.14, 4.71, 6.28, 1.57));
   EXPECT_EQ(right.quarter, 2);
 
   basket::Board left = basket::Start();
   std::vector<basket::Swing> swings;
+  swings.reserve(4);
   for (int k = 0; k < 4; ++k) swings.push_back(basket::TurnBoard(left, basket::Turn::left));
   EXPECT_DOUBLE_EQ(swings[0].to, -1.57);
   EXPECT_DOUBLE_EQ(swings[1].from, 4.71);

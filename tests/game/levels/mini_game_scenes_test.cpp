@@ -520,7 +520,8 @@ TEST_F(ControlPanelBench, WhatSlidesAwayGoesOutOfSight) {
     const int left = static_cast<int>(field.x + (kWideLayoutWidth - kFieldWidth) / 2);
     for (int y = static_cast<int>(field.y); y < static_cast<int>(field.y + field.h); ++y) {
       for (int x = left; x < left + static_cast<int>(field.w); ++x) {
-        const auto at = static_cast<std::size_t>(y * before.width + x);
+        const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(before.width)) +
+                        static_cast<std::size_t>(x);
         if (before.pixels.at(at) != after.pixels.at(at)) return true;
       }
     }

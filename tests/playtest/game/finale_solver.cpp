@@ -64,7 +64,7 @@ void SolveFinale(GamePlayer& player) {
   ChaseSkulls(player, prefix);
   player.Settle();
   Order order = Read(player, prefix);
-  const Order* goal = nullptr;
+  const Order* goal = &kUntangled.front();
   int fewest = std::numeric_limits<int>::max();
   for (const Order& untangled : kUntangled) {
     const int swaps = SwapsBetween(order, untangled);

@@ -49,7 +49,7 @@ class StoryViews {
 
   // The view on top while the game waits for a move with no window over it; nothing else.
   std::optional<std::string> Still() {
-    const std::optional<std::string> top = Top();
+    std::optional<std::string> top = Top();
     if (!top || !player_.InputIsFree() || !IsClear() || walker_.IsAsked()) return {};
     return top;
   }

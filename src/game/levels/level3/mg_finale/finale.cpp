@@ -26,7 +26,6 @@ constexpr Name kDevice = "inv_stoppsychicdevice";
 constexpr Name kDeviceUse = "use_stoppsychicdevice";
 constexpr Name kReincarnation = "see_reincarnation";
 constexpr Name kOutro = "see_outro3";
-constexpr Name kLair = "rm_psychicslair";
 constexpr double kAmuletWait = 0.1;
 constexpr double kAmuletFade = 0.4;
 constexpr double kSkullFade = 0.1;
