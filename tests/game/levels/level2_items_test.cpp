@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "game/levels/bare_room.h"
 #include "game/levels/room_fixture.h"
 #include "game/rules/item_views.h"
 
@@ -14,20 +15,8 @@ namespace {
 using testing::ElementsAre;
 using testing::UnorderedElementsAreArray;
 
-// The rooms that give the items are not part of these tests: they are played in a room that has only the look
-// of chapter 1's yard.
-class StandIn : public Place {
- public:
-  using Place::Place;
-  void Init() override {}
-};
-
-void AddStandIn(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<StandIn>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
-}
+// The rooms that give the items are not part of these tests: they are played in a bare room.
+void AddStandIn(Catalog& catalog) { AddBareRoom(catalog, "standin"); }
 
 // What a room gives: its event, the item, and the event after which the item is gone from the bar.
 struct Gift {

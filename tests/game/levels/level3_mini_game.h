@@ -2,6 +2,7 @@
 // with the look of chapter 1's yard, standing in for the room that the mini-game belongs to.
 #pragma once
 
+#include "game/levels/bare_room.h"
 #include "game/levels/common/replayable_place.h"
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/level3/quest.h"
@@ -71,20 +72,11 @@ class ChapterThreePuzzle : public GamePlayer {
   bool IsReplay() const { return chapter_ == LevelId::levelscr; }
 
  private:
-  class StandIn : public Place {
-   public:
-    using Place::Place;
-    void Init() override {}
-  };
-
   static Catalog MakeCatalog(const std::string& base, const std::string& room) {
     Catalog catalog = GameCatalog();
     AddLevel3(catalog);
     const std::string room_name = "rm_" + room;
-    catalog.places[room_name] = {
-        .folder = "assets/levels/level1/rm_yard",
-        .make = [room_name](Level& level) { return std::make_unique<StandIn>(level, room_name); },
-        .rename = std::pair<std::string, std::string>{"yard", room}};
+    AddBareRoom(catalog, room);
     catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");

@@ -162,6 +162,12 @@ Step IfDone(Names events, Steps then, Steps otherwise) {
   return If(all_done, std::move(then), std::move(otherwise));
 }
 
+Step IfExists(Name node, Steps then) {
+  return If([node = std::string(node)](const Module& m) { return m.scene.Exists(node); }, std::move(then));
+}
+
+Step DeleteIfExists(Name node) { return IfExists(node, {Delete(node)}); }
+
 Step Unless(Names events, Steps then) {
   const auto none_done = [events = Own(events)](const Module& m) {
     return std::ranges::none_of(events, [&](Name event) { return m.IsEventDone(event); });

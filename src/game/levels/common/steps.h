@@ -122,6 +122,9 @@ Step If(std::function<bool(const Module&)> condition, Steps then, Steps otherwis
 // All of the events are done; none of them is.
 Step IfDone(Names events, Steps then, Steps otherwise = {});
 Step Unless(Names events, Steps then);
+// While the node is in the scene: what a room that this game has not loaded, or has already cleared, lacks.
+Step IfExists(Name node, Steps then);
+Step DeleteIfExists(Name node);
 
 // Sound, by SoundPath.
 

@@ -15,9 +15,7 @@ using namespace steps;
 // What a finished item leaves behind in the room that gave it: the gate to its close-up, where nothing is
 // left to do. The room may have closed that close-up for good already, and a room that this game has not
 // loaded has no gate.
-Step DeleteGate(Name gate) {
-  return If([gate = std::string(gate)](const Module& m) { return m.scene.Exists(gate); }, {Delete(gate)});
-}
+Step DeleteGate(Name gate) { return DeleteIfExists(gate); }
 
 // The answer to a press on a use place before its item: a remark, and the part that is wanting moves.
 Steps Answer(Name sound, Name remark, const Step& motion) { return {Sfx(sound), Remark(remark), motion}; }

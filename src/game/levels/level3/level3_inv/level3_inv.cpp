@@ -26,11 +26,8 @@ constexpr int kShards = 19;
 constexpr double kHudFadeSeconds = 0.6;
 
 // What a finished item leaves behind in a room: the way to a close-up where nothing is left to do, or a
-// place that only now can be used. A room that this game has not loaded has neither.
-Step IfThere(Name node, Steps then) {
-  return If([node = std::string(node)](const Module& m) { return m.scene.Exists(node); }, std::move(then));
-}
-Step DeleteGate(Name gate) { return IfThere(gate, {Delete(gate)}); }
+// place that only now can be used.
+Step DeleteGate(Name gate) { return DeleteIfExists(gate); }
 
 // The item's own picture in the bar, as it changes with what has been put into it.
 Step Picture(const ComplexItem& item, Name picture) {
@@ -279,7 +276,7 @@ class Level3Inv : public ChapterItems {
     Steps places;
     for (const Name room : {"river", "cemetery", "ironzoo"}) {
       const std::string place = Cat("obj_", room, "_use_metaldetector");
-      places.push_back(IfThere(place, {InputOn(place)}));
+      places.push_back(IfExists(place, {InputOn(place)}));
     }
     detector.Result("get_metaldetector")
         .End(Sequence(places), DeleteGate("gzz_abandonedhouse_brokenmetaldetector"));
