@@ -11,7 +11,7 @@ Catalog GameCatalog() {
   AddLevel2(catalog);
   AddLevel2Searches(catalog);
   AddLevel2MiniGames(catalog);
-  // Chapter 3 itself is not played yet, but the searches and mini-games that are built can be replayed.
+  AddLevel3(catalog);
   AddLevel3Searches(catalog);
   AddLevel3MiniGames(catalog);
   AddLevelScr(catalog);

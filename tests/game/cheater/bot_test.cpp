@@ -77,7 +77,7 @@ TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
 }
 
 TEST_F(BotTest, AJumpToAChapterThatTheBuildLacksFails) {
-  Boot({{"bot.start", "3"}});
+  Boot({{"bot.start", "4"}});
   EXPECT_NE(RunToExit(), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
+#include "game/rules/progress.h"
 
 namespace qm {
 namespace {
@@ -30,6 +31,11 @@ class TreeHouse : public RoomFixture {
   void Reload() {
     Restart();
     Settle();
+  }
+  bool IsOpen(Name event) {
+    const auto& quest = level().game.progress_names_room;
+    const auto row = std::ranges::find(quest, event, &QuestRow::event);
+    return row != quest.end() && level().progress().IsOpenTask(*row);
   }
   bool Pressable(Name node) { return scene().Exists(node) && CanPress(node); }
   double Alpha(Name node) { return scene().Props(node).alp; }
@@ -117,6 +123,8 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
   Drop("inv_geometricalkey", "obj_shelf3_use_geometricalkey");
   ASSERT_TRUE(IsDone("use_geometricalkey"));
   EXPECT_FALSE(Pressable("spr_shelf3_battery12"));
+  // Nothing asks for the diary to be put away before it has been read.
+  EXPECT_FALSE(IsOpen("clk_bookdiary_close"));
 
   Do("spr_shelf3_book");
   EXPECT_EQ(HintPlace("clk_bookdiary"), "obj_shelf3_clk_bookdiary");
@@ -134,6 +142,7 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
   Do("obj_shelf3_clk_bookdiary");
   Do("obj_shelf3_clk_bookdiary");
   EXPECT_TRUE(IsDone("clk_bookdiary"));
+  EXPECT_TRUE(IsOpen("clk_bookdiary_close"));
   EXPECT_EQ(Remark(), "bbt_shelf3_book_close");
   // Followed while the diary is open, the hint points at the page that puts it away.
   EXPECT_EQ(HintPlace("clk_bookdiary_close"), "obj_shelf3_clk_bookdiary_close");

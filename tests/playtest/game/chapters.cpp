@@ -4,6 +4,7 @@
 
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
+#include "game/levels/level3/quest.h"
 
 namespace qm {
 namespace {
@@ -52,6 +53,29 @@ constexpr Collectible kLevel2Collectibles[] = {
 // The cabinet's spring lock.
 constexpr InnerView kLevel2InnerViews[] = {{"obj_cabinet_mmg", "obj_cabinet_clk_open"}};
 
+constexpr Collectible kLevel3Collectibles[] = {
+    {"get_collect_item_3_3", "river"},
+    {"get_collect_morph_item_3_1", "river"},
+    {"get_collect2_obj_17", "river", "underbridge"},
+    {"get_collect2_obj_21", "river", "riverbank"},
+    {"get_collect_morph_item_3_5", "cemetery"},
+    {"get_collect2_obj_18", "cemetery", "mastersgravestone"},
+    {"get_collect_item_3_2", "ironzoo"},
+    {"get_collect_morph_item_3_2", "ironzoo"},
+    {"get_collect2_obj_19", "ironzoo", "lantern"},
+    {"get_collect2_obj_20", "ironzoo", "birdstatue"},
+    {"get_collect_morph_item_3_6", "abandonedhouse"},
+    {"get_collect_morph_item_3_4", "treehouse"},
+    {"get_collect2_obj_22", "treehouse", "cage"},
+    {"get_collect2_obj_23", "treehouse", "shelf3"},
+    {"get_collect_item_3_1", "psychicslair"},
+    {"get_collect_morph_item_3_3", "psychicslair"},
+    {"get_collect2_obj_24", "psychicslair", "radiator"},
+};
+
+// The tree house's diary, taken from its shelf and opened.
+constexpr InnerView kLevel3InnerViews[] = {{"spr_shelf3_book_big", "spr_shelf3_book"}};
+
 const WalkedChapter kChapters[] = {
     {.level = LevelId::level1,
      .quest = Level1Quest,
@@ -73,6 +97,14 @@ const WalkedChapter kChapters[] = {
      // The chain rides the mended motorbike away, and the outro follows.
      .point_of_no_return = "use_chain",
      .inner_views = kLevel2InnerViews},
+    {.level = LevelId::level3,
+     .quest = Level3Quest,
+     .collectibles = kLevel3Collectibles,
+     .last_event = "see_outro3",
+     .next_level = LevelId::menu,
+     .next_room = "rm_menu",
+     .point_of_no_return = "use_stoppsychicdevice",
+     .inner_views = kLevel3InnerViews},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/names.h"
 #include "game/shared/room.h"
 #include "playtest/game/chapters.h"
 #include "playtest/game/front_end.h"
@@ -120,16 +121,37 @@ void Walker::WalkInChapter(Name event) {
 }
 
 void Walker::ReachNextChapter(const WalkedChapter& passed) {
+  if (passed.next_level == LevelId::menu) WatchTheCredits();
   player_.WaitUntil(
       [&] {
         return player_.level().request().level != passed.level && !player_.level().room().IsSwitching();
       },
       "the next chapter");
   const SetCommon& story = player_.Record().Set(SetId::std).common;
+  if (passed.next_level == LevelId::menu) {
+    if (!story.gamewin || player_.CurrentRoom() != passed.next_room)
+      throw PlayFailure(fmt::format("The story's end led to {} with the game {}", player_.CurrentRoom(),
+                                    story.gamewin ? "won" : "not won"));
+    return;
+  }
   if (story.chapter != passed.next_level || story.currentroom != passed.next_room)
     throw PlayFailure(fmt::format("The end of {} left the story in {} at '{}'", ToString(passed.level),
                                   ToString(story.chapter), story.currentroom));
   PassOverlays();
+}
+
+// The story ends in the credits. A walk with a seed leaves them by their button once it shows; one
+// without watches them to the end.
+void Walker::WatchTheCredits() {
+  constexpr Name kQuit = "obj_credits_btn_quit";
+  constexpr double kRollSeconds = 240;
+  player_.WaitUntil([&] { return player_.CurrentRoom() == kCredits; }, "the credits");
+  if (options_.seed) {
+    player_.WaitUntil([&] { return player_.CanPress(kQuit); }, "the credits' button");
+    player_.Press(kQuit);
+  }
+  player_.WaitUntil([&] { return player_.level().request().level == LevelId::menu; }, "the end of the credits",
+                    kRollSeconds);
 }
 
 std::string Walker::WalkChapter() {
@@ -158,7 +180,9 @@ std::string Walker::WalkStory() {
     if (!player_.level().catalog.levels.contains(chapter.level)) break;
     options_.chapter = chapter.level;
     lines.push_back(WalkChapter());
-    if (!player_.level().catalog.levels.contains(chapter.next_level)) break;
+    // The story's end is the menu, and a won game.
+    if (chapter.next_level == LevelId::menu || !player_.level().catalog.levels.contains(chapter.next_level))
+      break;
     player_.Restart();
     ContinueGame(player_);
     if (player_.CurrentRoom() != chapter.next_room)
@@ -170,11 +194,19 @@ std::string Walker::WalkStory() {
 
 std::vector<Walker::Task> Walker::OpenTasks() {
   Level& level = player_.level();
+  const std::vector<QuestRow>& quest = level.game.progress_names_room;
+  // A player comes to a room's steps once they have found the way into it, not before.
+  std::set<std::string> unentered;
+  for (const QuestRow& row : quest) {
+    if (row.event.starts_with("opn_") && !IsDone(row.event)) unentered.insert(Cat("rm_", GetObjectName(row.event)));
+  }
   std::vector<Task> tasks;
   std::vector<Task> rooms;
-  for (const QuestRow& row : level.game.progress_names_room) {
-    if (level.progress().IsOpenTask(row))
-      (row.event.starts_with("opn_") ? rooms : tasks).push_back({row.event, *level.hints().Find(row.event)});
+  for (const QuestRow& row : quest) {
+    if (!level.progress().IsOpenTask(row)) continue;
+    const bool is_entry = row.event.starts_with("opn_");
+    if (!is_entry && unentered.contains(row.room)) continue;
+    (is_entry ? rooms : tasks).push_back({row.event, *level.hints().Find(row.event)});
   }
   // Rooms are entered on the way to what lies in them, unless all else has been done on the way.
   if (tasks.empty()) tasks = std::move(rooms);
@@ -233,7 +265,10 @@ void Walker::Play(const Task& task) {
   if (!options_.shots_dir.empty())
     player_.Shot(fmt::format("{}/{:03}_{}.png", options_.shots_dir, ++steps_, task.event));
   if (on_step) on_step(task.event);
-  if (options_.restart_every_step && player_.level().request().level == options_.chapter) CheckRestart(task);
+  // Once the credits roll the story is won, and a restart leads to the menu like their end.
+  if (options_.restart_every_step && player_.level().request().level == options_.chapter &&
+      player_.CurrentRoom() != kCredits)
+    CheckRestart(task);
 }
 
 void Walker::Act(const Task& task) {

@@ -53,6 +53,8 @@ class Walker {
   std::function<bool()> interrupt;
 
  private:
+  // Where the story ends.
+  static constexpr Name kCredits = "rm_credits";
   struct Task {
     std::string event;
     HintRecord record;
@@ -61,6 +63,7 @@ class Walker {
   const WalkedChapter& Chapter();
   void WalkInChapter(Name event);
   void ReachNextChapter(const WalkedChapter& passed);
+  void WatchTheCredits();
   std::vector<Task> OpenTasks();
   Task Choose();
   void Play(const Task& task);

@@ -47,6 +47,8 @@ void Walker::PassOverlays() {
   skips_film_.reset();
   player_.WaitUntil(
       [&] {
+        // The credits at the story's end roll on by themselves; the chapter's end watches them.
+        if (player_.CurrentRoom() == kCredits) return true;
         const bool is_free = player_.InputIsFree();
         // Looking for a control is slow, so a busy game is looked at only now and then.
         if ((is_free || ++frame % 20 == 0) && AnswerOverlay()) {

@@ -38,7 +38,9 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   walk->add_option("LEVEL", arguments.walk_level,
                    "A chapter of the story (after those before it), the story so far, or all the replays")
       ->required()
-      ->check(CLI::IsMember({"level1", "level2", "story", "levelscr"}));
+      ->check(CLI::IsMember({"level1", "level2", "level3", "story", "levelscr"}));
+  const std::map<std::string, LevelId> chapters{
+      {"level1", LevelId::level1}, {"level2", LevelId::level2}, {"level3", LevelId::level3}};
   const std::map<std::string, GameMode> modes{{"casual", GameMode::casual},
                                               {"advanced", GameMode::advanced},
                                               {"hardcore", GameMode::hardcore},
@@ -54,7 +56,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
       program.add_subcommand("monkey", "Walk a chapter, with bursts of random moves in between");
   monkey->add_option("LEVEL", arguments.walk_level, "The chapter")
       ->required()
-      ->check(CLI::IsMember({"level1", "level2"}));
+      ->check(CLI::IsMember(chapters));
   monkey->add_option("--steps", arguments.monkey_steps, "The most random moves")
       ->required()
       ->check(CLI::NonNegativeNumber);
@@ -81,7 +83,8 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
     arguments.exit_status = program.exit(error);
   }
   if (walk->count("--seed") > 0 || monkey->parsed()) arguments.walk.seed = arguments.player.seed;
-  if (arguments.walk_level == "level2") arguments.walk.chapter = LevelId::level2;
+  if (const auto chapter = chapters.find(arguments.walk_level); chapter != chapters.end())
+    arguments.walk.chapter = chapter->second;
   for (const std::string& value : config) AddConfigValue(arguments.player.config, value);
   return arguments;
 }

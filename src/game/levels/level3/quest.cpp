@@ -147,7 +147,7 @@ std::vector<QuestRow> Level3Quest() {
       {"use_deactivationmicrochip", kIronZoo, {"get_deactivationmicrochip", "use_forgedturningknob"}},
       {"use_geometricalkey", kTreeHouse, {"get_geometricalkey"}},
       {"clk_bookdiary", kTreeHouse, {"use_geometricalkey"}},
-      {"clk_bookdiary_close", kTreeHouse, {"use_geometricalkey"}},
+      {"clk_bookdiary_close", kTreeHouse, {"clk_bookdiary"}},
       {"get_battery12", kTreeHouse, {"clk_bookdiary_close"}},
       {"get_oldlasercutter", kTreeHouse, {"clk_bookdiary_close"}},
       {"use_oldlasercutter",
