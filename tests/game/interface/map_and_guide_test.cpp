@@ -5,6 +5,7 @@
 #include "game/rules/map_state.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
+#include "platform/assets/assets.h"
 #include "playtest/game/game_player.h"
 
 namespace qm {
@@ -168,7 +169,17 @@ TEST_F(GuideTest, EveryPageFitsAndHasItsPictures) {
 }
 
 TEST_F(GuideTest, ContentsLeadToChaptersAndThePlaceIsKept) {
+  const auto document = host().assets.ParseGuideDocument("assets/guide/guide.xml");
+  ASSERT_TRUE(document);
   Open();
+  // Every chapter of the guide has its row.
+  for (std::size_t row = 1; row <= document->toc.chapters.size(); ++row) {
+    const std::string node = Cat("obj_int_strategy_guide_toc_chapter_", row);
+    ASSERT_TRUE(scene().Exists(node)) << node;
+    Click(node);
+    EXPECT_EQ(scene().Props("txt_int_strategy_guide_title").text, document->toc.chapters[row - 1]);
+    Button("toc");
+  }
   Click("obj_int_strategy_guide_toc_chapter_2");
   EXPECT_EQ(scene().Props("txt_int_strategy_guide_title").text,
             scene().Props("txt_int_strategy_guide_toc_chapter_2").text);
