@@ -56,6 +56,7 @@ void Player::Start() {
   faults_thrown_ = 0;
   application_ = boot_(*host_);
   closed_ = false;
+  button_down_ = false;
   ThrowOnFault();
 }
 
@@ -141,6 +142,7 @@ void Player::Drag(Name node, Point target) {
 
 void Player::ButtonDown() {
   Inject(PointerEvent::kPress);
+  button_down_ = true;
   Step();
 }
 
@@ -154,6 +156,8 @@ void Player::Glide(Point target) {
 void Player::ButtonUp() {
   if (closed_) return;  // The press was on a button that ends the game.
   Inject(PointerEvent::kRelease);
+  button_down_ = false;
+  ++releases_;
   Step();
 }
 

@@ -71,6 +71,9 @@ class Player {
   void ButtonDown();
   void Glide(Point target);
   void ButtonUp();
+  bool IsButtonDown() const { return button_down_; }
+  // Presses and drags finished since the player was made.
+  int Releases() const { return releases_; }
 
   // The keyboard and the window.
 
@@ -124,6 +127,8 @@ class Player {
   Subscription on_screenshot_;
   std::unique_ptr<Application> application_;
   Point pointer_;
+  bool button_down_ = false;
+  int releases_ = 0;
   Duration played_{};
   bool closed_ = false;
   bool screenshot_wanted_ = false;

@@ -22,6 +22,7 @@ namespace {
 constexpr Name kSkipButton = "obj_int_button_skip_button";
 constexpr int kMostTries = 12;
 constexpr int kMostStages = 3;
+constexpr int kMovesBeforeLeaving = 2;
 
 HintRecord RecordOf(const Collectible& thing) {
   HintRecord record{.type = HintType::get, .room = Cat("rm_", thing.room)};
@@ -150,8 +151,8 @@ void Walker::WatchTheCredits() {
     player_.WaitUntil([&] { return player_.CanPress(kQuit); }, "the credits' button");
     player_.Press(kQuit);
   }
-  player_.WaitUntil([&] { return player_.level().request().level == LevelId::menu; }, "the end of the credits",
-                    kRollSeconds);
+  player_.WaitUntil([&] { return player_.level().request().level == LevelId::menu; },
+                    "the end of the credits", kRollSeconds);
 }
 
 std::string Walker::WalkChapter() {
@@ -169,9 +170,12 @@ std::string Walker::WalkChapter() {
   ReachNextChapter(*chapter);
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
   const double played = player_.PlayedSeconds() - played_before;
+  const std::string left = options_.leave_puzzles
+                               ? fmt::format(", {} puzzles left half done on the way", left_midway_.size())
+                               : "";
   return fmt::format(
-      "{0}: finished, {1} of {1} events, {2:.0f} game seconds in {3:.2f} seconds ({4:.0f} to 1)",
-      ToString(level), quest.size(), played, wall.count(), played / wall.count());
+      "{0}: finished, {1} of {1} events, {2:.0f} game seconds in {3:.2f} seconds ({4:.0f} to 1){5}",
+      ToString(level), quest.size(), played, wall.count(), played / wall.count(), left);
 }
 
 std::string Walker::WalkStory() {
@@ -198,7 +202,8 @@ std::vector<Walker::Task> Walker::OpenTasks() {
   // A player comes to a room's steps once they have found the way into it, not before.
   std::set<std::string> unentered;
   for (const QuestRow& row : quest) {
-    if (row.event.starts_with("opn_") && !IsDone(row.event)) unentered.insert(Cat("rm_", GetObjectName(row.event)));
+    if (row.event.starts_with("opn_") && !IsDone(row.event))
+      unentered.insert(Cat("rm_", GetObjectName(row.event)));
   }
   std::vector<Task> tasks;
   std::vector<Task> rooms;
@@ -274,7 +279,7 @@ void Walker::Play(const Task& task) {
 void Walker::Act(const Task& task) {
   const HintRecord& record = task.record;
   if (const Solver solver = FindSolver(task.event)) {
-    if (!options_.skip_puzzles || !player_.CanPress(kSkipButton)) return solver(player_);
+    if (!options_.skip_puzzles || !player_.CanPress(kSkipButton)) return Solve(solver, task);
     // A puzzle of several stages is skipped a stage at a time, the button recharging in between.
     const Interface& hud = player_.level().interface();
     for (int stage = 0; stage < kMostStages && !IsDone(task.event); ++stage) {
@@ -295,6 +300,50 @@ void Walker::Act(const Task& task) {
     const NodeProps& props = player_.scene().Props(target);
     props.event_mdown ? Touch(target) : player_.Press(player_.scene().GetNodePosition(target));
   }
+}
+
+// Thrown out of a solver, between two moves, to leave its puzzle half done.
+struct HalfDone {};
+
+void Walker::Solve(const Solver& solver, const Task& task) {
+  const bool leaves = options_.leave_puzzles && player_.level().request().level == options_.chapter &&
+                      !left_midway_.contains(task.event);
+  if (!leaves) return solver(player_);
+  const int moves_before = player_.Releases();
+  const std::function<void()> after_step = player_.after_step;
+  player_.after_step = [&] {
+    if (after_step) after_step();
+    if (player_.Releases() >= moves_before + kMovesBeforeLeaving && !player_.IsButtonDown() &&
+        player_.InputIsFree() && !IsDone(task.event))
+      throw HalfDone{};
+  };
+  try {
+    solver(player_);
+    player_.after_step = after_step;
+  } catch (const HalfDone&) {
+    player_.after_step = after_step;
+    left_midway_.insert(task.event);
+    LeaveMidway(task);
+  } catch (...) {
+    player_.after_step = after_step;
+    throw;
+  }
+}
+
+// Every other puzzle is left by its way out, the rest by closing the game; the next try comes back to it.
+void Walker::LeaveMidway(const Task& task) {
+  const std::string& room = task.record.room;
+  const bool in_a_view =
+      player_.level().subroom().IsInSubRoom() || !player_.level().interface().GetCurrentInv().empty();
+  const bool on_its_own_screen = room != kInsideComplexItem && player_.CurrentRoom() != room;
+  if (left_midway_.size() % 2 == 1 && (in_a_view || on_its_own_screen)) {
+    CloseViewsBut({});
+    if (on_its_own_screen) TravelTo(room);
+  } else {
+    player_.Restart();
+    ContinueGame(player_);
+  }
+  PassOverlays();
 }
 
 void Walker::CheckRestart(const Task& task) {

@@ -9,6 +9,7 @@
 
 #include "playtest/game/chapters.h"
 #include "playtest/game/game_player.h"
+#include "playtest/game/solvers.h"
 
 namespace qm {
 
@@ -19,7 +20,10 @@ struct WalkOptions {
   std::optional<unsigned> seed;
   bool skip_puzzles = false;
   bool restart_every_step = false;  // In the walked chapter.
-  std::string shots_dir;            // Gets a picture after each step.
+  // Leaves each puzzle of the walked chapter once half done, by its way out or by closing the game, and comes
+  // back.
+  bool leave_puzzles = false;
+  std::string shots_dir;  // Gets a picture after each step.
 };
 
 class Walker {
@@ -53,6 +57,7 @@ class Walker {
   std::function<bool()> interrupt;
 
  private:
+  std::set<std::string> left_midway_;  // The puzzles left half done so far.
   // Where the story ends.
   static constexpr Name kCredits = "rm_credits";
   struct Task {
@@ -64,6 +69,8 @@ class Walker {
   void WalkInChapter(Name event);
   void ReachNextChapter(const WalkedChapter& passed);
   void WatchTheCredits();
+  void Solve(const Solver& solver, const Task& task);
+  void LeaveMidway(const Task& task);
   std::vector<Task> OpenTasks();
   Task Choose();
   void Play(const Task& task);

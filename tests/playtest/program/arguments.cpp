@@ -50,6 +50,8 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   walk->add_flag("--skip-puzzles", arguments.walk.skip_puzzles, "Win puzzles by the skip button");
   walk->add_flag("--restart-every-step", arguments.walk.restart_every_step,
                  "Close and continue after each step, and compare");
+  walk->add_flag("--leave-puzzles", arguments.walk.leave_puzzles,
+                 "Leave each puzzle half done, by its way out or by closing the game, and come back");
   walk->add_option("--shots", arguments.walk.shots_dir, "Write a picture after each step")->type_name("DIR");
 
   CLI::App* monkey =
