@@ -279,7 +279,9 @@ void Walker::Play(const Task& task) {
 void Walker::Act(const Task& task) {
   const HintRecord& record = task.record;
   if (const Solver solver = FindSolver(task.event)) {
-    if (!options_.skip_puzzles || !player_.CanPress(kSkipButton)) return Solve(solver, task);
+    // A mode without skips has its puzzles solved, also in a walk that skips.
+    const bool skips = options_.skip_puzzles && player_.Record().Allows(&CustomMode::skip);
+    if (!skips || !player_.CanPress(kSkipButton)) return Solve(solver, task);
     // A puzzle of several stages is skipped a stage at a time, the button recharging in between.
     const Interface& hud = player_.level().interface();
     for (int stage = 0; stage < kMostStages && !IsDone(task.event); ++stage) {
