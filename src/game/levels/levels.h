@@ -16,6 +16,8 @@ void AddLevel2MiniGames(Catalog& catalog);
 void AddLevel3(Catalog& catalog);
 void AddLevel3Searches(Catalog& catalog);
 void AddLevel3MiniGames(Catalog& catalog);
+// Not in the game's catalog: the front end keeps the bonus chapter shut until its rooms exist.
+void AddLevelExt(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();

@@ -10,6 +10,7 @@
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
 #include "game/levels/level3/quest.h"
+#include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -57,6 +58,8 @@ class RoomFixture : public testing::Test, public GamePlayer {
         return Level2Quest();
       case LevelId::level3:
         return Level3Quest();
+      case LevelId::levelext:
+        return LevelExtQuest();
       default:
         return Level1Quest();
     }
@@ -66,6 +69,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
                               const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
     if (chapter == LevelId::level3) AddLevel3(catalog);
+    if (chapter == LevelId::levelext) AddLevelExt(catalog);
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)

@@ -12,8 +12,8 @@
 
 namespace qm {
 
-void StartStoryChapter(Level& level, ChapterTable game, Name first_room) {
-  AddStoryWidgets(level.interface());
+void StartStoryChapter(Level& level, ChapterTable game, Name first_room, int coins_layer) {
+  AddStoryWidgets(level.interface(), coins_layer);
   level.game = std::move(game);
   level.progress().CheckPrgRules();
   // Before the load, so that the items' subscribers exist when the saved progress is replayed.

@@ -39,7 +39,7 @@ namespace qm {
 
 // A widget without a layer takes its place in the order of adding, so the order matters.
 
-void AddStoryWidgets(Interface& interface) {
+void AddStoryWidgets(Interface& interface, int coins_layer) {
   interface.WidgetAdd(InterfaceWidget_Pause, 10000000);
   interface.WidgetAdd(InterfaceWidget_BtnMenu, 12);
   interface.WidgetAdd(InterfaceWidget_BtnGuide, 13);
@@ -72,10 +72,10 @@ void AddStoryWidgets(Interface& interface) {
   interface.WidgetAdd(InterfaceWidget_Deploy_Inv, 10);
   interface.WidgetAdd(InterfaceWidget_Puzzle_Help, 13);
   interface.WidgetAdd(InterfaceWidget_TaskMiniPanel, 10);
-  interface.WidgetAdd(InterfaceWidget_collectibles2, 25);
-  interface.WidgetAdd(InterfaceWidget_collectibles, 25);
-  interface.WidgetAdd(InterfaceWidget_achievements, 25);
-  interface.WidgetAdd(InterfaceWidget_morph, 25);
+  interface.WidgetAdd(InterfaceWidget_collectibles2, coins_layer);
+  interface.WidgetAdd(InterfaceWidget_collectibles, kRewardButtonsLayer);
+  interface.WidgetAdd(InterfaceWidget_achievements, kRewardButtonsLayer);
+  interface.WidgetAdd(InterfaceWidget_morph, kRewardButtonsLayer);
 }
 
 void AddReplayWidgets(Interface& interface) {

@@ -1,0 +1,12 @@
+// The places of the bonus chapter. Each is made by the one function of its own source file.
+#pragma once
+
+#include <memory>
+
+#include "game/shared/place.h"
+
+namespace qm {
+
+std::unique_ptr<Place> MakeLevelExtInv(Level& level);
+
+}  // namespace qm
