@@ -145,7 +145,11 @@ ItemStep& ComplexItem::Click(Name event, Name object) {
 ItemStep& ComplexItem::Puzzle(Name event, Name hint_at) { return Click(event, {}).HintAt(hint_at); }
 
 ItemStep& ComplexItem::Result(Name event) {
-  return steps_.emplace_back(*this, HintType::get, event, Cat("spr_", name, "_", GetObjectName(event)));
+  return Result(event, Cat("spr_", name, "_", GetObjectName(event)));
+}
+
+ItemStep& ComplexItem::Result(Name event, Name object) {
+  return steps_.emplace_back(*this, HintType::get, event, object);
 }
 
 void ComplexItem::Refuse(Name place, Name sound, Name animation, Name clip) {

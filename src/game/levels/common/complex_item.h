@@ -92,6 +92,8 @@ class ComplexItem : public Module {
   // "get_x": "spr_<item>_x" is taken as "inv_x" once all other steps are done, at the latest as the view
   // closes. The item leaves the inventory with its last result.
   ItemStep& Result(Name event);
+  // The same, taken from another object of the view, such as the animation that made it.
+  ItemStep& Result(Name event, Name object);
   // A press on a place that only gets a remark and a clip.
   void Refuse(Name place, Name sound, Name animation, Name clip);
   // A press on a place that is answered by these, with input locked.

@@ -1,6 +1,6 @@
 // The items of the bonus chapter, and the complex ones among them that open in a view of their own: the
-// detector that the villain's crystal tunes. The rooms give the items; their nodes lie in this module's
-// scene.
+// detector that the villain's crystal tunes, the broken pruners, and the liana that takes a hook. The rooms
+// give the items; their nodes lie in this module's scene.
 #include <memory>
 
 #include "game/levels/common/complex_item.h"
@@ -28,7 +28,11 @@ class LevelExtInv : public ChapterItems {
   explicit LevelExtInv(Level& level) : ChapterItems(level, "levelext_inv") {}
 
  private:
-  void Describe() override { DescribeDetector(); }
+  void Describe() override {
+    DescribeDetector();
+    DescribePruners();
+    DescribeLiana();
+  }
 
   // The cover snaps open on a socket that the villain's crystal fits; set in, it tunes the detector to what
   // the ice in the main street hides.
@@ -55,6 +59,47 @@ class LevelExtInv : public ChapterItems {
     detector.Result("get_adjusteddetectorext")
         .End(DeleteIfExists("gzz_mainstreetext_detectorext"),
              WhileShown("rm_mainstreetext", {Set("anm_adjusteddetectorext", {prop::alp = 1})}));
+  }
+
+  // The two halves are joined first, then the screw holds them.
+  void DescribePruners() {
+    ComplexItem& pruners = AddItem("brokenprunersext");
+    constexpr Name kHalf = "anm_brokenprunersext_part2";
+    constexpr Name kJoined = "anm_brokenprunersext_xx2";
+    constexpr Name kNut = "anm_brokenprunersext_nut";
+
+    pruners.Use("use_prunershalfext")
+        .Begin(Unless({"get_screwext"}, {Badge(pruners.inv_obj, false)}))
+        .Play(Show(kHalf), Sfx("aud_use_prunershalf_brokenpruners"), Clip(kHalf, "part2"))
+        .End(pruners.Icon("inv_brokenprunersext/inv/inv_brokenprunersext2"), Delete(kHalf), Show(kJoined),
+             Enable("obj_brokenprunersext_use_screwext"))
+        .Refusal("aud_xx_metal_touch1", "anm_brokenprunersext_xx", "xx");
+
+    pruners.Use("use_screwext")
+        .Needs({"use_prunershalfext"})
+        .Play(Show(kNut), Hide(kJoined), Sfx("aud_use_screw_brokenpruners"), Clip(kNut, "nut"))
+        .End(pruners.Icon("inv_brokenprunersext/inv/inv_prunersext"),
+             InputOn("spr_brokenprunersext_prunersext"),
+             Set("gfx_brokenprunersext_prunersext", {prop::active = true}), Delete(kJoined), Pose(kNut, 600))
+        .Refusal("aud_xx_scissors", kJoined, "xx2");
+
+    pruners.Result("get_prunersext").End(DeleteIfExists("gzz_streetext_brokenprunersext"));
+  }
+
+  // The metal hook is tied to the liana's end; the liana with its hook is then taken as it lies.
+  void DescribeLiana() {
+    ComplexItem& liana = AddItem("lianaext");
+    constexpr Name kLying = "anm_lianaext_xx";
+    constexpr Name kHooked = "anm_lianaext_lianawithhookext";
+
+    liana.Use("use_metalhookext")
+        .Play(Hide(kLying), Show(kHooked), Sfx("aud_use_metalhook_liana"), Clip(kHooked, "hook"))
+        .End(Delete(kLying), Enable(kHooked), Pose(kHooked, 600),
+             Set("gfx_lianaext_lianawithhookext", {prop::active = true}),
+             liana.Icon("inv_lianaext/inv/inv_lianawithhookext"))
+        .Refusal("aud_xx_rope", kLying, "xx");
+
+    liana.Result("get_lianawithhookext", kHooked).End(DeleteIfExists("gzz_streetext_lianaext"));
   }
 
   // The custom mode has no switch for these sparkles, and a switch that it lacks counts as off.
