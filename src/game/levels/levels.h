@@ -12,7 +12,6 @@ void AddLevel1Searches(Catalog& catalog);
 void AddLevel2(Catalog& catalog);
 void AddLevel2Searches(Catalog& catalog);
 void AddLevel2MiniGames(Catalog& catalog);
-// Not yet in the game's catalog, until the whole chapter can be played.
 void AddLevel3(Catalog& catalog);
 void AddLevel3Searches(Catalog& catalog);
 void AddLevel3MiniGames(Catalog& catalog);
