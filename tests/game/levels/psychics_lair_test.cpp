@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/levels/room_fixture.h"
+#include "platform/desktop/renderer.h"
 
 namespace qm {
 namespace {
@@ -169,6 +170,26 @@ TEST_F(PsychicsLair, EachPlaceSaysWhatItLacksAndTakesNothingTooEarly) {
   Drop("inv_pliers", "obj_radiator_use_pliers");
   EXPECT_FALSE(IsDone("use_pliers2"));
   EXPECT_THAT(Inventory(), Contains("inv_pliers"));
+}
+
+// The door's close-up has no frame of the game's: its own picture draws the close button, where it is
+// pressed.
+TEST_F(PsychicsLair, TheDoorsCloseUpShowsItsCloseButton) {
+  CloseTaskDialogs();
+  Do("gzz_psychicslair_wall3");
+  const std::string button = CloseButtonOf("zz_wall3");
+  ASSERT_TRUE(CanPress(button));
+  Renderer renderer(host().assets, static_cast<int>(kWideLayoutWidth), static_cast<int>(kFieldHeight));
+  renderer.DrawFrame(scene());
+  const Bitmap shown = renderer.ReadFrame();
+  const Point at = scene().GetNodePosition(button);
+  const auto x = static_cast<std::size_t>(at.x + ((kWideLayoutWidth - kFieldWidth) / 2));
+  const auto y = static_cast<std::size_t>(at.y);
+  const std::uint32_t pixel = shown.pixels.at((y * static_cast<std::size_t>(shown.width)) + x);
+
+  EXPECT_GT(pixel & 0xffu, 0x90u) << "the cross at the button's middle is light, on dark stone";
+  Close("zz_wall3");
+  EXPECT_EQ(OpenCloseUp(), "");
 }
 
 TEST_F(PsychicsLair, TheFinaleDoorGlowsUnderThePointerOnceItIsOpen) {
