@@ -199,9 +199,28 @@ TEST_F(PsychicsLair, TheFinaleDoorGlowsUnderThePointerOnceItIsOpen) {
   Restart();
   Settle();
   ASSERT_TRUE(CanPress(kFinaleGate));
+  // How bright the doorway is, in the wide layout's pixels.
+  Renderer renderer(host().assets, static_cast<int>(kWideLayoutWidth), static_cast<int>(kFieldHeight));
+  const auto doorway = [&] {
+    renderer.Invalidate();
+    renderer.DrawFrame(scene());
+    const Bitmap shown = renderer.ReadFrame();
+    const auto left = static_cast<int>(((kWideLayoutWidth - kFieldWidth) / 2) + 740);
+    double sum = 0;
+    int count = 0;
+    for (int y = 170; y < 470; ++y) {
+      for (int x = left; x < left + 200; ++x, ++count) {
+        const std::uint32_t pixel = shown.pixels.at((static_cast<std::size_t>(y * shown.width)) + x);
+        sum += ((pixel >> 16) & 0xffu) + ((pixel >> 8) & 0xffu) + (pixel & 0xffu);
+      }
+    }
+    return sum / (3.0 * count);
+  };
+  const double dark = doorway();
   Hover(kFinaleGate);
   Wait(0.4);
   EXPECT_EQ(Alpha("spr_psychicslair_finale_focus"), 1);
+  EXPECT_GT(doorway() - dark, 20) << "the glow must light the doorway itself";
   Hover(Point{200, 200});
   Wait(0.4);
   EXPECT_EQ(Alpha("spr_psychicslair_finale_focus"), 0);
