@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "game/levels/common/steps.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/level.h"
+#include "platform/desktop/renderer.h"
 
 namespace qm {
 namespace {
@@ -298,6 +300,50 @@ TEST_F(AbandonedHouse, TheFingerBeforeTheHandFliesBack) {
   Drop("inv_finger", "obj_clock_use_finger");
   EXPECT_FALSE(IsDone("use_finger"));
   EXPECT_THAT(Inventory(), Contains("inv_finger"));
+}
+
+// Once the patch is on, the portrait swings open from just that picture: the patch must not jump across her
+// face as the swing begins.
+TEST_F(AbandonedHouse, ThePortraitSwingsOpenWithThePatchWhereItWasPut) {
+  Renderer renderer(host().assets, static_cast<int>(kWideLayoutWidth), static_cast<int>(kFieldHeight));
+  const auto frame = [&] {
+    renderer.Invalidate();
+    renderer.DrawFrame(scene());
+    return renderer.ReadFrame();
+  };
+  Do("gzz_abandonedhouse_picture");
+  Bring("inv_pieceofcanvas");
+  Drag("inv_pieceofcanvas", "obj_picture_use_pieceofcanvas");
+  ASSERT_TRUE(scene().Exists("anm_picture_open"));
+  // The last picture before the swing, and the first of it.
+  Bitmap patched;
+  for (int step = 0; step < 200 && scene().Props("anm_picture_open").alp == 0; ++step) {
+    patched = frame();
+    Wait(0.02);
+  }
+  ASSERT_EQ(scene().Props("anm_picture_open").alp, 1);
+  const Bitmap swinging = frame();
+
+  // The painting, in the wide layout's pixels.
+  const int left = static_cast<int>((kWideLayoutWidth - kFieldWidth) / 2 + kFieldCentre.x) - 170;
+  const int top = static_cast<int>(kFieldCentre.y) - 220;
+  int moved = 0;
+  for (int y = top; y < top + 440; ++y) {
+    for (int x = left; x < left + 340; ++x) {
+      const auto at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(patched.width)) +
+                      static_cast<std::size_t>(x);
+      for (const int shift : {0, 8, 16}) {
+        const auto channel = [&](const Bitmap& bitmap) {
+          return static_cast<int>((bitmap.pixels.at(at) >> shift) & 0xff);
+        };
+        if (std::abs(channel(patched) - channel(swinging)) > 48) {
+          ++moved;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_LT(moved, 200) << "pixels of the painting that changed as the swing began";
 }
 
 // The detector's badge lights only with the second of the two batteries.

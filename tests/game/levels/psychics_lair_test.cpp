@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "game/levels/room_fixture.h"
+#include "platform/desktop/renderer.h"
 
 namespace qm {
 namespace {
@@ -171,6 +172,26 @@ TEST_F(PsychicsLair, EachPlaceSaysWhatItLacksAndTakesNothingTooEarly) {
   EXPECT_THAT(Inventory(), Contains("inv_pliers"));
 }
 
+// The door's close-up has no frame of the game's: its own picture draws the close button, where it is
+// pressed.
+TEST_F(PsychicsLair, TheDoorsCloseUpShowsItsCloseButton) {
+  CloseTaskDialogs();
+  Do("gzz_psychicslair_wall3");
+  const std::string button = CloseButtonOf("zz_wall3");
+  ASSERT_TRUE(CanPress(button));
+  Renderer renderer(host().assets, static_cast<int>(kWideLayoutWidth), static_cast<int>(kFieldHeight));
+  renderer.DrawFrame(scene());
+  const Bitmap shown = renderer.ReadFrame();
+  const Point at = scene().GetNodePosition(button);
+  const auto x = static_cast<std::size_t>(at.x + ((kWideLayoutWidth - kFieldWidth) / 2));
+  const auto y = static_cast<std::size_t>(at.y);
+  const std::uint32_t pixel = shown.pixels.at((y * static_cast<std::size_t>(shown.width)) + x);
+
+  EXPECT_GT(pixel & 0xffu, 0x90u) << "the cross at the button's middle is light, on dark stone";
+  Close("zz_wall3");
+  EXPECT_EQ(OpenCloseUp(), "");
+}
+
 TEST_F(PsychicsLair, TheFinaleDoorGlowsUnderThePointerOnceItIsOpen) {
   CloseTaskDialogs();
   for (const Name event : {"use_cloth3", "use_pliers2", "use_antirosepray", "use_gear33", "use_lever_3"})
@@ -178,9 +199,28 @@ TEST_F(PsychicsLair, TheFinaleDoorGlowsUnderThePointerOnceItIsOpen) {
   Restart();
   Settle();
   ASSERT_TRUE(CanPress(kFinaleGate));
+  // How bright the doorway is, in the wide layout's pixels.
+  Renderer renderer(host().assets, static_cast<int>(kWideLayoutWidth), static_cast<int>(kFieldHeight));
+  const auto doorway = [&] {
+    renderer.Invalidate();
+    renderer.DrawFrame(scene());
+    const Bitmap shown = renderer.ReadFrame();
+    const auto left = static_cast<int>(((kWideLayoutWidth - kFieldWidth) / 2) + 740);
+    double sum = 0;
+    int count = 0;
+    for (int y = 170; y < 470; ++y) {
+      for (int x = left; x < left + 200; ++x, ++count) {
+        const std::uint32_t pixel = shown.pixels.at((static_cast<std::size_t>(y * shown.width)) + x);
+        sum += ((pixel >> 16) & 0xffu) + ((pixel >> 8) & 0xffu) + (pixel & 0xffu);
+      }
+    }
+    return sum / (3.0 * count);
+  };
+  const double dark = doorway();
   Hover(kFinaleGate);
   Wait(0.4);
   EXPECT_EQ(Alpha("spr_psychicslair_finale_focus"), 1);
+  EXPECT_GT(doorway() - dark, 20) << "the glow must light the doorway itself";
   Hover(Point{200, 200});
   Wait(0.4);
   EXPECT_EQ(Alpha("spr_psychicslair_finale_focus"), 0);
