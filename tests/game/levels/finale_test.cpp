@@ -54,6 +54,28 @@ TEST_F(Finale, IsWonByPointerAndEndsInTheCredits) {
   EXPECT_TRUE(IsDone("see_outro3"));
 }
 
+// The remark that greets the fight would otherwise hang over the film and the whole roll of the credits.
+TEST_F(Finale, TheOutroAndTheCreditsShowNoRemarkLeftFromTheFight) {
+  const auto remark_shown = [this] { return scene().Props("obj_int_blackbartext").pos_y > 0; };
+  UseDevice();
+  level().interface().BBTShow("bbt_finale_see_reincarnation");
+  Wait(1);
+  ASSERT_TRUE(remark_shown());
+  int film_frames = 0;
+  bool over_the_film = false;
+  after_step = [&] {
+    // Past the bar's slide, which takes a few frames.
+    if (scene().Props("vid_finale_outro").playing && ++film_frames > 50)
+      over_the_film = over_the_film || remark_shown();
+  };
+  SolveFinale(*this);
+  WaitUntil([this] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  after_step = nullptr;
+  ASSERT_GT(film_frames, 1000);
+  EXPECT_FALSE(over_the_film);
+  EXPECT_FALSE(remark_shown());
+}
+
 // A game closed during the credits saved the finale as the room to resume in.
 TEST_F(Finale, AGameClosedDuringTheCreditsRollsThemAgain) {
   UseDevice();

@@ -788,6 +788,23 @@ TEST(MillSearch, OnlyTheWonSceneLeavesToItsCue) {
   ASSERT_EQ(player.CurrentRoom(), "rm_river");
   EXPECT_EQ(cues(player), 1);
 }
+TEST(PlaneSearch, LeftAfterTheWinPlaysItsOwnPieceAndLeftUnsolvedTheRotation) {
+  const auto last_music = [](Searcher& player) {
+    std::string last;
+    for (const SoundRequest& started : player.host().sound.TakeStarted())
+      if (started.category == SoundCategory::soundtrack) last = started.path;
+    return last;
+  };
+  Searcher player(kPlane);
+  PlaySearchStep(player);
+  player.Do("grm_inplane_crater");
+  EXPECT_THAT(last_music(player), testing::HasSubstr("mus_env/aud_track"));
+  player.level().common().GotoRoom("ho_inplane");
+  SolveHiddenObjectScene(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_crater");
+  EXPECT_EQ(last_music(player), "assets/levels/common/audio/aud_danger1_mus");
+}
+
 // Every strip that matching can leave holds a whole pair in view, whichever pair goes first.
 TEST(RuneStrip, NoStripThatPlayReachesStalls) {
   std::set<stones::Strip> seen{stones::FullStrip()};

@@ -1,5 +1,7 @@
 #include "game/levels/common/hidden_object_scene.h"
 
+#include <utility>
+
 #include "game/rules/achievements.h"
 #include "game/rules/audio.h"
 #include "game/rules/hidden_objects.h"
@@ -58,13 +60,17 @@ void HiddenObjectScene::PreClose() { interface().TaskPanelHide(); }
 
 void HiddenObjectScene::Close() {
   if (facts_.own_panel) interface().TaskPanelShowTextPanel(id());
-  audio().PlayMusEnv();
+  // The win's own piece plays out, and the rotation follows it by itself.
+  if (!std::exchange(win_cue_playing_, false)) audio().PlayMusEnv();
   OnLeave();
 }
 
 void HiddenObjectScene::HoComplete() {
   if (!IsReplay()) achievements().PassingHoWin();
-  if (!facts_.win_cue.empty()) audio().PlayMusEnv(facts_.win_cue);
+  if (!facts_.win_cue.empty()) {
+    audio().PlayMusEnv(facts_.win_cue);
+    win_cue_playing_ = true;
+  }
 }
 
 TaskRecord HiddenObjectScene::Task(Name task, const std::vector<std::string>& before) const {

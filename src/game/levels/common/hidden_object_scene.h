@@ -50,6 +50,7 @@ class HiddenObjectScene : public ReplayablePlace {
   void InitStoryRole();
 
   Facts facts_;
+  bool win_cue_playing_ = false;  // Since the last find, until the player has left.
 };
 
 // Enters "ho_<base>" of this chapter in the catalog, and its replay.

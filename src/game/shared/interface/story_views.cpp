@@ -10,6 +10,8 @@ namespace qm {
 void Interface::DialogVideoShow(Name video, bool block_input, Callback skip, double skip_time,
                                 int frame_count) {
   WidgetSetInput(InterfaceWidget_Inventory, false);
+  // A remark about the room would hang over the whole film, and over whatever the film leads to.
+  if (!video.empty()) BBTHide();
   Tell(InterfaceWidget_DialogVideo, &IntDialogVideo::Show, video, block_input, std::move(skip), skip_time,
        frame_count);
 }
