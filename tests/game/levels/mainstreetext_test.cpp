@@ -300,6 +300,7 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   EXPECT_EQ(scene().Props(kRoom).scale_x, 1);
   EXPECT_TRUE(CanPress("grm_mainstreetext_streetext"));
   EXPECT_FALSE(scene().Exists("gmg_mainstreetext_tracingext"));
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_iceobstructionext_ice"));
   Reload();
   EXPECT_TRUE(CanPress("grm_mainstreetext_streetext"));
   EXPECT_EQ(scene().Props(kRoom).scale_x, 1);

@@ -33,7 +33,9 @@ class MainStreetExt : public StoryRoom {
     DescribeIceObstruction();
     DescribeTownHall();
     PlayGate("win_inthetownhallext", "ho_inthetownhallext");
-    PlayGate("win_tracingext", "mg_tracingext").Loc(OpenExit("grm_mainstreetext_streetext"));
+    // Once the crystal's trail has been traced, the last of the ice is gone from the lane.
+    PlayGate("win_tracingext", "mg_tracingext")
+        .Loc(OpenExit("grm_mainstreetext_streetext"), Delete("spr_mainstreetext_iceobstructionext_ice"));
     DescribeZoomOnStreet();
     CollectItem("get_collect_item_4_1");
     MorphItem("get_collect_morph_item_4_1");
