@@ -126,6 +126,7 @@ void Row::WireStages() {
     room_.AddSubscriber(Cat(event_, suffix), run, place);
   };
   subscribe(inv_, "_inv", kInstant);
+  subscribe(inv_end_, "_inv_end", kInstant);
   subscribe(loc_, "_loc", room_.name());
   subscribe(zz_, "_zz", Home().name);
 }
@@ -217,6 +218,8 @@ void Row::Finish() {
     room_.CallEventHandler(event_ + "_loc");
     if (!spot_.name.empty()) room_.CallEventHandler(event_ + "_zz", Home().name);
   }
+  if (kind_ != Kind::kTake && kind_ != Kind::kScene && !inv_end_.empty())
+    room_.CallEventHandler(event_ + "_inv_end");
   RunSteps(room_, then_);
 }
 
