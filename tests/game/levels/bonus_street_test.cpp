@@ -6,6 +6,7 @@
 
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
+#include "game/rules/progress.h"
 #include "game/shared/messages.h"
 
 namespace qm {
@@ -16,8 +17,8 @@ using testing::Not;
 
 // What other places of the chapter give and the street takes; their nodes stand in for those places' own
 // until they are built. The thin broom's "+" is lit by the street's twigs.
-constexpr Name kBroughtItems[] = {"inv_buttonext", "inv_metalflowerext", "inv_tongsext", "inv_workinghairdryerext",
-                                  "inv_thinbroomext"};
+constexpr Name kBroughtItems[] = {"inv_buttonext", "inv_metalflowerext", "inv_tongsext",
+                                  "inv_workinghairdryerext", "inv_thinbroomext"};
 
 class ItemStandIns : public Place {
  public:
@@ -27,8 +28,8 @@ class ItemStandIns : public Place {
       if (scene.Exists(item)) continue;
       scene.CreateSceneNode(item, NodeKind::spr);
       scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55, prop::inputrect_y = -55,
-                                 prop::inputrect_w = 110, prop::inputrect_h = 110});
+                                 prop::inputrect_init = true, prop::inputrect_x = -55,
+                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
       scene.SetNodeParent(item, "levelext_inv_hub");
     }
     if (scene.Exists("inv_thinbroomext_plus")) return;
@@ -66,7 +67,9 @@ class BonusStreet : public RoomFixture {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
-  bool IsOn(Name node) { return scene().Exists(node) && scene().Props(node).input && scene().Props(node).active; }
+  bool IsOn(Name node) {
+    return scene().Exists(node) && scene().Props(node).input && scene().Props(node).active;
+  }
   std::string OpenCloseUp() { return level().subroom().GetCurrentSubRoom(); }
   void Leave() { Do(level().subroom().WayOut(OpenCloseUp())); }
   int Held(Name item) { return static_cast<int>(std::ranges::count(Inventory(), std::string(item))); }
@@ -209,7 +212,13 @@ TEST_F(BonusStreet, TheLianasGoBeforeTheChainAndWhatTheyHidFliesIntoTheBar) {
   EXPECT_THAT(Inventory(), Contains("inv_lianaext"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_prunersext")));
   EXPECT_FALSE(scene().Exists("spr_flowershopext_lianaext"));
+  // The chain can be pulled only once the horn caught in front of it is gone.
+  const std::vector<QuestRow> rows = LevelExtQuest();
+  const QuestRow& chain = *std::ranges::find(rows, "clk_chestringext", &QuestRow::event);
+  EXPECT_FALSE(CanPress("obj_flowershopext_clk_chestringext"));
+  EXPECT_FALSE(level().progress().IsOpenTask(chain));
   Do("spr_flowershopext_gramophonehornext");
+  EXPECT_TRUE(level().progress().IsOpenTask(chain));
 
   Restart();
   Settle();
@@ -295,9 +304,9 @@ TEST_F(BonusStreet, TheRingFirstGivesTheSameOpenDoorAfterAReload) {
 
   Reopen("gzz_streetext_flowershopext");
   EXPECT_TRUE(Shown("anm_flowershopext_anm_door_1_open1_2"));
-  for (const Name gone : {"anm_flowershopext_anm_door_1_open1", "anm_flowershopext_anm_door_1_open1_hh_new_ring",
-                          "spr_flowershopext_buttonext1", "obj_flowershopext_use_buttonext",
-                          "obj_flowershopext_use_chestringext"})
+  for (const Name gone : {"anm_flowershopext_anm_door_1_open1",
+                          "anm_flowershopext_anm_door_1_open1_hh_new_ring", "spr_flowershopext_buttonext1",
+                          "obj_flowershopext_use_buttonext", "obj_flowershopext_use_chestringext"})
     EXPECT_FALSE(scene().Exists(gone)) << gone;
   EXPECT_TRUE(IsOn(kSearchGate));
   Leave();
@@ -383,8 +392,9 @@ TEST_F(BonusStreet, TheDrawerSymbolAndTheHairDryerOpenTheChestsOfTheRuin) {
 
 // The ruin's gate waits for its puzzle piece too, and the piece taken last closes it.
 TEST_F(BonusStreet, TheRuinsGateGoesWithItsLastStepOrItsPiece) {
-  for (const Name event : {"use_naildrawerext", "get_chestringext", "use_drawersymbol_4_2ext", "get_destaplerext",
-                           "use_workinghairdryerext", "get_tinopenerext", "get_soporificflowerext"})
+  for (const Name event :
+       {"use_naildrawerext", "get_chestringext", "use_drawersymbol_4_2ext", "get_destaplerext",
+        "use_workinghairdryerext", "get_tinopenerext", "get_soporificflowerext"})
     level().common().SetEventDone(event);
   Restart();
   Settle();
