@@ -144,6 +144,74 @@ class BonusStreet : public RoomFixture {
   std::string barrier_remark_;
 };
 
+// The whole street in the order of the story, with the game closed and continued between the steps: after
+// that the room looks as it did, and its close-ups are gone once everything in them is done.
+TEST_F(BonusStreet, IsPlayedThroughInTheOrderOfTheStory) {
+  OpenTheShop();
+  Restart();
+  Settle();
+  Do("gzz_streetext_flowershopext");
+  Do(kSearchGate);
+  for (int n = 1; n <= 6; ++n) Do(Found(n));
+  Do("obj_int_dialog_ho_button");
+  Leave();
+  Leave();
+  Use("inv_rubberglovesext", "gzz_streetext_lillyhousegateext");
+  Use("inv_rubberglovesext", "obj_lillyhousegateext_use_rubberglovesext");
+  EXPECT_TRUE(IsOn("grm_streetext_lillyhouseext"));
+
+  // What Vuviv's house and Ruzazo's give comes back here.
+  Restart();
+  Settle();
+  BringFrom("get_tongsext", "inv_tongsext");
+  Use("inv_tongsext", "gzz_streetext_holeincobblestoneroadext");
+  Use("inv_tongsext", "obj_holeincobblestoneroadext_use_tongsext");
+  EXPECT_FALSE(scene().Exists("gzz_streetext_holeincobblestoneroadext"));
+  level().common().SetEventDone("get_drawersymbol_4_1ext");
+  Use("inv_drawersymbol22ext", "gzz_streetext_destroyedhouseext");
+  Use("inv_drawersymbol22ext", "obj_destroyedhouseext_use_drawersymbol_4");
+  Do("spr_destroyedhouseext_destaplerext");
+  Leave();
+  BringFrom("get_metalflowerext", "inv_metalflowerext");
+  Use("inv_metalflowerext", "gzz_streetext_flowershopext");
+  Use("inv_metalflowerext", "obj_flowershopext_use_metalflowerext");
+  Do("spr_flowershopext_twigs33ext");
+  Do("spr_flowershopext_hairdryerboxsymbolext");
+  EXPECT_FALSE(scene().Exists("gzz_streetext_flowershopext"));
+
+  Restart();
+  Settle();
+  BringFrom("get_workinghairdryerext", "inv_workinghairdryerext");
+  Use("inv_workinghairdryerext", "gzz_streetext_destroyedhouseext");
+  Use("inv_workinghairdryerext", "obj_destroyedhouseext_use_workinghairdryerext");
+  Do("spr_destroyedhouseext_tinopenerext");
+  Do("spr_destroyedhouseext_soporificflowerext");
+  Do("spr_destroyedhouseext_note");
+  EXPECT_EQ(Remark(), "bbt_destroyedhouseext_note");
+  Do("spr_destroyedhouseext_note_big");
+  EXPECT_TRUE(scene().Exists("gzz_streetext_destroyedhouseext")) << "the puzzle piece still lies there";
+  Do("spr_destroyedhouseext_collect");
+  Do("spr_streetext_collect_morph_item");
+
+  for (int entry = 0; entry < 2; ++entry) {
+    for (const Name gate : {"gzz_streetext_lillyhousegateext", "gzz_streetext_flowershopext",
+                            "gzz_streetext_holeincobblestoneroadext", "gzz_streetext_destroyedhouseext"})
+      EXPECT_FALSE(scene().Exists(gate)) << gate;
+    EXPECT_FALSE(scene().Exists("obj_streetext_morph"));
+    EXPECT_TRUE(Shown("spr_streetext_flowershopext_door_1_open"));
+    EXPECT_TRUE(IsOn("grm_streetext_lillyhouseext"));
+    for (const Name item :
+         {"inv_destaplerext", "inv_tinopenerext", "inv_soporificflowerext", "inv_twigs33ext",
+          "inv_hairdryerboxsymbolext", "inv_gramophonehornext", "inv_fileext"})
+      EXPECT_THAT(Inventory(), Contains(item)) << item;
+    for (const Name item :
+         {"inv_rubberglovesext", "inv_chestringext", "inv_naildrawerext", "inv_drawersymbol22ext"})
+      EXPECT_THAT(Inventory(), Not(Contains(item))) << item;
+    Restart();
+    Settle();
+  }
+}
+
 TEST_F(BonusStreet, TheBarrierPlaysOnceAndHandsTheKeyTaskOn) {
   EXPECT_TRUE(IsDone("see_barrier"));
   EXPECT_EQ(barrier_remark_, "bbt_streetext_see_barrier");
