@@ -9,5 +9,6 @@ namespace qm {
 
 std::unique_ptr<Place> MakeLevelExtInv(Level& level);
 std::unique_ptr<Place> MakeMainStreetExt(Level& level);
+std::unique_ptr<Place> MakeStreetExt(Level& level);
 
 }  // namespace qm
