@@ -1,0 +1,262 @@
+// Vuviv's grounds in winter played by pointer: the zoom onto the attic, the hole in the fence, the
+// greenhouse, the cart, the steps' gate and the frozen attic with its still, with the game closed and
+// continued where it matters.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+constexpr Name kRoom = "rm_lillyhouseext";
+constexpr Name kTake = "assets/levels/common/audio/aud_get_inv_sfx";
+constexpr Name kPlus = "assets/levels/common/common_res/plus";
+
+// What the grounds are given by places that are not part of these tests.
+constexpr Name kItemsFromElsewhere[] = {"inv_broomext",
+                                        "inv_jackext",
+                                        "inv_snowext",
+                                        "inv_fishext",
+                                        "inv_soporificflowerext",
+                                        "inv_coinext",
+                                        "inv_repairsymbolext",
+                                        "inv_destaplerext",
+                                        "inv_hairdryerboxsymbolext"};
+
+// The steps mini-game as a bare place, which also stocks the items above in the bar's hub.
+class StepsStandIn : public Place {
+ public:
+  using Place::Place;
+  void Init() override {
+    for (const Name item : kItemsFromElsewhere) {
+      if (scene.Exists(item)) continue;
+      scene.CreateSceneNode(item, NodeKind::spr);
+      scene.SetSceneProps(item, {prop::res = "assets/levels/levelext/rm_lillyhouseext/inv_laceext",
+                                 prop::drag = true, prop::inputrect_init = true, prop::inputrect_x = -55,
+                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
+      scene.SetNodeParent(item, "levelext_inv_hub");
+    }
+  }
+};
+
+void AddStandIns(Catalog& catalog) {
+  if (catalog.places.contains("mg_stepsext")) return;
+  catalog.places["mg_stepsext"] = {
+      .folder = "assets/levels/level2/mg_engraving",
+      .make = [](Level& level) { return std::make_unique<StepsStandIn>(level, "mg_stepsext"); },
+      .rename = std::pair<std::string, std::string>{"engraving", "stepsext"}};
+}
+
+class LillyHouseExt : public RoomFixture {
+ protected:
+  explicit LillyHouseExt(bool settled = true)
+      : RoomFixture({"mg_stepsext", std::string(kRoom)}, LevelId::levelext, AddStandIns, settled) {}
+
+  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
+  std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
+  std::string Task() { return Record().task_current.value_or("none"); }
+  void CloseUp() { Do("subroom_input"); }
+  void CloseTaskDialogs() {
+    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  }
+  int Started(Name sound) {
+    const auto started = host().sound.TakeStarted();
+    return static_cast<int>(std::ranges::count(started, std::string(sound), &SoundRequest::path));
+  }
+  void Drop(Name item, Name place) {
+    ReachItem(item);
+    RoomFixture::Drop(item, place);
+  }
+  void ReachItem(Name item) {
+    Hover(Point{512, 750});
+    Wait(0.6);
+    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
+      while (!CanPress(item) && CanPress(arrow)) {
+        Press(arrow);
+        Wait(0.6);
+      }
+    }
+  }
+  void Use(Name item, Name place) {
+    Bring(item);
+    Drop(item, place);
+  }
+  void SkipTheZoom() {
+    if (CanPress("obj_int_dialog_video_skip")) Do("obj_int_dialog_video_skip");
+    CloseTaskDialogs();
+  }
+  void WinTheSteps() {
+    Do("gmg_lillyhouseext_stepsext");
+    ASSERT_EQ(CurrentRoom(), "mg_stepsext");
+    level().common().SetEventDone("win_stepsext");
+    level().common().CallEventHandler("win_stepsext", "mg_stepsext");
+    level().common().GotoRoom(kRoom);
+    Settle();
+  }
+  void OpenTheCart() {
+    Do("gzz_lillyhouseext_cartext");
+    Use("inv_destaplerext", "obj_cartext_use_destaplerext");
+  }
+  void SweepTheAttic() {
+    Use("inv_broomext", "gzz_lillyhouseext_frozenatticext");
+    Drop("inv_broomext", "obj_frozenatticext_use_broomext");
+  }
+};
+
+class LillyHouseExtArrival : public LillyHouseExt {
+ protected:
+  LillyHouseExtArrival() : LillyHouseExt(/*settled=*/false) {
+    level().saved.profile_data.task_current = "see_barrier";
+  }
+};
+
+TEST_F(LillyHouseExtArrival, TheRoomLeansInOnTheAtticOnceAndASkipPutsItAtRest) {
+  WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the zoom onto the attic");
+  Wait(0.8);
+  EXPECT_GT(scene().Props(kRoom).scale_x, 1.05);
+  host().sound.TakeStarted();
+  Do("obj_int_dialog_video_skip");
+  EXPECT_EQ(scene().Props(kRoom).scale_x, 1);
+  EXPECT_EQ(scene().Props(kRoom).pos_y, 0);
+  EXPECT_EQ(Remark(), "bbt_lillyhouse_zoom");
+  EXPECT_TRUE(IsDone("see_zoomcherdak") && IsDone("opn_lillyhouseext"));
+  CloseTaskDialogs();
+  EXPECT_EQ(Task(), "opn_lillyhouseext");
+  // The zoom's own end, had it come, starts nothing more.
+  Wait(3);
+  EXPECT_EQ(scene().Props(kRoom).scale_x, 1);
+  EXPECT_EQ(Started("assets/levels/common/audio/aud_danger1_mus"), 1);
+  EXPECT_FALSE(CanPress("obj_int_dialog_task"));
+
+  Restart();
+  Settle();
+  EXPECT_FALSE(CanPress("obj_int_dialog_video_skip"));
+  EXPECT_EQ(Task(), "opn_lillyhouseext");
+  EXPECT_THAT(ContentFaults(), testing::IsEmpty());
+}
+
+TEST_F(LillyHouseExt, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
+  SkipTheZoom();
+  WinTheSteps();
+  OpenTheCart();
+  CloseUp();
+  struct Case {
+    std::string gate, place, remark;
+  };
+  for (const auto& [gate, place, remark] :
+       std::vector<Case>{{"gzz_lillyhouseext_holeinfenceext", "obj_holeinfenceext_use_shovelext",
+                          "bbt_holeinfenceext_use_shovelext"},
+                         {"gzz_lillyhouseext_greenhouseext", "obj_greenhouseext_use_coinext",
+                          "bbt_greenhouseext_use_coinext"},
+                         {"gzz_lillyhouseext_greenhouseext", "obj_greenhouseext_use_repairsymbolext",
+                          "bbt_greenhouseext_use_repairsymbolext"},
+                         {"gzz_lillyhouseext_cartext", "obj_cartext_use_hairdryerboxsymbolext",
+                          "bbt_cartext_use_hairdryerboxsymbolext"},
+                         {"gzz_lillyhouseext_frozenatticext", "obj_frozenatticext_use_broomext",
+                          "bbt_frozenatticext_use_broomext"}}) {
+    Do(gate);
+    Do(place);
+    EXPECT_EQ(Remark(), remark) << place;
+    CloseUp();
+  }
+  EXPECT_THAT(ContentFaults(), testing::IsEmpty());
+}
+
+TEST_F(LillyHouseExt, RefusesTheJackBeforeTheBroomAndTheStillBeforeTheScrewdriver) {
+  SkipTheZoom();
+  WinTheSteps();
+  // The jack opens the attic from the room, but does nothing inside before the rubbish is swept.
+  Use("inv_jackext", "gzz_lillyhouseext_frozenatticext");
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_frozenatticext");
+  EXPECT_FALSE(CanPress("obj_frozenatticext_use_jackext"));
+  Drop("inv_jackext", "obj_frozenatticext_use_jackext");
+  EXPECT_FALSE(IsDone("use_jackext"));
+  EXPECT_THAT(Inventory(), Contains("inv_jackext"));
+  CloseUp();
+
+  // The snow neither goes in nor opens the attic while the screwdriver is not taken.
+  Bring("inv_snowext");
+  Drop("inv_snowext", "gzz_lillyhouseext_frozenatticext");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  EXPECT_THAT(Inventory(), Contains("inv_snowext"));
+
+  // The cart's symbol lock waits for the lid: neither its gate nor its place take the symbol.
+  Bring("inv_hairdryerboxsymbolext");
+  Drop("inv_hairdryerboxsymbolext", "gzz_lillyhouseext_cartext");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  Do("gzz_lillyhouseext_cartext");
+  EXPECT_FALSE(CanPress("obj_cartext_use_hairdryerboxsymbolext"));
+}
+
+TEST_F(LillyHouseExt, PairedPickupsGiveBothWithTheirOwnSounds) {
+  SkipTheZoom();
+  WinTheSteps();
+  Do("gzz_lillyhouseext_frozenatticext");
+  host().sound.TakeStarted();
+  Do("spr_frozenatticext_laceext");
+  EXPECT_TRUE(IsDone("get_laceext") && IsDone("get_registerkeyext"));
+  EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_laceext", "inv_registerkeyext"}));
+  EXPECT_EQ(Started(kTake), 1) << "the lace is heard as part of the key";
+  CloseUp();
+
+  SweepTheAttic();
+  Use("inv_jackext", "obj_frozenatticext_use_jackext");
+  ASSERT_TRUE(IsDone("use_jackext"));
+  host().sound.TakeStarted();
+  Do("spr_frozenatticext_bucketwishholesext");
+  EXPECT_TRUE(IsDone("get_bucketwishholesext") && IsDone("get_crossdiverext"));
+  EXPECT_EQ(Started(kTake), 2);
+  for (const Name place : {"obj_frozenatticext_use_snowext", "obj_frozenatticext_use_fishext",
+                           "obj_frozenatticext_use_soporificflowerext"}) {
+    EXPECT_TRUE(CanPress(place)) << place;
+  }
+}
+
+TEST_F(LillyHouseExt, TheCoinsHeatSlidesTheCapOffAndTheShovelComesByItself) {
+  SkipTheZoom();
+  Bring("inv_coinext");
+  Drop("inv_coinext", "gzz_lillyhouseext_greenhouseext");
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_greenhouseext");
+  Drag("inv_coinext", "obj_greenhouseext_use_coinext");
+  Wait(3.45);
+  EXPECT_EQ(scene().Props("spr_greenhouseext_cap").alp, 1);
+  Wait(0.4);
+  EXPECT_LT(scene().Props("spr_greenhouseext_cap").alp, 0.05);
+  Settle();
+  EXPECT_TRUE(IsDone("use_coinext") && IsDone("get_shovelext"));
+  EXPECT_THAT(Inventory(), Contains("inv_shovelext"));
+  EXPECT_THAT(Inventory(), Not(Contains("inv_coinext")));
+}
+
+// The three twigs and the two drawer-symbol halves come from several rooms in any order.
+TEST_F(LillyHouseExt, PiecesCountInOneSlotAndLightTheirBadgeOnlyWhenComplete) {
+  SkipTheZoom();
+  Do("gzz_lillyhouseext_greenhouseext");
+  Do("spr_greenhouseext_thinbroomext");
+  EXPECT_FALSE(scene().Props("inv_thinbroomext").drag);
+  CloseUp();
+  level().common().SetEventDone("get_twigs23ext");
+  Do("gzz_lillyhouseext_cartext");
+  Do("spr_cartext_twigs13ext");
+  EXPECT_EQ(Count("inv_twigs33ext"), "1");
+  EXPECT_NE(scene().Props("inv_thinbroomext_plus").res, kPlus) << "a twig is still missing";
+  Do("spr_cartext_drawersymbol_4_1ext");
+  EXPECT_EQ(scene().Props("inv_drawersymbol22ext").res,
+            "assets/levels/levelext/rm_streetext/zz_holeincobblestoneroadext/inv/inv_drawersymbol_4_2ext");
+
+  // With the street's twig and half taken before, a reload puts both together.
+  level().common().SetEventDone("get_twigs33ext");
+  level().common().SetEventDone("get_drawersymbol_4_2ext");
+  Restart();
+  Settle();
+  EXPECT_EQ(Count("inv_twigs33ext"), "1");
+  EXPECT_EQ(scene().Props("inv_thinbroomext_plus").res, kPlus);
+  EXPECT_EQ(scene().Props("inv_drawersymbol22ext").res,
+            "assets/levels/levelext/rm_lillyhouseext/zz_cartext/inv/inv_drawersymbol_4_22ext");
+}
+
+}  // namespace
+}  // namespace qm
