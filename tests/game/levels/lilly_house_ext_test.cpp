@@ -258,5 +258,125 @@ TEST_F(LillyHouseExt, PiecesCountInOneSlotAndLightTheirBadgeOnlyWhenComplete) {
             "assets/levels/levelext/rm_lillyhouseext/zz_cartext/inv/inv_drawersymbol_4_22ext");
 }
 
+// Every step by pointer in the story's order, with the game closed and continued where it matters.
+TEST_F(LillyHouseExt, IsPlayedThroughAndLooksTheSameAfterEachReload) {
+  SkipTheZoom();
+  EXPECT_FALSE(CanPress("gzz_lillyhouseext_frozenatticext"));
+  EXPECT_FALSE(CanPress("grm_lillyhouseext_ruzazohouseext"));
+
+  // The hole in the fence: the tongs lie free.
+  Do("gzz_lillyhouseext_holeinfenceext");
+  EXPECT_FALSE(CanPress("spr_holeinfenceext_shortplankext"));
+  Do("spr_holeinfenceext_tongsext");
+  CloseUp();
+
+  // The cart: the symbol half and the twig lie free; the destapler opens the crate.
+  Do("gzz_lillyhouseext_cartext");
+  Do("spr_cartext_drawersymbol_4_1ext");
+  Do("spr_cartext_twigs13ext");
+  EXPECT_FALSE(CanPress("spr_cartext_disksawext"));
+  Use("inv_destaplerext", "obj_cartext_use_destaplerext");
+  EXPECT_TRUE(IsDone("use_destaplerext"));
+  Reopen("gzz_lillyhouseext_cartext");
+  EXPECT_FALSE(scene().Exists("anm_cartext_xx_over"));
+  EXPECT_EQ(scene().Props("anm_cartext_open_over").alp, 1);
+  EXPECT_EQ(scene().Props("spr_lillyhouseext_cartext_open").alp, 1);
+  Do("spr_cartext_disksawext");
+  EXPECT_THAT(Inventory(), Contains("inv_disksawext"));
+  CloseUp();
+
+  // The steps' mini-game opens the attic.
+  WinTheSteps();
+  EXPECT_FALSE(scene().Exists("gmg_lillyhouseext_stepsext"));
+  EXPECT_TRUE(CanPress("gzz_lillyhouseext_frozenatticext"));
+  Restart();
+  Settle();
+  EXPECT_TRUE(CanPress("gzz_lillyhouseext_frozenatticext"));
+  EXPECT_EQ(scene().Props("spr_lillyhouseext_mg_win").alp, 1);
+
+  // The attic: key and lace, the broom, the plank piece, the jack, the screwdriver and the bucket.
+  Do("gzz_lillyhouseext_frozenatticext");
+  Do("spr_frozenatticext_registerkeyext");
+  CloseUp();
+  SweepTheAttic();
+  EXPECT_TRUE(IsDone("use_broomext"));
+  Do("spr_frozenatticext_planrpiece_4_2ext");
+  EXPECT_EQ(Count("inv_planrpiece_4_1ext"), "1");
+  Use("inv_jackext", "obj_frozenatticext_use_jackext");
+  Reopen("gzz_lillyhouseext_frozenatticext");
+  EXPECT_FALSE(scene().Exists("anm_frozenatticext_beam_xx"));
+  EXPECT_EQ(scene().Props("anm_frozenatticext_pump").alp, 1);
+  EXPECT_EQ(scene().Props("spr_lillyhouseext_frozenatticext_beam_1").alp, 1);
+  Do("spr_frozenatticext_crossdiverext");
+  EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_crossdiverext", "inv_bucketwishholesext"}));
+  CloseUp();
+
+  // The greenhouse: the thin broom and piece 27; the coin, the shovel, the repair symbol, the solvent.
+  Do("gzz_lillyhouseext_greenhouseext");
+  Do("spr_greenhouseext_thinbroomext");
+  Use("inv_coinext", "obj_greenhouseext_use_coinext");
+  EXPECT_THAT(Inventory(), Contains("inv_shovelext"));
+  Use("inv_repairsymbolext", "obj_greenhouseext_use_repairsymbolext");
+  Do("spr_greenhouseext_solventext");
+  EXPECT_TRUE(scene().Exists("gzz_lillyhouseext_greenhouseext")) << "piece 27 still lies there";
+  Do("spr_greenhouseext_collect");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  EXPECT_FALSE(scene().Exists("gzz_lillyhouseext_greenhouseext"));
+
+  // The shovel clears the drift: the way on opens and glows, and the plank lay under the snow.
+  Do("gzz_lillyhouseext_holeinfenceext");
+  Drop("inv_shovelext", "obj_holeinfenceext_use_shovelext");
+  EXPECT_TRUE(IsDone("use_shovelext"));
+  Restart();
+  Settle();
+  EXPECT_TRUE(CanPress("grm_lillyhouseext_ruzazohouseext"));
+  EXPECT_EQ(scene().Props("spr_lillyhouseext_holeinfenceext_drift_after").alp, 1);
+  EXPECT_FALSE(scene().Exists("spr_lillyhouseext_holeinfenceext_drift"));
+  Do("gzz_lillyhouseext_holeinfenceext");
+  Do("spr_holeinfenceext_shortplankext");
+  EXPECT_FALSE(scene().Props("inv_shortplankext").drag);
+  EXPECT_FALSE(scene().Exists("gzz_lillyhouseext_holeinfenceext"));
+
+  // Back in the cart, the symbol opens the small box, and the manual lies in it.
+  Do("gzz_lillyhouseext_cartext");
+  Use("inv_hairdryerboxsymbolext", "obj_cartext_use_hairdryerboxsymbolext");
+  Do("spr_cartext_hairdryermanualext");
+  EXPECT_FALSE(scene().Props("inv_hairdryermanualext").drag);
+  EXPECT_FALSE(scene().Exists("gzz_lillyhouseext_cartext"));
+
+  // The still: the fish first, so the glow waits for the mixer; then the flower and the snow.
+  Do("gzz_lillyhouseext_frozenatticext");
+  Use("inv_fishext", "obj_frozenatticext_use_fishext");
+  Use("inv_soporificflowerext", "obj_frozenatticext_use_soporificflowerext");
+  EXPECT_FALSE(CanPress("obj_frozenatticext_clk_mixer"));
+  Use("inv_snowext", "obj_frozenatticext_use_snowext");
+  EXPECT_EQ(scene().Props("spr_lillyhouseext_frozenatticext_green").alp, 1);
+  Reopen("gzz_lillyhouseext_frozenatticext");
+  EXPECT_TRUE(CanPress("obj_frozenatticext_clk_mixer"));
+  EXPECT_FALSE(CanPress("spr_frozenatticext_soporificfishext"));
+  Do("obj_frozenatticext_clk_mixer");
+  EXPECT_TRUE(IsDone("clk_mixer"));
+  Do("spr_frozenatticext_soporificfishext");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  EXPECT_FALSE(scene().Exists("gzz_lillyhouseext_frozenatticext"));
+
+  // What is left after a reload: the items that go on, and no close-up to open.
+  Restart();
+  Settle();
+  for (const Name item : {"inv_tongsext", "inv_disksawext", "inv_registerkeyext", "inv_laceext",
+                          "inv_crossdiverext", "inv_bucketwishholesext", "inv_thinbroomext", "inv_solventext",
+                          "inv_shortplankext", "inv_hairdryermanualext", "inv_soporificfishext"}) {
+    EXPECT_THAT(Inventory(), Contains(item));
+  }
+  for (const Name item : {"inv_shovelext", "inv_coinext", "inv_broomext", "inv_jackext", "inv_snowext"})
+    EXPECT_THAT(Inventory(), Not(Contains(item)));
+  for (const Name gate : {"gzz_lillyhouseext_frozenatticext", "gzz_lillyhouseext_greenhouseext",
+                          "gzz_lillyhouseext_holeinfenceext", "gzz_lillyhouseext_cartext"})
+    EXPECT_FALSE(scene().Exists(gate)) << gate;
+  EXPECT_EQ(scene().Props("spr_lillyhouseext_frozenatticext_green").alp, 1);
+  EXPECT_TRUE(CanPress("grm_lillyhouseext_ruzazohouseext"));
+  EXPECT_THAT(ContentFaults(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace qm
