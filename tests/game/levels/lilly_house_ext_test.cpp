@@ -3,6 +3,7 @@
 // continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/levelext_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
@@ -15,38 +16,18 @@ constexpr Name kRoom = "rm_lillyhouseext";
 constexpr Name kTake = "assets/levels/common/audio/aud_get_inv_sfx";
 constexpr Name kPlus = "assets/levels/common/common_res/plus";
 
-// What the grounds are given by places that are not part of these tests.
-constexpr Name kItemsFromElsewhere[] = {"inv_broomext",
-                                        "inv_jackext",
-                                        "inv_snowext",
-                                        "inv_fishext",
-                                        "inv_soporificflowerext",
-                                        "inv_coinext",
-                                        "inv_repairsymbolext",
-                                        "inv_destaplerext",
-                                        "inv_hairdryerboxsymbolext"};
-
-// The steps mini-game as a bare place, which also stocks the items above in the bar's hub.
-class StepsStandIn : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    for (const Name item : kItemsFromElsewhere) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/levels/levelext/rm_lillyhouseext/inv_laceext",
-                                 prop::drag = true, prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "levelext_inv_hub");
-    }
-  }
-};
-
+// The steps mini-game, as a bare place.
 void AddStandIns(Catalog& catalog) {
+  StockBonusItems(catalog, kItemsForVuvivsGrounds);
   if (catalog.places.contains("mg_stepsext")) return;
+  class BarePlace : public Place {
+   public:
+    using Place::Place;
+    void Init() override {}
+  };
   catalog.places["mg_stepsext"] = {
       .folder = "assets/levels/level2/mg_engraving",
-      .make = [](Level& level) { return std::make_unique<StepsStandIn>(level, "mg_stepsext"); },
+      .make = [](Level& level) { return std::make_unique<BarePlace>(level, "mg_stepsext"); },
       .rename = std::pair<std::string, std::string>{"engraving", "stepsext"}};
 }
 
