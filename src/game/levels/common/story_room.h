@@ -86,6 +86,7 @@ class Row {
   // What flies into the bar, when it is not the object pressed; and the picture that it flies as.
   Row& From(Name object);
   Row& Picture(std::string_view res);
+  // Empty for a take that is heard as part of another.
   Row& TakeSound(Name sound);
   // A use's place, when it is not "obj_<spot>_use_<item>".
   Row& On(Name place);

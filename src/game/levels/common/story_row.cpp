@@ -209,7 +209,7 @@ void Row::PerformWithin(const Callback& end) {
 }
 
 void Row::Finish() {
-  if (kind_ == Kind::kTake) room_.PlaySfx(SoundPath(room_, take_sound_));
+  if (kind_ == Kind::kTake && !take_sound_.empty()) room_.PlaySfx(SoundPath(room_, take_sound_));
   room_.SetEventDone(event_);
   if (kind_ == Kind::kTake || kind_ == Kind::kScene) {
     room_.CallEventHandler(event_);

@@ -10,5 +10,6 @@ namespace qm {
 std::unique_ptr<Place> MakeLevelExtInv(Level& level);
 std::unique_ptr<Place> MakeMainStreetExt(Level& level);
 std::unique_ptr<Place> MakeStreetExt(Level& level);
+std::unique_ptr<Place> MakeLillyHouseExt(Level& level);
 
 }  // namespace qm
