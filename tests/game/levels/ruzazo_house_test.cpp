@@ -232,5 +232,137 @@ TEST_F(RuzazoHouse, ASavedWinchThatIsNoBeginningOfTheCodeStartsAfresh) {
   }
 }
 
+// The sign opens the cellar; the tin opener, the scissors and the two climber halves, in either order, free
+// what lies inside, and the gate waits for the puzzle piece too.
+class RuzazoHouseCellar : public RuzazoHouse, public testing::WithParamInterface<bool> {};
+
+TEST_P(RuzazoHouseCellar, OpensOnItsSignAndTheBoxOnTheSecondHalfWhicheverItIs) {
+  const bool first_half_first = GetParam();
+  Do("gzz_ruzazohouseext_cellarext");
+  ASSERT_TRUE(IsOpen("zz_cellarext"));
+  // Nothing reaches past the shut doors.
+  Use("inv_tinopenerext", "obj_cellarext_use_tinopenerext");
+  EXPECT_FALSE(IsDone("use_tinopenerext"));
+  EXPECT_FALSE(CanPress("spr_cellarext_hairdryerext"));
+  Use("inv_cellarsignext", "obj_cellarext_use_cellarsignext");
+  EXPECT_TRUE(IsDone("use_cellarsignext"));
+  EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_cellarext_close"));
+  EXPECT_TRUE(Shown("spr_ruzazohouseext_cellarext_open"));
+  Do("spr_cellarext_hairdryerext");
+  EXPECT_EQ(scene().Props("inv_hairdryermanualext_plus").res, kPlus);
+
+  Drop("inv_tinopenerext", "obj_cellarext_use_tinopenerext");
+  Do("spr_cellarext_nailsext");
+  Use("inv_scissorsext", "obj_cellarext_use_scissorsext");
+  Do("spr_cellarext_wheelext");
+  EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_cellarext_rule"));
+
+  const Name first = first_half_first ? "alpinistfigurinepiece_4_1ext" : "alpinistfigurinepiece_4_2ext";
+  const Name second = first_half_first ? "alpinistfigurinepiece_4_2ext" : "alpinistfigurinepiece_4_1ext";
+  Use(Cat("inv_", first), "obj_cellarext_use_alpinistfigurinepiece_4");
+  EXPECT_TRUE(IsDone(Cat("use_", first)));
+  EXPECT_FALSE(CanPress("spr_cellarext_spikedbootsext")) << "one half leaves the box shut";
+  EXPECT_TRUE(scene().Exists("obj_cellarext_use_alpinistfigurinepiece_4"));
+  Reopen("gzz_ruzazohouseext_cellarext");
+  EXPECT_FALSE(CanPress("spr_cellarext_spikedbootsext"));
+  Use(Cat("inv_", second), "obj_cellarext_use_alpinistfigurinepiece_4");
+  EXPECT_TRUE(CanPress("spr_cellarext_spikedbootsext"));
+  Do("spr_cellarext_spikedbootsext");
+  EXPECT_THAT(Inventory(), testing::IsSupersetOf(
+                               {"inv_hairdryerext", "inv_nailsext", "inv_wheelext", "inv_spikedbootsext"}));
+
+  // Every event is done, and the piece keeps the gate until it is taken.
+  EXPECT_TRUE(IsOpen("zz_cellarext"));
+  Reopen("gzz_ruzazohouseext_cellarext");
+  EXPECT_TRUE(Shown("anm_cellarext_open_cap"));
+  EXPECT_FALSE(scene().Exists("spr_cellarext_spikedbootsext"));
+  EXPECT_FALSE(scene().Exists("obj_cellarext_use_alpinistfigurinepiece_4"));
+  Do("spr_cellarext_collect");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  EXPECT_FALSE(scene().Exists("gzz_ruzazohouseext_cellarext"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherHalfFirst, RuzazoHouseCellar, testing::Bool());
+
+TEST_F(RuzazoHouse, TheMegaphoneCallsTheCrowForTheSnowAndTheCrackerScaresItOffTheHandle) {
+  Do("gzz_ruzazohouseext_frozenpondext");
+  Do("spr_frozenpondext_metalflowerext");
+  Do("spr_frozenpondext_twigs23ext");
+  EXPECT_EQ(Count("inv_twigs33ext"), "1");
+  EXPECT_NE(scene().Props("inv_thinbroomext_plus").res, kPlus) << "two more twigs are to come";
+  EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_frozenpondext_itm"));
+
+  // The crow sits tight until something loud comes; pressed first, it only caws.
+  EXPECT_FALSE(CanPress("obj_frozenpondext_use_crackerext"));
+  Use("inv_megaphoneext", "obj_frozenpondext_use_megaphoneext");
+  EXPECT_TRUE(IsDone("use_megaphoneext"));
+  EXPECT_TRUE(IsDone("get_snowext"));
+  EXPECT_THAT(Inventory(), Contains("inv_snowext"));
+  EXPECT_TRUE(Shown("vid_ruzazohouseext_frozenpondext"));
+  Do("obj_frozenpondext_use_crackerext");
+  EXPECT_FALSE(IsDone("use_crackerext"));
+  EXPECT_TRUE(Shown("vid_frozenpondext_static"));
+  EXPECT_FALSE(Shown("vid_frozenpondext_xx"));
+
+  Reopen("gzz_ruzazohouseext_frozenpondext");
+  EXPECT_TRUE(Shown("vid_frozenpondext_static"));
+  EXPECT_TRUE(Shown("spr_frozenpondext_bird"));
+  EXPECT_THAT(Inventory(), Contains("inv_snowext"));
+  Use("inv_crackerext", "obj_frozenpondext_use_crackerext");
+  EXPECT_TRUE(IsDone("get_fridgehandleext")) << "the handle falls straight to hand";
+  EXPECT_THAT(Inventory(), Contains("inv_fridgehandleext"));
+  EXPECT_FALSE(scene().Exists("vid_ruzazohouseext_frozenpondext"));
+
+  Use("inv_awlext", "obj_frozenpondext_use_awlext");
+  Do("spr_frozenpondext_hairpinext");
+  EXPECT_THAT(Inventory(), Contains("inv_hairpinext"));
+  Reopen("gzz_ruzazohouseext_frozenpondext");
+  EXPECT_TRUE(Shown("anm_frozenpondext_awl"));
+  EXPECT_FALSE(scene().Exists("spr_frozenpondext_hairpinext"));
+  Do("spr_frozenpondext_collect");
+  EXPECT_FALSE(scene().Exists("gzz_ruzazohouseext_frozenpondext"));
+}
+
+TEST_F(RuzazoHouse, ThePondsTwigLightsTheBroomOnlyWithTheOtherTwoTaken) {
+  MarkElsewhere("get_twigs13ext");
+  MarkElsewhere("get_twigs33ext");
+  Do("gzz_ruzazohouseext_frozenpondext");
+  Do("spr_frozenpondext_twigs23ext");
+  EXPECT_EQ(scene().Props("inv_thinbroomext_plus").res, kPlus);
+}
+
+TEST_F(RuzazoHouse, TheCrutchKnocksThePliersDownAndThePlankOpensTheWayToTheMine) {
+  EXPECT_FALSE(CanPress("grm_ruzazohouseext_bythemineentranceext"));
+  // Out of reach: they only swing, and hang there again.
+  Do("obj_ruzazohouseext_use_crutchext");
+  EXPECT_TRUE(Shown("spr_ruzazohouseext_nippers"));
+  EXPECT_FALSE(Shown("anm_ruzazohouseext_az_xx"));
+
+  // Not from inside a close-up.
+  Do("gzz_ruzazohouseext_wellext");
+  Use("inv_crutchext", "obj_ruzazohouseext_use_crutchext");
+  Use("inv_plankext", "obj_ruzazohouseext_use_plankext");
+  EXPECT_FALSE(IsDone("use_crutchext"));
+  EXPECT_FALSE(IsDone("use_plankext"));
+  Leave();
+
+  Drop("inv_crutchext", "obj_ruzazohouseext_use_crutchext");
+  EXPECT_TRUE(IsDone("get_pliersext")) << "the pliers fall straight to hand";
+  EXPECT_THAT(Inventory(), Contains("inv_pliersext"));
+  EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_nippers"));
+  EXPECT_FALSE(scene().Exists("gfx_ruzazohouseext_pliersext"));
+  Drop("inv_plankext", "obj_ruzazohouseext_use_plankext");
+  EXPECT_TRUE(CanPress("grm_ruzazohouseext_bythemineentranceext"));
+  EXPECT_TRUE(Shown("anm_ruzazohouseext_az_logs"));
+
+  Restart();
+  Settle();
+  EXPECT_TRUE(CanPress("grm_ruzazohouseext_bythemineentranceext"));
+  EXPECT_TRUE(Shown("anm_ruzazohouseext_az_logs"));
+  EXPECT_FALSE(scene().Exists("obj_ruzazohouseext_use_plankext"));
+  EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_pliersext"));
+  EXPECT_THAT(Inventory(), Contains("inv_pliersext"));
+}
+
 }  // namespace
 }  // namespace qm
