@@ -9,5 +9,6 @@ namespace qm {
 
 std::unique_ptr<Place> MakeLevelExtInv(Level& level);
 std::unique_ptr<Place> MakeRuzazoHouse(Level& level);
+std::unique_ptr<Place> MakeComaRoom(Level& level);
 
 }  // namespace qm
