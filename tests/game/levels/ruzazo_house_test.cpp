@@ -11,7 +11,6 @@ namespace qm {
 namespace {
 
 using testing::Contains;
-using testing::Not;
 
 // What other places of the chapter give and the house takes, and the complex items whose "+" its takes light:
 // their nodes stand in for those places' own until they are built.
