@@ -171,15 +171,19 @@ class RuzazoHouse : public StoryRoom {
         .Zz(Delete("gfx_frozenpondext_twigs23ext"));
 
     // The megaphone's blare brings the crow down from the roof; it kicks the snow off the branch and stays.
+    // The snow drops into the bag while the crow settles, without a sound of its own, and counts as taken
+    // once the crow has.
     Use("use_megaphoneext", pond)
-        .Play(Sfx("aud_use_megaphone_ruzazohouse"), Clip("anm_frozenpondext_mouthpiece", "mouthpiece"),
-              Show("vid_frozenpondext_fly"), Sfx("aud_crow_comes"),
-              Together(Movie("vid_frozenpondext_fly"), PerformWithin("get_snowext")))
+        .Play(
+            Sfx("aud_use_megaphone_ruzazohouse"), Clip("anm_frozenpondext_mouthpiece", "mouthpiece"),
+            Show("vid_frozenpondext_fly"), Sfx("aud_crow_comes"), [this] { CallEventHandler("get_snowext"); },
+            Movie("vid_frozenpondext_fly"))
         .Loc(Show("vid_ruzazohouseext_frozenpondext"))
         .Zz(Enable("spr_frozenpondext_snowext"), Delete("obj_frozenpondext_use_megaphoneext"),
             Show("spr_frozenpondext_bird"), Delete("anm_frozenpondext_mouthpiece", "vid_frozenpondext_fly"),
             Set("vid_frozenpondext_static", {prop::alp = 1, prop::playing = true}),
-            Enable("obj_frozenpondext_use_crackerext"));
+            Enable("obj_frozenpondext_use_crackerext"))
+        .Then([this] { SetEventDone("get_snowext"); });
     Take("get_snowext", pond, "spr_frozenpondext_snowext").Zz(Delete("gfx_frozenpondext_snowext"));
 
     // The cracker's bang scares the crow off the fridge door, and the handle comes loose.
