@@ -11,5 +11,7 @@ std::unique_ptr<Place> MakeLevelExtInv(Level& level);
 std::unique_ptr<Place> MakeMainStreetExt(Level& level);
 std::unique_ptr<Place> MakeStreetExt(Level& level);
 std::unique_ptr<Place> MakeLillyHouseExt(Level& level);
+std::unique_ptr<Place> MakeRuzazoHouse(Level& level);
+std::unique_ptr<Place> MakeComaRoom(Level& level);
 
 }  // namespace qm
