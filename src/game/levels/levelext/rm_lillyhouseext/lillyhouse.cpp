@@ -10,7 +10,6 @@ namespace {
 using namespace steps;
 
 constexpr Name kRoom = "rm_lillyhouseext";
-constexpr Name kPlus = "assets/levels/common/common_res/plus";
 // Past the end of any clip: a pose there is the clip's last.
 constexpr double kLastFrame = 9999;
 
