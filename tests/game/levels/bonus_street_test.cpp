@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
 #include "game/rules/progress.h"
@@ -20,30 +21,9 @@ using testing::Not;
 constexpr Name kBroughtItems[] = {"inv_buttonext", "inv_metalflowerext", "inv_tongsext",
                                   "inv_workinghairdryerext", "inv_thinbroomext"};
 
-class ItemStandIns : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    for (const Name item : kBroughtItems) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "levelext_inv_hub");
-    }
-    if (scene.Exists("inv_thinbroomext_plus")) return;
-    scene.CreateSceneNode("inv_thinbroomext_plus", NodeKind::spr);
-    scene.SetSceneProps("inv_thinbroomext_plus", {prop::res = "assets/levels/common/common_res/plus_noact"});
-    scene.SetNodeParent("inv_thinbroomext_plus", "inv_thinbroomext");
-  }
-};
-
 void AddStandIns(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<ItemStandIns>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
+  AddItemStandIns(catalog, "levelext_inv_hub", {std::begin(kBroughtItems), std::end(kBroughtItems)},
+                  {"inv_thinbroomext"});
 }
 
 constexpr Name kPlus = "assets/levels/common/common_res/plus";

@@ -2,6 +2,7 @@
 // monogram that opens the cabinet, and the unit's night chart.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/subroom.h"
 
@@ -15,26 +16,8 @@ constexpr Name kBroughtItems[] = {"inv_brokenhangerext", "inv_dtmonogramext"};
 constexpr Name kDangerCue = "assets/levels/common/audio/aud_danger_moment1_mus";
 constexpr Name kAnchor = "pnt_int_frame_subroom_rgt_top_zz_comaunitext";
 
-class ItemStandIns : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    for (const Name item : kBroughtItems) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "levelext_inv_hub");
-    }
-  }
-};
-
 void AddStandIns(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<ItemStandIns>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
+  AddItemStandIns(catalog, "levelext_inv_hub", {std::begin(kBroughtItems), std::end(kBroughtItems)});
 }
 
 class ComaRoom : public RoomFixture {

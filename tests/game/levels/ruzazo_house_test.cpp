@@ -2,6 +2,7 @@
 // tree and the plank over the ditch, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/levelext/rm_ruzazohouseext/well_puzzle.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/subroom.h"
@@ -29,35 +30,9 @@ constexpr Name kBroughtItems[] = {"inv_chainext",
 constexpr Name kBadgedItems[] = {"inv_shortplankext", "inv_thinbroomext", "inv_hairdryermanualext"};
 constexpr Name kPlus = "assets/levels/common/common_res/plus";
 
-class ItemStandIns : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    const auto add = [this](Name item) {
-      if (scene.Exists(item)) return;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "levelext_inv_hub");
-    };
-    for (const Name item : kBroughtItems) add(item);
-    for (const Name item : kBadgedItems) {
-      add(item);
-      const std::string badge = Cat(item, "_plus");
-      if (scene.Exists(badge)) continue;
-      scene.CreateSceneNode(badge, NodeKind::spr);
-      scene.SetSceneProps(badge, {prop::res = "assets/levels/common/common_res/plus_noact"});
-      scene.SetNodeParent(badge, item);
-    }
-  }
-};
-
 void AddStandIns(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<ItemStandIns>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
+  AddItemStandIns(catalog, "levelext_inv_hub", {std::begin(kBroughtItems), std::end(kBroughtItems)},
+                  {std::begin(kBadgedItems), std::end(kBadgedItems)});
 }
 
 class RuzazoHouse : public RoomFixture {
