@@ -16,6 +16,7 @@ constexpr int kCoinsLayer = 33;
 
 void AddLevelExt(Catalog& catalog) {
   catalog.AddPlace(LevelId::levelext, "levelext_inv", MakeLevelExtInv);
+  catalog.AddPlace(LevelId::levelext, "rm_bythemineentranceext", MakeByTheMineEntrance);
 
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     // A scene or mini-game stands after its host room, so where both write the same hint, the scene's stays.

@@ -8,5 +8,6 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeLevelExtInv(Level& level);
+std::unique_ptr<Place> MakeByTheMineEntrance(Level& level);
 
 }  // namespace qm
