@@ -270,6 +270,11 @@ TEST_F(ByTheMineEntrance, TheRemoteOpensTheCarAndTheWheelDrivesItOff) {
   EXPECT_FALSE(IsDone("use_wheelext"));
   Do("obj_dtcarext_use_dtcartrinketext");
   EXPECT_EQ(Remark(), "bbt_dtcarext_use_dtcartrinketext");
+  // The room's own uses take nothing while a close-up is open.
+  Bring("inv_soporificfishext");
+  Drop("inv_soporificfishext", "obj_bythemineentranceext_use_soporificfishext");
+  EXPECT_FALSE(IsDone("use_soporificfishext"));
+  EXPECT_THAT(Inventory(), Contains("inv_soporificfishext"));
 
   Drop("inv_dtcartrinketext", "obj_dtcarext_use_dtcartrinketext");
   EXPECT_TRUE(IsOn("spr_dtcarext_smallgascanisterext"));
