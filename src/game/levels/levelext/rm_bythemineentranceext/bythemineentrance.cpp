@@ -51,8 +51,7 @@ class ByTheMineEntrance : public StoryRoom {
 
   // While the readjusted detector is in the bar and has not been used here.
   static Step DetectorHeld(Steps then) {
-    return IfDone({"get_readjusteddetectorext"},
-                  {Unless({"use_readjusteddetectorext"}, {IfExists(kDetectorInBar, std::move(then))})});
+    return IfDone({"get_readjusteddetectorext"}, {Unless({"use_readjusteddetectorext"}, std::move(then))});
   }
 
   void DescribeBear() {
