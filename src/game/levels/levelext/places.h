@@ -13,5 +13,6 @@ std::unique_ptr<Place> MakeStreetExt(Level& level);
 std::unique_ptr<Place> MakeLillyHouseExt(Level& level);
 std::unique_ptr<Place> MakeRuzazoHouse(Level& level);
 std::unique_ptr<Place> MakeComaRoom(Level& level);
+std::unique_ptr<Place> MakeByTheMineEntrance(Level& level);
 
 }  // namespace qm
