@@ -80,7 +80,7 @@ Walker::Walker(GamePlayer& player, WalkOptions options)
 }
 
 bool Walker::IsDone(Name event) {
-  const auto& entries = player_.Record().Set(SetId::std).entries;
+  const auto& entries = player_.Record().Set(SetOf(player_.level().request().level)).entries;
   const auto found = entries.find(event);
   return found != entries.end() && found->second.done;
 }
@@ -102,6 +102,7 @@ void Walker::WalkUntil(Name event) {
     const WalkedChapter& passed = Chapter();
     WalkInChapter(passed.last_event);
     ReachNextChapter(passed);
+    if (passed.next_level == LevelId::menu) StartBonusChapter(player_, options_.mode);
   }
   WalkInChapter(event);
 }
@@ -128,17 +129,32 @@ void Walker::ReachNextChapter(const WalkedChapter& passed) {
         return player_.level().request().level != passed.level && !player_.level().room().IsSwitching();
       },
       "the next chapter");
-  const SetCommon& story = player_.Record().Set(SetId::std).common;
+  const SetCommon& story = player_.Record().Set(SetOf(passed.level)).common;
   if (passed.next_level == LevelId::menu) {
     if (!story.gamewin || player_.CurrentRoom() != passed.next_room)
-      throw PlayFailure(fmt::format("The story's end led to {} with the game {}", player_.CurrentRoom(),
-                                    story.gamewin ? "won" : "not won"));
+      throw PlayFailure(fmt::format("The end of {} led to {} with the game {}", ToString(passed.level),
+                                    player_.CurrentRoom(), story.gamewin ? "won" : "not won"));
+    RequireNotice(passed.notice);
     return;
   }
   if (story.chapter != passed.next_level || story.currentroom != passed.next_room)
     throw PlayFailure(fmt::format("The end of {} left the story in {} at '{}'", ToString(passed.level),
                                   ToString(story.chapter), story.currentroom));
   PassOverlays();
+}
+
+// The menu tells once what the win has opened, when the game has it.
+void Walker::RequireNotice(Name notice) {
+  constexpr Name kText = "txt_dialog_common";
+  // A game without the bonus chapter does not tell of it.
+  if (notice == "bonusunlock" && !player_.level().catalog.levels.contains(LevelId::levelext)) return;
+  const std::string expected = Cat("str_dialog_common_", notice);
+  player_.WaitUntil(
+      [&] {
+        return player_.scene().Exists(kText) && player_.scene().Props(kText).text == expected &&
+               player_.CanPress("dialog_common_button_center");
+      },
+      "the notice " + expected);
 }
 
 // The story ends in the credits. A walk with a seed leaves them by their button once it shows; one
@@ -180,7 +196,7 @@ std::string Walker::WalkChapter() {
 
 std::string Walker::WalkStory() {
   std::vector<std::string> lines;
-  for (const WalkedChapter& chapter : StoryChapters()) {
+  for (const WalkedChapter& chapter : WalkedChapters()) {
     if (!player_.level().catalog.levels.contains(chapter.level)) break;
     options_.chapter = chapter.level;
     lines.push_back(WalkChapter());
@@ -342,10 +358,15 @@ void Walker::LeaveMidway(const Task& task) {
     CloseViewsBut({});
     if (on_its_own_screen) TravelTo(room);
   } else {
-    player_.Restart();
-    ContinueGame(player_);
+    RestartAndContinue();
   }
   PassOverlays();
+}
+
+void Walker::RestartAndContinue() {
+  const SetId set = SetOf(Chapter().level);
+  player_.Restart();
+  ContinueGame(player_, set);
 }
 
 void Walker::CheckRestart(const Task& task) {
@@ -366,8 +387,7 @@ void Walker::CheckRestart(const Task& task) {
   std::vector<InnerView> open_views;
   std::ranges::copy_if(Chapter().inner_views, std::back_inserter(open_views), is_open);
 
-  player_.Restart();
-  ContinueGame(player_);
+  RestartAndContinue();
   PassOverlays();
   if (done() != done_before) return;  // A scene that was due has played.
   RequireSame("the inventory", items, Belongings(player_));

@@ -76,6 +76,9 @@ class Walker {
   void Play(const Task& task);
   void Act(const Task& task);
   void CheckRestart(const Task& task);
+  // Closes the game and continues the chapter being played.
+  void RestartAndContinue();
+  void RequireNotice(Name notice);
 
   // In walker_moves.cpp.
   bool AnswerOverlay();
