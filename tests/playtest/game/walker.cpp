@@ -82,7 +82,8 @@ Walker::Walker(GamePlayer& player, WalkOptions options)
 bool Walker::IsDone(Name event) {
   // In a chapter, its own record; outside, the record of the chapter whose event it is.
   LevelId level = player_.level().request().level;
-  if (const WalkedChapter* owner = ChapterWithEvent(event); owner && !FindChapter(level)) level = owner->level;
+  if (const WalkedChapter* owner = ChapterWithEvent(event); owner && !FindChapter(level))
+    level = owner->level;
   const auto& entries = player_.Record().Set(SetOf(level)).entries;
   const auto found = entries.find(event);
   return found != entries.end() && found->second.done;
@@ -99,7 +100,15 @@ void Walker::WalkUntil(Name event) {
   if (!target) throw PlayFailure(Cat("There is no event ", event));
   if (!player_.level().catalog.levels.contains(target->level))
     throw PlayFailure(Cat("The game has no ", ToString(target->level), " yet"));
-  if (!FindChapter(player_.level().request().level)) NewGame(player_, options_.mode);
+  if (!FindChapter(player_.level().request().level)) {
+    // The bonus chapter is begun from the menu of a won story; anything else from a first boot.
+    const bool story_won = player_.Record().Set(SetId::std).common.gamewin;
+    if (target->level == LevelId::levelext && story_won) {
+      StartBonusChapter(player_, options_.mode);
+    } else {
+      NewGame(player_, options_.mode);
+    }
+  }
   PassOverlays();
   while (Chapter().level < target->level) {
     const WalkedChapter& passed = Chapter();
@@ -213,6 +222,11 @@ std::string Walker::WalkStory() {
                                     player_.CurrentRoom(), chapter.next_room));
   }
   return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+std::string Walker::WalkBonusChapter() {
+  options_.chapter = LevelId::levelext;
+  return WalkChapter();
 }
 
 std::vector<Walker::Task> Walker::OpenTasks() {
