@@ -120,6 +120,10 @@ TEST_F(SurvivalsCamp, NothingButTheRoomItselfWorksBeforeTheFire) {
     EXPECT_THAT(Inventory(), Not(Contains("inv_filledlighterext")));
     EXPECT_THAT(Inventory(), Contains("inv_dtcartrinketext"));
   }
+  // The fire is heard only in the camp.
+  level().common().GotoRoom("ho_intentext");
+  Settle();
+  EXPECT_FALSE(Hears(kCampfireLoop));
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 

@@ -163,7 +163,8 @@ class SurvivalsCamp : public StoryRoom {
         .Inv(Delete("obj_cratesext_bbt_sosulki"))
         .Play(Sfx("aud_use_crossbow_survivalscamp"), Hide(kIcicles),
               Movie("vid_survivalscampext_use_arbalet"))
-        .Loc(Delete(kCrossbowPlace, kIcicles, "spr_cratesext_box", "vid_survivalscampext_use_arbalet"),
+        .Loc(Delete(kCrossbowPlace, kIcicles, "spr_survivalscampext_cratesext_box", "spr_cratesext_box",
+                    "vid_survivalscampext_use_arbalet"),
              Show("spr_survivalscampext_cratesext_ice", "spr_survivalscampext_cratesext_damage",
                   "anm_cratesext_parts1", "spr_survivalscampext_cratesext_ice_crates_part"),
              Enable("spr_cratesext_scissorsext", "spr_cratesext_totempart13ext"),
