@@ -179,6 +179,23 @@ TEST_F(SurvivalsCamp, TheHairpinOpensTheTentAndItsSearch) {
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 
+// The hint leads through a close-up's gate to what lies in it.
+TEST_F(SurvivalsCamp, TheHintLeadsIntoTheBackpack) {
+  const auto points_at = [&](Name target) {
+    while (level().interface().ButtonHintGetTime() > 0) Wait(1);
+    Press("obj_int_button_hint_impl");
+    const bool glows = scene().Exists(Cat("obj_hint_", target));
+    Settle();
+    return glows;
+  };
+  EXPECT_TRUE(points_at("spr_survivalscampext_dtcartrinketext"));
+  Do("spr_survivalscampext_dtcartrinketext");
+  LightTheFire();
+  EXPECT_TRUE(points_at("gzz_survivalscampext_travelbackpackext"));
+  Do("gzz_survivalscampext_travelbackpackext");
+  EXPECT_TRUE(points_at("spr_travelbackpackext_awlext"));
+}
+
 TEST_F(SurvivalsCamp, TheBackpackKeepsItsGateUntilThePuzzlePieceIsTaken) {
   LightTheFire();
   Do("gzz_survivalscampext_travelbackpackext");
