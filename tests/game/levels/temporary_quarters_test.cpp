@@ -232,6 +232,10 @@ TEST_F(Quarters, TheLaptopsSearchFindsThreeAtATimeAndEndsWithTheDoorsCode) {
   Do("gzz_temporarydtquartersext_laptopext");
   EXPECT_THAT(Findable(), ElementsAre(1, 3, 4));
   EXPECT_FALSE(scene().Exists("spr_laptopext_ho_obj2"));
+  EXPECT_FALSE(scene().Exists("spr_laptopext_taskpanel_obj2"));
+  Wait(0.6);
+  for (const auto& [n, y] : {std::pair{1, -90.0}, {3, 0.0}, {4, 90.0}, {5, 180.0}, {6, 270.0}})
+    EXPECT_DOUBLE_EQ(scene().Props(Cat("spr_laptopext_taskpanel_obj", n)).pos_y, y) << n;
   Find(4);
   Find(1);
   CloseUp();
@@ -265,6 +269,16 @@ TEST_F(Quarters, TheLaptopLeftUnfinishedLeavesTheSharedListToOtherSearches) {
   EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
   EXPECT_TRUE(scene().Props("obj_int_taskminipanel_tasks").visible);
   EXPECT_FALSE(IsDone("win_laptopext"));
+
+  // The same when the map or a hint takes the player away from the open laptop.
+  Do("gzz_temporarydtquartersext_laptopext");
+  EXPECT_FALSE(scene().Props("obj_int_taskminipanel_tasks").visible);
+  level().common().GotoRoom("rm_mainstreetext");
+  Settle();
+  ASSERT_EQ(CurrentRoom(), "rm_mainstreetext");
+  EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
+  EXPECT_TRUE(scene().Props("obj_int_taskminipanel_tasks").visible);
+  EXPECT_NE(scene().GetNodeFamily("obj_laptopext_ho_taskpanel").parent, "obj_int_taskminipanel_slide");
 }
 
 TEST_F(Quarters, TheCardAndThenTheCodeOpenTheWayToTheSickroom) {

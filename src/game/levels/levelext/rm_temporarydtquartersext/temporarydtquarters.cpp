@@ -248,10 +248,11 @@ class TemporaryQuarters : public StoryRoom {
 
     StoryScene("see_memoryloss")
         .HintAt("vid_temporarydtquartersext_memoryloss")
-        .Play(CutScene("vid_temporarydtquartersext_memoryloss",
+        // The room goes dark behind the film, and stays so until the main street lights it again.
+        .Play(Brightness(kRoom, 0),
+              CutScene("vid_temporarydtquartersext_memoryloss",
                        {"aud_temporarydtquarters_memoryloss", "voc/aud_temporarydtquarters_memoryloss_voc"}))
-        // The room stays dark behind the transition; the main street lights it again.
-        .Then(Brightness(kRoom, 0), Remark("bbt_temporarydtquartersext_see_memoryloss"),
+        .Then(Remark("bbt_temporarydtquartersext_see_memoryloss"),
               Ambience({"common/audio/level2/aud_minerlane_env"}), GoTo("rm_mainstreetext"),
               Cue("common/audio/aud_danger1_mus"),
               KeyTaskNext("opn_temporarydtquartersext", "see_memoryloss"));
