@@ -105,6 +105,14 @@ TEST_F(Quarters, TheFirstEntryAloneAnnouncesTheSearchForRuzazoAndCuesTheMusic) {
   Reload();
   EXPECT_FALSE(announced_);
   EXPECT_FALSE(Heard(kTensionCue));
+
+  // The radio on the floor turns into something else now and then: caught as itself, it is the morph.
+  constexpr Name kMorph = "spr_temporarydtquartersext_collect_morph_item";
+  WaitUntil([&] { return CanPress(kMorph); }, "the radio");
+  Do(kMorph);
+  EXPECT_TRUE(IsDone("get_collect_morph_item_4_7"));
+  Reload();
+  EXPECT_FALSE(scene().Exists("obj_temporarydtquartersext_morph"));
 }
 
 TEST_F(Quarters, TheWardrobeOpensForTheChipAndTheTotemAndThePliersCutTheHangerFree) {
