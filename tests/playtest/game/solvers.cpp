@@ -70,6 +70,7 @@ Solver FindSolver(Name event) {
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
+      {"win_laptopext", SolveSmallSearch},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

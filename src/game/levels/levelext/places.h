@@ -15,5 +15,6 @@ std::unique_ptr<Place> MakeRuzazoHouse(Level& level);
 std::unique_ptr<Place> MakeComaRoom(Level& level);
 std::unique_ptr<Place> MakeByTheMineEntrance(Level& level);
 std::unique_ptr<Place> MakeSurvivalsCamp(Level& level);
+std::unique_ptr<Place> MakeTemporaryQuarters(Level& level);
 
 }  // namespace qm
