@@ -91,6 +91,12 @@ constexpr Collectible kLevelExtCollectibles[] = {
     {"get_collect2_obj_29", "ruzazohouseext", "frozenpondext"},
     {"get_collect_morph_item_4_5", "bythemineentranceext"},
     {"get_collect2_obj_30", "bythemineentranceext", "fridgeext"},
+    {"get_collect_item_4_3", "survivalscampext"},
+    {"get_collect_morph_item_4_6", "survivalscampext"},
+    {"get_collect2_obj_31", "survivalscampext", "travelbackpackext"},
+    {"get_collect_morph_item_4_7", "temporarydtquartersext"},
+    {"get_collect2_obj_32", "temporarydtquartersext", "laptopext"},
+    {"get_collect2_obj_33", "temporarydtquartersext", "dtcaseext"},
     {"get_collect_morph_item_4_8", "comaroomext"},
 };
 
