@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "playtest/game/amongrocks_solver.h"
 #include "playtest/game/aquarium_solver.h"
 #include "playtest/game/behindglass_solver.h"
 #include "playtest/game/bells_solver.h"
@@ -70,6 +71,7 @@ Solver FindSolver(Name event) {
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
+      {"win_amongrocksext", SolveAmongRocks},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -1,0 +1,11 @@
+// The mini-games of the bonus chapter.
+#pragma once
+
+#include "game/levels/common/mini_game_scene.h"
+
+namespace qm {
+
+std::unique_ptr<Place> MakeAmongRocks(Level& level, Variant variant);
+void WriteAmongRocksStart(Fields& saved);
+
+}  // namespace qm
