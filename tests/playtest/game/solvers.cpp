@@ -19,6 +19,7 @@
 #include "playtest/game/mill_solver.h"
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/oldclock_solver.h"
+#include "playtest/game/openingsafe_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/socketandplug_solver.h"
@@ -72,6 +73,7 @@ Solver FindSolver(Name event) {
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
       {"win_amongrocksext", SolveAmongRocks},
+      {"win_openingsafeext", SolveOpeningSafe},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -6,6 +6,7 @@ namespace qm {
 
 void AddLevelExtMiniGames(Catalog& catalog) {
   AddMiniGame(catalog, LevelId::levelext, "amongrocksext", MakeAmongRocks, WriteAmongRocksStart);
+  AddMiniGame(catalog, LevelId::levelext, "openingsafeext", MakeOpeningSafe, WriteOpeningSafeStart);
 }
 
 }  // namespace qm

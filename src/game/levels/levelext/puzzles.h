@@ -7,5 +7,7 @@ namespace qm {
 
 std::unique_ptr<Place> MakeAmongRocks(Level& level, Variant variant);
 void WriteAmongRocksStart(Fields& saved);
+std::unique_ptr<Place> MakeOpeningSafe(Level& level, Variant variant);
+void WriteOpeningSafeStart(Fields& saved);
 
 }  // namespace qm
