@@ -50,8 +50,8 @@ TEST(IceField, EachStageHasOnlyItsFewRoutesAndTheBoardNarrowsUpward) {
   for (const auto& [stage, routes] : {std::pair{1, 1}, {2, 2}, {3, 4}}) {
     int found = 0;
     for (int code = 0; code < 1 << (2 * ice::kProgram); ++code) {
-      std::vector<int> program;
-      for (int arrow = 0; arrow < ice::kProgram; ++arrow) program.push_back((code >> (2 * arrow) & 3) + 1);
+      std::vector<int> program(ice::kProgram);
+      for (int arrow = 0; arrow < ice::kProgram; ++arrow) program[arrow] = (code >> (2 * arrow) & 3) + 1;
       const std::vector<int> stops = Stops(stage, program);
       // The finish is looked for before every move, so a route may reach it early; none of these does.
       const auto reached = std::ranges::find(stops, ice::StageOf(stage).finish);

@@ -39,8 +39,8 @@ std::vector<int> Distances(const safe::Track& track) {
 
 TEST(SafeTrack, TheDialTurnsRoundAndEveryPointCanBeReached) {
   int turn = safe::kStartTurn;
-  std::vector<int> rights;
-  for (int press = 0; press < 4; ++press) rights.push_back(turn = safe::Turned(turn, true));
+  std::vector<int> rights(4);
+  for (int& after : rights) after = turn = safe::Turned(turn, true);
   EXPECT_THAT(rights, ElementsAre(6, 7, 8, 5)) << "a full turn is the start again";
   EXPECT_EQ(safe::Turned(5, false), 4);
   EXPECT_EQ(safe::Turned(2, false), 5);

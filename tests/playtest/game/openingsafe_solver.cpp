@@ -18,7 +18,7 @@ std::vector<safe::Direction> Route(const safe::Track& track, int from, int open)
   using State = std::pair<int, int>;  // A point and the locks open.
   std::map<State, std::pair<State, safe::Direction>> came;
   std::queue<State> waiting;
-  waiting.push({from, open});
+  waiting.emplace(from, open);
   came[{from, open}] = {{0, 0}, safe::kRight};
   while (!waiting.empty()) {
     const State at = waiting.front();
