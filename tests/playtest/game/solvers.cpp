@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "playtest/game/amongrocks_solver.h"
 #include "playtest/game/aquarium_solver.h"
 #include "playtest/game/behindglass_solver.h"
 #include "playtest/game/bells_solver.h"
@@ -18,6 +19,7 @@
 #include "playtest/game/mill_solver.h"
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/oldclock_solver.h"
+#include "playtest/game/openingsafe_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/socketandplug_solver.h"
@@ -71,6 +73,8 @@ Solver FindSolver(Name event) {
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
       {"win_laptopext", SolveSmallSearch},
+      {"win_amongrocksext", SolveAmongRocks},
+      {"win_openingsafeext", SolveOpeningSafe},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
