@@ -22,6 +22,7 @@
 #include "playtest/game/search_solver.h"
 #include "playtest/game/socketandplug_solver.h"
 #include "playtest/game/springs_solver.h"
+#include "playtest/game/stepsext_solver.h"
 #include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
 #include "playtest/game/well_solver.h"
@@ -70,6 +71,7 @@ Solver FindSolver(Name event) {
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
+      {"win_stepsext", SolveStepsExt},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

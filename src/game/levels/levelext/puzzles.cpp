@@ -1,0 +1,11 @@
+#include "game/levels/levelext/puzzles.h"
+
+#include "game/levels/levels.h"
+
+namespace qm {
+
+void AddLevelExtMiniGames(Catalog& catalog) {
+  AddMiniGame(catalog, LevelId::levelext, "stepsext", MakeStepsExt, WriteStepsExtStart);
+}
+
+}  // namespace qm

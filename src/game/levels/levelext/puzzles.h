@@ -1,0 +1,14 @@
+// The mini-games of the bonus chapter.
+#pragma once
+
+#include "game/levels/common/mini_game_scene.h"
+
+namespace qm {
+
+void AddLevelExtMiniGames(Catalog& catalog);
+
+std::unique_ptr<Place> MakeStepsExt(Level& level, Variant variant);
+
+void WriteStepsExtStart(Fields& saved);
+
+}  // namespace qm
