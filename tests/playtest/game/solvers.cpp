@@ -25,6 +25,7 @@
 #include "playtest/game/stepsext_solver.h"
 #include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
+#include "playtest/game/tracingext_solver.h"
 #include "playtest/game/well_solver.h"
 
 namespace qm {
@@ -72,6 +73,7 @@ Solver FindSolver(Name event) {
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
       {"win_stepsext", SolveStepsExt},
+      {"win_tracingext", SolveTracingExt},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -6,6 +6,7 @@ namespace qm {
 
 void AddLevelExtMiniGames(Catalog& catalog) {
   AddMiniGame(catalog, LevelId::levelext, "stepsext", MakeStepsExt, WriteStepsExtStart);
+  AddMiniGame(catalog, LevelId::levelext, "tracingext", MakeTracingExt, WriteTracingExtStart);
 }
 
 }  // namespace qm

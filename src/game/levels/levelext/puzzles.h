@@ -8,7 +8,9 @@ namespace qm {
 void AddLevelExtMiniGames(Catalog& catalog);
 
 std::unique_ptr<Place> MakeStepsExt(Level& level, Variant variant);
+std::unique_ptr<Place> MakeTracingExt(Level& level, Variant variant);
 
 void WriteStepsExtStart(Fields& saved);
+void WriteTracingExtStart(Fields& saved);
 
 }  // namespace qm
