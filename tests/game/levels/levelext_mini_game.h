@@ -53,6 +53,12 @@ class BonusPuzzle : public GamePlayer {
     Restart();
     Enter();
   }
+  // The game closed and started again where the saved game stands.
+  void Continue() {
+    Restart();
+    level().common().LevelSwitch(chapter_);
+    Settle();
+  }
   // "%" stands for the game's id.
   std::string Named(std::string node) const {
     if (const auto at = node.find('%'); at != std::string::npos) node.replace(at, 1, id_);

@@ -191,9 +191,7 @@ TEST_P(StepsExt, IsTakenUpAgainAfterLeavingAndAReloadAndWon) {
   EXPECT_TRUE(player_.Entry().done);
   EXPECT_TRUE(player_.IsBackFromTheWin());
   if (player_.IsReplay()) return;
-  player_.Restart();
-  player_.level().common().LevelSwitch(LevelId::levelext);
-  player_.Settle();
+  player_.Continue();
   EXPECT_EQ(player_.CurrentRoom(), "rm_lillyhouseext");
   EXPECT_FALSE(player_.scene().Exists("gmg_lillyhouseext_stepsext"));
   EXPECT_THAT(player_.Inventory(), Not(Contains("inv_disksawext")));

@@ -198,6 +198,10 @@ TEST_P(TracingExt, IsTakenUpAgainAfterLeavingAndAReloadAndAStuckMazeWaitsForTheR
   EXPECT_TRUE(player_.level().common().IsEventDone("get_untuneddetectorext"));
   EXPECT_THAT(player_.Inventory(), Contains("inv_untuneddetectorext"));
   EXPECT_FALSE(player_.scene().Props("inv_untuneddetectorext").drag);
+  player_.Continue();
+  EXPECT_EQ(player_.CurrentRoom(), "rm_mainstreetext");
+  EXPECT_TRUE(player_.Entry().done);
+  EXPECT_THAT(player_.Inventory(), Contains("inv_untuneddetectorext"));
 }
 
 TEST_P(TracingExt, SkipSetsTheTokenOnTheLastNodeAndWins) {

@@ -12,6 +12,7 @@ void StepsStages::Save(Fields& saved, int stage) { saved.Record("state").Set("st
 std::vector<int> DrawArrowRun(Random& random, int length) {
   const int last = static_cast<int>(kArrowNames.size()) - 1;
   std::vector<int> run;
+  run.reserve(static_cast<std::size_t>(length));
   for (int at = 0; at < length; ++at)
     run.push_back(run.empty() ? random.Int(0, last) : random.IntOtherThan(0, last, run.back()));
   return run;

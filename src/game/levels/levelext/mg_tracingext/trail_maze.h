@@ -22,9 +22,11 @@ class TrailMaze {
   enum Direction { kDown = 1, kLeft = 2, kUp = 3, kRight = 4 };
   static constexpr std::array<Direction, 4> kDirections{kDown, kLeft, kUp, kRight};
 
-  // Node n lies in row (n - 1) / 8 + 1 and column (n - 1) % 8 + 1, counted from the top left.
-  static double X(int node) { return 316 + 56 * ((node - 1) % kColumns); }
-  static double Y(int node) { return 178 + 55 * ((node - 1) / kColumns); }
+  // Node n lies in row (n - 1) / 8 and column (n - 1) % 8, counted from 0 at the top left.
+  static int Row(int node) { return (node - 1) / kColumns; }
+  static int Column(int node) { return (node - 1) % kColumns; }
+  static double X(int node) { return 316.0 + 56.0 * Column(node); }
+  static double Y(int node) { return 178.0 + 55.0 * Row(node); }
   // The node that a link leads to from `node` in `direction`, if there is such a link.
   static std::optional<int> Linked(int node, Direction direction);
 
