@@ -24,8 +24,10 @@
 #include "playtest/game/search_solver.h"
 #include "playtest/game/socketandplug_solver.h"
 #include "playtest/game/springs_solver.h"
+#include "playtest/game/stepsext_solver.h"
 #include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
+#include "playtest/game/tracingext_solver.h"
 #include "playtest/game/well_solver.h"
 
 namespace qm {
@@ -75,6 +77,8 @@ Solver FindSolver(Name event) {
       {"win_laptopext", SolveSmallSearch},
       {"win_amongrocksext", SolveAmongRocks},
       {"win_openingsafeext", SolveOpeningSafe},
+      {"win_stepsext", SolveStepsExt},
+      {"win_tracingext", SolveTracingExt},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;
