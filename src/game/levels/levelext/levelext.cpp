@@ -22,6 +22,7 @@ void AddLevelExt(Catalog& catalog) {
   catalog.AddPlace(LevelId::levelext, "rm_ruzazohouseext", MakeRuzazoHouse);
   catalog.AddPlace(LevelId::levelext, "rm_comaroomext", MakeComaRoom);
   catalog.AddPlace(LevelId::levelext, "rm_bythemineentranceext", MakeByTheMineEntrance);
+  AddLevelExtSearches(catalog);
 
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     // A scene or mini-game stands after its host room, so where both write the same hint, the scene's stays.
