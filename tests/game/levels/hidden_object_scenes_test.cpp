@@ -122,9 +122,7 @@ class Searcher : public GamePlayer {
     Press(node);
     Settle();
   }
-  const ProgressEntry& Story() {
-    return *Record().Set(SetOf(search_.chapter)).Find("win_" + search_.base);
-  }
+  const ProgressEntry& Story() { return *Record().Set(SetOf(search_.chapter)).Find("win_" + search_.base); }
   const ProgressEntry& Replay() {
     return *Record().Set(SetId::scr).Find(Cat("win_", search_.base, kReplaySuffix));
   }
@@ -1293,7 +1291,8 @@ INSTANTIATE_TEST_SUITE_P(StoryAndReplay, TentSearch, testing::Values(LevelId::le
 TEST_P(TentSearch, OnlyThePartsOfTheFiveSilhouettesInViewCanBePickedOrHinted) {
   std::vector<int> waiting = StripOrder();
   ASSERT_EQ(waiting.size(), 12u);
-  ASSERT_NE(waiting, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12})) << "the strip asks out of turn";
+  ASSERT_NE(waiting, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
+      << "the strip asks out of turn";
   ExpectStrip(waiting);
   const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
   std::set<std::string> hinted;

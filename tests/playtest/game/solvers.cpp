@@ -70,6 +70,8 @@ Solver FindSolver(Name event) {
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
+      {"win_inthetownhallext", SolveHiddenObjectScene},
+      {"win_intentext", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

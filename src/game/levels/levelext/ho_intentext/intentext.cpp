@@ -130,7 +130,8 @@ void InTent::MoveTasks(Name found) {
     const double from = scene.Props(silhouette).pos_x;
     if (from > found_x) {
       if (slot < kSlotsInView) scene.SetSceneProps(silhouette, {prop::alp = 1});
-      scene.TweenProperty(silhouette, Channel::pos_x, {{0, kLinear, from}, {kStepSeconds, kLinear, SlotX(slot)}});
+      scene.TweenProperty(silhouette, Channel::pos_x,
+                          {{0, kLinear, from}, {kStepSeconds, kLinear, SlotX(slot)}});
     }
     ++slot;
   }

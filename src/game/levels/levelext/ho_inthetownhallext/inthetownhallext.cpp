@@ -17,7 +17,8 @@ class InTheTownHall : public HiddenObjectScene {
  public:
   InTheTownHall(Level& level, Variant variant)
       : HiddenObjectScene(level, variant,
-                          {.base = "inthetownhallext", .room = "mainstreetext", .reward = "inv_gearkeyext"}) {}
+                          {.base = "inthetownhallext", .room = "mainstreetext", .reward = "inv_gearkeyext"}) {
+  }
 
  private:
   void BindHandlers() override;
