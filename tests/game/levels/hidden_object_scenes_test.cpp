@@ -37,8 +37,6 @@ struct Search {
   void (*solve)(GamePlayer&) = SolveHiddenObjectScene;
   // The pictures of its room that the win takes away.
   std::vector<std::string> room_pictures = {};
-  // What it needs of places that the chapter does not have yet.
-  void (*stand_ins)(Catalog&) = nullptr;
 };
 
 void PrintTo(const Search& search, std::ostream* out) { *out << search.base; }
@@ -57,30 +55,13 @@ const Search kMill{"mill",           "river",
 const Search kStones{"stones", "river", "", 12, LevelId::level3};
 const Search kCloset{"instoragecloset", "abandonedhouse", "inv_brokenmetaldetector", 13, LevelId::level3};
 const Search kTownHall{"inthetownhallext", "mainstreetext", "inv_gearkeyext", 12, LevelId::levelext};
-// The crossbow that the arrow is for comes from the camp: here only its badge, dim, where the bar keeps it.
-void AddCrossbowBadge(Catalog& catalog) {
-  PlaceInfo& inv = catalog.places.at("levelext_inv");
-  inv.make = [make = inv.make](Level& level) {
-    auto place = make(level);
-    level.scene.CreateSceneNode("inv_crossbowwithoutarrowext_plus", NodeKind::spr);
-    level.scene.SetSceneProps("inv_crossbowwithoutarrowext_plus",
-                              {prop::res = "assets/levels/common/common_res/plus_noact"});
-    return place;
-  };
-}
-const Search kTent{.base = "intentext",
-                   .room = "survivalscampext",
-                   .reward = "inv_crossbowarrowext",
-                   .finds = 12,
-                   .chapter = LevelId::levelext,
-                   .stand_ins = AddCrossbowBadge};
+const Search kTent{"intentext", "survivalscampext", "inv_crossbowarrowext", 12, LevelId::levelext};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
   if (search.chapter == LevelId::level3) AddLevel3(catalog);
   if (search.chapter == LevelId::levelext) AddLevelExt(catalog);
-  if (search.stand_ins) search.stand_ins(catalog);
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
     if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
       level.host.profiles.CreateProfile("PLAYER");

@@ -2,7 +2,6 @@
 // won back into the room.
 #include <gmock/gmock.h>
 
-#include "game/levels/item_stand_ins.h"
 #include "game/levels/levelext_stand_ins.h"
 #include "game/levels/room_fixture.h"
 #include "playtest/game/search_solver.h"
@@ -81,15 +80,12 @@ void AddCampStandIn(Catalog& catalog) {
       .folder = "assets/levels/level1/rm_crater",
       .make = [](Level& level) { return std::make_unique<Camp>(level); },
       .rename = std::pair<std::string, std::string>{"crater", "survivalscampext"}};
-  // The crossbow that the arrow is for, which the camp gives.
-  AddItemStandIns(catalog, "levelext_inv_hub", {}, {"inv_crossbowwithoutarrowext"});
 }
 
 class TentFromTheCamp : public RoomFixture {
  protected:
   TentFromTheCamp()
-      : RoomFixture({"rm_standin", "ho_intentext", "rm_survivalscampext"}, LevelId::levelext,
-                    AddCampStandIn) {}
+      : RoomFixture({"ho_intentext", "rm_survivalscampext"}, LevelId::levelext, AddCampStandIn) {}
 
   const ProgressEntry& Entry() { return *Record().Set(SetId::ext).Find("win_intentext"); }
   int InView() {

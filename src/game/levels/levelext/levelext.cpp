@@ -22,6 +22,7 @@ void AddLevelExt(Catalog& catalog) {
   catalog.AddPlace(LevelId::levelext, "rm_ruzazohouseext", MakeRuzazoHouse);
   catalog.AddPlace(LevelId::levelext, "rm_comaroomext", MakeComaRoom);
   catalog.AddPlace(LevelId::levelext, "rm_bythemineentranceext", MakeByTheMineEntrance);
+  catalog.AddPlace(LevelId::levelext, "rm_survivalscampext", MakeSurvivalsCamp);
   AddLevelExtSearches(catalog);
 
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {

@@ -53,11 +53,11 @@ class InTent : public HiddenObjectScene {
 void InTent::BindHandlers() {
   for (int part = 1; part <= kParts; ++part)
     OnPress(ObjectOf(TaskName(part)), [this, part] { TaskComplete(part); });
-  // The arrow's parts are all there is to fit to the crossbow, which may not be in the bar yet.
+  // With the arrow, the crossbow has something to take.
   AddSubscriber(win_event(), [this] {
-    constexpr Name kBadge = "inv_crossbowwithoutarrowext_plus";
-    if (!IsReplay() && entry().done && scene.Exists(kBadge))
-      scene.SetSceneProps(kBadge, {prop::res = "assets/levels/common/common_res/plus"});
+    if (!IsReplay() && entry().done)
+      scene.SetSceneProps("inv_crossbowwithoutarrowext_plus",
+                          {prop::res = "assets/levels/common/common_res/plus"});
   });
 }
 
