@@ -79,6 +79,8 @@ Solver FindSolver(Name event) {
       {"win_openingsafeext", SolveOpeningSafe},
       {"win_stepsext", SolveStepsExt},
       {"win_tracingext", SolveTracingExt},
+      {"win_inthetownhallext", SolveHiddenObjectScene},
+      {"win_intentext", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -1,0 +1,12 @@
+#include "game/levels/levelext/searches.h"
+
+#include "game/levels/levels.h"
+
+namespace qm {
+
+void AddLevelExtSearches(Catalog& catalog) {
+  AddHiddenObjectScene(catalog, LevelId::levelext, "inthetownhallext", MakeInTheTownHall);
+  AddHiddenObjectScene(catalog, LevelId::levelext, "intentext", MakeInTent);
+}
+
+}  // namespace qm
