@@ -71,6 +71,7 @@ Solver FindSolver(Name event) {
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
       {"win_laptopext", SolveSmallSearch},
+      {"win_sleepingbearext", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

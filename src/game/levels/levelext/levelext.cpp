@@ -4,6 +4,7 @@
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/levelext/places.h"
 #include "game/levels/levelext/quest.h"
+#include "game/levels/levelext/searches.h"
 #include "game/levels/levels.h"
 
 namespace qm {
@@ -24,6 +25,7 @@ void AddLevelExt(Catalog& catalog) {
   catalog.AddPlace(LevelId::levelext, "rm_bythemineentranceext", MakeByTheMineEntrance);
   catalog.AddPlace(LevelId::levelext, "rm_survivalscampext", MakeSurvivalsCamp);
   catalog.AddPlace(LevelId::levelext, "rm_temporarydtquartersext", MakeTemporaryQuarters);
+  AddLevelExtSearches(catalog);
 
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     // A scene or mini-game stands after its host room, so where both write the same hint, the scene's stays.
