@@ -72,6 +72,7 @@ Solver FindSolver(Name event) {
       {"win_wellext", SolveWell},
       {"win_laptopext", SolveSmallSearch},
       {"win_sleepingbearext", SolveHiddenObjectScene},
+      {"win_hairdryeradjustmentext", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -4,6 +4,7 @@ namespace qm {
 
 void AddLevelExtSearches(Catalog& catalog) {
   AddHiddenObjectScene(catalog, LevelId::levelext, "sleepingbearext", MakeSleepingBear);
+  AddHiddenObjectScene(catalog, LevelId::levelext, "hairdryeradjustmentext", MakeHairdryerAdjustment);
 }
 
 }  // namespace qm

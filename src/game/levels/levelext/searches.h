@@ -8,5 +8,10 @@ namespace qm {
 void AddLevelExtSearches(Catalog& catalog);
 
 std::unique_ptr<Place> MakeSleepingBear(Level& level, Variant variant);
+std::unique_ptr<Place> MakeHairdryerAdjustment(Level& level, Variant variant);
+
+// Shows the room that the hairdryer's scene is opened from behind it: called with the room's full name just
+// before going into the scene.
+void SetBackHo(const Module& caller, Name room);
 
 }  // namespace qm
