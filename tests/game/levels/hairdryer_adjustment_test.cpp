@@ -204,6 +204,16 @@ TEST_P(HairdryerAdjustment, IsWonByPointerThoughTheGameIsClosedOnTheWay) {
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 
+TEST_P(HairdryerAdjustment, TheWinPlaysAPieceOfItsOwn) {
+  SolveHiddenObjectScene(*this);
+  const auto started = host().sound.TakeStarted();
+  const auto heard = [&](Name piece) {
+    return std::ranges::count(started, Cat("assets/levels/common/audio/", piece), &SoundRequest::path);
+  };
+  EXPECT_EQ(heard("aud_danger1_mus"), IsReplay() ? 0 : 1);
+  EXPECT_EQ(heard("aud_tention1_mus"), IsReplay() ? 1 : 0);
+}
+
 TEST(HairdryerAdjustmentStory, ShowsTheRoomThatItIsOpenedFromAndLeadsToVuvivsHouse) {
   class Player : public GamePlayer {
    public:

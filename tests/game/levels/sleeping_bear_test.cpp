@@ -217,5 +217,12 @@ TEST_P(SleepingBear, IsWonByPointerThoughTheGameIsClosedOnTheWay) {
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 
+TEST_P(SleepingBear, OnlyTheStoryEndsOnAPieceOfItsOwn) {
+  SolveHiddenObjectScene(*this);
+  const auto started = host().sound.TakeStarted();
+  EXPECT_EQ(std::ranges::count(started, "assets/levels/common/audio/aud_danger2_mus", &SoundRequest::path),
+            IsReplay() ? 0 : 1);
+}
+
 }  // namespace
 }  // namespace qm

@@ -48,7 +48,8 @@ class HairdryerAdjustment : public HiddenObjectScene {
                            .room = "lillyhouseext",
                            .reward = "inv_workinghairdryerext",
                            .own_panel = true,
-                           .win_cue = "common/audio/aud_danger1_mus"}) {}
+                           .win_cue = variant == Variant::kStory ? "common/audio/aud_danger1_mus"
+                                                                 : "common/audio/aud_tention1_mus"}) {}
 
   void Open() override;
 

@@ -45,7 +45,8 @@ class SleepingBear : public HiddenObjectScene {
                            .room = "bythemineentranceext",
                            .reward = "inv_dtmicrochipext",
                            .own_panel = true,
-                           .win_cue = "common/audio/aud_danger2_mus"}) {}
+                           // The replay goes back to the rotation.
+                           .win_cue = variant == Variant::kStory ? "common/audio/aud_danger2_mus" : ""}) {}
 
  private:
   void BindHandlers() override;
