@@ -224,5 +224,43 @@ TEST_P(SleepingBear, OnlyTheStoryEndsOnAPieceOfItsOwn) {
             IsReplay() ? 0 : 1);
 }
 
+// The room by the mine entrance, with the bear asleep, leads into the scene and loses its gate with the win.
+TEST(SleepingBearFromItsRoom, IsEnteredThroughTheRoomsGateWhichTheWinTakesAway) {
+  Catalog catalog = GameCatalog();
+  AddLevelExt(catalog);
+  AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)}, {"inv_untuneddetectorext"});
+  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
+    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
+      level.host.profiles.CreateProfile("PLAYER");
+    level.saved.Adopt();
+    level.saved.profile_data.gamemode = GameMode::casual;
+    level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
+    for (const Name event :
+         {"opn_bythemineentranceext", "see_zombiebear", "use_soporificfishext", "see_bear_asleep"})
+      level.saved.profile_data.Set(SetId::ext).entries[std::string(event)].done = true;
+  };
+  catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
+    StartStoryChapter(level,
+                      {.room_names = {"rm_standin", "rm_bythemineentranceext", "ho_sleepingbearext"},
+                       .progress_names_room = LevelExtQuest()},
+                      "rm_bythemineentranceext");
+  };
+  class Player : public GamePlayer {
+   public:
+    explicit Player(const Catalog& catalog) : GamePlayer({}, catalog) {}
+  } player(catalog);
+  player.level().common().LevelSwitch(LevelId::levelext);
+  player.Settle();
+  constexpr Name kGate = "gho_bythemineentranceext_sleepingbearext";
+  ASSERT_TRUE(player.CanPress(kGate));
+  player.Press(kGate);
+  player.Settle();
+  ASSERT_EQ(player.CurrentRoom(), "ho_sleepingbearext");
+  SolveHiddenObjectScene(player);
+  EXPECT_EQ(player.CurrentRoom(), "rm_bythemineentranceext");
+  EXPECT_FALSE(player.scene().Exists(kGate));
+  EXPECT_THAT(player.Inventory(), Contains(kReward));
+}
+
 }  // namespace
 }  // namespace qm
