@@ -244,5 +244,29 @@ TEST(HairdryerAdjustmentStory, ShowsTheRoomThatItIsOpenedFromAndLeadsToVuvivsHou
   EXPECT_THAT(player.ContentFaults(), IsEmpty());
 }
 
+// Once the dryer lies on it, the manual in the bar leads into the scene from the room that the player is in.
+TEST(HairdryerAdjustmentStory, TheManualInTheBarOpensItOverTheRoomShown) {
+  class Player : public GamePlayer {
+   public:
+    Player() : GamePlayer({}, AroundTheHairdryer()) {}
+  } player;
+  player.level().saved.profile_data.Set(SetId::ext).entries["use_hairdryermanualext"].done = true;
+  player.level().common().LevelSwitch(LevelId::levelext);
+  player.Settle();
+  player.level().interface().InventoryItemAdd(kManual);
+  player.Settle();
+  player.Hover(Point{512, 750});
+  player.Wait(0.6);
+  player.Press(kManual);
+  player.Settle();
+  EXPECT_EQ(player.CurrentRoom(), kScene);
+  EXPECT_EQ(player.scene().Props("spr_hairdryeradjustmentext_back").res,
+            "assets/levels/levelext/ho_hairdryeradjustmentext/rm_mainstreetext");
+  SolveHiddenObjectScene(player);
+  EXPECT_EQ(player.CurrentRoom(), "rm_lillyhouseext");
+  EXPECT_THAT(player.Inventory(), Contains(kReward));
+  EXPECT_THAT(player.Inventory(), Not(Contains(kManual)));
+}
+
 }  // namespace
 }  // namespace qm
