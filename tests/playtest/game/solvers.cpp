@@ -74,6 +74,7 @@ Solver FindSolver(Name event) {
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
+      {"win_flowershopextzz", SolveSmallSearch},
       {"win_laptopext", SolveSmallSearch},
       {"win_amongrocksext", SolveAmongRocks},
       {"win_openingsafeext", SolveOpeningSafe},

@@ -114,7 +114,10 @@ void Walker::WalkUntil(Name event) {
     const WalkedChapter& passed = Chapter();
     WalkInChapter(passed.last_event);
     ReachNextChapter(passed);
-    if (passed.next_level == LevelId::menu) StartBonusChapter(player_, options_.mode);
+    if (passed.next_level == LevelId::menu) {
+      StartBonusChapter(player_, options_.mode);
+      PassOverlays();
+    }
   }
   WalkInChapter(event);
 }
@@ -273,7 +276,7 @@ Walker::Task Walker::Choose() {
 
   // A puzzle with a screen of its own is played to its end.
   for (const Task& task : tasks) {
-    if (task.record.zz == player_.CurrentRoom()) return task;
+    if (IsOnItsScreen(task)) return task;
   }
   // A person finishes the puzzle, or puts down the paper, that the last step has brought up.
   for (const Task& task : tasks) {
@@ -286,6 +289,14 @@ Walker::Task Walker::Choose() {
   return tasks[options_.seed ? random_() % tasks.size() : 0];
 }
 
+// Its hint may point at what opens the screen, such as an item whose view leads there.
+bool Walker::IsOnItsScreen(const Task& task) {
+  const std::string& room = player_.CurrentRoom();
+  if (task.record.zz == room) return true;
+  const std::string puzzle = task.event.starts_with("win_") ? task.event.substr(std::size("win_") - 1) : "";
+  return !puzzle.empty() && (room == "ho_" + puzzle || room == "mg_" + puzzle);
+}
+
 void Walker::Play(const Task& task) {
   // Some records move their target as the player gets nearer.
   const auto now = [&] {
@@ -294,7 +305,7 @@ void Walker::Play(const Task& task) {
   };
   for (int tries = 0; !IsDone(task.event); ++tries) {
     if (tries == kMostTries) throw PlayFailure("It does not get done");
-    Approach(now().record);
+    if (!IsOnItsScreen(task)) Approach(now().record);
     if (interrupt && interrupt()) return;
     if (!IsDone(task.event)) Act(now());
     if (interrupt && interrupt()) return;

@@ -79,6 +79,8 @@ class Walker {
   void Play(const Task& task);
   void Act(const Task& task);
   void CheckRestart(const Task& task);
+  // The puzzle whose win the task is stands on the screen.
+  bool IsOnItsScreen(const Task& task);
   // Closes the game and continues the chapter being played.
   void RestartAndContinue();
   void RequireNotice(Name notice);

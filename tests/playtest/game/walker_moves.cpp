@@ -103,8 +103,19 @@ void Walker::TravelTo(const std::string& room) {
   if (room.starts_with("mg_")) {
     const HintRecord& win = *player_.level().hints().Find("win_" + GetObjectName(room));
     if (win.room != room) return Approach(win);
-    // The cliff's record names the cliff itself, whose gate is in the only room that is open by then.
-    return Press(Cat("gmg_", GetObjectName(player_.CurrentRoom()), "_", GetObjectName(room)));
+    // A record that names the mini-game itself: its gate stands in the room that it lies off.
+    const auto gate_in = [&](const std::string& host) {
+      return Cat("gmg_", GetObjectName(host), "_", GetObjectName(room));
+    };
+    if (!player_.scene().Exists(gate_in(player_.CurrentRoom()))) {
+      const auto& rooms = player_.level().game.room_names;
+      const auto host = std::ranges::find_if(rooms, [&](const std::string& other) {
+        return other.starts_with("rm_") && player_.scene().Exists(gate_in(other));
+      });
+      if (host == rooms.end()) throw PlayFailure("No room leads to " + room);
+      TravelTo(*host);
+    }
+    return Press(gate_in(player_.CurrentRoom()));
   }
   const std::string gate = Cat("grm_", GetObjectName(player_.CurrentRoom()), "_", GetObjectName(room));
   if (player_.scene().Exists(gate) && player_.CanPress(gate)) {
