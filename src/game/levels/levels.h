@@ -1,4 +1,4 @@
-// The levels that the game has so far. Each adds itself and its places to the catalog.
+// The game's levels. Each adds itself and its places to the catalog.
 #pragma once
 
 #include "game/shared/catalog.h"
@@ -15,10 +15,7 @@ void AddLevel2MiniGames(Catalog& catalog);
 void AddLevel3(Catalog& catalog);
 void AddLevel3Searches(Catalog& catalog);
 void AddLevel3MiniGames(Catalog& catalog);
-// Not in the game's catalog: the front end keeps the bonus chapter shut until its rooms exist.
 void AddLevelExt(Catalog& catalog);
-// The bonus chapter's searches and mini-games are in the game's catalog for their replays, which the mystery
-// room offers.
 void AddLevelExtSearches(Catalog& catalog);
 void AddLevelExtMiniGames(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);

@@ -77,7 +77,9 @@ TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
 }
 
 TEST_F(BotTest, AJumpToAChapterThatTheBuildLacksFails) {
-  Boot({{"bot.start", "4"}});
+  Catalog without_the_bonus = GameCatalog();
+  without_the_bonus.levels.erase(LevelId::levelext);
+  Boot({{"bot.start", "4"}}, /*developer=*/true, without_the_bonus);
   EXPECT_NE(RunToExit(), 0);
 }
 

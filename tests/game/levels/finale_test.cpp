@@ -160,7 +160,6 @@ class FinaleReplay : public testing::Test, public GamePlayer {
 
   static Catalog ReplayCatalog() {
     Catalog catalog = GameCatalog();
-    AddLevel3(catalog);
     catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
         level.host.profiles.CreateProfile("PLAYER");

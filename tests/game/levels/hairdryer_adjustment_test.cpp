@@ -33,7 +33,6 @@ constexpr Name kReward = "inv_workinghairdryerext";
 // holds the items. The game begins in the main street.
 Catalog AroundTheHairdryer() {
   Catalog catalog = GameCatalog();
-  AddLevelExt(catalog);
   AddBareRoom(catalog, "lillyhouseext", "crater");
   AddBareRoom(catalog, "mainstreetext", "street");
   AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)});

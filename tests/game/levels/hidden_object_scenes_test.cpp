@@ -60,8 +60,6 @@ const Search kTent{"intentext", "survivalscampext", "inv_crossbowarrowext", 12, 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
-  if (search.chapter == LevelId::level3) AddLevel3(catalog);
-  if (search.chapter == LevelId::levelext) AddLevelExt(catalog);
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
     if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
       level.host.profiles.CreateProfile("PLAYER");

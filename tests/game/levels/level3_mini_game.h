@@ -74,7 +74,6 @@ class ChapterThreePuzzle : public GamePlayer {
  private:
   static Catalog MakeCatalog(const std::string& base, const std::string& room) {
     Catalog catalog = GameCatalog();
-    AddLevel3(catalog);
     const std::string room_name = "rm_" + room;
     AddBareRoom(catalog, room);
     catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {

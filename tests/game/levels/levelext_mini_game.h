@@ -113,7 +113,6 @@ class BonusChapterPuzzle : public GamePlayer {
   static Catalog MakeCatalog(const std::string& base, const std::vector<std::string>& bare_rooms,
                              const std::string& real_room, const std::vector<std::string>& items) {
     Catalog catalog = GameCatalog();
-    AddLevelExt(catalog);
     StockBonusItems(catalog, items);
     std::vector<std::string> room_names;
     constexpr Name kLooks[] = {"yard", "cellar", "crater"};

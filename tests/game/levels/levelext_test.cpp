@@ -32,7 +32,6 @@ class BonusChapter : public testing::Test, public GamePlayer {
   // Each start of the menu goes straight on into the bonus chapter, as the extras room does.
   static Catalog MakeCatalog() {
     Catalog catalog = GameCatalog();
-    AddLevelExt(catalog);
     AddBareRoom(catalog, "mainstreetext");
     AddBareRoom(catalog, "streetext", "crater");
     StockBonusItems(catalog, kItemsForVuvivsGrounds);

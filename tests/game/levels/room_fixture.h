@@ -68,8 +68,6 @@ class RoomFixture : public testing::Test, public GamePlayer {
   static Catalog StraightInto(const std::vector<std::string>& places, LevelId chapter,
                               const std::function<void(Catalog&)>& stand_ins) {
     Catalog catalog = GameCatalog();
-    if (chapter == LevelId::level3) AddLevel3(catalog);
-    if (chapter == LevelId::levelext) AddLevelExt(catalog);
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)

@@ -30,7 +30,6 @@ constexpr Name kBadge = "inv_untuneddetectorext_plus";
 // begins in the scene.
 Catalog AroundTheBear() {
   Catalog catalog = GameCatalog();
-  AddLevelExt(catalog);
   AddBareRoom(catalog, "bythemineentranceext", "crater");
   AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)}, {"inv_untuneddetectorext"});
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
@@ -227,7 +226,6 @@ TEST_P(SleepingBear, OnlyTheStoryEndsOnAPieceOfItsOwn) {
 // The room by the mine entrance, with the bear asleep, leads into the scene and loses its gate with the win.
 TEST(SleepingBearFromItsRoom, IsEnteredThroughTheRoomsGateWhichTheWinTakesAway) {
   Catalog catalog = GameCatalog();
-  AddLevelExt(catalog);
   AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)}, {"inv_untuneddetectorext"});
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
     if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
