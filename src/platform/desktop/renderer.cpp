@@ -5,6 +5,7 @@
 #include <cmath>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/desktop/sdl_painter.h"
@@ -73,9 +74,18 @@ struct Renderer::Parts {
   }
 
   // A frame that shows pictures not rasterised yet is painted twice: first to find them all, so that they
-  // are rasterised side by side, and then with them.
-  void Paint(const Scene& scene, const Transform& view) {
-    if (textures.GatherPictures([&] { PaintOnce(scene, view); })) PaintOnce(scene, view);
+  // are rasterised side by side, and then with them. False when it is put off until they are.
+  bool Paint(const Scene& scene, const Transform& view) {
+    switch (textures.GatherPictures([&] { PaintOnce(scene, view); })) {
+      case TextureCache::Gathered::kAllThere:
+        return true;
+      case TextureCache::Gathered::kRasterised:
+        PaintOnce(scene, view);
+        return true;
+      case TextureCache::Gathered::kPutOff:
+        return false;
+    }
+    return false;
   }
 
   void PaintOnce(const Scene& scene, const Transform& view) {
@@ -317,6 +327,7 @@ struct Renderer::Parts {
   double last_scale = 0;
   int steady_frames = 0;
   int draw_calls = 0;
+  bool put_off = false;
 };
 
 Renderer::Renderer(Assets& assets, SDL_Renderer* target) : parts_(new Parts{assets, {}, target}) {}
@@ -344,14 +355,22 @@ bool Renderer::DrawFrame(const Scene& scene) {
   const Transform view = parts.FieldToPixels();
   parts.FollowViewScale(view.xx);
   parts.textures.TakeFinished();
-  parts.Paint(scene, view);
-  const bool drawn = parts.DrawChanges();
+  parts.put_off = !parts.Paint(scene, view);
+  // What the target shows stays until the frame can be drawn whole.
+  const bool drawn = !parts.put_off && parts.DrawChanges();
   parts.textures.EndFrame();
   parts.stretches.EndFrame();
   return drawn;
 }
 
 void Renderer::Invalidate() { parts_->whole_frame_due = true; }
+
+void Renderer::SetWaitsForPictures(bool waits) {
+  // With a lone core nothing is rasterised in the background until it is waited for.
+  parts_->textures.SetWaitsForPictures(waits || std::thread::hardware_concurrency() < 2);
+}
+
+bool Renderer::PutOffFrame() const { return parts_->put_off; }
 
 void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
@@ -369,7 +388,7 @@ void Renderer::PrepareHinted(Scene& scene) {
                            SdlPainter painter = parts.PainterFor(view, unused);
                            scene.DrawHinted(hint, painter);
                          },
-                         hint.grows});
+                         hint.grows, hint.lasting});
     }
     parts.textures.PreparePictures(batches);
   }

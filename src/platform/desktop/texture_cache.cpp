@@ -64,6 +64,7 @@ void TextureCache::SetViewScale(double scale) {
 const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   static const Texture kNotYet;
   Entry& entry = Use(res);
+  if (noting_for_) entry.kept_by = *noting_for_;
   // What grows into view is drawn at each step below the one it ends at.
   const bool grows = noting_ == Noting::kForLaterGrowing && StepFor(zoom) <= 0;
   const int step = grows ? kSmallestStep : StepFor(zoom);
@@ -104,11 +105,29 @@ std::vector<TextureCache::Pending>::iterator TextureCache::FindPending(const std
   });
 }
 
-bool TextureCache::GatherPictures(const std::function<void()>& draw) {
+TextureCache::Gathered TextureCache::GatherPictures(const std::function<void()>& draw) {
   noting_ = Noting::kForFrame;
   draw();
   noting_ = Noting::kNo;
-  if (wanted_.empty()) return false;
+  if (wanted_.empty()) return Gathered::kAllThere;
+  if (!waits_) {
+    // The frame's own pictures go before any readied ahead; a later frame takes them.
+    for (Wanted& wanted : wanted_) {
+      auto pending = FindPending(wanted.size.res, wanted.step);
+      if (pending == pending_.end()) {
+        const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
+        auto job = assets_.RasterisePictureLater(wanted.size);
+        pending = pending_.insert(pending_.end(), {wanted.step, std::move(wanted.size.res), job, bytes});
+      } else if (wanted.step < pending->step) {
+        // The bitmap is the same; the smaller steps are made from it as it is taken.
+        pending->step = wanted.step;
+        pending->bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
+      }
+      assets_.HurryPicture(pending->job);
+    }
+    wanted_.clear();
+    return Gathered::kPutOff;
+  }
   // What the background has begun is finished there; the rest is shared out now.
   std::vector<Pending> begun;
   std::vector<Wanted> fresh;
@@ -130,7 +149,7 @@ bool TextureCache::GatherPictures(const std::function<void()>& draw) {
     Keep(Use(fresh[i].size.res), fresh[i].step, std::move(bitmaps[i]));
   }
   for (const Pending& pending : begun) Keep(Use(pending.res), pending.step, assets_.TakePicture(pending.job));
-  return true;
+  return Gathered::kRasterised;
 }
 
 void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
@@ -139,8 +158,15 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     // The most urgent is shown soon whatever the budget says, and is better begun now.
     const bool most_urgent = batch == batches.rbegin();
     noting_ = batch->grows ? Noting::kForLaterGrowing : Noting::kForLater;
+    if (batch->lasting) {
+      for (auto& [key, entry] : entries_) {
+        if (entry.kept_by == batch->name) entry.kept_by.clear();
+      }
+      noting_for_ = &batch->name;
+    }
     batch->draw();
     noting_ = Noting::kNo;
+    noting_for_ = nullptr;
     // Its largest pictures first, so that the helpers end together.
     std::ranges::stable_sort(wanted_, std::greater{}, [](const Wanted& wanted) {
       return static_cast<double>(wanted.size.width) * wanted.size.height;
@@ -152,7 +178,7 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
         continue;
       }
       const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
-      if (!MakeRoom(bytes) && !most_urgent) continue;
+      if (!MakeRoom(bytes) && !most_urgent && !batch->lasting) continue;
       auto job = assets_.RasterisePictureLater(wanted.size);
       jobs.push_back(job);
       pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});
@@ -172,9 +198,18 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
 bool TextureCache::MakeRoom(std::size_t bytes) {
   std::size_t taken = bytes;
   for (const Pending& pending : pending_) taken += pending.bytes;
-  if (taken > budget_bytes_) return false;
-  if (bytes_ > budget_bytes_ - taken) DropUndrawnSince(frame_ > 0 ? frame_ - 1 : 0, budget_bytes_ - taken);
-  return bytes_ <= budget_bytes_ - taken;
+  const std::size_t budget = Budget();
+  if (taken > budget) return false;
+  if (bytes_ > budget - taken) DropUndrawnSince(frame_ > 0 ? frame_ - 1 : 0, budget - taken);
+  return bytes_ <= budget - taken;
+}
+
+std::size_t TextureCache::Budget() const {
+  std::size_t kept = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (!entry.kept_by.empty()) kept += entry.bytes;
+  }
+  return budget_bytes_ + kept;
 }
 
 void TextureCache::TakeFinished() {
@@ -212,14 +247,14 @@ const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
 }
 
 void TextureCache::EndFrame() {
-  if (bytes_ > budget_bytes_) DropUndrawnSince(frame_, budget_bytes_);
+  if (bytes_ > budget_bytes_) DropUndrawnSince(frame_, Budget());
   ++frame_;
 }
 
 void TextureCache::DropUndrawnSince(std::uint64_t frame, std::size_t bytes) {
   std::vector<decltype(entries_)::iterator> undrawn;
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-    if (entry->second.last_frame < frame) undrawn.push_back(entry);
+    if (entry->second.last_frame < frame && entry->second.kept_by.empty()) undrawn.push_back(entry);
   }
   std::ranges::sort(undrawn, {}, [](const auto& entry) { return entry->second.last_frame; });
   for (const auto& entry : undrawn) {

@@ -204,6 +204,41 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
+// In a window a frame never waits for its pictures: it is put off, the last one stays, and once they are
+// ready it is drawn as a frame that waited for them.
+TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  Renderer waiting(assets, 1024, 768);
+  Renderer window(assets, 1024, 768);
+  window.SetWaitsForPictures(false);
+  const auto drawn_as_by = [&](Renderer& renderer) {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         renderer.PutOffFrame() && std::chrono::steady_clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      renderer.DrawFrame(scene);
+    }
+    EXPECT_FALSE(renderer.PutOffFrame());
+    return renderer.ReadFrame().pixels;
+  };
+  const std::vector<std::uint32_t> black = window.ReadFrame().pixels;
+
+  Draw(R"(<spr res="grey" pos="300 300"/><spr name="later" res="flag" pos="600 300" visible="0"/>)", waiting);
+  EXPECT_FALSE(window.DrawFrame(scene));
+  EXPECT_TRUE(window.PutOffFrame());
+  EXPECT_EQ(window.ReadFrame().pixels, black);
+  const std::vector<std::uint32_t> first = drawn_as_by(window);
+  EXPECT_EQ(first, waiting.ReadFrame().pixels);
+
+  // A picture that comes into a frame later, at a size not drawn before, puts that frame off too.
+  scene.SetSceneProps("later", {prop::visible = true, prop::scale_x = 0.5, prop::scale_y = 0.5});
+  EXPECT_FALSE(window.DrawFrame(scene));
+  EXPECT_TRUE(window.PutOffFrame());
+  EXPECT_EQ(window.ReadFrame().pixels, first);
+  EXPECT_EQ(drawn_as_by(window), Redraw(waiting).pixels);
+  EXPECT_NE(window.ReadFrame().pixels, first);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 // A close-up grows from nothing to its full size, through every zoom step of its pictures.
 TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
   Renderer renderer(assets, 1024, 768);
@@ -262,6 +297,50 @@ TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
   Redraw(renderer);
   EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 3)
       << "each picture was rasterised once: the frame's own were kept, and what was readied was used";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// The interface is hinted once, hidden dialogs and all, and stays ready however many views go by.
+TEST_F(Rendering, ALastingHintReadiesWhatIsHiddenAndKeepsItPastTheBudget) {
+  std::string sheet;
+  for (int i = 1; i <= 5; ++i) {
+    // 11.4 MB each, against a budget of 50.4 MB.
+    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-845 -845 1690 1690"><path d="M-845-845H845V845H-845Z"
+                            fill="#808080"/></symbol>)",
+                         i);
+  }
+  WriteSheet("room/big.art.svg", sheet);
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  std::string views;
+  for (int i = 1; i <= 5; ++i) views += fmt::format(R"(<spr name="view{0}" res="big{0}" visible="0"/>)", i);
+  Draw(R"(<obj name="hud"><spr name="dialog" res="grey" pos="512 384" visible="0"/>
+                          <spr name="clear" res="flag" pos="512 384" alp="0"/></obj>)" +
+           views,
+       renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("hud", {}, false, /*lasting=*/true);
+  renderer.PrepareHinted(scene);
+  bool ready = false;
+  scene.WhenPicturesReady("hud", std::chrono::seconds(10), [&] { ready = true; });
+  while (std::thread::hardware_concurrency() > 1 && !ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(1));
+  }
+  Redraw(renderer);  // Which takes them, so that they are the longest undrawn.
+
+  for (int i = 1; i <= 5; ++i) {
+    scene.SetSceneProps(fmt::format("view{}", i), {prop::visible = true});
+    Redraw(renderer);
+    scene.SetSceneProps(fmt::format("view{}", i), {prop::visible = false});
+  }
+  scene.SetSceneProps("dialog", {prop::visible = true});
+  scene.SetSceneProps("clear", {prop::alp = 1});
+  const Bitmap frame = Redraw(renderer);
+  EXPECT_EQ(RedAt(frame, 530, 360), 255);
+  EXPECT_EQ(RedAt(frame, 480, 400), 128);
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2 + 5) << "the views', and the hud's once, ahead";
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
