@@ -184,7 +184,9 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
       pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});
     }
     wanted_.clear();
-    by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
+    // What lasts is wanted some time, and waits behind the rest of the work: a frame that needs any of it
+    // hurries it itself.
+    if (!batch->lasting) by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
     if (jobs.empty()) {
       readying_.erase(batch->name);
     } else {

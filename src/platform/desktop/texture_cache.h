@@ -60,7 +60,7 @@ class TextureCache {
     std::function<void()> draw;
     bool grows = false;
     // Its pictures are kept beside the budget until a batch of the same name is readied again, and readied
-    // whatever the budget says.
+    // whatever the budget says, behind all else.
     bool lasting = false;
   };
   // Hands the pictures of the batches to the background, and returns at once. The later batches are the more
