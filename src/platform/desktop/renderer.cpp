@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <thread>
@@ -328,6 +329,7 @@ struct Renderer::Parts {
   int steady_frames = 0;
   int draw_calls = 0;
   bool put_off = false;
+  std::vector<PictureHint> lasting_hints;  // Held until a frame is drawn whole.
 };
 
 Renderer::Renderer(Assets& assets, SDL_Renderer* target) : parts_(new Parts{assets, {}, target}) {}
@@ -374,7 +376,21 @@ bool Renderer::PutOffFrame() const { return parts_->put_off; }
 
 void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
-  const std::vector<PictureHint> hints = scene.TakePictureHints();
+  std::vector<PictureHint> hints = scene.TakePictureHints();
+  // What lasts waits until a frame has been drawn whole: the work of handing it out would hold up a view
+  // that is waited for. It is the least urgent.
+  std::vector<PictureHint>& lasting = parts.lasting_hints;
+  for (PictureHint& hint : hints) {
+    if (!hint.lasting) continue;
+    std::erase_if(lasting, [&](const PictureHint& held) { return held.name == hint.name; });
+    lasting.push_back(std::move(hint));
+  }
+  std::erase_if(hints, [](const PictureHint& hint) { return hint.lasting; });
+  if (!parts.put_off && parts.textures.view_scale() != 0) {
+    hints.insert(hints.begin(), std::make_move_iterator(lasting.begin()),
+                 std::make_move_iterator(lasting.end()));
+    lasting.clear();
+  }
   // Before the first frame the size of the pixels is not known.
   if (!hints.empty() && parts.textures.view_scale() != 0) {
     const Transform view = parts.FieldToPixels();
