@@ -51,10 +51,12 @@ TEST_F(CloseUps, AnItemDroppedOnTheWayOpensEachOnlyOnceWhatItsOwnGateNeedsIsDone
   EXPECT_EQ(drop("spr_desk_drawer"), (Stack{"zz_desk", "zz_drawer"}));
   EXPECT_EQ(drop("obj_drawer_use_flatkey"), (Stack{"zz_desk", "zz_drawer"}));
   ASSERT_TRUE(IsDone("use_flatkey"));
+  EXPECT_EQ(scene().Props("spr_hall_cover").alp, 0.5) << "what comes once the use has played out";
 
-  // The drawer is rebuilt with the desk, from which alone it opens.
+  // The drawer is rebuilt with the desk, from which alone it opens; what the use left comes back too.
   Restart();
   Settle();
+  EXPECT_EQ(scene().Props("spr_hall_cover").alp, 0.5);
   Do("gzz_hall_desk");
   EXPECT_EQ(scene().Props("spr_drawer_lock").alp, 0);
 }

@@ -26,7 +26,8 @@ class Hall : public StoryRoom {
     Use("use_flatkey", drawer)
         .Needs({"see_film"})
         .GateNeeds(drawer, {"see_film"})
-        .Zz(Hide("spr_drawer_lock"));
+        .Zz(Hide("spr_drawer_lock"))
+        .InvEnd(Set("spr_hall_cover", {prop::alp = 0.5}));
     StoryScene("see_film", "spr_hall_projector").HintAt("").Play(CutScene("vid_hall_film", {}));
     OnPress("spr_hall_keeper", [this] { Talk(); });
   }

@@ -3,6 +3,7 @@
 // small search.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/level3/rm_cemetery/bell_order.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/messages.h"
@@ -22,35 +23,9 @@ constexpr Name kBroughtItems[] = {"inv_spit",    "inv_bell",          "inv_lette
                                   "inv_letterm", "inv_emergencysign", "inv_metaldetector"};
 constexpr Name kBadgedItems[] = {"inv_burnerbase", "inv_kaleidoscope", "inv_fishermanbasket"};
 
-class ItemStandIns : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    const auto add = [this](Name item) {
-      if (scene.Exists(item)) return;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "level3_inv_hub");
-    };
-    for (const Name item : kBroughtItems) add(item);
-    for (const Name item : kBadgedItems) {
-      add(item);
-      const std::string badge = Cat(item, "_plus");
-      if (scene.Exists(badge)) continue;
-      scene.CreateSceneNode(badge, NodeKind::spr);
-      scene.SetSceneProps(badge, {prop::res = "assets/levels/common/common_res/plus_noact"});
-      scene.SetNodeParent(badge, item);
-    }
-  }
-};
-
 void AddStandIns(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<ItemStandIns>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
+  AddItemStandIns(catalog, "level3_inv_hub", {std::begin(kBroughtItems), std::end(kBroughtItems)},
+                  {std::begin(kBadgedItems), std::end(kBadgedItems)});
 }
 
 constexpr Name kPlus = "assets/levels/common/common_res/plus";

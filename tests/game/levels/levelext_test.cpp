@@ -3,6 +3,7 @@
 
 #include "game/levels/bare_room.h"
 #include "game/levels/levelext/quest.h"
+#include "game/levels/levelext_stand_ins.h"
 #include "game/levels/levels.h"
 #include "game/shared/common.h"
 #include "game/shared/saved_game.h"
@@ -34,6 +35,7 @@ class BonusChapter : public testing::Test, public GamePlayer {
     AddLevelExt(catalog);
     AddBareRoom(catalog, "mainstreetext");
     AddBareRoom(catalog, "streetext", "crater");
+    StockBonusItems(catalog, kItemsForVuvivsGrounds);
     catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
       if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead) {
         level.host.profiles.CreateProfile("PLAYER");

@@ -24,6 +24,7 @@
 #include "playtest/game/springs_solver.h"
 #include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
+#include "playtest/game/well_solver.h"
 
 namespace qm {
 
@@ -68,6 +69,7 @@ Solver FindSolver(Name event) {
       {"win_finale", SolveFinale},
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
+      {"win_wellext", SolveWell},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

@@ -27,8 +27,16 @@ SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_c
       name_(GetObjectName(spot.name)),
       object_count_(object_count),
       list_(list) {
-  hints().hint["win_" + name_] = {
-      .type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
+  // A search that opens from inside another close-up is led to through that one's gate.
+  hints().hint["win_" + name_] =
+      spot.outer
+          ? HintRecord{.type = HintType::win,
+                       .room = room.name(),
+                       .zz = spot.outer->name,
+                       .zz_gate = spot.outer->gate,
+                       .subzz = spot.name,
+                       .subzz_gate = spot.gate}
+          : HintRecord{.type = HintType::win, .room = room.name(), .zz = spot.name, .zz_gate = spot.gate};
   if (list_ != SearchList::kRows) win.Zz(steps::Delete(Strip()));
   for (int n = 1; n <= object_count_; ++n) {
     if (list_ == SearchList::kStrip) {
@@ -78,6 +86,10 @@ Step SmallSearch::Begin() {
     hidden_objects().InitHo(name_);
     StartMiniHo();
   };
+}
+
+Step SmallSearch::Prepare() {
+  return [this] { hidden_objects().InitHo(name_); };
 }
 
 void SmallSearch::StartMiniHo() {

@@ -27,6 +27,11 @@ class SmallSearch : public Module {
 
   // Starts the search, for the row that uncovers the objects.
   Step Begin();
+  // Starts its record only, for a row after which the objects still lie behind a gate: the list shows once
+  // the close-up is opened.
+  Step Prepare();
+  // Rows of tasks are named by their numbers alone, unless they are given a prefix.
+  void NameTasks(Name prefix) { task_prefix_ = prefix; }
 
   Row& win;
 
@@ -35,7 +40,7 @@ class SmallSearch : public Module {
   std::string Picture(int n) const {
     return list_ == SearchList::kStrip ? Cat("spr_", name_, "_taskpanel_obj", n) : Cat(Object(n), "_icon");
   }
-  std::string Task(int n) const { return list_ == SearchList::kRows ? Cat(n) : Cat("obj", n); }
+  std::string Task(int n) const { return list_ == SearchList::kRows ? Cat(task_prefix_, n) : Cat("obj", n); }
   std::string Strip() const { return Cat("obj_", name_, "_ho_taskpanel"); }
   bool IsRunning() const;
 
@@ -48,6 +53,7 @@ class SmallSearch : public Module {
   std::string name_;
   int object_count_;
   SearchList list_;
+  std::string task_prefix_;
 };
 
 }  // namespace qm

@@ -57,6 +57,11 @@ class Row {
   Row& Zz(S... steps) {
     return Add(zz_, {steps...});
   }
+  // The inventory's part that comes only once the use has been seen, such as what the use leaves behind.
+  template <class... S>
+  Row& InvEnd(S... steps) {
+    return Add(inv_end_, {steps...});
+  }
   // What follows in play, and is not repeated when a saved game is rebuilt.
   template <class... S>
   Row& Then(S... steps) {
@@ -81,6 +86,7 @@ class Row {
   // What flies into the bar, when it is not the object pressed; and the picture that it flies as.
   Row& From(Name object);
   Row& Picture(std::string_view res);
+  // Empty for a take that is heard as part of another.
   Row& TakeSound(Name sound);
   // A use's place, when it is not "obj_<spot>_use_<item>".
   Row& On(Name place);
@@ -132,7 +138,7 @@ class Row {
   std::vector<std::string> needs_;
   std::vector<std::string> gate_needs_;
   std::vector<std::pair<const Spot*, std::vector<std::string>>> own_gate_needs_;
-  Steps play_, inv_, loc_, zz_, then_, refusal_, too_early_;
+  Steps play_, inv_, inv_end_, loc_, zz_, then_, refusal_, too_early_;
 };
 
 class StoryRoom : public Place {

@@ -126,6 +126,7 @@ void Row::WireStages() {
     room_.AddSubscriber(Cat(event_, suffix), run, place);
   };
   subscribe(inv_, "_inv", kInstant);
+  subscribe(inv_end_, "_inv_end", kInstant);
   subscribe(loc_, "_loc", room_.name());
   subscribe(zz_, "_zz", Home().name);
 }
@@ -208,7 +209,7 @@ void Row::PerformWithin(const Callback& end) {
 }
 
 void Row::Finish() {
-  if (kind_ == Kind::kTake) room_.PlaySfx(SoundPath(room_, take_sound_));
+  if (kind_ == Kind::kTake && !take_sound_.empty()) room_.PlaySfx(SoundPath(room_, take_sound_));
   room_.SetEventDone(event_);
   if (kind_ == Kind::kTake || kind_ == Kind::kScene) {
     room_.CallEventHandler(event_);
@@ -217,6 +218,8 @@ void Row::Finish() {
     room_.CallEventHandler(event_ + "_loc");
     if (!spot_.name.empty()) room_.CallEventHandler(event_ + "_zz", Home().name);
   }
+  if (kind_ != Kind::kTake && kind_ != Kind::kScene && !inv_end_.empty())
+    room_.CallEventHandler(event_ + "_inv_end");
   RunSteps(room_, then_);
 }
 

@@ -16,6 +16,12 @@ constexpr int kCoinsLayer = 33;
 
 void AddLevelExt(Catalog& catalog) {
   catalog.AddPlace(LevelId::levelext, "levelext_inv", MakeLevelExtInv);
+  catalog.AddPlace(LevelId::levelext, "rm_mainstreetext", MakeMainStreetExt);
+  catalog.AddPlace(LevelId::levelext, "rm_streetext", MakeStreetExt);
+  catalog.AddPlace(LevelId::levelext, "rm_lillyhouseext", MakeLillyHouseExt);
+  catalog.AddPlace(LevelId::levelext, "rm_ruzazohouseext", MakeRuzazoHouse);
+  catalog.AddPlace(LevelId::levelext, "rm_comaroomext", MakeComaRoom);
+  catalog.AddPlace(LevelId::levelext, "rm_bythemineentranceext", MakeByTheMineEntrance);
 
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     // A scene or mini-game stands after its host room, so where both write the same hint, the scene's stays.

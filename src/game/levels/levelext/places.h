@@ -8,5 +8,11 @@
 namespace qm {
 
 std::unique_ptr<Place> MakeLevelExtInv(Level& level);
+std::unique_ptr<Place> MakeMainStreetExt(Level& level);
+std::unique_ptr<Place> MakeStreetExt(Level& level);
+std::unique_ptr<Place> MakeLillyHouseExt(Level& level);
+std::unique_ptr<Place> MakeRuzazoHouse(Level& level);
+std::unique_ptr<Place> MakeComaRoom(Level& level);
+std::unique_ptr<Place> MakeByTheMineEntrance(Level& level);
 
 }  // namespace qm

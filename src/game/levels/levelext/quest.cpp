@@ -65,7 +65,7 @@ std::vector<QuestRow> LevelExtQuest() {
       {"use_prunersext", kStreet, {"get_prunersext", "get_prunershalfext"}},
       {"get_lianaext", kStreet, {"use_prunersext"}},
       {"get_gramophonehornext", kStreet, {"use_prunersext"}},
-      {"clk_chestringext", kStreet, {"use_prunersext"}},
+      {"clk_chestringext", kStreet, {"get_gramophonehornext"}},
       {"use_metalhookext", kInsideItems, {"get_lianaext", "get_metalhookext"}},
       {"get_lianawithhookext", kInsideItems, {"use_metalhookext"}},
       {"use_lianawithhookext", kStreet, {"get_lianawithhookext"}},

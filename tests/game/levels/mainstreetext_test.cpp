@@ -1,0 +1,380 @@
+// The bonus chapter's main street played by pointer: its opening film, the five close-ups, the tracing gate,
+// the zoom onto the street and the ending, with the game closed and continued where it matters.
+#include <gmock/gmock.h>
+
+#include "game/levels/room_fixture.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+// What the main street is given by places that are not part of these tests. They lie in the bar's hub as
+// their own places will put them there.
+constexpr Name kItemsFromElsewhere[] = {"inv_fileext",        "inv_crossdiverext",
+                                        "inv_gearkeyext",     "inv_gramophonehornext",
+                                        "inv_registerkeyext", "inv_adjusteddeviceext"};
+
+// The scenes that the main street opens, as bare rooms; the first also stocks the items above.
+class SceneStandIn : public Place {
+ public:
+  SceneStandIn(Level& level, std::string name, bool stocks)
+      : Place(level, std::move(name)), stocks_(stocks) {}
+  void Init() override {
+    if (!stocks_) return;
+    for (const Name item : kItemsFromElsewhere) {
+      if (scene.Exists(item)) continue;
+      scene.CreateSceneNode(item, NodeKind::spr);
+      scene.SetSceneProps(item, {prop::res = "assets/levels/levelext/rm_mainstreetext/inv_coinext",
+                                 prop::drag = true, prop::inputrect_init = true, prop::inputrect_x = -55,
+                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
+      scene.SetNodeParent(item, "levelext_inv_hub");
+    }
+  }
+
+ private:
+  bool stocks_;
+};
+
+void AddStandIns(Catalog& catalog) {
+  for (const auto& [name, folder, from, to, stocks] :
+       {std::tuple{"ho_inthetownhallext", "ho_truck", "truck", "inthetownhallext", true},
+        {"mg_tracingext", "mg_controlpanel", "controlpanel", "tracingext", false}}) {
+    catalog.places[name] = {
+        .folder = Cat("assets/levels/level2/", folder),
+        .make = [name, stocks](Level& level) { return std::make_unique<SceneStandIn>(level, name, stocks); },
+        .rename = std::pair<std::string, std::string>{from, to}};
+  }
+}
+
+constexpr Name kRoom = "rm_mainstreetext";
+constexpr Name kDetectorLoop = "assets/levels/common/audio/levelext/aud_detector_zz_env";
+
+class MainStreetExt : public RoomFixture {
+ protected:
+  explicit MainStreetExt(bool settled = true)
+      : RoomFixture({"ho_inthetownhallext", "mg_tracingext", std::string(kRoom)}, LevelId::levelext,
+                    AddStandIns, settled) {}
+
+  std::vector<std::string> Loops() {
+    std::vector<std::string> paths;
+    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
+    return paths;
+  }
+  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
+  void CloseUp() { Do("subroom_input"); }
+  void CloseTaskDialogs() {
+    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  }
+  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
+  bool FilmShows() { return CanPress("obj_int_dialog_video_skip"); }
+  void SkipFilm() {
+    WaitUntil([&] { return FilmShows(); }, "a film");
+    Do("obj_int_dialog_video_skip");
+  }
+  void ReachItem(Name item) {
+    Hover(Point{512, 750});
+    Wait(0.6);
+    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
+      while (!CanPress(item) && CanPress(arrow)) {
+        Press(arrow);
+        Wait(0.6);
+      }
+    }
+  }
+  void Drop(Name item, Name place) {
+    if (std::ranges::count(kItemsFromElsewhere, item) != 0 && std::ranges::count(Inventory(), item) == 0)
+      Bring(item);
+    ReachItem(item);
+    RoomFixture::Drop(item, place);
+  }
+  void Reload() {
+    Restart();
+    Settle();
+  }
+  void WinScene(Name place, Name event) {
+    ASSERT_EQ(CurrentRoom(), place);
+    level().common().SetEventDone(event);
+    level().common().CallEventHandler(event, place);
+    level().common().GotoRoom(std::string(kRoom));
+    Settle();
+  }
+  void SeeTheIntro() {
+    if (FilmShows()) Do("obj_int_dialog_video_skip");
+    CloseTaskDialogs();
+  }
+  // Everything of the shade but the device, whose use ends the chapter; the map too, unless not asked.
+  void ClearTheShade(bool take_map = true) {
+    Do("gzz_mainstreetext_giftshopext");
+    Do("spr_giftshopext_lighterext");
+    Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
+    Do("spr_giftshopext_shawlext");
+    CloseUp();
+    Do("gzz_mainstreetext_shadeext");
+    Drop("inv_shawlext", "obj_shadeext_use_shawlext");
+    Do("obj_shadeext_clk_detectorext");
+    Do("spr_shadeext_detectorext");
+    Do("spr_shadeext_tablet");
+    if (take_map) Do("spr_shadeext_tablet_big");
+  }
+};
+
+class MainStreetExtOpening : public MainStreetExt {
+ protected:
+  MainStreetExtOpening() : MainStreetExt(false) { Step(); }
+};
+
+TEST_F(MainStreetExtOpening, BeginsInTheDarkWithItsFilmAndHandsOnItsFirstTask) {
+  EXPECT_TRUE(IsDone("beg_levelext") && IsDone("opn_mainstreetext"));
+  EXPECT_EQ(scene().Props(kRoom).color_r, 0);
+  WaitUntil([&] { return FilmShows(); }, "the opening film");
+  EXPECT_EQ(scene().Props("int_button_map").alp, 0);
+
+  // Broken off, the film comes again on a dark street.
+  Restart();
+  EXPECT_FALSE(IsDone("see_intro4"));
+  WaitUntil([&] { return FilmShows(); }, "the opening film again");
+  EXPECT_EQ(scene().Props(kRoom).color_r, 0);
+
+  Do("obj_int_dialog_video_skip");
+  EXPECT_TRUE(IsDone("see_intro4"));
+  EXPECT_EQ(scene().Props(kRoom).color_r, 1);
+  EXPECT_TRUE(scene().Props("obj_mainstreetext_anim").active);
+  EXPECT_EQ(Remark(), "bbt_mainstreetext_see_intro4");
+  EXPECT_EQ(Record().task_current, "see_intro4");
+  CloseTaskDialogs();
+  // The map has not been found yet, so its button is neither seen nor pressable.
+  EXPECT_FALSE(CanPress("obj_int_button_map_button"));
+  EXPECT_FALSE(CanPress("obj_int_button_map_2_button"));
+
+  Reload();
+  EXPECT_FALSE(FilmShows());
+  EXPECT_EQ(scene().Props(kRoom).color_r, 1);
+  EXPECT_FALSE(CanPress("obj_int_button_map_button"));
+}
+
+TEST_F(MainStreetExt, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
+  SeeTheIntro();
+  Do("gzz_mainstreetext_giftshopext");
+  Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
+  CloseUp();
+  struct Case {
+    std::string gate, place, remark;
+  };
+  for (const auto& [gate, place, remark] : std::vector<Case>{
+           {"gzz_mainstreetext_fallenstatueext", "obj_fallenstatueext_use_fileext",
+            "bbt_fallenstatueext_use_fileext"},
+           {"gzz_mainstreetext_fallenstatueext", "obj_fallenstatueext_use_crossdiverext",
+            "bbt_fallenstatueext_use_crossdiverext"},
+           {"gzz_mainstreetext_giftshopext", "obj_giftshopext_use_gramophonehornext",
+            "bbt_giftshopext_use_gramophonehornext"},
+           {"gzz_mainstreetext_giftshopext", "obj_giftshopext_use_registerkeyext",
+            "bbt_giftshopext_use_registerkeyext"},
+           {"gzz_mainstreetext_townhallext", "obj_townhallext_use_propext", "bbt_townhallext_use_propext"},
+           {"gzz_mainstreetext_iceobstructionext", "obj_iceobstructionext_use_lighterext_1",
+            "bbt_iceobstructionext_use_lighterext_1"}}) {
+    Do(gate);
+    Do(place);
+    EXPECT_EQ(Remark(), remark) << place;
+    CloseUp();
+  }
+  // The till's rattle leaves its drawer where it was.
+  EXPECT_EQ(scene().Props("anm_giftshopext_xx_doorcash_machine").frame, 0);
+  EXPECT_THAT(ContentFaults(), testing::IsEmpty());
+}
+
+TEST_F(MainStreetExt, TheGiftShopOpensInTurnAndKeepsItsGateForThePuzzlePiece) {
+  SeeTheIntro();
+  // Before the cupboard is open, the horn is refused on its place, but opens the shop from the street.
+  Drop("inv_gramophonehornext", "gzz_mainstreetext_giftshopext");
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_giftshopext");
+  Drop("inv_gramophonehornext", "obj_giftshopext_use_gramophonehornext");
+  EXPECT_FALSE(IsDone("use_gramophonehornext"));
+  EXPECT_THAT(Inventory(), Contains("inv_gramophonehornext"));
+
+  Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
+  EXPECT_EQ(scene().Props("spr_mainstreetext_giftshopext_open").alp, 1);
+  Reload();
+  EXPECT_EQ(scene().Props("spr_mainstreetext_giftshopext_open").alp, 1);
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_giftshopext_close"));
+  Do("gzz_mainstreetext_giftshopext");
+  EXPECT_TRUE(IsOn("spr_giftshopext_shawlext"));
+  EXPECT_EQ(scene().Props("anm_giftshopext_door_op").alp, 1);
+
+  for (const Name take :
+       {"spr_giftshopext_lighterext", "spr_giftshopext_shawlext", "spr_giftshopext_hairsprayext"})
+    Do(take);
+  Drop("inv_gramophonehornext", "obj_giftshopext_use_gramophonehornext");
+  Do("spr_giftshopext_buttonext");
+  Drop("inv_registerkeyext", "obj_giftshopext_use_registerkeyext");
+  Do("spr_giftshopext_coinext");
+  Do("spr_giftshopext_cellarsignext");
+  EXPECT_THAT(Inventory(), IsSupersetOf({"inv_lighterext", "inv_shawlext", "inv_hairsprayext",
+                                         "inv_buttonext", "inv_coinext", "inv_cellarsignext"}));
+  // Everything is done, but the piece still lies there.
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_giftshopext");
+  Do("spr_giftshopext_collect");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  EXPECT_FALSE(scene().Exists("gzz_mainstreetext_giftshopext"));
+  Reload();
+  EXPECT_EQ(scene().Props("spr_mainstreetext_giftshopext_op_box").alp, 1);
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_giftshopext_lighter"));
+}
+
+TEST_F(MainStreetExt, TheStatueGivesItsHookScrewAndMegaphone) {
+  SeeTheIntro();
+  Do("gzz_mainstreetext_fallenstatueext");
+  Do("spr_fallenstatueext_propext");
+  Drop("inv_fileext", "obj_fallenstatueext_use_fileext");
+  EXPECT_TRUE(IsDone("get_screwext") && IsDone("get_metalhookext"));
+  EXPECT_EQ(scene().Props("inv_lianaext_plus").res, "assets/levels/common/common_res/plus");
+  Drop("inv_crossdiverext", "obj_fallenstatueext_use_crossdiverext");
+  EXPECT_THAT(Inventory(),
+              IsSupersetOf({"inv_propext", "inv_screwext", "inv_metalhookext", "inv_megaphoneext"}));
+  EXPECT_THAT(Inventory(), Not(Contains("inv_fileext")));
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  Reload();
+  EXPECT_FALSE(scene().Exists("gzz_mainstreetext_fallenstatueext"));
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_fallenstatueext_hook"));
+  EXPECT_THAT(Inventory(),
+              IsSupersetOf({"inv_propext", "inv_screwext", "inv_metalhookext", "inv_megaphoneext"}));
+
+  // The prop holds the town hall's door open on the scene inside.
+  Do("gzz_mainstreetext_townhallext");
+  Drop("inv_propext", "obj_townhallext_use_propext");
+  EXPECT_TRUE(CanPress("gho_mainstreetext_inthetownhallext"));
+  Reload();
+  EXPECT_TRUE(CanPress("gho_mainstreetext_inthetownhallext"));
+  EXPECT_EQ(scene().Props("spr_mainstreetext_townhallext_open").alp, 1);
+  Do("gho_mainstreetext_inthetownhallext");
+  WinScene("ho_inthetownhallext", "win_inthetownhallext");
+  EXPECT_FALSE(scene().Exists("gho_mainstreetext_inthetownhallext"));
+}
+
+TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
+  SeeTheIntro();
+  Do("gzz_mainstreetext_giftshopext");
+  Do("spr_giftshopext_lighterext");
+  Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
+  Do("spr_giftshopext_hairsprayext");
+  CloseUp();
+  // The hairspray is no use on the ice, nor opens it, before the first flame.
+  Drop("inv_hairsprayext", "gzz_mainstreetext_iceobstructionext");
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+  Drop("inv_lighterext", "gzz_mainstreetext_iceobstructionext");
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_iceobstructionext");
+  Drop("inv_lighterext", "obj_iceobstructionext_use_lighterext_1");
+  EXPECT_THAT(Inventory(), IsSupersetOf({"inv_lighterext", "inv_villaincrystalext"}));
+  EXPECT_EQ(scene().Props("inv_detectorext_plus").res, "assets/levels/common/common_res/plus");
+  Drop("inv_hairsprayext", "obj_iceobstructionext_use_hairsprayext");
+
+  // The lighter is spent on the burning ice; what is left of it comes once the fire has died.
+  ReachItem("inv_lighterext");
+  Drag("inv_lighterext", "obj_iceobstructionext_use_lighterext_2");
+  Wait(0.5);
+  EXPECT_THAT(Inventory(), Not(Contains("inv_lighterext")));
+  EXPECT_THAT(Inventory(), Not(Contains("inv_brokenlighterext")));
+  Settle();
+  EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
+  EXPECT_FALSE(scene().Props("inv_brokenlighterext").drag);
+  Reload();
+  EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
+  EXPECT_THAT(Inventory(), Not(Contains("inv_lighterext")));
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_iceobstructionext_over_ice"));
+
+  // Carried, the tuned detector shows in the street; used, it leads into the tracing.
+  level().common().SetEventDone("get_adjusteddetectorext");
+  Bring("inv_adjusteddetectorext");
+  Do("gzz_mainstreetext_iceobstructionext");
+  EXPECT_TRUE(IsOn("obj_iceobstructionext_use_adjusteddetectorext"));
+  Drop("inv_adjusteddetectorext", "obj_iceobstructionext_use_adjusteddetectorext");
+  EXPECT_FALSE(scene().Exists("gzz_mainstreetext_iceobstructionext"));
+  EXPECT_EQ(CurrentRoom(), "mg_tracingext");
+  WinScene("mg_tracingext", "win_tracingext");
+
+  // Back from it, the street leans in once on the way that has opened.
+  EXPECT_TRUE(IsDone("see_zoom_on_street"));
+  EXPECT_EQ(Remark(), "bbt_mainstreetext_zoom_on_street");
+  EXPECT_EQ(scene().Props(kRoom).scale_x, 1);
+  EXPECT_TRUE(CanPress("grm_mainstreetext_streetext"));
+  EXPECT_FALSE(scene().Exists("gmg_mainstreetext_tracingext"));
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_iceobstructionext_ice"));
+  Reload();
+  EXPECT_TRUE(CanPress("grm_mainstreetext_streetext"));
+  EXPECT_EQ(scene().Props(kRoom).scale_x, 1);
+}
+
+TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButton) {
+  SeeTheIntro();
+  Do("gzz_mainstreetext_giftshopext");
+  Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
+  Do("spr_giftshopext_shawlext");
+  CloseUp();
+  Drop("inv_shawlext", "gzz_mainstreetext_shadeext");
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
+  Drop("inv_shawlext", "obj_shadeext_use_shawlext");
+  EXPECT_THAT(Loops(), Contains(kDetectorLoop));
+  CloseUp();
+  EXPECT_THAT(Loops(), Not(Contains(kDetectorLoop)));
+  EXPECT_EQ(scene().Props("spr_shadeext_plaid").alp, 1);
+  Reload();
+  Do("gzz_mainstreetext_shadeext");
+  EXPECT_THAT(Loops(), Contains(kDetectorLoop));
+  EXPECT_TRUE(CanPress("obj_shadeext_clk_detectorext"));
+  Do("obj_shadeext_clk_detectorext");
+  EXPECT_EQ(Remark(), "bbt_shadeext_get_detectorext");
+  Do("spr_shadeext_detectorext");
+  EXPECT_THAT(Loops(), Not(Contains(kDetectorLoop)));
+  EXPECT_FALSE(scene().Props("inv_detectorext").drag);
+
+  Do("spr_shadeext_tablet");
+  EXPECT_TRUE(CanPress("spr_shadeext_tablet_big"));
+  EXPECT_FALSE(CanPress("obj_int_button_map_2_button"));
+  Do("spr_shadeext_tablet_big");
+  EXPECT_TRUE(IsDone("get_mapext"));
+  EXPECT_FALSE(scene().Exists("spr_shadeext_tablet_big"));
+  EXPECT_TRUE(CanPress("obj_int_button_map_2_button"));
+  Reload();
+  EXPECT_TRUE(CanPress("obj_int_button_map_2_button"));
+  EXPECT_FALSE(CanPress("obj_int_button_map_button"));
+}
+
+TEST_F(MainStreetExt, TheDeviceEndsTheChapterWithItsFilmAndTheCredits) {
+  SeeTheIntro();
+  ClearTheShade();
+  Bring("inv_adjusteddeviceext");
+  ReachItem("inv_adjusteddeviceext");
+  Drag("inv_adjusteddeviceext", "obj_shadeext_use_adjusteddeviceext");
+  // The device was the close-up's last event: it closes by itself, and the ending follows.
+  WaitUntil([&] { return FilmShows(); }, "the ending");
+  EXPECT_FALSE(scene().Exists("gzz_mainstreetext_shadeext"));
+  Press("obj_int_dialog_video_skip");
+  WaitUntil([&] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  EXPECT_TRUE(IsDone("see_outro4"));
+}
+
+// The ending starts only when the shade closes; a game closed before that, during the film or during the
+// credits used to come back in a street with nothing left to do.
+TEST_F(MainStreetExt, AGameClosedOnTheWayToTheEndComesBackToIt) {
+  SeeTheIntro();
+  ClearTheShade(/*take_map=*/false);  // One thing of the shade is left to do, so it stays open.
+  Drop("inv_adjusteddeviceext", "obj_shadeext_use_adjusteddeviceext");
+  ASSERT_TRUE(IsDone("use_adjusteddeviceext"));
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
+
+  Restart();
+  WaitUntil([&] { return FilmShows(); }, "the ending after a reload");
+  Restart();
+  WaitUntil([&] { return FilmShows(); }, "the ending after closing during it");
+  Press("obj_int_dialog_video_skip");
+  WaitUntil([&] { return CurrentRoom() == "rm_credits"; }, "the credits");
+  ASSERT_TRUE(IsDone("see_outro4"));
+
+  Restart();
+  WaitUntil([&] { return CurrentRoom() == "rm_credits"; }, "the credits after closing during them");
+}
+
+}  // namespace
+}  // namespace qm
