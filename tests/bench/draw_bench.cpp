@@ -276,7 +276,7 @@ void ArrivalAtEachView(benchmark::State& state) {
         in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
         const Clock::time_point start = Clock::now();
         renderer->DrawFrame(player.scene());
-        shown = in_scene && !renderer->PutOffFrame();
+        shown = in_scene && renderer->FrameIsWhole();
         stall = std::max(stall, MillisecondsSince(start));
         between_frames();
         std::this_thread::sleep_until(start + kFramePeriod);

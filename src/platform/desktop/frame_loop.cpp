@@ -220,7 +220,7 @@ void FrameLoop::Draw() {
   }
   // What the window shows is still right.
   if (drawn) renderer_.Present();
-  if (!renderer_.PutOffFrame()) NoteTimes();
+  if (renderer_.FrameIsWhole()) NoteTimes();
   // Between frames, so that a place about to be shown is rasterised while the fade goes on.
   renderer_.PrepareHinted(scene());
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <thread>
@@ -23,6 +25,9 @@ constexpr int kFramesToSettle = 10;
 // pay for the picture's memory, and a shorter wait would bake what only paused.
 constexpr std::size_t kLeastBakedCalls = 4;
 constexpr int kFramesBeforeBaking = 10;
+// How long frames may be put off for pictures that the background is rasterising: a close-up's or a
+// place's first frame is ready well within it, and a longer freeze is seen as one.
+constexpr std::chrono::milliseconds kLongestPutOff{50};
 
 // Gamma is drawn as c + lift * c * (1 - c), which a graphics card can do by blending a frame with itself.
 // The lift is chosen so that it meets the true curve at mid-grey.
@@ -74,19 +79,26 @@ struct Renderer::Parts {
     }
   }
 
+  enum class Painted { kWhole, kPutOff, kWithoutSome };
   // A frame that shows pictures not rasterised yet is painted twice: first to find them all, so that they
-  // are rasterised side by side, and then with them. False when it is put off until they are.
-  bool Paint(const Scene& scene, const Transform& view) {
+  // are rasterised side by side, and then with them. Or it is put off while the background rasterises them,
+  // but for a while at most: then it is drawn with what is ready, as it was painted the first time, so that
+  // a slow disk or a busy machine never freezes the window; and so is each frame after it until one is whole.
+  Painted Paint(const Scene& scene, const Transform& view) {
     switch (textures.GatherPictures([&] { PaintOnce(scene, view); })) {
       case TextureCache::Gathered::kAllThere:
-        return true;
+        break;
       case TextureCache::Gathered::kRasterised:
         PaintOnce(scene, view);
-        return true;
-      case TextureCache::Gathered::kPutOff:
-        return false;
+        break;
+      case TextureCache::Gathered::kPutOff: {
+        const auto now = std::chrono::steady_clock::now();
+        if (!put_off_since) put_off_since = now;
+        return now - *put_off_since < kLongestPutOff ? Painted::kPutOff : Painted::kWithoutSome;
+      }
     }
-    return false;
+    put_off_since.reset();
+    return Painted::kWhole;
   }
 
   void PaintOnce(const Scene& scene, const Transform& view) {
@@ -328,7 +340,9 @@ struct Renderer::Parts {
   double last_scale = 0;
   int steady_frames = 0;
   int draw_calls = 0;
-  bool put_off = false;
+  Painted painted = Painted::kWhole;  // The last frame.
+  // Since the first of the frames in a row that were not drawn whole.
+  std::optional<std::chrono::steady_clock::time_point> put_off_since;
   std::vector<PictureHint> lasting_hints;  // Held until a frame is drawn whole.
 };
 
@@ -357,9 +371,9 @@ bool Renderer::DrawFrame(const Scene& scene) {
   const Transform view = parts.FieldToPixels();
   parts.FollowViewScale(view.xx);
   parts.textures.TakeFinished();
-  parts.put_off = !parts.Paint(scene, view);
-  // What the target shows stays until the frame can be drawn whole.
-  const bool drawn = !parts.put_off && parts.DrawChanges();
+  parts.painted = parts.Paint(scene, view);
+  // What the target shows stays while the frame is put off.
+  const bool drawn = parts.painted != Parts::Painted::kPutOff && parts.DrawChanges();
   parts.textures.EndFrame();
   parts.stretches.EndFrame();
   return drawn;
@@ -372,7 +386,7 @@ void Renderer::SetWaitsForPictures(bool waits) {
   parts_->textures.SetWaitsForPictures(waits || std::thread::hardware_concurrency() < 2);
 }
 
-bool Renderer::PutOffFrame() const { return parts_->put_off; }
+bool Renderer::FrameIsWhole() const { return parts_->painted == Parts::Painted::kWhole; }
 
 void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
@@ -386,7 +400,7 @@ void Renderer::PrepareHinted(Scene& scene) {
     lasting.push_back(std::move(hint));
   }
   std::erase_if(hints, [](const PictureHint& hint) { return hint.lasting; });
-  if (!parts.put_off && parts.textures.view_scale() != 0) {
+  if (parts.painted == Parts::Painted::kWhole && parts.textures.view_scale() != 0) {
     hints.insert(hints.begin(), std::make_move_iterator(lasting.begin()),
                  std::make_move_iterator(lasting.end()));
     lasting.clear();

@@ -213,18 +213,18 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
   window.SetWaitsForPictures(false);
   const auto drawn_as_by = [&](Renderer& renderer) {
     for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-         renderer.PutOffFrame() && std::chrono::steady_clock::now() < end;) {
+         !renderer.FrameIsWhole() && std::chrono::steady_clock::now() < end;) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       renderer.DrawFrame(scene);
     }
-    EXPECT_FALSE(renderer.PutOffFrame());
+    EXPECT_TRUE(renderer.FrameIsWhole());
     return renderer.ReadFrame().pixels;
   };
   const std::vector<std::uint32_t> black = window.ReadFrame().pixels;
 
   Draw(R"(<spr res="grey" pos="300 300"/><spr name="later" res="flag" pos="600 300" visible="0"/>)", waiting);
   EXPECT_FALSE(window.DrawFrame(scene));
-  EXPECT_TRUE(window.PutOffFrame());
+  EXPECT_FALSE(window.FrameIsWhole());
   EXPECT_EQ(window.ReadFrame().pixels, black);
   const std::vector<std::uint32_t> first = drawn_as_by(window);
   EXPECT_EQ(first, waiting.ReadFrame().pixels);
@@ -232,10 +232,64 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
   // A picture that comes into a frame later, at a size not drawn before, puts that frame off too.
   scene.SetSceneProps("later", {prop::visible = true, prop::scale_x = 0.5, prop::scale_y = 0.5});
   EXPECT_FALSE(window.DrawFrame(scene));
-  EXPECT_TRUE(window.PutOffFrame());
+  EXPECT_FALSE(window.FrameIsWhole());
   EXPECT_EQ(window.ReadFrame().pixels, first);
   EXPECT_EQ(drawn_as_by(window), Redraw(waiting).pixels);
   EXPECT_NE(window.ReadFrame().pixels, first);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// However long a picture takes, a window's frames are put off for a while at most: then the frame is drawn
+// with what is ready, as if the picture were not there, and the picture comes into the first frame after
+// it is ready.
+TEST_F(Rendering, AFramePutOffForTooLongIsDrawnWithWhatIsReady) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  // Noise over and over, which takes the background far longer than frames may be put off.
+  std::string noise;
+  std::string filters;
+  for (int i = 1; i <= 4; ++i) {
+    noise += fmt::format(R"svg(<rect x="-400" y="-300" width="800" height="600" opacity="0.01"
+                               filter="url(#noise{})"/>)svg",
+                         i);
+    filters += fmt::format(R"(<filter id="noise{0}"><feTurbulence baseFrequency="0.0{0}1" numOctaves="10"/>
+                              </filter>)",
+                           i);
+  }
+  WriteSheet("room/slow.art.svg", filters + R"(<symbol id="slow" viewBox="-400 -300 800 600">
+                                          <path d="M-400-300H400V300H-400Z" fill="#fff"/>)" +
+                                      noise + "</symbol>");
+  Renderer waiting(assets, 1024, 768);
+  waiting.SetLayoutWidth(kFieldWidth);
+  const Bitmap without_it = Draw(R"(<spr res="grey" pos="100 100"/>
+                                    <spr name="slow" res="slow" pos="600 450" visible="0"/>)",
+                                 waiting);
+  scene.SetSceneProps("slow", {prop::visible = true});
+  Renderer window(assets, 1024, 768);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  const auto ms_since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+
+  const auto asked = std::chrono::steady_clock::now();
+  bool drawn = false;
+  double put_off_ms = 0;
+  while (!drawn && ms_since(asked) < 10'000) {
+    put_off_ms = ms_since(asked);
+    drawn = window.DrawFrame(scene);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_GE(put_off_ms, 50);
+  ASSERT_FALSE(window.FrameIsWhole()) << "the picture was ready first";
+  EXPECT_EQ(window.ReadFrame().pixels, without_it.pixels);
+
+  while (!window.FrameIsWhole() && ms_since(asked) < 60'000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.DrawFrame(scene);
+  }
+  ASSERT_TRUE(window.FrameIsWhole());
+  EXPECT_GT(RedAt(window.ReadFrame(), 600, 450), 200);
+  EXPECT_EQ(RedAt(window.ReadFrame(), 100, 100), 128);
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
