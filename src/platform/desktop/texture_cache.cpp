@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -24,6 +25,9 @@ constexpr int kLargestStep = 2;
 constexpr double kMaxStretch = 1.3;
 // Rasterising a zoomed picture any larger would stall an animation.
 constexpr double kMaxZoomedPixels = 4e6;
+// What a frame that does not wait rasterises itself, side by side, rather than be put off for it: an item's
+// picture or a few, which take a millisecond or two.
+constexpr double kPixelsRasterisedInFrame = 64e3;
 
 // What a texture takes of the budget.
 std::size_t TextureBytes(int width, int height) {
@@ -40,6 +44,8 @@ std::size_t BytesFor(int width, int height, int step) {
   }
   return bytes;
 }
+
+double PixelsOf(const PictureSize& size) { return static_cast<double>(size.width) * size.height; }
 
 int StepFor(double zoom) {
   const double fitting = zoom > 1 ? std::max(1.0, zoom / kMaxStretch) : zoom;
@@ -110,29 +116,37 @@ TextureCache::Gathered TextureCache::GatherPictures(const std::function<void()>&
   draw();
   noting_ = Noting::kNo;
   if (wanted_.empty()) return Gathered::kAllThere;
+  // A few small pictures, such as an item come into the inventory, cost a frame less when they are
+  // rasterised now than when the frame is put off for them; the rest go to the background.
+  std::vector<Wanted> later;
   if (!waits_) {
-    // The frame's own pictures go before any readied ahead; a later frame takes them.
-    for (Wanted& wanted : wanted_) {
-      auto pending = FindPending(wanted.size.res, wanted.step);
-      if (pending == pending_.end()) {
-        const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
-        auto job = assets_.RasterisePictureLater(wanted.size);
-        pending = pending_.insert(pending_.end(), {wanted.step, std::move(wanted.size.res), job, bytes});
-      } else if (wanted.step < pending->step) {
-        // The bitmap is the same; the smaller steps are made from it as it is taken.
-        pending->step = wanted.step;
-        pending->bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
-      }
-      assets_.HurryPicture(pending->job);
+    std::ranges::stable_sort(wanted_, {}, [](const Wanted& wanted) { return PixelsOf(wanted.size); });
+    double pixels = 0;
+    const auto fits = std::ranges::find_if(wanted_, [&](const Wanted& wanted) {
+      pixels += PixelsOf(wanted.size);
+      return pixels > kPixelsRasterisedInFrame;
+    });
+    later.assign(std::make_move_iterator(fits), std::make_move_iterator(wanted_.end()));
+    wanted_.erase(fits, wanted_.end());
+  }
+  // The frame's own pictures go before any readied ahead; a later frame takes them.
+  for (Wanted& wanted : later) {
+    auto pending = FindPending(wanted.size.res, wanted.step);
+    if (pending == pending_.end()) {
+      const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
+      auto job = assets_.RasterisePictureLater(wanted.size);
+      pending = pending_.insert(pending_.end(), {wanted.step, std::move(wanted.size.res), job, bytes});
+    } else {
+      LowerStep(*pending, wanted);
     }
-    wanted_.clear();
-    return Gathered::kPutOff;
+    assets_.HurryPicture(pending->job);
   }
   // What the background has begun is finished there; the rest is shared out now.
   std::vector<Pending> begun;
   std::vector<Wanted> fresh;
   for (Wanted& wanted : wanted_) {
     if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+      LowerStep(*pending, wanted);
       assets_.HurryPicture(pending->job);
       begun.push_back(std::move(*pending));
       pending_.erase(pending);
@@ -149,7 +163,7 @@ TextureCache::Gathered TextureCache::GatherPictures(const std::function<void()>&
     Keep(Use(fresh[i].size.res), fresh[i].step, std::move(bitmaps[i]));
   }
   for (const Pending& pending : begun) Keep(Use(pending.res), pending.step, assets_.TakePicture(pending.job));
-  return Gathered::kRasterised;
+  return later.empty() ? Gathered::kRasterised : Gathered::kPutOff;
 }
 
 void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
@@ -174,6 +188,7 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     std::vector<std::shared_ptr<PictureJob>> jobs;
     for (Wanted& wanted : wanted_) {
       if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+        LowerStep(*pending, wanted);
         jobs.push_back(pending->job);
         continue;
       }
@@ -195,6 +210,13 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
   }
   // Each goes to the front of the queue in turn, so the most urgent goes last.
   for (auto job = by_urgency.rbegin(); job != by_urgency.rend(); ++job) assets_.HurryPicture(*job);
+}
+
+void TextureCache::LowerStep(Pending& pending, const Wanted& wanted) {
+  if (wanted.step >= pending.step) return;
+  // The bitmap is the same; the smaller steps are made from it as it is taken.
+  pending.step = wanted.step;
+  pending.bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
 }
 
 bool TextureCache::MakeRoom(std::size_t bytes) {

@@ -49,9 +49,10 @@ class TextureCache {
     kRasterised,  // `draw` must be run again, now that its pictures are there.
     kPutOff,      // Some of its pictures are still being rasterised in the background.
   };
-  // Runs `draw`, during which a picture that has no texture yet is noted and given an empty one. Then, when
-  // the frame waits, rasterises all that were noted, side by side, and waits for those that the background
-  // has begun; otherwise hands them all to the background, ahead of its other work.
+  // Runs `draw`, during which a picture that has no texture yet is noted and given an empty one. Then
+  // rasterises those that were noted, side by side, and waits for those that the background has begun: all
+  // of them when the frame waits, and otherwise only a few small ones, and hands the rest to the background,
+  // ahead of its other work.
   Gathered GatherPictures(const std::function<void()>& draw);
   // A subtree to ready ahead, which `draw` draws as GatherPictures's does. With `grows`, each of its pictures
   // is readied for every zoom step up to the size drawn.
@@ -106,6 +107,8 @@ class TextureCache {
 
   void Note(int step, PictureSize size);
   std::vector<Pending>::iterator FindPending(const std::string& res, int step);
+  // Makes the steps below 0 that are wanted of a bitmap being rasterised, as it is taken.
+  static void LowerStep(Pending& pending, const Wanted& wanted);
 
   // Drops the textures that have gone undrawn longest, none drawn since `frame`, until they take `bytes`.
   void DropUndrawnSince(std::uint64_t frame, std::size_t bytes);

@@ -25,6 +25,23 @@ struct Rendering : testing::Test, AssetsFixture {
     renderer.DrawFrame(scene);
     return renderer.ReadFrame();
   }
+
+  // A picture "slow", 800 by 600, that takes the background a second or so: noise over and over.
+  void WriteSlowSheet() const {
+    std::string noise;
+    std::string filters;
+    for (int i = 1; i <= 4; ++i) {
+      noise += fmt::format(R"svg(<rect x="-400" y="-300" width="800" height="600" opacity="0.01"
+                                 filter="url(#noise{})"/>)svg",
+                           i);
+      filters += fmt::format(R"(<filter id="noise{0}"><feTurbulence baseFrequency="0.0{0}1" numOctaves="10"/>
+                                </filter>)",
+                             i);
+    }
+    WriteSheet("room/slow.art.svg", filters + R"(<symbol id="slow" viewBox="-400 -300 800 600">
+                                            <path d="M-400-300H400V300H-400Z" fill="#fff"/>)" +
+                                        noise + "</symbol>");
+  }
 };
 
 int RedAt(const Bitmap& frame, int x, int y) { return static_cast<int>(PixelAt(frame, x, y) >> 16 & 255); }
@@ -204,8 +221,9 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
-// In a window a frame never waits for its pictures: it is put off, the last one stays, and once they are
-// ready it is drawn as a frame that waited for them.
+// In a window a frame never waits for its larger pictures: it is put off, the last one stays, and once they
+// are ready it is drawn as a frame that waited for them. A small picture costs less than a frame put off,
+// and is rasterised in the frame.
 TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
   Renderer waiting(assets, 1024, 768);
@@ -222,7 +240,8 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
   };
   const std::vector<std::uint32_t> black = window.ReadFrame().pixels;
 
-  Draw(R"(<spr res="grey" pos="300 300"/><spr name="later" res="flag" pos="600 300" visible="0"/>)", waiting);
+  Draw(R"(<spr res="grey" pos="300 300" scale="3"/><spr name="later" res="flag" pos="700 300" visible="0"/>)",
+       waiting);
   EXPECT_FALSE(window.DrawFrame(scene));
   EXPECT_FALSE(window.FrameIsWhole());
   EXPECT_EQ(window.ReadFrame().pixels, black);
@@ -230,12 +249,20 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
   EXPECT_EQ(first, waiting.ReadFrame().pixels);
 
   // A picture that comes into a frame later, at a size not drawn before, puts that frame off too.
-  scene.SetSceneProps("later", {prop::visible = true, prop::scale_x = 0.5, prop::scale_y = 0.5});
+  scene.SetSceneProps("later", {prop::visible = true, prop::scale_x = 3, prop::scale_y = 3});
   EXPECT_FALSE(window.DrawFrame(scene));
   EXPECT_FALSE(window.FrameIsWhole());
   EXPECT_EQ(window.ReadFrame().pixels, first);
-  EXPECT_EQ(drawn_as_by(window), Redraw(waiting).pixels);
-  EXPECT_NE(window.ReadFrame().pixels, first);
+  const std::vector<std::uint32_t> later = drawn_as_by(window);
+  EXPECT_EQ(later, Redraw(waiting).pixels);
+  EXPECT_NE(later, first);
+
+  // But not when it is small.
+  scene.SetSceneProps("later", {prop::scale_x = 0.5, prop::scale_y = 0.5});
+  EXPECT_TRUE(window.DrawFrame(scene));
+  EXPECT_TRUE(window.FrameIsWhole());
+  EXPECT_EQ(window.ReadFrame().pixels, Redraw(waiting).pixels);
+  EXPECT_NE(window.ReadFrame().pixels, later);
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
@@ -244,20 +271,7 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
 // it is ready.
 TEST_F(Rendering, AFramePutOffForTooLongIsDrawnWithWhatIsReady) {
   if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
-  // Noise over and over, which takes the background far longer than frames may be put off.
-  std::string noise;
-  std::string filters;
-  for (int i = 1; i <= 4; ++i) {
-    noise += fmt::format(R"svg(<rect x="-400" y="-300" width="800" height="600" opacity="0.01"
-                               filter="url(#noise{})"/>)svg",
-                         i);
-    filters += fmt::format(R"(<filter id="noise{0}"><feTurbulence baseFrequency="0.0{0}1" numOctaves="10"/>
-                              </filter>)",
-                           i);
-  }
-  WriteSheet("room/slow.art.svg", filters + R"(<symbol id="slow" viewBox="-400 -300 800 600">
-                                          <path d="M-400-300H400V300H-400Z" fill="#fff"/>)" +
-                                      noise + "</symbol>");
+  WriteSlowSheet();
   Renderer waiting(assets, 1024, 768);
   waiting.SetLayoutWidth(kFieldWidth);
   const Bitmap without_it = Draw(R"(<spr res="grey" pos="100 100"/>
@@ -290,6 +304,38 @@ TEST_F(Rendering, AFramePutOffForTooLongIsDrawnWithWhatIsReady) {
   ASSERT_TRUE(window.FrameIsWhole());
   EXPECT_GT(RedAt(window.ReadFrame(), 600, 450), 200);
   EXPECT_EQ(RedAt(window.ReadFrame(), 100, 100), 128);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// A close-up that shows a picture of its room, hinted while the room's bitmap of it is still being
+// rasterised, has the steps of its zoom made from that bitmap.
+TEST_F(Rendering, AGrowingHintOfAPictureAlreadyUnderWayReadiesEachStepOfTheZoom) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  WriteSlowSheet();
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  Draw(R"(<spr name="room" res="slow" pos="512 384" visible="0"/>
+          <spr name="zz" res="slow" visible="0" scale="0"/>)",
+       renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("room");
+  renderer.PrepareHinted(scene);
+  scene.PreparePictures("zz", Point{512, 384}, true);
+  renderer.PrepareHinted(scene);
+  bool ready = false;
+  scene.WhenPicturesReady("zz", std::chrono::seconds(60), [&] { ready = true; });
+  while (!ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(5));
+  }
+
+  scene.SetNodeParent("zz", LevelContentRoot);
+  for (const double scale : {0.1, 0.2, 0.45, 1.0}) {
+    scene.SetSceneProps("zz", {prop::visible = true, prop::scale_x = scale, prop::scale_y = scale});
+    Redraw(renderer);
+    EXPECT_EQ(assets.RasterisedPictureCount(), before + 1) << "at scale " << scale;
+  }
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
