@@ -23,7 +23,7 @@ constexpr Name kImageWindow = "wnd_int_strategy_guide_image";
 
 constexpr double PAGE_CHANGE_ANIM_TIME = 0.2;
 constexpr int kImagePlaces = 6;
-constexpr int kContentsRows = 21;
+constexpr int kContentsRows = 29;
 
 constexpr double TEXT_WIDTH_1 = 380, TEXT_WIDTH_2 = 400, TEXT_WIDTH_3 = 420;
 constexpr double IMAGE_COLUMN_1 = 15, IMAGE_COLUMN_2 = 230, IMAGE_COLUMN_3 = 120;

@@ -17,6 +17,8 @@ void AddLevel3Searches(Catalog& catalog);
 void AddLevel3MiniGames(Catalog& catalog);
 // Not in the game's catalog: the front end keeps the bonus chapter shut until its rooms exist.
 void AddLevelExt(Catalog& catalog);
+// Their replays are offered before the chapter itself opens.
+void AddLevelExtMiniGames(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 
 Catalog GameCatalog();

@@ -210,8 +210,11 @@ TEST_F(SoundsTest, EveryPathThatTheGameNamesHasASound) {
   }
 
   const std::set<std::string> sources = SoundSources();
+  std::set<std::string> keys;
   ReadAssignments(kTable, [&](const Assignment& row) {
     EXPECT_TRUE(sources.contains(row.value)) << row.key << " = " << row.value << ": no recipe or piece";
+    // The first row of a path wins, so a second one is never heard.
+    EXPECT_TRUE(keys.insert(row.key).second) << row.key << " has a row that is never used";
   });
 }
 

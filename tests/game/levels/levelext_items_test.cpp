@@ -10,7 +10,19 @@ namespace {
 
 using testing::ElementsAre;
 
-void AddStandIn(Catalog& catalog) { AddBareRoom(catalog, "standin"); }
+// The room the items are played in, and an empty scene in place of the one where the hair dryer is mended.
+void AddStandIn(Catalog& catalog) {
+  AddBareRoom(catalog, "standin");
+  class EmptyScene : public Place {
+   public:
+    using Place::Place;
+    void Init() override {}
+  };
+  catalog.places["ho_hairdryeradjustmentext"] = {
+      .folder = "assets/levels/level1/ho_inplane",
+      .make = [](Level& level) { return std::make_unique<EmptyScene>(level, "ho_hairdryeradjustmentext"); },
+      .rename = std::pair<std::string, std::string>{"inplane", "hairdryeradjustmentext"}};
+}
 
 constexpr Name kPlus = "assets/levels/common/common_res/plus";
 constexpr Name kNoPlus = "assets/levels/common/common_res/plus_noact";
@@ -29,10 +41,34 @@ const Gift kHalf{"get_prunershalfext", "inv_prunershalfext", "use_prunershalfext
 const Gift kScrew{"get_screwext", "inv_screwext", "use_screwext"};
 const Gift kLiana{"get_lianaext", "inv_lianaext", "get_lianawithhookext"};
 const Gift kHook{"get_metalhookext", "inv_metalhookext", "use_metalhookext"};
+const Gift kThinBroom{"get_thinbroomext", "inv_thinbroomext", "get_broomext"};
+const Gift kTwig1{"get_twigs13ext", "inv_twigs33ext", "use_twigs33ext"};
+const Gift kTwig2{"get_twigs23ext", "inv_twigs33ext", "use_twigs33ext"};
+const Gift kTwig3{"get_twigs33ext", "inv_twigs33ext", "use_twigs33ext"};
+const Gift kLace{"get_laceext", "inv_laceext", "use_laceext"};
+const Gift kManual{"get_hairdryermanualext", "inv_hairdryermanualext", "win_hairdryeradjustmentext"};
+const Gift kDryer{"get_hairdryerext", "inv_hairdryerext", "use_hairdryermanualext"};
+const Gift kShortPlank{"get_shortplankext", "inv_shortplankext", "get_plankext"};
+const Gift kPiece1{"get_planrpiece_4_1ext", "inv_planrpiece_4_1ext", "use_planrpiece_4_1ext"};
+const Gift kPiece2{"get_planrpiece_4_2ext", "inv_planrpiece_4_1ext", "use_planrpiece_4_1ext"};
+const Gift kNails{"get_nailsext", "inv_nailsext", "use_nailsext"};
+const Gift kHammer{"get_hammerext", "inv_hammerext", "use_hammerext"};
+const Gift kLighter{"use_lighterext_2", "inv_brokenlighterext", "get_filledlighterext"};
+const Gift kGas{"get_smallgascanisterext", "inv_smallgascanisterext", "use_smallgascanisterext"};
+const Gift kCrossbow{"get_crossbowwithoutarrowext", "inv_crossbowwithoutarrowext", "get_crossbowext"};
+const Gift kBowstring{"get_bowstringext", "inv_bowstringext", "use_bowstringext"};
+const Gift kArrow{"win_intentext", "inv_crossbowarrowext", "use_crossbowarrowext"};
+const Gift kWallet{"get_walletext", "inv_walletext", "get_fingerprintext"};
+const Gift kPowder{"get_powderext", "inv_powderext", "use_powderext"};
+const Gift kTape{"get_ducktapeext", "inv_ducktapeext", "use_ducktapeext"};
+const Gift kDevice{"get_deviceext", "inv_deviceext", "get_adjusteddeviceext"};
+const Gift kCard{"get_punchcardext", "inv_punchcardext", "use_punchcardext"};
+const Gift kUntuned{"get_untuneddetectorext", "inv_untuneddetectorext", "get_readjusteddetectorext"};
+const Gift kChip{"win_sleepingbearext", "inv_dtmicrochipext", "use_dtmicrochipext"};
 
 class LevelExtItems : public RoomFixture {
  protected:
-  LevelExtItems() : RoomFixture({"rm_standin"}, LevelId::levelext, AddStandIn) {}
+  LevelExtItems() : RoomFixture({"ho_hairdryeradjustmentext", "rm_standin"}, LevelId::levelext, AddStandIn) {}
 
   std::string OpenView() { return level().interface().GetCurrentInv(); }
   std::string Badge(Name item) { return scene().Props(Cat(item, "_plus")).res; }
@@ -61,6 +97,15 @@ class LevelExtItems : public RoomFixture {
     ASSERT_EQ(OpenView(), Cat("deploy_", item));
   }
   void Close() { Do("spr_int_deploy_inv_close"); }
+  int Held(Name item) { return static_cast<int>(std::ranges::count(Inventory(), std::string(item))); }
+  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
+  void ClearRemark() { scene().SetSceneProps("txt_int_blackbartext", {prop::text = ""}); }
+  std::string Clip(Name animation) { return scene().Props(animation).animfunc; }
+  double Frame(Name animation) { return scene().Props(animation).frame; }
+  int Started(Name path) {
+    const std::vector<SoundRequest> started = host().sound.TakeStarted();
+    return static_cast<int>(std::ranges::count(started, Cat("assets/levels/", path), &SoundRequest::path));
+  }
 
  private:
   std::vector<Gift> gifts_;
@@ -200,6 +245,383 @@ TEST_P(LianaTaken, WithItsHook) {
   EXPECT_TRUE(IsDone("get_lianawithhookext"));
   EXPECT_THAT(Inventory(), ElementsAre("inv_lianawithhookext"));
   EXPECT_FALSE(scene().Exists("gfx_lianaext_lianawithhookext"));
+}
+
+// The twigs go on only once all three are found, and all three leave together; the picture in the bar changes
+// as they go in. A game continued between the steps shows the same.
+TEST_F(LevelExtItems, TheThinBroomTakesAllThreeTwigsThenTheLace) {
+  Give(kThinBroom);
+  Give(kTwig1);
+  Give(kTwig2);
+  Open("inv_thinbroomext");
+  Drop("inv_twigs33ext", "obj_thinbroomext_use_twigs33ext");
+  EXPECT_FALSE(IsDone("use_twigs33ext")) << "a twig is missing";
+  EXPECT_FALSE(CanPress("obj_thinbroomext_use_laceext"));
+
+  Give(kTwig3);
+  Drop("inv_twigs33ext", "obj_thinbroomext_use_twigs33ext");
+  EXPECT_TRUE(IsDone("use_twigs33ext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_thinbroomext"));
+  EXPECT_EQ(Icon("inv_thinbroomext"), IconOf("inv_thinbroomext", "inv_thinbroomext2"));
+  EXPECT_EQ(Badge("inv_thinbroomext"), kNoPlus) << "the lace is not found yet";
+
+  Continue();
+  EXPECT_THAT(Inventory(), ElementsAre("inv_thinbroomext"));
+  EXPECT_EQ(Icon("inv_thinbroomext"), IconOf("inv_thinbroomext", "inv_thinbroomext2"));
+  EXPECT_EQ(Badge("inv_thinbroomext"), kNoPlus);
+  Open("inv_thinbroomext");
+  EXPECT_FALSE(scene().Exists("obj_thinbroomext_use_twigs33ext"));
+  EXPECT_EQ(Clip("anm_thinbroomext_broom"), "xx2");
+  EXPECT_TRUE(CanPress("obj_thinbroomext_use_laceext"));
+
+  Give(kLace);
+  Drop("inv_laceext", "obj_thinbroomext_use_laceext");
+  EXPECT_TRUE(IsDone("use_laceext"));
+  EXPECT_EQ(Icon("inv_thinbroomext"), IconOf("inv_thinbroomext", "inv_broomext"));
+  EXPECT_TRUE(scene().Props("gfx_thinbroomext_broomext").visible);
+  Do("spr_thinbroomext_broomext");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_broomext"));
+}
+
+// Before its turn a part bounces off its own place, and the place does not answer presses.
+struct TooEarly {
+  std::vector<Gift> gifts;
+  std::string item;
+  std::string part;
+  std::string place;
+};
+
+class PartsInOrder : public LevelExtItems, public testing::WithParamInterface<TooEarly> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    LevelExt, PartsInOrder,
+    testing::Values(
+        TooEarly{{kThinBroom, kLace}, "inv_thinbroomext", "inv_laceext", "obj_thinbroomext_use_laceext"},
+        TooEarly{{kShortPlank, kPiece1},
+                 "inv_shortplankext",
+                 "inv_planrpiece_4_1ext",
+                 "obj_shortplankext_use_planrpiece_4_1ext"},
+        TooEarly{
+            {kShortPlank, kNails}, "inv_shortplankext", "inv_nailsext", "obj_shortplankext_use_nailsext"},
+        TooEarly{{kLighter, kGas},
+                 "inv_brokenlighterext",
+                 "inv_smallgascanisterext",
+                 "obj_brokenlighterext_use_smallgascanisterext"},
+        TooEarly{{kWallet, kPowder}, "inv_walletext", "inv_powderext", "obj_walletext_use_powderext"},
+        TooEarly{{kDevice, kCard}, "inv_deviceext", "inv_punchcardext", "obj_deviceext_use_punchcardext"},
+        TooEarly{{kUntuned, kChip},
+                 "inv_untuneddetectorext",
+                 "inv_dtmicrochipext",
+                 "obj_untuneddetectorext_use_dtmicrochipext"}),
+    [](const auto& test) { return GetObjectName(test.param.part); });
+
+TEST_P(PartsInOrder, BounceOffUntilTheirTurn) {
+  for (const Gift& gift : GetParam().gifts) Give(gift);
+  Open(GetParam().item);
+  Drop(GetParam().part, GetParam().place);
+  EXPECT_FALSE(IsDone(Cat("use_", GetObjectName(GetParam().part))));
+  EXPECT_EQ(Held(GetParam().part), 1);
+  // The planks' place is live from the start: it is the second piece that is missing.
+  if (GetParam().part != "inv_planrpiece_4_1ext") {
+    EXPECT_FALSE(CanPress(GetParam().place));
+  }
+}
+
+// A press on a place that waits for its part says what belongs there, plays its clip and marks nothing.
+struct Refused {
+  std::vector<Gift> gifts;
+  std::vector<std::string> presses_first;
+  std::string item;
+  std::string place;
+  std::string remark;
+};
+
+class Refusals : public LevelExtItems, public testing::WithParamInterface<Refused> {};
+
+INSTANTIATE_TEST_SUITE_P(LevelExt, Refusals,
+                         testing::Values(Refused{{kThinBroom},
+                                                 {},
+                                                 "inv_thinbroomext",
+                                                 "obj_thinbroomext_use_twigs33ext",
+                                                 "bbt_thinbroomext_use_twigs33ext"},
+                                         Refused{{kShortPlank},
+                                                 {},
+                                                 "inv_shortplankext",
+                                                 "obj_shortplankext_use_planrpiece_4_1ext",
+                                                 "bbt_shortplankext_use_planrpiece_4_1ext"},
+                                         Refused{{kLighter},
+                                                 {"obj_brokenlighterext_clk_brokenlighterext"},
+                                                 "inv_brokenlighterext",
+                                                 "obj_brokenlighterext_use_smallgascanisterext",
+                                                 "bbt_brokenlighterext_use_smallgascanisterext"},
+                                         // Both of the crossbow's places answer with the arrow's remark.
+                                         Refused{{kCrossbow},
+                                                 {},
+                                                 "inv_crossbowwithoutarrowext",
+                                                 "obj_crossbowwithoutarrowext_use_bowstringext",
+                                                 "bbt_crossbowwithoutarrowext_use_crossbowarrowext"},
+                                         Refused{{kCrossbow},
+                                                 {},
+                                                 "inv_crossbowwithoutarrowext",
+                                                 "obj_crossbowwithoutarrowext_use_crossbowarrowext",
+                                                 "bbt_crossbowwithoutarrowext_use_crossbowarrowext"},
+                                         Refused{{kDevice},
+                                                 {"obj_deviceext_clk_dev"},
+                                                 "inv_deviceext",
+                                                 "obj_deviceext_use_punchcardext",
+                                                 "bbt_deviceext_use_punchcardext"}),
+                         [](const auto& test) {
+                           return GetObjectName(GetObjectName(test.param.place)) + "_" +
+                                  GetObjectName(test.param.item);
+                         });
+
+TEST_P(Refusals, SayWhatBelongsThere) {
+  for (const Gift& gift : GetParam().gifts) Give(gift);
+  Open(GetParam().item);
+  for (const std::string& press : GetParam().presses_first) Do(press);
+  ClearRemark();
+  ASSERT_TRUE(CanPress(GetParam().place));
+  Do(GetParam().place);
+  EXPECT_EQ(Remark(), GetParam().remark);
+  EXPECT_FALSE(IsDone(GetObjectName(GetObjectName(GetParam().place))));
+  EXPECT_TRUE(CanPress(GetParam().place)) << "and can be pressed again";
+}
+
+// Laid on its manual, the broken dryer closes the view and leads into the scene where it is mended, with
+// the room the player stands in behind it; from then on the manual leads there at once.
+TEST_F(LevelExtItems, TheDryerLaidOnItsManualLeadsIntoItsScene) {
+  Give(kManual);
+  Do("inv_hairdryermanualext");
+  EXPECT_EQ(OpenView(), "deploy_inv_hairdryerext");
+  Close();
+  EXPECT_EQ(OpenView(), "");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_hairdryermanualext"));
+
+  Give(kDryer);
+  Do("inv_hairdryermanualext");
+  Drop("inv_hairdryerext", "obj_hairdryerext_use_hairdryermanualext");
+  EXPECT_TRUE(IsDone("use_hairdryermanualext"));
+  EXPECT_FALSE(IsDone("get_workinghairdryerext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_hairdryermanualext"));
+  EXPECT_EQ(Icon("inv_hairdryermanualext"), IconOf("inv_hairdryerext", "inv4"));
+  EXPECT_EQ(OpenView(), "");
+  EXPECT_EQ(level().common().GetCurrentRoom(), "ho_hairdryeradjustmentext");
+
+  Continue();
+  EXPECT_EQ(Icon("inv_hairdryermanualext"), IconOf("inv_hairdryerext", "inv4"));
+  // Left through its way out, the scene is entered again from the manual.
+  level().common().EnterRoom("rm_standin", /*dontsave=*/false);
+  Settle();
+  Do("inv_hairdryermanualext");
+  EXPECT_EQ(OpenView(), "");
+  EXPECT_EQ(level().common().GetCurrentRoom(), "ho_hairdryeradjustmentext");
+}
+
+// The planks, the nails and the hammer, each after the one before; a continued game shows each step, and
+// closing the finished view hands the plank over with its music.
+TEST_F(LevelExtItems, TheShortPlankIsJoinedNailedAndHammered) {
+  Give(kShortPlank);
+  Give(kPiece1);
+  Give(kPiece2);
+  Open("inv_shortplankext");
+  Drop("inv_planrpiece_4_1ext", "obj_shortplankext_use_planrpiece_4_1ext");
+  EXPECT_TRUE(IsDone("use_planrpiece_4_1ext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_shortplankext"));
+  EXPECT_EQ(Badge("inv_shortplankext"), kNoPlus) << "the nails are not found yet";
+  EXPECT_EQ(Icon("inv_shortplankext"), IconOf("inv_shortplankext", "inv_shortplankext2"));
+
+  Continue();
+  Open("inv_shortplankext");
+  EXPECT_FALSE(scene().Exists("anm_shortplankext_plank2"));
+  EXPECT_EQ(scene().Props("anm_shortplankext_xx2_plank").alp, 1);
+  EXPECT_TRUE(CanPress("obj_shortplankext_use_nailsext"));
+  EXPECT_FALSE(CanPress("obj_shortplankext_use_hammerext"));
+
+  Give(kNails);
+  Give(kHammer);
+  Drop("inv_nailsext", "obj_shortplankext_use_nailsext");
+  EXPECT_EQ(Icon("inv_shortplankext"), IconOf("inv_shortplankext", "inv_shortplankext3"));
+  EXPECT_EQ(scene().Props("anm_shortplankext_nail1_xx").alp, 1);
+  Drop("inv_hammerext", "obj_shortplankext_use_hammerext");
+  EXPECT_TRUE(IsDone("use_hammerext"));
+  EXPECT_EQ(Icon("inv_shortplankext"), IconOf("inv_shortplankext", "inv_plankext"));
+  EXPECT_TRUE(scene().Props("gfx_shortplankext_plankext").active);
+
+  Continue();
+  Open("inv_shortplankext");
+  EXPECT_TRUE(CanPress("spr_shortplankext_plankext"));
+  EXPECT_EQ(scene().Props("anm_shortplankext_nail1_xx").alp, 0);
+  Started("common/audio/aud_tention1_mus");
+  Close();
+  EXPECT_TRUE(IsDone("get_plankext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_plankext"));
+  EXPECT_EQ(Started("common/audio/aud_tention1_mus"), 1);
+  Continue();
+  EXPECT_EQ(Started("common/audio/aud_tention1_mus"), 0) << "a continued game does not play it again";
+}
+
+// Opened before the gas is found, the lighter's "+" goes dark; a game continued then shows it open, and the
+// filled lighter is taken from the view.
+TEST_F(LevelExtItems, TheLighterIsOpenedFilledAndTaken) {
+  Give(kLighter);
+  Open("inv_brokenlighterext");
+  Do("obj_brokenlighterext_clk_brokenlighterext");
+  EXPECT_TRUE(IsDone("clk_brokenlighterext"));
+  EXPECT_EQ(Badge("inv_brokenlighterext"), kNoPlus);
+  EXPECT_EQ(Icon("inv_brokenlighterext"), IconOf("inv_brokenlighterext", "inv_filledlighterext_off"));
+
+  Continue();
+  EXPECT_FALSE(scene().Exists("anm_brokenlighterext_open"));
+  EXPECT_EQ(Badge("inv_brokenlighterext"), kNoPlus);
+  Open("inv_brokenlighterext");
+  EXPECT_FALSE(scene().Exists("obj_brokenlighterext_clk_brokenlighterext"));
+  EXPECT_TRUE(CanPress("obj_brokenlighterext_use_smallgascanisterext"));
+
+  Give(kGas);
+  Drop("inv_smallgascanisterext", "obj_brokenlighterext_use_smallgascanisterext");
+  EXPECT_TRUE(IsDone("use_smallgascanisterext"));
+  EXPECT_EQ(Icon("inv_brokenlighterext"), IconOf("inv_brokenlighterext", "inv_filledlighterext"));
+  EXPECT_TRUE(CanPress("anm_brokenlighterext_filledlighterext"));
+  EXPECT_TRUE(scene().Props("gfx_brokenlighterext_filledlighterext").active);
+  Do("anm_brokenlighterext_filledlighterext");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_filledlighterext"));
+  EXPECT_EQ(OpenView(), "");
+}
+
+// The bowstring and the arrow go on in either order; the crossbow can be taken only once both are on.
+class CrossbowOrder : public LevelExtItems, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(LevelExt, CrossbowOrder, testing::Bool(),
+                         [](const auto& test) { return test.param ? "BowstringFirst" : "ArrowFirst"; });
+
+TEST_P(CrossbowOrder, TakenOnceBothAreOn) {
+  const bool bowstring_first = GetParam();
+  Give(kCrossbow);
+  Give(bowstring_first ? kBowstring : kArrow);
+  Open("inv_crossbowwithoutarrowext");
+  const auto put = [&](bool bowstring) {
+    if (bowstring) {
+      Drop("inv_bowstringext", "obj_crossbowwithoutarrowext_use_bowstringext");
+    } else {
+      Drop("inv_crossbowarrowext", "obj_crossbowwithoutarrowext_use_crossbowarrowext");
+    }
+  };
+  put(bowstring_first);
+  EXPECT_TRUE(IsDone(bowstring_first ? "use_bowstringext" : "use_crossbowarrowext"));
+  EXPECT_EQ(Icon("inv_crossbowwithoutarrowext"),
+            IconOf("inv_crossbowwithoutarrowext", "crossbowwithoutarrowext2"));
+  EXPECT_EQ(Badge("inv_crossbowwithoutarrowext"), kNoPlus) << "the other part is not in the bar";
+  EXPECT_FALSE(CanPress("spr_crossbowwithoutarrowext_crossbowext"));
+
+  Give(bowstring_first ? kArrow : kBowstring);
+  put(!bowstring_first);
+  EXPECT_TRUE(CanPress("spr_crossbowwithoutarrowext_crossbowext"));
+  EXPECT_TRUE(scene().Props("gfx_crossbowwithoutarrowext_crossbowext").active);
+  Close();
+  EXPECT_TRUE(IsDone("get_crossbowext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_crossbowext"));
+}
+
+// A crossbow continued with one part on shows that part, and becomes takeable only with the other: the
+// string stays strung and the arrow lies in its groove after the reload.
+TEST_F(LevelExtItems, AContinuedCrossbowShowsItsPartsOn) {
+  Give(kCrossbow);
+  Give(kBowstring);
+  Open("inv_crossbowwithoutarrowext");
+  Drop("inv_bowstringext", "obj_crossbowwithoutarrowext_use_bowstringext");
+  const double strung = Frame("anm_crossbowwithoutarrowext_bowstring");
+  Continue();
+  Open("inv_crossbowwithoutarrowext");
+  EXPECT_FALSE(scene().Exists("obj_crossbowwithoutarrowext_use_bowstringext"));
+  EXPECT_EQ(scene().Props("anm_crossbowwithoutarrowext_board_xx").alp, 0);
+  EXPECT_EQ(scene().Props("anm_crossbowwithoutarrowext_bowstring").alp, 1);
+  EXPECT_GE(Frame("anm_crossbowwithoutarrowext_bowstring"), strung) << "the string is drawn as strung";
+  EXPECT_FALSE(CanPress("spr_crossbowwithoutarrowext_crossbowext"));
+
+  Give(kArrow);
+  Drop("inv_crossbowarrowext", "obj_crossbowwithoutarrowext_use_crossbowarrowext");
+  Continue();
+  Open("inv_crossbowwithoutarrowext");
+  EXPECT_FALSE(scene().Exists("anm_crossbowwithoutarrowext_arrow"));
+  EXPECT_EQ(scene().Props("spr_crossbowwithoutarrowext_arrow").alp, 1);
+  EXPECT_EQ(scene().Props("spr_crossbowwithoutarrowext_arrowtag").alp, 1);
+  EXPECT_TRUE(CanPress("spr_crossbowwithoutarrowext_crossbowext"));
+}
+
+// Opened, dusted and taped: the print goes into the bar as the tape comes away, with no press.
+TEST_F(LevelExtItems, TheWalletGivesTheFingerprintByItself) {
+  Give(kWallet);
+  Give(kTape);
+  Open("inv_walletext");
+  Do("obj_walletext_clk_wallet");
+  EXPECT_EQ(Badge("inv_walletext"), kNoPlus) << "the powder is not found yet";
+  EXPECT_EQ(Icon("inv_walletext"), IconOf("inv_walletext", "inv_walletext_op"));
+  EXPECT_TRUE(CanPress("spr_walletext_card"));
+
+  Continue();
+  Open("inv_walletext");
+  EXPECT_EQ(Clip("anm_walletext_item"), "powder");
+  EXPECT_TRUE(CanPress("obj_walletext_use_powderext"));
+  EXPECT_EQ(Badge("inv_walletext"), kNoPlus);
+
+  Give(kPowder);
+  Drop("inv_ducktapeext", "obj_walletext_use_ducktapeext");
+  EXPECT_FALSE(IsDone("use_ducktapeext")) << "the tape comes after the powder";
+  Drop("inv_powderext", "obj_walletext_use_powderext");
+  EXPECT_EQ(Icon("inv_walletext"), IconOf("inv_walletext", "inv_walletext_op2"));
+  EXPECT_EQ(Clip("anm_walletext_item"), "tape");
+  Drop("inv_ducktapeext", "obj_walletext_use_ducktapeext");
+  EXPECT_TRUE(IsDone("use_ducktapeext"));
+  EXPECT_TRUE(IsDone("get_fingerprintext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_fingerprintext"));
+  EXPECT_EQ(OpenView(), "");
+}
+
+// The device opens on its card slot; a game continued then shows it open, and the card wakes it.
+TEST_F(LevelExtItems, TheDeviceReadsThePunchCard) {
+  Give(kDevice);
+  Open("inv_deviceext");
+  Do("obj_deviceext_clk_dev");
+  EXPECT_TRUE(IsDone("clk_dev"));
+  Continue();
+  EXPECT_EQ(Icon("inv_deviceext"), IconOf("inv_deciveext", "inv_deciveext_op"));
+  EXPECT_EQ(Badge("inv_deviceext"), kNoPlus);
+  EXPECT_FALSE(scene().Exists("anm_deviceext_open"));
+  Open("inv_deviceext");
+  EXPECT_EQ(scene().Props("anm_deviceext_xx").alp, 1);
+  EXPECT_TRUE(CanPress("obj_deviceext_use_punchcardext"));
+
+  Give(kCard);
+  Drop("inv_punchcardext", "obj_deviceext_use_punchcardext");
+  EXPECT_TRUE(IsDone("use_punchcardext"));
+  EXPECT_EQ(Icon("inv_deviceext"), IconOf("inv_deciveext", "inv_adjusteddeviceext"));
+  EXPECT_TRUE(scene().Props("gfx_deviceext_adjusteddeviceext").visible);
+  Do("spr_deviceext_adjusteddeviceext");
+  EXPECT_THAT(Inventory(), ElementsAre("inv_adjusteddeviceext"));
+}
+
+// The crystal comes out and the chip goes in; continued with the chip in, the view shows it set.
+TEST_F(LevelExtItems, TheDetectorIsTunedAnewWithTheChip) {
+  Give(kUntuned);
+  Open("inv_untuneddetectorext");
+  Do("obj_untuneddetectorext_clk_crystall");
+  EXPECT_EQ(Badge("inv_untuneddetectorext"), kNoPlus) << "the chip is not found yet";
+  EXPECT_EQ(Icon("inv_untuneddetectorext"), IconOf("inv_detectorext", "inv_detectorext_op"));
+  Give(kChip);
+  Drop("inv_dtmicrochipext", "obj_untuneddetectorext_use_dtmicrochipext");
+  EXPECT_TRUE(IsDone("use_dtmicrochipext"));
+  const double set = Frame("anm_untuneddetectorext_item");
+
+  Continue();
+  EXPECT_EQ(Icon("inv_untuneddetectorext"), IconOf("inv_detectorext", "inv_adjusteddetectorext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_untuneddetectorext"));
+  Open("inv_untuneddetectorext");
+  EXPECT_EQ(Clip("anm_untuneddetectorext_item"), "5chip");
+  EXPECT_GE(Frame("anm_untuneddetectorext_item"), set) << "the chip is drawn as set";
+  EXPECT_TRUE(CanPress("spr_untuneddetectorext_readjusteddetectorext"));
+  Close();
+  EXPECT_TRUE(IsDone("get_readjusteddetectorext"));
+  EXPECT_THAT(Inventory(), ElementsAre("inv_readjusteddetectorext"));
 }
 
 }  // namespace

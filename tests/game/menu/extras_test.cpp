@@ -25,6 +25,16 @@ constexpr Name kOk = "dialog_common_button_center";
 constexpr Name kYes = "dialog_common_button_left";
 const PlayerOptions kWithBackKey{.config = {{"platform", "android"}}};
 
+// The game, with a bonus chapter of one bare room.
+Catalog WithBareBonusChapter() {
+  Catalog catalog = GameCatalog();
+  catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
+    level.scene.CreateSceneNode("rm_bare", NodeKind::obj);
+    StartStoryChapter(level, {.room_names = {"rm_bare"}, .progress_names_room = {{"win_bare"}}}, "rm_bare");
+  };
+  return catalog;
+}
+
 // Stands in the main menu with a new profile.
 class Guest : public GamePlayer {
  public:
@@ -67,7 +77,7 @@ TEST(Credits, ReturnToTheMenuByTheButtonTheBackKeyOrTheirEndAndGiveTheWindowsBac
 }
 
 TEST(Credits, StoreTheWinAtOnceAndEndInTheMenusNotice) {
-  Guest player(kWithBackKey);
+  Guest player(kWithBackKey, WithBareBonusChapter());
   player.Set(SetId::std).entries["see_outro3"].done = true;
   player.Press("menu_but_credits");
   player.Wait(2);
@@ -133,12 +143,7 @@ TEST(Extras, OneTrackPlaysAtATimeAndResumesAfterAVisit) {
 }
 
 TEST(Extras, TheBonusChapterOpensWithTheStoryAndTheMysteryRoomStaysShut) {
-  Catalog catalog = GameCatalog();
-  catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
-    level.scene.CreateSceneNode("rm_bare", NodeKind::obj);
-    StartStoryChapter(level, {.room_names = {"rm_bare"}, .progress_names_room = {{"win_bare"}}}, "rm_bare");
-  };
-  Guest player({}, catalog);
+  Guest player({}, WithBareBonusChapter());
   player.Use({"menu_but_extra", "btn_extra_bonus_chapter", "btn_extra_play"});
   EXPECT_EQ(player.Message(), "str_dialog_common_unlockextra");
   player.Set(SetId::std).common.gamewin = true;

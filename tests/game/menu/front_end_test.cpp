@@ -20,21 +20,27 @@ constexpr Name kMessageOk = "dialog_common_button_center";
 constexpr Name kMessageYes = "dialog_common_button_left";
 constexpr Name kEntry = "ted_dialog_addprofile";
 
-// The real front end before a chapter of one bare room.
-Catalog ShortGame() {
+// The real front end before a story and a bonus chapter of one bare room each; or without the bonus chapter.
+Catalog ShortGame(bool with_bonus = true) {
   Catalog catalog = GameCatalog();
-  catalog.levels[LevelId::level1] = [](Level& level, const LevelRequest&) {
+  const auto bare = [](Level& level, const LevelRequest&) {
     level.scene.CreateSceneNode("rm_bare", NodeKind::obj);
     StartStoryChapter(level, {.room_names = {"rm_bare"}, .progress_names_room = {{"win_bare"}}}, "rm_bare");
   };
+  catalog.levels[LevelId::level1] = bare;
+  if (with_bonus) {
+    catalog.levels[LevelId::levelext] = bare;
+  } else {
+    catalog.levels.erase(LevelId::levelext);
+  }
   return catalog;
 }
 
 class Visitor : public GamePlayer {
  public:
-  explicit Visitor(const std::string& platform = "pc", bool silent = false)
-      : GamePlayer({.config = {{"platform", platform}, {"audio.missing", silent ? "1" : "0"}}}, ShortGame()) {
-  }
+  explicit Visitor(const std::string& platform = "pc", bool silent = false, bool with_bonus = true)
+      : GamePlayer({.config = {{"platform", platform}, {"audio.missing", silent ? "1" : "0"}}},
+                   ShortGame(with_bonus)) {}
 
   void Use(std::initializer_list<Name> controls) {
     for (const Name control : controls) PressWhenReady(*this, control);
@@ -211,6 +217,15 @@ TEST(FrontEnd, AWonStoryIsAnnouncedOnceAndCanBeBegunAgain) {
       {"menu_but_play", "dialog_playchoice_std_button_play", kMessageYes, "dialog_gamemode_button_center"});
   EXPECT_EQ(player.level().request().level, LevelId::level1);
   EXPECT_TRUE(player.Record().Set(SetId::std).common.gamewin);
+}
+
+TEST(FrontEnd, AGameWithoutTheBonusChapterDoesNotTellOfIt) {
+  Visitor player("pc", /*silent=*/false, /*with_bonus=*/false);
+  player.MakeFirstProfile();
+  player.record().Set(SetId::std).common = {.gamewin = true, .chapter = LevelId::level3};
+  player.Reboot();
+  EXPECT_EQ(player.Top(), "");
+  EXPECT_FALSE(player.record().bonusunlock);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
 #include "game/levels/level3/quest.h"
+#include "game/levels/levelext/quest.h"
 
 namespace qm {
 namespace {
@@ -76,6 +77,29 @@ constexpr Collectible kLevel3Collectibles[] = {
 // The tree house's diary, taken from its shelf and opened.
 constexpr InnerView kLevel3InnerViews[] = {{"spr_shelf3_book_big", "spr_shelf3_book"}};
 
+constexpr Collectible kLevelExtCollectibles[] = {
+    {"get_collect_item_4_1", "mainstreetext"},
+    {"get_collect_morph_item_4_1", "mainstreetext"},
+    {"get_collect2_obj_25", "mainstreetext", "giftshopext"},
+    {"get_collect_morph_item_4_2", "streetext"},
+    {"get_collect2_obj_26", "streetext", "destroyedhouseext"},
+    {"get_collect_item_4_2", "lillyhouseext"},
+    {"get_collect_morph_item_4_3", "lillyhouseext"},
+    {"get_collect2_obj_27", "lillyhouseext", "greenhouseext"},
+    {"get_collect_morph_item_4_4", "ruzazohouseext"},
+    {"get_collect2_obj_28", "ruzazohouseext", "cellarext"},
+    {"get_collect2_obj_29", "ruzazohouseext", "frozenpondext"},
+    {"get_collect_morph_item_4_5", "bythemineentranceext"},
+    {"get_collect2_obj_30", "bythemineentranceext", "fridgeext"},
+    {"get_collect_item_4_3", "survivalscampext"},
+    {"get_collect_morph_item_4_6", "survivalscampext"},
+    {"get_collect2_obj_31", "survivalscampext", "travelbackpackext"},
+    {"get_collect_morph_item_4_7", "temporarydtquartersext"},
+    {"get_collect2_obj_32", "temporarydtquartersext", "laptopext"},
+    {"get_collect2_obj_33", "temporarydtquartersext", "dtcaseext"},
+    {"get_collect_morph_item_4_8", "comaroomext"},
+};
+
 const WalkedChapter kChapters[] = {
     {.level = LevelId::level1,
      .quest = Level1Quest,
@@ -104,12 +128,23 @@ const WalkedChapter kChapters[] = {
      .next_level = LevelId::menu,
      .next_room = "rm_menu",
      .point_of_no_return = "use_stoppsychicdevice",
-     .inner_views = kLevel3InnerViews},
+     .inner_views = kLevel3InnerViews,
+     .notice = "bonusunlock"},
+    // Begun from the extras once the story is won.
+    {.level = LevelId::levelext,
+     .quest = LevelExtQuest,
+     .collectibles = kLevelExtCollectibles,
+     .last_event = "see_outro4",
+     .next_level = LevelId::menu,
+     .next_room = "rm_menu",
+     // The adjusted device ends the chapter.
+     .point_of_no_return = "use_adjusteddeviceext",
+     .notice = "secretunlock"},
 };
 
 }  // namespace
 
-std::span<const WalkedChapter> StoryChapters() { return kChapters; }
+std::span<const WalkedChapter> WalkedChapters() { return kChapters; }
 
 const WalkedChapter* FindChapter(LevelId level) {
   const auto found = std::ranges::find(kChapters, level, &WalkedChapter::level);

@@ -1,4 +1,5 @@
-// What the walker must know of each chapter of the story that the hint records do not tell it.
+// What the walker must know of each chapter of the story and of the bonus chapter that the hint records do
+// not tell it.
 #pragma once
 
 #include <span>
@@ -36,10 +37,12 @@ struct WalkedChapter {
   Name way_back;
   Name way_back_from;
   std::span<const InnerView> inner_views;
+  // What the main menu then tells, once, that the win has opened.
+  Name notice;
 };
 
-// The chapters in the story's order.
-std::span<const WalkedChapter> StoryChapters();
+// The chapters of the story in its order, and then the bonus chapter.
+std::span<const WalkedChapter> WalkedChapters();
 const WalkedChapter* FindChapter(LevelId level);
 // The chapter whose quest has the event, or nothing.
 const WalkedChapter* ChapterWithEvent(Name event);

@@ -6,6 +6,8 @@ namespace qm {
 namespace {
 
 constexpr double kWindowFlightSeconds = 0.4;
+// The main menu tells once of what a won story has opened.
+constexpr Name kNoticeButton = "dialog_common_button_center";
 
 void Reach(GamePlayer& player, Name control) {
   player.WaitUntil([&] { return player.scene().Exists(control) && player.CanPress(control); }, control);
@@ -35,11 +37,10 @@ void PassIntro(GamePlayer& player) {
   player.Settle();
 }
 
-void NewGame(GamePlayer& player, GameMode mode) {
-  PassIntro(player);
-  if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
-  PressWhenReady(player, "dialog_addprofile_button_center");
-  PressWhenReady(player, "menu_but_play");
+namespace {
+
+// Picks the mode in its window; the custom mode gets every switch off.
+void ChooseMode(GamePlayer& player, GameMode mode) {
   PressWhenReady(player, Cat("dialog_gamemode_", ToString(mode), "_check"));
   if (mode == GameMode::custom) {
     for (const Name help :
@@ -50,16 +51,35 @@ void NewGame(GamePlayer& player, GameMode mode) {
   EnterChapter(player, "dialog_gamemode_button_center");
 }
 
+}  // namespace
+
+void NewGame(GamePlayer& player, GameMode mode) {
+  PassIntro(player);
+  if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
+  PressWhenReady(player, "dialog_addprofile_button_center");
+  PressWhenReady(player, "menu_but_play");
+  ChooseMode(player, mode);
+}
+
+void StartBonusChapter(GamePlayer& player, GameMode mode) {
+  ReachMainMenu(player);
+  player.Settle();
+  if (player.CanPress(kNoticeButton)) PressWhenReady(player, kNoticeButton);
+  for (const Name control : {"menu_but_extra", "btn_extra_bonus_chapter", "btn_extra_play"})
+    PressWhenReady(player, control);
+  ChooseMode(player, mode);
+}
+
 void ReachMainMenu(GamePlayer& player) {
   if (player.CurrentRoom() != "rm_intro") return;
   PassIntro(player);
   if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
 }
 
-void ContinueGame(GamePlayer& player) {
+void ContinueGame(GamePlayer& player, SetId set) {
   ReachMainMenu(player);
   PressWhenReady(player, "menu_but_play");
-  EnterChapter(player, "dialog_playchoice_std_button_play");
+  EnterChapter(player, Cat("dialog_playchoice_", ToString(set), "_button_play"));
 }
 
 }  // namespace qm

@@ -15,7 +15,9 @@ void NewGame(GamePlayer& player, GameMode mode = GameMode::casual);
 void ReachMainMenu(GamePlayer& player);
 // Presses a button that starts a chapter, and waits for its first room to open.
 void EnterChapter(GamePlayer& player, Name button);
-// From a boot or the main menu to the opening of the story's saved room.
-void ContinueGame(GamePlayer& player);
+// From a boot or the main menu to the opening of the saved room of the story or the bonus chapter.
+void ContinueGame(GamePlayer& player, SetId set = SetId::std);
+// From the main menu of a won story, by the extras, to the opening of the bonus chapter's first room.
+void StartBonusChapter(GamePlayer& player, GameMode mode);
 
 }  // namespace qm

@@ -68,7 +68,7 @@ void Monkey::MakeMove() {
   if (percent < 3) {
     Trace("restart", {});
     player_.Restart();
-    return ContinueGame(player_);
+    return ContinueGame(player_, SetOf(chapter_.level));
   }
   const Point point = percent < 20 ? AnyPoint() : AnyControl(SceneOrigin);
   if (percent < 80) {
@@ -97,7 +97,7 @@ void Monkey::Recover() {
     if (walker_.IsDone(chapter_.last_event)) return;
     if (!InChapter()) {
       if (player_.IsClosed()) player_.Restart();
-      ContinueGame(player_);
+      ContinueGame(player_, SetOf(chapter_.level));
     } else if (player_.CurrentRoom() == "rm_credits") {
       PressWhenReady(player_, "obj_credits_btn_quit");
     } else if (!LeaveOverlay()) {

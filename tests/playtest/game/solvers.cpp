@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "playtest/game/amongrocks_solver.h"
 #include "playtest/game/aquarium_solver.h"
 #include "playtest/game/behindglass_solver.h"
 #include "playtest/game/bells_solver.h"
@@ -18,12 +19,15 @@
 #include "playtest/game/mill_solver.h"
 #include "playtest/game/motorbike_solver.h"
 #include "playtest/game/oldclock_solver.h"
+#include "playtest/game/openingsafe_solver.h"
 #include "playtest/game/phonebooth_solver.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/socketandplug_solver.h"
 #include "playtest/game/springs_solver.h"
+#include "playtest/game/stepsext_solver.h"
 #include "playtest/game/stones_solver.h"
 #include "playtest/game/street_solvers.h"
+#include "playtest/game/tracingext_solver.h"
 #include "playtest/game/well_solver.h"
 
 namespace qm {
@@ -70,6 +74,11 @@ Solver FindSolver(Name event) {
       {"win_oldclock", SolveOldClock},
       {"win_socketandplug", SolveSocketAndPlug},
       {"win_wellext", SolveWell},
+      {"win_laptopext", SolveSmallSearch},
+      {"win_amongrocksext", SolveAmongRocks},
+      {"win_openingsafeext", SolveOpeningSafe},
+      {"win_stepsext", SolveStepsExt},
+      {"win_tracingext", SolveTracingExt},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

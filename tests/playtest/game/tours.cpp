@@ -167,6 +167,7 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wid
     }
   };
   walker.WalkStory();
+  if (player.level().catalog.levels.contains(LevelId::levelext)) walker.WalkBonusChapter();
   player.after_step = nullptr;
 }
 

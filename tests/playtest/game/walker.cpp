@@ -80,7 +80,11 @@ Walker::Walker(GamePlayer& player, WalkOptions options)
 }
 
 bool Walker::IsDone(Name event) {
-  const auto& entries = player_.Record().Set(SetId::std).entries;
+  // In a chapter, its own record; outside, the record of the chapter whose event it is.
+  LevelId level = player_.level().request().level;
+  if (const WalkedChapter* owner = ChapterWithEvent(event); owner && !FindChapter(level))
+    level = owner->level;
+  const auto& entries = player_.Record().Set(SetOf(level)).entries;
   const auto found = entries.find(event);
   return found != entries.end() && found->second.done;
 }
@@ -96,12 +100,21 @@ void Walker::WalkUntil(Name event) {
   if (!target) throw PlayFailure(Cat("There is no event ", event));
   if (!player_.level().catalog.levels.contains(target->level))
     throw PlayFailure(Cat("The game has no ", ToString(target->level), " yet"));
-  if (!FindChapter(player_.level().request().level)) NewGame(player_, options_.mode);
+  if (!FindChapter(player_.level().request().level)) {
+    // The bonus chapter is begun from the menu of a won story; anything else from a first boot.
+    const bool story_won = player_.Record().Set(SetId::std).common.gamewin;
+    if (target->level == LevelId::levelext && story_won) {
+      StartBonusChapter(player_, options_.mode);
+    } else {
+      NewGame(player_, options_.mode);
+    }
+  }
   PassOverlays();
   while (Chapter().level < target->level) {
     const WalkedChapter& passed = Chapter();
     WalkInChapter(passed.last_event);
     ReachNextChapter(passed);
+    if (passed.next_level == LevelId::menu) StartBonusChapter(player_, options_.mode);
   }
   WalkInChapter(event);
 }
@@ -128,17 +141,32 @@ void Walker::ReachNextChapter(const WalkedChapter& passed) {
         return player_.level().request().level != passed.level && !player_.level().room().IsSwitching();
       },
       "the next chapter");
-  const SetCommon& story = player_.Record().Set(SetId::std).common;
+  const SetCommon& story = player_.Record().Set(SetOf(passed.level)).common;
   if (passed.next_level == LevelId::menu) {
     if (!story.gamewin || player_.CurrentRoom() != passed.next_room)
-      throw PlayFailure(fmt::format("The story's end led to {} with the game {}", player_.CurrentRoom(),
-                                    story.gamewin ? "won" : "not won"));
+      throw PlayFailure(fmt::format("The end of {} led to {} with the game {}", ToString(passed.level),
+                                    player_.CurrentRoom(), story.gamewin ? "won" : "not won"));
+    RequireNotice(passed.notice);
     return;
   }
   if (story.chapter != passed.next_level || story.currentroom != passed.next_room)
     throw PlayFailure(fmt::format("The end of {} left the story in {} at '{}'", ToString(passed.level),
                                   ToString(story.chapter), story.currentroom));
   PassOverlays();
+}
+
+// The menu tells once what the win has opened, when the game has it.
+void Walker::RequireNotice(Name notice) {
+  constexpr Name kText = "txt_dialog_common";
+  // A game without the bonus chapter does not tell of it.
+  if (notice == "bonusunlock" && !player_.level().catalog.levels.contains(LevelId::levelext)) return;
+  const std::string expected = Cat("str_dialog_common_", notice);
+  player_.WaitUntil(
+      [&] {
+        return player_.scene().Exists(kText) && player_.scene().Props(kText).text == expected &&
+               player_.CanPress("dialog_common_button_center");
+      },
+      "the notice " + expected);
 }
 
 // The story ends in the credits. A walk with a seed leaves them by their button once it shows; one
@@ -180,7 +208,7 @@ std::string Walker::WalkChapter() {
 
 std::string Walker::WalkStory() {
   std::vector<std::string> lines;
-  for (const WalkedChapter& chapter : StoryChapters()) {
+  for (const WalkedChapter& chapter : WalkedChapters()) {
     if (!player_.level().catalog.levels.contains(chapter.level)) break;
     options_.chapter = chapter.level;
     lines.push_back(WalkChapter());
@@ -194,6 +222,11 @@ std::string Walker::WalkStory() {
                                     player_.CurrentRoom(), chapter.next_room));
   }
   return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+std::string Walker::WalkBonusChapter() {
+  options_.chapter = LevelId::levelext;
+  return WalkChapter();
 }
 
 std::vector<Walker::Task> Walker::OpenTasks() {
@@ -342,10 +375,15 @@ void Walker::LeaveMidway(const Task& task) {
     CloseViewsBut({});
     if (on_its_own_screen) TravelTo(room);
   } else {
-    player_.Restart();
-    ContinueGame(player_);
+    RestartAndContinue();
   }
   PassOverlays();
+}
+
+void Walker::RestartAndContinue() {
+  const SetId set = SetOf(Chapter().level);
+  player_.Restart();
+  ContinueGame(player_, set);
 }
 
 void Walker::CheckRestart(const Task& task) {
@@ -366,8 +404,7 @@ void Walker::CheckRestart(const Task& task) {
   std::vector<InnerView> open_views;
   std::ranges::copy_if(Chapter().inner_views, std::back_inserter(open_views), is_open);
 
-  player_.Restart();
-  ContinueGame(player_);
+  RestartAndContinue();
   PassOverlays();
   if (done() != done_before) return;  // A scene that was due has played.
   RequireSame("the inventory", items, Belongings(player_));

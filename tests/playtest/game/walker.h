@@ -36,9 +36,12 @@ class Walker {
   // Through the options' chapter, to the switch at its end. Gives the summary, and fails if any event is left
   // undone or the story is not left at the next chapter's first room.
   std::string WalkChapter();
-  // From a first boot through every chapter that the game has. At each hand-over the game is closed and
-  // continued, which must open the next chapter's first room. Gives a summary line for each chapter.
+  // From a first boot through every chapter of the story that the game has. At each hand-over the game is
+  // closed and continued, which must open the next chapter's first room. Gives a summary line for each
+  // chapter.
   std::string WalkStory();
+  // From the menu of a won story, through the bonus chapter to the menu. Gives its summary.
+  std::string WalkBonusChapter();
 
   // Answers tips, key tasks and conversations and sits through films, until the game waits for a move.
   void PassOverlays();
@@ -76,6 +79,9 @@ class Walker {
   void Play(const Task& task);
   void Act(const Task& task);
   void CheckRestart(const Task& task);
+  // Closes the game and continues the chapter being played.
+  void RestartAndContinue();
+  void RequireNotice(Name notice);
 
   // In walker_moves.cpp.
   bool AnswerOverlay();

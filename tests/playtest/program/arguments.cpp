@@ -36,11 +36,14 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
 
   CLI::App* walk = program.add_subcommand("walk", "Play a whole level by pointer");
   walk->add_option("LEVEL", arguments.walk_level,
-                   "A chapter of the story (after those before it), the story so far, or all the replays")
+                   "A chapter of the story (after those before it), the story so far, the bonus chapter "
+                   "(after the story), or all the replays")
       ->required()
-      ->check(CLI::IsMember({"level1", "level2", "level3", "story", "levelscr"}));
-  const std::map<std::string, LevelId> chapters{
-      {"level1", LevelId::level1}, {"level2", LevelId::level2}, {"level3", LevelId::level3}};
+      ->check(CLI::IsMember({"level1", "level2", "level3", "levelext", "story", "levelscr"}));
+  const std::map<std::string, LevelId> chapters{{"level1", LevelId::level1},
+                                                {"level2", LevelId::level2},
+                                                {"level3", LevelId::level3},
+                                                {"levelext", LevelId::levelext}};
   const std::map<std::string, GameMode> modes{{"casual", GameMode::casual},
                                               {"advanced", GameMode::advanced},
                                               {"hardcore", GameMode::hardcore},

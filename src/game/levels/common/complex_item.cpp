@@ -42,6 +42,11 @@ ItemStep& ItemStep::Needs(Names events) {
   return *this;
 }
 
+ItemStep& ItemStep::Takes(Name item) {
+  item_ = item;
+  return *this;
+}
+
 ItemStep& ItemStep::PieceOf(Name item) {
   item_ = item;
   is_piece_ = true;
@@ -81,7 +86,7 @@ ItemStep& ItemStep::Unhinted() {
 void ItemStep::Wire() {
   HintRecord record{.type = kind_,
                     .room = std::string(kInsideComplexItem),
-                    .zz = "deploy_" + owner_.inv_obj,
+                    .zz = "deploy_" + owner_.place,
                     .zz_gate = owner_.inv_obj};
   (kind_ == HintType::get ? record.get_obj : record.use_place) = hint_at_;
   if (kind_ == HintType::use) {
@@ -105,7 +110,7 @@ void ItemStep::Wire() {
 }
 
 bool ItemStep::OfferDrop() {
-  const bool fits = owner_.interface().GetCurrentInv() == "deploy_" + owner_.inv_obj &&
+  const bool fits = owner_.interface().GetCurrentInv() == "deploy_" + owner_.place &&
                     owner_.scene.NodesOverlap(item_, target_) &&
                     std::ranges::all_of(needs_, [this](Name event) { return owner_.IsEventDone(event); });
   if (fits) Perform();
@@ -126,12 +131,17 @@ void ItemStep::Perform() {
 void ItemStep::Take() {
   if (!silent_) owner_.PlaySfx("common/audio/aud_get_inv_sfx");
   owner_.SetEventDone(event_);
-  owner_.CallEventHandler(event_, owner_.inv_obj);
+  owner_.CallEventHandler(event_, owner_.place);
   if (with_the_rest_ || owner_.IsEmptied()) owner_.item_views().HideDeployInv();
+  RunSteps(owner_, play_);
 }
 
-ComplexItem::ComplexItem(Level& level, Name name) : Module(level), name(name), inv_obj(Cat("inv_", name)) {
-  OnPress(inv_obj, [this] { item_views().ShowDeployInv(inv_obj); });
+ComplexItem::ComplexItem(Level& level, Name name, Name opener)
+    : Module(level),
+      name(name),
+      place(Cat("inv_", name)),
+      inv_obj(opener.empty() ? place : std::string(opener)) {
+  OnPress(inv_obj, [this] { item_views().ShowDeployInv(place); });
 }
 
 ItemStep& ComplexItem::Use(Name event) {
@@ -176,7 +186,7 @@ void ComplexItem::Init() {
   for (ItemStep& step : steps_) {
     if (step.kind_ == HintType::get) {
       item_views().deploy_inventory.push_back(
-          {inv_obj, before_results, step.event_, [&step] { step.Perform(); }});
+          {place, before_results, step.event_, [&step] { step.Perform(); }});
     }
   }
 }
@@ -210,7 +220,9 @@ void ChapterItems::Init() {
 
 bool ChapterItems::SparklesOn() const { return profile_data.Allows(&CustomMode::sparkle_area); }
 
-ComplexItem& ChapterItems::AddItem(Name name) { return items_.emplace_back(level, name); }
+ComplexItem& ChapterItems::AddItem(Name name, Name opener) {
+  return items_.emplace_back(level, name, opener);
+}
 
 void ChapterItems::ApplyGameMode() {
   const std::string views = name() + "_deploy";

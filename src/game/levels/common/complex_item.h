@@ -18,7 +18,8 @@ class ItemStep {
  public:
   ItemStep(ComplexItem& item, HintType kind, Name event, Name target);
 
-  // What is shown and heard, with input locked, before the event is marked.
+  // What is shown and heard, with input locked, before the event is marked. For a result, what is heard
+  // once it is taken, which a saved game does not repeat.
   template <class... S>
   ItemStep& Play(S... steps) {
     return Add(play_, {steps...});
@@ -39,6 +40,8 @@ class ItemStep {
 
   // What must be done before a drop counts.
   ItemStep& Needs(Names events);
+  // A use of another item than its event names.
+  ItemStep& Takes(Name item);
   // A result that is one piece of this item.
   ItemStep& PieceOf(Name item);
   // A result that is the item itself, finished: it goes into the bar as soon as it is ready, since nothing
@@ -81,8 +84,9 @@ class ItemStep {
 
 class ComplexItem : public Module {
  public:
-  // `name` is the item's without "inv_".
-  ComplexItem(Level& level, Name name);
+  // `name` is the item's without "inv_"; its view is "deploy_inv_<name>". `opener` is the item in the bar
+  // that stands for it, when that is not "inv_<name>".
+  ComplexItem(Level& level, Name name, Name opener = {});
 
   // "use_x": a drop of "inv_x" on "obj_<item>_use_x".
   ItemStep& Use(Name event);
@@ -105,6 +109,9 @@ class ComplexItem : public Module {
   void Init() override;
 
   const std::string name;
+  // Where its view's handlers wait, and what the view is named after.
+  const std::string place;
+  // The item in the bar, which wears its picture and its "+".
   const std::string inv_obj;
 
  private:
@@ -130,7 +137,7 @@ class ChapterItems : public Place {
   // Whether the views' sparkles show. By default they follow the custom mode's switch for sparkles.
   virtual bool SparklesOn() const;
 
-  ComplexItem& AddItem(Name name);
+  ComplexItem& AddItem(Name name, Name opener = {});
 
  private:
   void ApplyGameMode();

@@ -58,9 +58,9 @@ void MiniGameScene::Reset(Name /*event*/) {
   Restore(Saved());
 }
 
-bool MiniGameScene::IsPlayable() const {
-  return !entry().done && (IsReplay() || facts_.opens_with.empty() || IsEventDone(facts_.opens_with));
-}
+bool MiniGameScene::IsPlayable() const { return !entry().done && (IsReplay() || IsOpened()); }
+
+bool MiniGameScene::IsOpened() const { return facts_.opens_with.empty() || IsEventDone(facts_.opens_with); }
 
 void MiniGameScene::Begin() { mini_games().MiniGameShow(facts_.start_sound ? Name(id()) : Name()); }
 

@@ -38,6 +38,8 @@ class MiniGameScene : public ReplayablePlace {
   virtual void Restore(const Fields& saved) = 0;
   // At the win, and when a won game is entered after a load.
   virtual void ShowWon() {}
+  // What the story needs done before play begins: `opens_with`, unless a game needs more.
+  virtual bool IsOpened() const;
   // Every visit, once the black has gone, and as the player has left.
   virtual void OnEnter() {}
   virtual void OnLeave() {}

@@ -3,6 +3,7 @@
 // its progress apart from the story's.
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/levelext/places.h"
+#include "game/levels/levelext/puzzles.h"
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
 
@@ -22,6 +23,8 @@ void AddLevelExt(Catalog& catalog) {
   catalog.AddPlace(LevelId::levelext, "rm_ruzazohouseext", MakeRuzazoHouse);
   catalog.AddPlace(LevelId::levelext, "rm_comaroomext", MakeComaRoom);
   catalog.AddPlace(LevelId::levelext, "rm_bythemineentranceext", MakeByTheMineEntrance);
+  catalog.AddPlace(LevelId::levelext, "rm_survivalscampext", MakeSurvivalsCamp);
+  catalog.AddPlace(LevelId::levelext, "rm_temporarydtquartersext", MakeTemporaryQuarters);
 
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     // A scene or mini-game stands after its host room, so where both write the same hint, the scene's stays.

@@ -14,5 +14,7 @@ std::unique_ptr<Place> MakeLillyHouseExt(Level& level);
 std::unique_ptr<Place> MakeRuzazoHouse(Level& level);
 std::unique_ptr<Place> MakeComaRoom(Level& level);
 std::unique_ptr<Place> MakeByTheMineEntrance(Level& level);
+std::unique_ptr<Place> MakeSurvivalsCamp(Level& level);
+std::unique_ptr<Place> MakeTemporaryQuarters(Level& level);
 
 }  // namespace qm

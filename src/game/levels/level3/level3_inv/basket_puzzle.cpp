@@ -55,7 +55,7 @@ BasketPuzzle::BasketPuzzle(ComplexItem& basket, ItemStep& win)
        {std::pair{"left", basket::Turn::left}, std::pair{"right", basket::Turn::right}}) {
     const std::string arrow = Cat("spr_fishermanbasket_arrow_", side);
     const std::string focus = arrow + "_focus";
-    OnPress(arrow, [this, turn] { TurnBox(turn); });
+    OnPress(arrow, [this, turn = turn] { TurnBox(turn); });
     OnHover(
         arrow,
         [this, focus] {

@@ -70,8 +70,10 @@ class MainMenu : public Place {
     start_up().OnMenuOpen();
     // The place that Play opens gets ready while the menu is read.
     level.LookAhead(PlaceOfPlay(profile_data.CurrentSet().common));
-    if (!Announce(SetId::std, profile_data.bonusunlock, "bonusunlock"))
-      Announce(SetId::ext, profile_data.secretunlock, "secretunlock");
+    // The bonus chapter is told of only by a game that has it.
+    const bool told_of_bonus = level.catalog.levels.contains(LevelId::levelext) &&
+                               Announce(SetId::std, profile_data.bonusunlock, "bonusunlock");
+    if (!told_of_bonus) Announce(SetId::ext, profile_data.secretunlock, "secretunlock");
   }
 
   void PreClose() override {
