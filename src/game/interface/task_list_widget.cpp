@@ -73,7 +73,8 @@ void TaskListWidget::DrawRow(int index) {
 
 void TaskListWidget::CompleteTask(Name task, Name object_name, bool no_animation) {
   const std::string object(object_name);
-  scene.SetSceneProps(object, {prop::input = false});
+  // A find may be recorded under a name that no node bears, when the scene has already put its thing away.
+  if (scene.Exists(object)) scene.SetSceneProps(object, {prop::input = false});
   const auto row = std::ranges::find_if(
       rows_, [&](const Row& each) { return each.task.name == task && each.task.count > 0; });
   if (!is_up_ || row == rows_.end()) return;
@@ -87,7 +88,7 @@ void TaskListWidget::CompleteTask(Name task, Name object_name, bool no_animation
   }
 
   if (no_animation || level.IsLoadingQuery() || !scene.Exists(object)) {
-    scene.DestroySceneNode(object);
+    if (scene.Exists(object)) scene.DestroySceneNode(object);
     FinishFind(index, lists_shown_);
     return;
   }

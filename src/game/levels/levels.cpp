@@ -14,6 +14,7 @@ Catalog GameCatalog() {
   AddLevel3(catalog);
   AddLevel3Searches(catalog);
   AddLevel3MiniGames(catalog);
+  AddLevelExtSearches(catalog);
   AddLevelExtMiniGames(catalog);
   AddLevelScr(catalog);
   return catalog;

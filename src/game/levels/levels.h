@@ -17,7 +17,9 @@ void AddLevel3Searches(Catalog& catalog);
 void AddLevel3MiniGames(Catalog& catalog);
 // Not in the game's catalog: the front end keeps the bonus chapter shut until its rooms exist.
 void AddLevelExt(Catalog& catalog);
-// Their replays are offered before the chapter itself opens.
+// The bonus chapter's searches and mini-games are in the game's catalog for their replays, which the mystery
+// room offers.
+void AddLevelExtSearches(Catalog& catalog);
 void AddLevelExtMiniGames(Catalog& catalog);
 void AddLevelScr(Catalog& catalog);
 

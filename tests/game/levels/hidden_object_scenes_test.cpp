@@ -54,11 +54,14 @@ const Search kMill{"mill",           "river",
                    SolveMill,        {"spr_river_mill_ho_bucket", "spr_river_mill_ho_fishingrod"}};
 const Search kStones{"stones", "river", "", 12, LevelId::level3};
 const Search kCloset{"instoragecloset", "abandonedhouse", "inv_brokenmetaldetector", 13, LevelId::level3};
+const Search kTownHall{"inthetownhallext", "mainstreetext", "inv_gearkeyext", 12, LevelId::levelext};
+const Search kTent{"intentext", "survivalscampext", "inv_crossbowarrowext", 12, LevelId::levelext};
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
   Catalog catalog = GameCatalog();
   if (search.chapter == LevelId::level3) AddLevel3(catalog);
+  if (search.chapter == LevelId::levelext) AddLevelExt(catalog);
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
     if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
       level.host.profiles.CreateProfile("PLAYER");
@@ -100,7 +103,7 @@ class Searcher : public GamePlayer {
     Press(node);
     Settle();
   }
-  const ProgressEntry& Story() { return *Record().Set(SetId::std).Find("win_" + search_.base); }
+  const ProgressEntry& Story() { return *Record().Set(SetOf(search_.chapter)).Find("win_" + search_.base); }
   const ProgressEntry& Replay() {
     return *Record().Set(SetId::scr).Find(Cat("win_", search_.base, kReplaySuffix));
   }
@@ -112,7 +115,8 @@ class Searcher : public GamePlayer {
 class EverySearch : public testing::TestWithParam<Search> {};
 
 INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
-                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kMill, kCloset),
+                         testing::Values(kPlane, kKiosk, kAlbum, kShop, kTruck, kSorting, kMill, kCloset,
+                                         kTownHall, kTent),
                          [](const auto& test) { return test.param.base; });
 
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
@@ -1215,6 +1219,218 @@ TEST(ClosetSearch, AnotherPlacesCompletionDialogLeavesTheClosetAsItIs) {
   EXPECT_TRUE(player.Inventory().empty());
   EXPECT_FALSE(player.CanPress("spr_instoragecloset_ball_1_cover"));
   EXPECT_EQ(player.Story().choose, "ball");
+}
+
+// The tent's strip of silhouettes, in the story and in its replay: the same presses in both.
+class TentSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  TentSearch() { player_.Enter(GetParam()); }
+
+  bool IsReplay() const { return GetParam() == LevelId::levelscr; }
+  std::string Node(Name kind, Name rest) const {
+    return Cat(kind, IsReplay() ? "_intentext_scr_" : "_intentext_", rest);
+  }
+  std::string Part(int part) const { return Node("spr", Cat("part_", part)); }
+  std::string Silhouette(int part) const { return Node("spr", Cat("taskpanel_part_", part)); }
+  const ProgressEntry& Entry() { return IsReplay() ? player_.Replay() : player_.Story(); }
+  // The parts in the order of their silhouettes on the strip, as the scene file gives it.
+  std::vector<int> StripOrder() {
+    std::vector<int> order;
+    for (const std::string& child : player_.scene().GetNodeFamily(Node("obj", "taskpanel_objects")).children)
+      order.push_back(std::stoi(child.substr(child.rfind('_') + 1)));
+    return order;
+  }
+  // The parts still to find, packed from the first slot: the first five in view and pickable, the rest
+  // hidden beyond the view; the found ones gone with their silhouettes.
+  void ExpectStrip(const std::vector<int>& waiting) {
+    for (int part = 1; part <= 12; ++part) {
+      if (std::ranges::count(waiting, part) > 0) continue;
+      EXPECT_FALSE(player_.scene().Exists(Part(part))) << part;
+      EXPECT_EQ(player_.scene().Props(Silhouette(part)).scale_x, 0) << part;
+    }
+    for (int slot = 0; slot < std::ssize(waiting); ++slot) {
+      const int part = waiting[static_cast<std::size_t>(slot)];
+      const NodeProps& props = player_.scene().Props(Silhouette(part));
+      EXPECT_DOUBLE_EQ(props.pos_x, -200 + 110 * slot) << part;
+      EXPECT_EQ(props.alp, slot < 5 ? 1 : 0) << part;
+      EXPECT_EQ(props.scale_x, 1) << part;
+      EXPECT_EQ(player_.CanPress(Part(part)), slot < 5) << part;
+    }
+  }
+  void Find(std::vector<int>& waiting, int slot) {
+    const auto part = waiting.begin() + slot;
+    player_.Do(Part(*part));
+    waiting.erase(part);
+  }
+
+  Searcher player_{kTent};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, TentSearch, testing::Values(LevelId::levelext, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(TentSearch, OnlyThePartsOfTheFiveSilhouettesInViewCanBePickedOrHinted) {
+  std::vector<int> waiting = StripOrder();
+  ASSERT_EQ(waiting.size(), 12u);
+  ASSERT_NE(waiting, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}))
+      << "the strip asks out of turn";
+  ExpectStrip(waiting);
+  const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
+  std::set<std::string> hinted;
+  for (const IntTaskPanel::Candidate& candidate : panel->HintCandidates()) hinted.insert(candidate.back());
+  std::set<std::string> in_view;
+  for (int slot = 0; slot < 5; ++slot) in_view.insert(Part(waiting[static_cast<std::size_t>(slot)]));
+  EXPECT_EQ(hinted, in_view);
+
+  // A press on a part whose silhouette waits out of view finds nothing.
+  const Rect out_of_view = player_.Bounds(Part(waiting[7]));
+  player_.Press(Point{out_of_view.x + out_of_view.w / 2, out_of_view.y + out_of_view.h / 2});
+  player_.Settle();
+  ExpectStrip(waiting);
+  EXPECT_TRUE(Entry().found.empty());
+}
+
+TEST_P(TentSearch, AFindShrinksItsSilhouetteAndSlidesTheOnesBehindItOneSlotAlong) {
+  std::vector<int> waiting = StripOrder();
+  const int found = waiting[1];
+  const int sixth = waiting[5];
+  player_.Press(Part(found));
+  player_.Wait(0.15);
+  EXPECT_TRUE(player_.level().interface().IsLocked());
+  EXPECT_FALSE(player_.CanPress(Part(waiting[0])));
+  EXPECT_LT(player_.scene().Props(Silhouette(found)).scale_x, 1);
+  EXPECT_EQ(player_.scene().Props(Silhouette(waiting[0])).pos_x, -200) << "the ones before it stay";
+  const NodeProps& coming = player_.scene().Props(Silhouette(sixth));
+  EXPECT_EQ(coming.alp, 1) << "the sixth shows as it slides in";
+  EXPECT_GT(coming.pos_x, 240);
+  EXPECT_LT(coming.pos_x, 350);
+  EXPECT_EQ(player_.scene().Props(Silhouette(waiting[6])).alp, 0);
+  player_.Settle();
+  waiting.erase(waiting.begin() + 1);
+  ExpectStrip(waiting);
+  ASSERT_EQ(Entry().found.size(), 1u);
+  EXPECT_EQ(Entry().found[0].task, Cat("part_", found));
+  EXPECT_EQ(Entry().found[0].object, Part(found));
+
+  // From the last slot in view, and then down to the last few, where nothing comes in any more.
+  Find(waiting, 4);
+  ExpectStrip(waiting);
+  while (waiting.size() > 4) Find(waiting, 0);
+  Find(waiting, 2);
+  ExpectStrip(waiting);
+  while (!waiting.empty()) Find(waiting, 0);
+  EXPECT_TRUE(Entry().done);
+}
+
+TEST_P(TentSearch, AGameClosedAfterFourFindsPacksTheRestFromTheFirstSlot) {
+  std::vector<int> waiting = StripOrder();
+  for (const int slot : {0, 3, 4, 1}) Find(waiting, slot);
+  player_.Restart();
+  player_.Enter(GetParam());
+  EXPECT_EQ(Entry().found.size(), 4u);
+  ExpectStrip(waiting);
+  SolveHiddenObjectScene(player_);
+  EXPECT_TRUE(Entry().done);
+  EXPECT_EQ(Entry().found.size(), 12u);
+}
+
+TEST(TentSearch, TheWinGivesTheArrowAndLightsTheCrossbowsBadgeAlsoAfterAReload) {
+  Searcher player(kTent);
+  const auto badge = [&] { return player.scene().Props("inv_crossbowwithoutarrowext_plus").res; };
+  EXPECT_EQ(badge(), "assets/levels/common/common_res/plus_noact");
+  SolveHiddenObjectScene(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_survivalscampext");
+  const std::vector<SoundRequest> heard = player.host().sound.TakeStarted();
+  EXPECT_TRUE(std::ranges::any_of(heard, [](const SoundRequest& sound) {
+    return sound.path == "assets/levels/common/audio/aud_danger1_mus" && !sound.loop;
+  }));
+  for (int reload = 0; reload < 2; ++reload) {
+    EXPECT_THAT(player.Inventory(), ElementsAre("inv_crossbowarrowext"));
+    EXPECT_EQ(badge(), "assets/levels/common/common_res/plus");
+    player.Reload();
+  }
+}
+
+// The town hall's donut, in the story and in its replay.
+class TownHallSearch : public testing::TestWithParam<LevelId> {
+ protected:
+  TownHallSearch() { player_.Enter(GetParam()); }
+
+  bool IsReplay() const { return GetParam() == LevelId::levelscr; }
+  std::string Node(Name kind, Name rest) const {
+    return Cat(kind, IsReplay() ? "_inthetownhallext_scr_" : "_inthetownhallext_", rest);
+  }
+  const ProgressEntry& Entry() { return IsReplay() ? player_.Replay() : player_.Story(); }
+  std::optional<bool> Bitten() { return Entry().fields.Flag("donut"); }
+  void ExpectBitten() {
+    EXPECT_EQ(Bitten(), true);
+    EXPECT_FALSE(player_.CanPress(Node("obj", "clk_donut")));
+    EXPECT_EQ(player_.scene().Props(Node("anm", "clk_donut")).frame, 600);
+  }
+
+  Searcher player_{kTownHall};
+};
+
+INSTANTIATE_TEST_SUITE_P(StoryAndReplay, TownHallSearch,
+                         testing::Values(LevelId::levelext, LevelId::levelscr),
+                         [](const auto& test) { return std::string(ToString(test.param)); });
+
+TEST_P(TownHallSearch, TheDonutIsBittenOnceUnderTheLockAndStaysBittenAfterAReload) {
+  EXPECT_EQ(Bitten(), false) << "the first entry writes it";
+  PlaySearchStep(player_);
+  player_.Press(Node("obj", "clk_donut"));
+  player_.Wait(0.3);
+  EXPECT_TRUE(player_.level().interface().IsLocked());
+  EXPECT_EQ(Bitten(), false);
+  player_.Settle();
+  ExpectBitten();
+  EXPECT_EQ(Entry().found.size(), 1u) << "the bite is no find";
+  for (int reload = 0; reload < 2; ++reload) {
+    player_.Restart();
+    player_.Enter(GetParam());
+    ExpectBitten();
+    EXPECT_FALSE(player_.scene().Exists(Node("obj", "clk_donut")));
+  }
+  SolveHiddenObjectScene(player_);
+  EXPECT_TRUE(Entry().done);
+  EXPECT_EQ(Entry().found.size(), 12u);
+}
+
+TEST_P(TownHallSearch, TheDonutCanBeBittenBeforeTheLastFindAndTheWinComesAsEver) {
+  for (int find = 0; find < 11; ++find) ASSERT_TRUE(PlaySearchStep(player_));
+  player_.Do(Node("obj", "clk_donut"));
+  ExpectBitten();
+  EXPECT_FALSE(Entry().done);
+  SolveHiddenObjectScene(player_);
+  EXPECT_TRUE(Entry().done);
+}
+
+TEST(TownHallSearch, AReplayWonWithTheDonutBittenStartsAgainWithItWhole) {
+  Searcher player(kTownHall);
+  player.Enter(LevelId::levelscr);
+  player.Do("obj_inthetownhallext_scr_clk_donut");
+  SolveHiddenObjectScene(player);
+  ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+  auto& entries = player.level().saved.profile_data.Set(SetId::scr).entries;
+  ProgressEntry& win = entries["win_inthetownhallext_scr"];
+  win.done = win.start = entries["opn_inthetownhallext_scr"].done = false;
+
+  player.Enter(LevelId::levelscr);
+  EXPECT_EQ(player.Replay().fields.Flag("donut"), false);
+  EXPECT_TRUE(player.CanPress("obj_inthetownhallext_scr_clk_donut"));
+  EXPECT_EQ(player.scene().Props("anm_inthetownhallext_scr_clk_donut").frame, 0);
+  for (int n = 1; n <= 12; ++n) EXPECT_TRUE(player.CanPress(Cat("spr_inthetownhallext_scr_object_", n))) << n;
+}
+
+TEST(TownHallSearch, TheWinGivesTheGearKeyAndMeetsTheMainStreetWithItsCue) {
+  Searcher player(kTownHall);
+  SolveHiddenObjectScene(player);
+  ASSERT_EQ(player.CurrentRoom(), "rm_mainstreetext");
+  const std::vector<SoundRequest> heard = player.host().sound.TakeStarted();
+  EXPECT_TRUE(std::ranges::any_of(heard, [](const SoundRequest& sound) {
+    return sound.path == "assets/levels/common/audio/aud_danger2_mus" && !sound.loop;
+  }));
+  EXPECT_THAT(player.Inventory(), ElementsAre("inv_gearkeyext"));
 }
 
 }  // namespace

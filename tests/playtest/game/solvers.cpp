@@ -79,6 +79,10 @@ Solver FindSolver(Name event) {
       {"win_openingsafeext", SolveOpeningSafe},
       {"win_stepsext", SolveStepsExt},
       {"win_tracingext", SolveTracingExt},
+      {"win_inthetownhallext", SolveHiddenObjectScene},
+      {"win_intentext", SolveHiddenObjectScene},
+      {"win_sleepingbearext", SolveHiddenObjectScene},
+      {"win_hairdryeradjustmentext", SolveHiddenObjectScene},
   };
   const auto found = solvers.find(event);
   return found == solvers.end() ? nullptr : found->second;

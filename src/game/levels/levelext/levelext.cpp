@@ -3,7 +3,6 @@
 // its progress apart from the story's.
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/levelext/places.h"
-#include "game/levels/levelext/puzzles.h"
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
 

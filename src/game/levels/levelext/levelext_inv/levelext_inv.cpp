@@ -7,6 +7,7 @@
 
 #include "game/levels/common/complex_item.h"
 #include "game/levels/levelext/places.h"
+#include "game/levels/levelext/searches.h"
 #include "game/rules/item_views.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -186,11 +187,7 @@ class LevelExtInv : public ChapterItems {
 
   // The scene shows the room that the player stands in behind the dryer.
   void EnterDryerScene() {
-    constexpr Name kBack = "spr_hairdryeradjustmentext_back";
-    if (scene.Exists(kBack)) {
-      scene.SetSceneProps(kBack, {prop::res = Cat("assets/levels/levelext/", kHairdryerScene, "/",
-                                                  common().GetCurrentRoom())});
-    }
+    SetBackHo(*this, common().GetCurrentRoom());
     GotoRoom(kHairdryerScene);
   }
 

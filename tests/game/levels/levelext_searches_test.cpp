@@ -1,0 +1,127 @@
+// The bonus chapter's searches played from the rooms that they lie in: left half done, reloaded inside, and
+// won back into the room.
+#include <gmock/gmock.h>
+
+#include "game/levels/levelext_stand_ins.h"
+#include "game/levels/room_fixture.h"
+#include "playtest/game/search_solver.h"
+
+namespace qm {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class TownHallFromTheMainStreet : public RoomFixture {
+ protected:
+  // The main street also holds the device that the quarters will give.
+  TownHallFromTheMainStreet()
+      : RoomFixture({"ho_inthetownhallext", "rm_mainstreetext"}, LevelId::levelext,
+                    [](Catalog& catalog) { StockBonusItems(catalog, {"inv_adjusteddeviceext"}); }) {
+    if (CanPress("obj_int_dialog_video_skip")) Do("obj_int_dialog_video_skip");
+    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  }
+
+  // The prop that the fallen statue gives holds the frozen door open.
+  void OpenTheDoor() {
+    Bring("inv_propext");
+    Do("gzz_mainstreetext_townhallext");
+    Hover(Point{512, 750});
+    Wait(0.6);
+    // With the door open the close-up has nothing left, and closes by itself.
+    Drop("inv_propext", "obj_townhallext_use_propext");
+  }
+  const ProgressEntry& Entry() { return *Record().Set(SetId::ext).Find("win_inthetownhallext"); }
+};
+
+TEST_F(TownHallFromTheMainStreet, IsTakenUpAgainAfterAReloadAndWonBackIntoTheStreet) {
+  OpenTheDoor();
+  Do("gho_mainstreetext_inthetownhallext");
+  ASSERT_EQ(CurrentRoom(), "ho_inthetownhallext");
+  for (int find = 0; find < 5; ++find) ASSERT_TRUE(PlaySearchStep(*this));
+  Do("obj_inthetownhallext_clk_donut");
+  Restart();
+  Settle();
+
+  ASSERT_EQ(CurrentRoom(), "ho_inthetownhallext") << "the game goes on inside";
+  EXPECT_EQ(Entry().found.size(), 5u);
+  for (const FindRecord& find : Entry().found) EXPECT_FALSE(scene().Exists(find.object)) << find.object;
+  EXPECT_FALSE(scene().Exists("obj_inthetownhallext_clk_donut"));
+  EXPECT_EQ(scene().Props("anm_inthetownhallext_clk_donut").frame, 600);
+  SolveHiddenObjectScene(*this);
+
+  for (int reload = 0; reload < 2; ++reload) {
+    EXPECT_EQ(CurrentRoom(), "rm_mainstreetext");
+    EXPECT_TRUE(IsDone("win_inthetownhallext"));
+    EXPECT_THAT(Inventory(), Contains("inv_gearkeyext"));
+    EXPECT_FALSE(scene().Exists("gho_mainstreetext_inthetownhallext")) << "the hall has nothing more to give";
+    Restart();
+    Settle();
+  }
+  EXPECT_THAT(Inventory(), Not(Contains("inv_propext")));
+}
+
+// The survivalists' camp until it is built: chapter 1's crater, with one way into the tent.
+void AddCampStandIn(Catalog& catalog) {
+  class Camp : public Place {
+   public:
+    explicit Camp(Level& level) : Place(level, "rm_survivalscampext") {}
+    void Init() override {
+      constexpr Name kGate = "gho_survivalscampext_intentext";
+      scene.CreateSceneNode(kGate, NodeKind::obj);
+      scene.SetNodeParent(kGate, name());
+      scene.SetSceneProps(
+          kGate, {prop::pos_x = 512, prop::pos_y = 300, prop::inputrect_init = true, prop::inputrect_x = -60,
+                  prop::inputrect_y = -60, prop::inputrect_w = 120, prop::inputrect_h = 120});
+      OnPress(kGate, [this] { GotoRoom("ho_intentext"); });
+    }
+  };
+  catalog.places["rm_survivalscampext"] = {
+      .folder = "assets/levels/level1/rm_crater",
+      .make = [](Level& level) { return std::make_unique<Camp>(level); },
+      .rename = std::pair<std::string, std::string>{"crater", "survivalscampext"}};
+}
+
+class TentFromTheCamp : public RoomFixture {
+ protected:
+  TentFromTheCamp()
+      : RoomFixture({"ho_intentext", "rm_survivalscampext"}, LevelId::levelext, AddCampStandIn) {}
+
+  const ProgressEntry& Entry() { return *Record().Set(SetId::ext).Find("win_intentext"); }
+  int InView() {
+    int parts = 0;
+    for (int part = 1; part <= 12; ++part)
+      parts += static_cast<int>(CanPress(Cat("spr_intentext_part_", part)));
+    return parts;
+  }
+};
+
+TEST_F(TentFromTheCamp, IsTakenUpAgainAfterAReloadAndWonBackIntoTheCampWithTheArrow) {
+  Do("gho_survivalscampext_intentext");
+  ASSERT_EQ(CurrentRoom(), "ho_intentext");
+  EXPECT_EQ(InView(), 5);
+  for (int find = 0; find < 4; ++find) ASSERT_TRUE(PlaySearchStep(*this));
+  Restart();
+  Settle();
+
+  ASSERT_EQ(CurrentRoom(), "ho_intentext") << "the game goes on inside";
+  EXPECT_EQ(Entry().found.size(), 4u);
+  for (const FindRecord& find : Entry().found) {
+    EXPECT_FALSE(scene().Exists(find.object)) << find.object;
+    EXPECT_EQ(scene().Props(Cat("spr_intentext_taskpanel_", find.task)).scale_x, 0) << find.task;
+  }
+  EXPECT_EQ(InView(), 5);
+  SolveHiddenObjectScene(*this);
+
+  for (int reload = 0; reload < 2; ++reload) {
+    EXPECT_EQ(CurrentRoom(), "rm_survivalscampext");
+    EXPECT_TRUE(IsDone("win_intentext"));
+    EXPECT_THAT(Inventory(), Contains("inv_crossbowarrowext"));
+    EXPECT_EQ(scene().Props("inv_crossbowwithoutarrowext_plus").res, "assets/levels/common/common_res/plus");
+    Restart();
+    Settle();
+  }
+}
+
+}  // namespace
+}  // namespace qm
