@@ -263,17 +263,20 @@ void ArrivalAtEachView(benchmark::State& state) {
       Clock::time_point last = request;
       Duration ticked{};
       double stall = 0;
+      bool in_scene = false;
       for (bool shown = false; !shown;) {
         const Clock::time_point now = Clock::now();
         const Duration step = std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep);
         player.application().Tick(step);
-        ticked += step;
+        // Once the scene shows the view, the frames that are put off for its pictures are all late.
+        if (!in_scene) ticked += step;
         last = now;
         // A close-up begins at scale 0, when none of its pictures is drawn yet.
         const NodeProps& props = player.scene().Props(view);
-        shown = player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0;
+        in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
         const Clock::time_point start = Clock::now();
         renderer->DrawFrame(player.scene());
+        shown = in_scene && renderer->FrameIsWhole();
         stall = std::max(stall, MillisecondsSince(start));
         between_frames();
         std::this_thread::sleep_until(start + kFramePeriod);
@@ -298,6 +301,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       if (!renderer) {
         renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
         renderer->SetLayoutWidth(player.host().display.LayoutWidth());
+        renderer->SetWaitsForPictures(false);
         renderer->DrawFrame(player.scene());
       }
       const auto is_new = [&](const std::string& view) {
@@ -307,7 +311,8 @@ void ArrivalAtEachView(benchmark::State& state) {
       // comes on top. Other hints are of where the player may go next, or of an item's slot.
       const RoomManager& rooms = player.level().room();
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
-      for (const PictureHint& hint : hints) player.scene().PreparePictures(hint.name, hint.at, hint.grows);
+      for (const PictureHint& hint : hints)
+        player.scene().PreparePictures(hint.name, hint.at, hint.grows, hint.lasting);
       const std::string top = player.level().subroom().GetCurrentSubRoom();
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
       if (rooms.IsSwitching()) {

@@ -135,6 +135,12 @@ void Common::LevelLoad(Name start_room, const std::vector<std::string>& menu_mod
   }
   SelectPointerImage(CURSOR_DEFAULT);
   room().SetAutosave(true);
+  // Any view may bring the interface's own pictures: the HUD and its inventory, the dialogs, the close-ups'
+  // frame and close button, which grow with them, and the black screens. They get ready once, behind the
+  // first room, which is hinted after them and so goes first.
+  scene.PreparePictures(HudRoot, {}, /*grows=*/false, /*lasting=*/true);
+  scene.PreparePictures("int_frame_subroom", {}, /*grows=*/true, /*lasting=*/true);
+  scene.PreparePictures("subroom", {}, /*grows=*/false, /*lasting=*/true);
   const std::string saved_room = set.common.currentroom;
   const bool can_resume =
       std::ranges::count(level.game.room_names, saved_room) > 0 && level.FindPlace(saved_room);

@@ -86,6 +86,9 @@ FrameLoop::FrameLoop(Host& host, const Boot& boot)
     cursors_.ShowBusy();
     level_asked_at_ = Clock::now();
   });
+  // A frame never waits for the background: a view that is not ready yet stays behind its fade, or the
+  // loading screen, while frames go on.
+  renderer_.SetWaitsForPictures(false);
   application_ = boot(host);
   SDL_RendererInfo info{};
   vsync_ =
@@ -217,10 +220,12 @@ void FrameLoop::Draw() {
   }
   // What the window shows is still right.
   if (drawn) renderer_.Present();
-  NoteTimes();
+  if (renderer_.FrameIsWhole()) NoteTimes();
   // Between frames, so that a place about to be shown is rasterised while the fade goes on.
   renderer_.PrepareHinted(scene());
 
+  // The busy pointer stays until the level's first frame is shown.
+  if (level_asked_at_) return;
   const double pixels_per_unit = renderer_.FieldToPixel({1, 0}).x - renderer_.FieldToPixel({0, 0}).x;
   cursors_.Show(display.SelectedPointerImage(), pixels_per_unit);
 }

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
+#include <iterator>
+#include <optional>
 #include <span>
 #include <stdexcept>
+#include <thread>
 #include <utility>
 
 #include "platform/desktop/sdl_painter.h"
@@ -21,6 +25,9 @@ constexpr int kFramesToSettle = 10;
 // pay for the picture's memory, and a shorter wait would bake what only paused.
 constexpr std::size_t kLeastBakedCalls = 4;
 constexpr int kFramesBeforeBaking = 10;
+// How long frames may be put off for pictures that the background is rasterising: a close-up's or a
+// place's first frame is ready well within it, and a longer freeze is seen as one.
+constexpr std::chrono::milliseconds kLongestPutOff{50};
 
 // Gamma is drawn as c + lift * c * (1 - c), which a graphics card can do by blending a frame with itself.
 // The lift is chosen so that it meets the true curve at mid-grey.
@@ -72,10 +79,26 @@ struct Renderer::Parts {
     }
   }
 
+  enum class Painted { kWhole, kPutOff, kWithoutSome };
   // A frame that shows pictures not rasterised yet is painted twice: first to find them all, so that they
-  // are rasterised side by side, and then with them.
-  void Paint(const Scene& scene, const Transform& view) {
-    if (textures.GatherPictures([&] { PaintOnce(scene, view); })) PaintOnce(scene, view);
+  // are rasterised side by side, and then with them. Or it is put off while the background rasterises them,
+  // but for a while at most: then it is drawn with what is ready, as it was painted the first time, so that
+  // a slow disk or a busy machine never freezes the window; and so is each frame after it until one is whole.
+  Painted Paint(const Scene& scene, const Transform& view) {
+    switch (textures.GatherPictures([&] { PaintOnce(scene, view); })) {
+      case TextureCache::Gathered::kAllThere:
+        break;
+      case TextureCache::Gathered::kRasterised:
+        PaintOnce(scene, view);
+        break;
+      case TextureCache::Gathered::kPutOff: {
+        const auto now = std::chrono::steady_clock::now();
+        if (!put_off_since) put_off_since = now;
+        return now - *put_off_since < kLongestPutOff ? Painted::kPutOff : Painted::kWithoutSome;
+      }
+    }
+    put_off_since.reset();
+    return Painted::kWhole;
   }
 
   void PaintOnce(const Scene& scene, const Transform& view) {
@@ -317,6 +340,10 @@ struct Renderer::Parts {
   double last_scale = 0;
   int steady_frames = 0;
   int draw_calls = 0;
+  Painted painted = Painted::kWhole;  // The last frame.
+  // Since the first of the frames in a row that were not drawn whole.
+  std::optional<std::chrono::steady_clock::time_point> put_off_since;
+  std::vector<PictureHint> lasting_hints;  // Held until a frame is drawn whole.
 };
 
 Renderer::Renderer(Assets& assets, SDL_Renderer* target) : parts_(new Parts{assets, {}, target}) {}
@@ -344,8 +371,9 @@ bool Renderer::DrawFrame(const Scene& scene) {
   const Transform view = parts.FieldToPixels();
   parts.FollowViewScale(view.xx);
   parts.textures.TakeFinished();
-  parts.Paint(scene, view);
-  const bool drawn = parts.DrawChanges();
+  parts.painted = parts.Paint(scene, view);
+  // What the target shows stays while the frame is put off.
+  const bool drawn = parts.painted != Parts::Painted::kPutOff && parts.DrawChanges();
   parts.textures.EndFrame();
   parts.stretches.EndFrame();
   return drawn;
@@ -353,9 +381,30 @@ bool Renderer::DrawFrame(const Scene& scene) {
 
 void Renderer::Invalidate() { parts_->whole_frame_due = true; }
 
+void Renderer::SetWaitsForPictures(bool waits) {
+  // With a lone core nothing is rasterised in the background until it is waited for.
+  parts_->textures.SetWaitsForPictures(waits || std::thread::hardware_concurrency() < 2);
+}
+
+bool Renderer::FrameIsWhole() const { return parts_->painted == Parts::Painted::kWhole; }
+
 void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
-  const std::vector<PictureHint> hints = scene.TakePictureHints();
+  std::vector<PictureHint> hints = scene.TakePictureHints();
+  // What lasts waits until a frame has been drawn whole: the work of handing it out would hold up a view
+  // that is waited for. It is the least urgent.
+  std::vector<PictureHint>& lasting = parts.lasting_hints;
+  for (PictureHint& hint : hints) {
+    if (!hint.lasting) continue;
+    std::erase_if(lasting, [&](const PictureHint& held) { return held.name == hint.name; });
+    lasting.push_back(std::move(hint));
+  }
+  std::erase_if(hints, [](const PictureHint& hint) { return hint.lasting; });
+  if (parts.painted == Parts::Painted::kWhole && parts.textures.view_scale() != 0) {
+    hints.insert(hints.begin(), std::make_move_iterator(lasting.begin()),
+                 std::make_move_iterator(lasting.end()));
+    lasting.clear();
+  }
   // Before the first frame the size of the pixels is not known.
   if (!hints.empty() && parts.textures.view_scale() != 0) {
     const Transform view = parts.FieldToPixels();
@@ -369,7 +418,7 @@ void Renderer::PrepareHinted(Scene& scene) {
                            SdlPainter painter = parts.PainterFor(view, unused);
                            scene.DrawHinted(hint, painter);
                          },
-                         hint.grows});
+                         hint.grows, hint.lasting});
     }
     parts.textures.PreparePictures(batches);
   }

@@ -27,9 +27,18 @@ class Renderer {
   // 1 is neutral; more is brighter.
   void SetGamma(double gamma);
 
+  // Whether a frame that shows pictures not rasterised yet waits for them, the default, which a frame drawn
+  // into memory must; or is put off while they are rasterised in the background, so that a window's frames
+  // keep coming, and the last frame drawn stays until the first after they are ready. Frames are put off
+  // for 50 ms at most: after that they are drawn with the pictures that are ready, until one is whole.
+  void SetWaitsForPictures(bool waits);
   // Draws the scene, fitted to the target's present size: only where it differs from the last frame, which
-  // the renderer keeps. False when nothing did, and the target was left alone: a window need not present.
+  // the renderer keeps. False when nothing did, or the frame was put off, and the target was left alone: a
+  // window need not present.
   bool DrawFrame(const Scene& scene);
+  // Whether the last DrawFrame drew the scene whole: not when it was put off for its pictures, or drawn
+  // without some of them after that had gone on too long.
+  bool FrameIsWhole() const;
   // Shows in the window what the last DrawFrame drew, once.
   void Present();
   // The next frame is drawn whole, as after the window was covered.

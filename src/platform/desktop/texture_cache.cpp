@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 #include "platform/base/geometry.h"
@@ -24,6 +25,9 @@ constexpr int kLargestStep = 2;
 constexpr double kMaxStretch = 1.3;
 // Rasterising a zoomed picture any larger would stall an animation.
 constexpr double kMaxZoomedPixels = 4e6;
+// What a frame that does not wait rasterises itself, side by side, rather than be put off for it: an item's
+// picture or a few, which take a millisecond or two.
+constexpr double kPixelsRasterisedInFrame = 64e3;
 
 // What a texture takes of the budget.
 std::size_t TextureBytes(int width, int height) {
@@ -40,6 +44,8 @@ std::size_t BytesFor(int width, int height, int step) {
   }
   return bytes;
 }
+
+double PixelsOf(const PictureSize& size) { return static_cast<double>(size.width) * size.height; }
 
 int StepFor(double zoom) {
   const double fitting = zoom > 1 ? std::max(1.0, zoom / kMaxStretch) : zoom;
@@ -64,6 +70,7 @@ void TextureCache::SetViewScale(double scale) {
 const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   static const Texture kNotYet;
   Entry& entry = Use(res);
+  if (noting_for_) entry.kept_by = *noting_for_;
   // What grows into view is drawn at each step below the one it ends at.
   const bool grows = noting_ == Noting::kForLaterGrowing && StepFor(zoom) <= 0;
   const int step = grows ? kSmallestStep : StepFor(zoom);
@@ -104,16 +111,42 @@ std::vector<TextureCache::Pending>::iterator TextureCache::FindPending(const std
   });
 }
 
-bool TextureCache::GatherPictures(const std::function<void()>& draw) {
+TextureCache::Gathered TextureCache::GatherPictures(const std::function<void()>& draw) {
   noting_ = Noting::kForFrame;
   draw();
   noting_ = Noting::kNo;
-  if (wanted_.empty()) return false;
+  if (wanted_.empty()) return Gathered::kAllThere;
+  // A few small pictures, such as an item come into the inventory, cost a frame less when they are
+  // rasterised now than when the frame is put off for them; the rest go to the background.
+  std::vector<Wanted> later;
+  if (!waits_) {
+    std::ranges::stable_sort(wanted_, {}, [](const Wanted& wanted) { return PixelsOf(wanted.size); });
+    double pixels = 0;
+    const auto fits = std::ranges::find_if(wanted_, [&](const Wanted& wanted) {
+      pixels += PixelsOf(wanted.size);
+      return pixels > kPixelsRasterisedInFrame;
+    });
+    later.assign(std::make_move_iterator(fits), std::make_move_iterator(wanted_.end()));
+    wanted_.erase(fits, wanted_.end());
+  }
+  // The frame's own pictures go before any readied ahead; a later frame takes them.
+  for (Wanted& wanted : later) {
+    auto pending = FindPending(wanted.size.res, wanted.step);
+    if (pending == pending_.end()) {
+      const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
+      auto job = assets_.RasterisePictureLater(wanted.size);
+      pending = pending_.insert(pending_.end(), {wanted.step, std::move(wanted.size.res), job, bytes});
+    } else {
+      LowerStep(*pending, wanted);
+    }
+    assets_.HurryPicture(pending->job);
+  }
   // What the background has begun is finished there; the rest is shared out now.
   std::vector<Pending> begun;
   std::vector<Wanted> fresh;
   for (Wanted& wanted : wanted_) {
     if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+      LowerStep(*pending, wanted);
       assets_.HurryPicture(pending->job);
       begun.push_back(std::move(*pending));
       pending_.erase(pending);
@@ -130,7 +163,7 @@ bool TextureCache::GatherPictures(const std::function<void()>& draw) {
     Keep(Use(fresh[i].size.res), fresh[i].step, std::move(bitmaps[i]));
   }
   for (const Pending& pending : begun) Keep(Use(pending.res), pending.step, assets_.TakePicture(pending.job));
-  return true;
+  return later.empty() ? Gathered::kRasterised : Gathered::kPutOff;
 }
 
 void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
@@ -139,8 +172,15 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     // The most urgent is shown soon whatever the budget says, and is better begun now.
     const bool most_urgent = batch == batches.rbegin();
     noting_ = batch->grows ? Noting::kForLaterGrowing : Noting::kForLater;
+    if (batch->lasting) {
+      for (auto& [key, entry] : entries_) {
+        if (entry.kept_by == batch->name) entry.kept_by.clear();
+      }
+      noting_for_ = &batch->name;
+    }
     batch->draw();
     noting_ = Noting::kNo;
+    noting_for_ = nullptr;
     // Its largest pictures first, so that the helpers end together.
     std::ranges::stable_sort(wanted_, std::greater{}, [](const Wanted& wanted) {
       return static_cast<double>(wanted.size.width) * wanted.size.height;
@@ -148,17 +188,20 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     std::vector<std::shared_ptr<PictureJob>> jobs;
     for (Wanted& wanted : wanted_) {
       if (const auto pending = FindPending(wanted.size.res, wanted.step); pending != pending_.end()) {
+        LowerStep(*pending, wanted);
         jobs.push_back(pending->job);
         continue;
       }
       const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
-      if (!MakeRoom(bytes) && !most_urgent) continue;
+      if (!MakeRoom(bytes) && !most_urgent && !batch->lasting) continue;
       auto job = assets_.RasterisePictureLater(wanted.size);
       jobs.push_back(job);
       pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});
     }
     wanted_.clear();
-    by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
+    // What lasts is wanted some time, and waits behind the rest of the work: a frame that needs any of it
+    // hurries it itself.
+    if (!batch->lasting) by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
     if (jobs.empty()) {
       readying_.erase(batch->name);
     } else {
@@ -169,12 +212,28 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
   for (auto job = by_urgency.rbegin(); job != by_urgency.rend(); ++job) assets_.HurryPicture(*job);
 }
 
+void TextureCache::LowerStep(Pending& pending, const Wanted& wanted) {
+  if (wanted.step >= pending.step) return;
+  // The bitmap is the same; the smaller steps are made from it as it is taken.
+  pending.step = wanted.step;
+  pending.bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
+}
+
 bool TextureCache::MakeRoom(std::size_t bytes) {
   std::size_t taken = bytes;
   for (const Pending& pending : pending_) taken += pending.bytes;
-  if (taken > budget_bytes_) return false;
-  if (bytes_ > budget_bytes_ - taken) DropUndrawnSince(frame_ > 0 ? frame_ - 1 : 0, budget_bytes_ - taken);
-  return bytes_ <= budget_bytes_ - taken;
+  const std::size_t budget = Budget();
+  if (taken > budget) return false;
+  if (bytes_ > budget - taken) DropUndrawnSince(frame_ > 0 ? frame_ - 1 : 0, budget - taken);
+  return bytes_ <= budget - taken;
+}
+
+std::size_t TextureCache::Budget() const {
+  std::size_t kept = 0;
+  for (const auto& [key, entry] : entries_) {
+    if (!entry.kept_by.empty()) kept += entry.bytes;
+  }
+  return budget_bytes_ + kept;
 }
 
 void TextureCache::TakeFinished() {
@@ -212,14 +271,14 @@ const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
 }
 
 void TextureCache::EndFrame() {
-  if (bytes_ > budget_bytes_) DropUndrawnSince(frame_, budget_bytes_);
+  if (bytes_ > budget_bytes_) DropUndrawnSince(frame_, Budget());
   ++frame_;
 }
 
 void TextureCache::DropUndrawnSince(std::uint64_t frame, std::size_t bytes) {
   std::vector<decltype(entries_)::iterator> undrawn;
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-    if (entry->second.last_frame < frame) undrawn.push_back(entry);
+    if (entry->second.last_frame < frame && entry->second.kept_by.empty()) undrawn.push_back(entry);
   }
   std::ranges::sort(undrawn, {}, [](const auto& entry) { return entry->second.last_frame; });
   for (const auto& entry : undrawn) {

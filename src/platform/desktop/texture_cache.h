@@ -40,16 +40,29 @@ class TextureCache {
   const Texture& Picture(const std::string& res, double zoom);
   const Texture& Text(const NodeProps& text, double zoom);
 
+  // Whether a frame that shows a picture with no texture yet waits for it, as a frame drawn into memory must
+  // be whole; or is put off while the background rasterises it, so that a window's frames keep coming. The
+  // default waits.
+  void SetWaitsForPictures(bool waits) { waits_ = waits; }
+  enum class Gathered {
+    kAllThere,    // `draw` drew the frame whole.
+    kRasterised,  // `draw` must be run again, now that its pictures are there.
+    kPutOff,      // Some of its pictures are still being rasterised in the background.
+  };
   // Runs `draw`, during which a picture that has no texture yet is noted and given an empty one. Then
-  // rasterises all that were noted, side by side. True if there were any, and `draw` must be run again.
-  // A picture that is being rasterised in the background is waited for, not begun again.
-  bool GatherPictures(const std::function<void()>& draw);
+  // rasterises those that were noted, side by side, and waits for those that the background has begun: all
+  // of them when the frame waits, and otherwise only a few small ones, and hands the rest to the background,
+  // ahead of its other work.
+  Gathered GatherPictures(const std::function<void()>& draw);
   // A subtree to ready ahead, which `draw` draws as GatherPictures's does. With `grows`, each of its pictures
   // is readied for every zoom step up to the size drawn.
   struct Batch {
     std::string name;  // Of the subtree.
     std::function<void()> draw;
     bool grows = false;
+    // Its pictures are kept beside the budget until a batch of the same name is readied again, and readied
+    // whatever the budget says, behind all else.
+    bool lasting = false;
   };
   // Hands the pictures of the batches to the background, and returns at once. The later batches are the more
   // urgent: they go first, and have the room when not all fit in the budget beside the last frame's textures;
@@ -74,6 +87,7 @@ class TextureCache {
     std::map<int, Texture> steps;  // Step n has 2^n times the view's pixels to the unit.
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
+    std::string kept_by;  // The lasting batch that keeps it, if any.
   };
 
   struct Wanted {
@@ -93,12 +107,16 @@ class TextureCache {
 
   void Note(int step, PictureSize size);
   std::vector<Pending>::iterator FindPending(const std::string& res, int step);
+  // Makes the steps below 0 that are wanted of a bitmap being rasterised, as it is taken.
+  static void LowerStep(Pending& pending, const Wanted& wanted);
 
   // Drops the textures that have gone undrawn longest, none drawn since `frame`, until they take `bytes`.
   void DropUndrawnSince(std::uint64_t frame, std::size_t bytes);
   // Makes room in the budget for `bytes` more beside what the background is doing, if it can without
   // dropping a texture of the last frame.
   bool MakeRoom(std::size_t bytes);
+  // The budget, beside which the lasting batches' pictures are kept.
+  std::size_t Budget() const;
 
   Entry& Use(const std::string& key);
   // A picture's bitmap for the step, and for the smaller ones when it is below 0.
@@ -114,6 +132,8 @@ class TextureCache {
   std::size_t budget_bytes_ = 0;
   std::uint64_t frame_ = 0;
   Noting noting_ = Noting::kNo;
+  const std::string* noting_for_ = nullptr;  // The lasting batch being noted.
+  bool waits_ = true;
   std::vector<Wanted> wanted_;
   std::vector<Pending> pending_;
   // Each batch's pictures in the background, which are not all finished.

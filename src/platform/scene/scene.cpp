@@ -262,13 +262,14 @@ void Scene::Draw(Painter& painter) const {
       .Draw(engine_->tree.origin(), {});
 }
 
-void Scene::PreparePictures(Name name, std::optional<Point> at, bool grows) {
+void Scene::PreparePictures(Name name, std::optional<Point> at, bool grows, bool lasting) {
   const Node* node = engine_->tree.Find(name);
   if (!node) return;
   std::vector<PictureHint>& hints = engine_->picture_hints;
   std::erase_if(hints, [&](const PictureHint& hint) { return hint.name == name; });
   if (hints.size() == kHintsKept) hints.erase(hints.begin());
-  hints.push_back({std::string(name), at.value_or(Point{node->props.pos_x, node->props.pos_y}), grows});
+  hints.push_back(
+      {std::string(name), at.value_or(Point{node->props.pos_x, node->props.pos_y}), grows, lasting});
 }
 
 std::vector<PictureHint> Scene::TakePictureHints() { return std::exchange(engine_->picture_hints, {}); }
@@ -286,7 +287,8 @@ void Scene::WhenPicturesReady(Name name, Duration longest, Callback then) {
 void Scene::DrawHinted(const PictureHint& hint, Painter& painter) const {
   const Node* node = engine_->tree.Find(hint.name);
   if (!node) return;
-  detail::Drawing(engine_->shapes, painter, nullptr).DrawAsShown(*node, {.x0 = hint.at.x, .y0 = hint.at.y});
+  detail::Drawing(engine_->shapes, painter, nullptr)
+      .DrawAsShown(*node, {.x0 = hint.at.x, .y0 = hint.at.y}, hint.lasting);
 }
 
 }  // namespace qm

@@ -83,6 +83,9 @@ struct PictureHint {
   std::string name;
   Point at;
   bool grows = false;  // From nothing to full size as it is shown, as a close-up does.
+  // Wanted again and again while the level runs, as the interface is: its parts that are hidden or clear now
+  // too, each as it is drawn once shown.
+  bool lasting = false;
 };
 
 enum class PointerEvent { kPress = 3, kRelease = 4, kMove = 5, kLeave = 6 };
@@ -173,8 +176,10 @@ class Scene {
 
   // A hint that the subtree will soon be shown, upright at full size with its origin at `at` in the field
   // (by default where it stands), so that a window may prepare its pictures in time; with `grows`, it is
-  // shown growing to that size. It may be ignored, and changes nothing in the game. Probe.
-  void PreparePictures(Name name, std::optional<Point> at = {}, bool grows = false);
+  // shown growing to that size. A `lasting` one is of what is shown again and again while the level runs, as
+  // the interface's dialogs are: its parts that are hidden or clear now are readied too, as each is drawn
+  // once shown, and a window keeps them all. It may be ignored, and changes nothing in the game. Probe.
+  void PreparePictures(Name name, std::optional<Point> at = {}, bool grows = false, bool lasting = false);
   // The hints given since the last call, oldest first; only the latest few are kept.
   std::vector<PictureHint> TakePictureHints();
   // Draws a subtree as the hint says it will be shown. Nothing for a missing node.

@@ -204,9 +204,14 @@ TEST_F(Exits, HintAtWhereTheOpenGatesLead) {
     for (const PictureHint& hint : scene().TakePictureHints()) grows[hint.name] = hint.grows;
     return grows;
   };
-  // The room itself was hinted at as the game switched to it.
-  EXPECT_EQ(hinted(), (std::map<std::string, bool>{
-                          {"rm_hall", false}, {"rm_loft", false}, {"zz_desk", true}, {"zz_shelf", true}}));
+  // The interface as the chapter began, and the room itself as the game switched to it.
+  EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"HudRoot", false},
+                                                   {"int_frame_subroom", true},
+                                                   {"subroom", false},
+                                                   {"rm_hall", false},
+                                                   {"rm_loft", false},
+                                                   {"zz_desk", true},
+                                                   {"zz_shelf", true}}));
 
   scene().SetSceneProps("grm_hall_loft", {prop::active = false});
   level().gates().PrepareWaysOut("rm_hall");

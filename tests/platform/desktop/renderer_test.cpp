@@ -25,6 +25,23 @@ struct Rendering : testing::Test, AssetsFixture {
     renderer.DrawFrame(scene);
     return renderer.ReadFrame();
   }
+
+  // A picture "slow", 800 by 600, that takes the background a second or so: noise over and over.
+  void WriteSlowSheet() const {
+    std::string noise;
+    std::string filters;
+    for (int i = 1; i <= 4; ++i) {
+      noise += fmt::format(R"svg(<rect x="-400" y="-300" width="800" height="600" opacity="0.01"
+                                 filter="url(#noise{})"/>)svg",
+                           i);
+      filters += fmt::format(R"(<filter id="noise{0}"><feTurbulence baseFrequency="0.0{0}1" numOctaves="10"/>
+                                </filter>)",
+                             i);
+    }
+    WriteSheet("room/slow.art.svg", filters + R"(<symbol id="slow" viewBox="-400 -300 800 600">
+                                            <path d="M-400-300H400V300H-400Z" fill="#fff"/>)" +
+                                        noise + "</symbol>");
+  }
 };
 
 int RedAt(const Bitmap& frame, int x, int y) { return static_cast<int>(PixelAt(frame, x, y) >> 16 & 255); }
@@ -204,6 +221,124 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
+// In a window a frame never waits for its larger pictures: it is put off, the last one stays, and once they
+// are ready it is drawn as a frame that waited for them. A small picture costs less than a frame put off,
+// and is rasterised in the frame.
+TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  Renderer waiting(assets, 1024, 768);
+  Renderer window(assets, 1024, 768);
+  window.SetWaitsForPictures(false);
+  const auto drawn_as_by = [&](Renderer& renderer) {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !renderer.FrameIsWhole() && std::chrono::steady_clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      renderer.DrawFrame(scene);
+    }
+    EXPECT_TRUE(renderer.FrameIsWhole());
+    return renderer.ReadFrame().pixels;
+  };
+  const std::vector<std::uint32_t> black = window.ReadFrame().pixels;
+
+  Draw(R"(<spr res="grey" pos="300 300" scale="3"/><spr name="later" res="flag" pos="700 300" visible="0"/>)",
+       waiting);
+  EXPECT_FALSE(window.DrawFrame(scene));
+  EXPECT_FALSE(window.FrameIsWhole());
+  EXPECT_EQ(window.ReadFrame().pixels, black);
+  const std::vector<std::uint32_t> first = drawn_as_by(window);
+  EXPECT_EQ(first, waiting.ReadFrame().pixels);
+
+  // A picture that comes into a frame later, at a size not drawn before, puts that frame off too.
+  scene.SetSceneProps("later", {prop::visible = true, prop::scale_x = 3, prop::scale_y = 3});
+  EXPECT_FALSE(window.DrawFrame(scene));
+  EXPECT_FALSE(window.FrameIsWhole());
+  EXPECT_EQ(window.ReadFrame().pixels, first);
+  const std::vector<std::uint32_t> later = drawn_as_by(window);
+  EXPECT_EQ(later, Redraw(waiting).pixels);
+  EXPECT_NE(later, first);
+
+  // But not when it is small.
+  scene.SetSceneProps("later", {prop::scale_x = 0.5, prop::scale_y = 0.5});
+  EXPECT_TRUE(window.DrawFrame(scene));
+  EXPECT_TRUE(window.FrameIsWhole());
+  EXPECT_EQ(window.ReadFrame().pixels, Redraw(waiting).pixels);
+  EXPECT_NE(window.ReadFrame().pixels, later);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// However long a picture takes, a window's frames are put off for a while at most: then the frame is drawn
+// with what is ready, as if the picture were not there, and the picture comes into the first frame after
+// it is ready.
+TEST_F(Rendering, AFramePutOffForTooLongIsDrawnWithWhatIsReady) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  WriteSlowSheet();
+  Renderer waiting(assets, 1024, 768);
+  waiting.SetLayoutWidth(kFieldWidth);
+  const Bitmap without_it = Draw(R"(<spr res="grey" pos="100 100"/>
+                                    <spr name="slow" res="slow" pos="600 450" visible="0"/>)",
+                                 waiting);
+  scene.SetSceneProps("slow", {prop::visible = true});
+  Renderer window(assets, 1024, 768);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  const auto ms_since = [](auto start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  };
+
+  const auto asked = std::chrono::steady_clock::now();
+  bool drawn = false;
+  double put_off_ms = 0;
+  while (!drawn && ms_since(asked) < 10'000) {
+    put_off_ms = ms_since(asked);
+    drawn = window.DrawFrame(scene);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  }
+  EXPECT_GE(put_off_ms, 50);
+  ASSERT_FALSE(window.FrameIsWhole()) << "the picture was ready first";
+  EXPECT_EQ(window.ReadFrame().pixels, without_it.pixels);
+
+  while (!window.FrameIsWhole() && ms_since(asked) < 60'000) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.DrawFrame(scene);
+  }
+  ASSERT_TRUE(window.FrameIsWhole());
+  EXPECT_GT(RedAt(window.ReadFrame(), 600, 450), 200);
+  EXPECT_EQ(RedAt(window.ReadFrame(), 100, 100), 128);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// A close-up that shows a picture of its room, hinted while the room's bitmap of it is still being
+// rasterised, has the steps of its zoom made from that bitmap.
+TEST_F(Rendering, AGrowingHintOfAPictureAlreadyUnderWayReadiesEachStepOfTheZoom) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  WriteSlowSheet();
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  Draw(R"(<spr name="room" res="slow" pos="512 384" visible="0"/>
+          <spr name="zz" res="slow" visible="0" scale="0"/>)",
+       renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("room");
+  renderer.PrepareHinted(scene);
+  scene.PreparePictures("zz", Point{512, 384}, true);
+  renderer.PrepareHinted(scene);
+  bool ready = false;
+  scene.WhenPicturesReady("zz", std::chrono::seconds(60), [&] { ready = true; });
+  while (!ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(5));
+  }
+
+  scene.SetNodeParent("zz", LevelContentRoot);
+  for (const double scale : {0.1, 0.2, 0.45, 1.0}) {
+    scene.SetSceneProps("zz", {prop::visible = true, prop::scale_x = scale, prop::scale_y = scale});
+    Redraw(renderer);
+    EXPECT_EQ(assets.RasterisedPictureCount(), before + 1) << "at scale " << scale;
+  }
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 // A close-up grows from nothing to its full size, through every zoom step of its pictures.
 TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
   Renderer renderer(assets, 1024, 768);
@@ -262,6 +397,50 @@ TEST_F(Rendering, PicturesReadiedAheadKeepToTheBudget) {
   Redraw(renderer);
   EXPECT_EQ(assets.RasterisedPictureCount(), drawn + 3)
       << "each picture was rasterised once: the frame's own were kept, and what was readied was used";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// The interface is hinted once, hidden dialogs and all, and stays ready however many views go by.
+TEST_F(Rendering, ALastingHintReadiesWhatIsHiddenAndKeepsItPastTheBudget) {
+  std::string sheet;
+  for (int i = 1; i <= 5; ++i) {
+    // 11.4 MB each, against a budget of 50.4 MB.
+    sheet += fmt::format(R"(<symbol id="big{}" viewBox="-845 -845 1690 1690"><path d="M-845-845H845V845H-845Z"
+                            fill="#808080"/></symbol>)",
+                         i);
+  }
+  WriteSheet("room/big.art.svg", sheet);
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  std::string views;
+  for (int i = 1; i <= 5; ++i) views += fmt::format(R"(<spr name="view{0}" res="big{0}" visible="0"/>)", i);
+  Draw(R"(<obj name="hud"><spr name="dialog" res="grey" pos="512 384" visible="0"/>
+                          <spr name="clear" res="flag" pos="512 384" alp="0"/></obj>)" +
+           views,
+       renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("hud", {}, false, /*lasting=*/true);
+  renderer.PrepareHinted(scene);
+  bool ready = false;
+  scene.WhenPicturesReady("hud", std::chrono::seconds(10), [&] { ready = true; });
+  while (std::thread::hardware_concurrency() > 1 && !ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(1));
+  }
+  Redraw(renderer);  // Which takes them, so that they are the longest undrawn.
+
+  for (int i = 1; i <= 5; ++i) {
+    scene.SetSceneProps(fmt::format("view{}", i), {prop::visible = true});
+    Redraw(renderer);
+    scene.SetSceneProps(fmt::format("view{}", i), {prop::visible = false});
+  }
+  scene.SetSceneProps("dialog", {prop::visible = true});
+  scene.SetSceneProps("clear", {prop::alp = 1});
+  const Bitmap frame = Redraw(renderer);
+  EXPECT_EQ(RedAt(frame, 530, 360), 255);
+  EXPECT_EQ(RedAt(frame, 480, 400), 128);
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2 + 5) << "the views', and the hud's once, ahead";
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 

@@ -120,7 +120,8 @@ TEST(WindowTimesTest, LogsTheFirstFrameAndALevelAskedForAndCanQuitAfterIt) {
     });
   });
   EXPECT_EQ(status, EXIT_SUCCESS);
-  EXPECT_EQ(ticks, 1);
+  // The first frames are put off until their pictures are rasterised, and the first drawn whole ends it.
+  EXPECT_GE(ticks, 1);
 
   const auto seconds_in = [&](std::string_view pattern) {
     for (const std::string& line : log) {

@@ -15,11 +15,12 @@ constexpr int kAdditiveBlend = 2;
 
 void Drawing::Draw(const Node& node, const Paint& inherited) {
   const NodeProps& props = node.props;
-  if (!props.visible || props.alp <= 0 || props.scale_x == 0 || props.scale_y == 0) return;
+  if (props.scale_x == 0 || props.scale_y == 0) return;
+  if (!hidden_too_ && (!props.visible || props.alp <= 0)) return;
   const Color& tint = inherited.tint;
   const Paint paint{ToField(node, inherited.to_field),
                     {tint.r * props.color_r, tint.g * props.color_g, tint.b * props.color_b},
-                    inherited.alpha * std::min(props.alp, 1.0),
+                    inherited.alpha * (hidden_too_ ? 1.0 : std::min(props.alp, 1.0)),
                     inherited.additive || props.blendmode == kAdditiveBlend};
 
   if (props.croprect_init) {
@@ -32,7 +33,8 @@ void Drawing::Draw(const Node& node, const Paint& inherited) {
   if (props.croprect_init) painter_.PopClip();
 }
 
-void Drawing::DrawAsShown(const Node& node, const Transform& to_field) {
+void Drawing::DrawAsShown(const Node& node, const Transform& to_field, bool hidden_too) {
+  hidden_too_ = hidden_too;
   const Paint paint{.to_field = to_field};
   DrawContent(node, paint);
   for (const Node* child : node.BackToFront()) Draw(*child, paint);

@@ -14,8 +14,8 @@ class Drawing {
 
   void Draw(const Node& node, const Paint& inherited);
   // The node's picture and descendants as they look with the node shown at `to_field`, whatever its own
-  // flags, place and scale.
-  void DrawAsShown(const Node& node, const Transform& to_field);
+  // flags, place and scale; with `hidden_too`, also the descendants that are hidden or clear, as if shown.
+  void DrawAsShown(const Node& node, const Transform& to_field, bool hidden_too = false);
 
  private:
   void DrawContent(const Node& node, const Paint& paint);
@@ -24,6 +24,7 @@ class Drawing {
   const Shapes& shapes_;
   Painter& painter_;
   const Node* caret_holder_;
+  bool hidden_too_ = false;
 };
 
 }  // namespace qm::detail

@@ -80,7 +80,9 @@ class Street : public StoryRoom {
         .Then(Perform("see_outro"), Sfx("aud_use_chemical_street"));
 
     StoryScene("see_outro")
-        .Play(CutScene("vid_street_outro",
+        // Chapter 2 opens on the mine's entrance with no fade: it gets ready while the outro plays.
+        .Play([this] { level.LookAhead("rm_nearmineentrance"); },
+              CutScene("vid_street_outro",
                        {"aud_street_outroyoushallnotpass", "aud_street_outroyoushallnotpass_voc"}))
         .Then([this] {
           auto& record = profile_data.CurrentSet().common;
