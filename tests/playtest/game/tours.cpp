@@ -159,10 +159,11 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wid
   };
   walker.on_step = [&](const std::string&) {
     if (const std::optional<std::string> top = views.Still()) player.Shot(file(*top + "_after"));
-    // An item is opened as soon as it is carried, since few steps of the story lie inside one.
+    // An item is opened as soon as it is carried, since few steps of the story lie inside one. One that opens
+    // has its "+"; another that shares its view, such as the dryer on its manual, is only laid on it.
     for (const std::string& item : player.Inventory()) {
       const std::string view = "deploy_" + item;
-      if (player.scene().Exists(view) && !seen.contains(view))
+      if (player.scene().Exists(view) && player.scene().Exists(item + "_plus") && !seen.contains(view))
         walker.Approach({.room = std::string(kInsideComplexItem), .zz = view, .zz_gate = item});
     }
   };
