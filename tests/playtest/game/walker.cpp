@@ -82,8 +82,9 @@ Walker::Walker(GamePlayer& player, WalkOptions options)
 bool Walker::IsDone(Name event) {
   // In a chapter, its own record; outside, the record of the chapter whose event it is.
   LevelId level = player_.level().request().level;
-  if (const WalkedChapter* owner = ChapterWithEvent(event); owner && !FindChapter(level))
-    level = owner->level;
+  if (!FindChapter(level)) {
+    if (const WalkedChapter* owner = ChapterWithEvent(event)) level = owner->level;
+  }
   const auto& entries = player_.Record().Set(SetOf(level)).entries;
   const auto found = entries.find(event);
   return found != entries.end() && found->second.done;
