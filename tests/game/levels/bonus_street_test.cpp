@@ -67,21 +67,7 @@ class BonusStreet : public RoomFixture {
     level().common().SetEventDone(event);
     Bring(item);
   }
-  void Use(Name item, Name place) {
-    ReachItem(item);
-    Drop(item, place);
-  }
-  // The bar holds more than it shows: it is scrolled to the item first, as a player would.
-  void ReachItem(Name item) {
-    Hover(Point{512, 750});
-    Wait(0.6);
-    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
-      while (!CanPress(item) && CanPress(arrow)) {
-        Press(arrow);
-        Wait(0.6);
-      }
-    }
-  }
+  void Use(Name item, Name place) { Drop(item, place); }
 
   // The shop as far as its first door: the blade found, the lianas cut, the horn taken, the chain pulled.
   void ClearTheDoor() {

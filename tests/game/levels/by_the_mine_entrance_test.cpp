@@ -66,20 +66,6 @@ class ByTheMineEntrance : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  void Drop(Name item, Name place) {
-    ReachItem(item);
-    RoomFixture::Drop(item, place);
-  }
-  void ReachItem(Name item) {
-    Hover(Point{512, 750});
-    Wait(0.6);
-    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
-      while (!CanPress(item) && CanPress(arrow)) {
-        Press(arrow);
-        Wait(0.6);
-      }
-    }
-  }
   void Use(Name item, Name place) {
     Bring(item);
     Drop(item, place);

@@ -47,20 +47,6 @@ class LillyHouseExt : public RoomFixture {
     const auto started = host().sound.TakeStarted();
     return static_cast<int>(std::ranges::count(started, std::string(sound), &SoundRequest::path));
   }
-  void Drop(Name item, Name place) {
-    ReachItem(item);
-    RoomFixture::Drop(item, place);
-  }
-  void ReachItem(Name item) {
-    Hover(Point{512, 750});
-    Wait(0.6);
-    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
-      while (!CanPress(item) && CanPress(arrow)) {
-        Press(arrow);
-        Wait(0.6);
-      }
-    }
-  }
   void Use(Name item, Name place) {
     Bring(item);
     Drop(item, place);

@@ -74,20 +74,9 @@ class MainStreetExt : public RoomFixture {
     WaitUntil([&] { return FilmShows(); }, "a film");
     Do("obj_int_dialog_video_skip");
   }
-  void ReachItem(Name item) {
-    Hover(Point{512, 750});
-    Wait(0.6);
-    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
-      while (!CanPress(item) && CanPress(arrow)) {
-        Press(arrow);
-        Wait(0.6);
-      }
-    }
-  }
   void Drop(Name item, Name place) {
     if (std::ranges::count(kItemsFromElsewhere, item) != 0 && std::ranges::count(Inventory(), item) == 0)
       Bring(item);
-    ReachItem(item);
     RoomFixture::Drop(item, place);
   }
   void Reload() {

@@ -80,21 +80,6 @@ class River : public RoomFixture {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-  // The bar holds more than it shows: it is scrolled to the item first, as a player would.
-  void Drop(Name item, Name place) {
-    ReachItem(item);
-    RoomFixture::Drop(item, place);
-  }
-  void ReachItem(Name item) {
-    Hover(Point{512, 750});
-    Wait(0.6);
-    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
-      while (!CanPress(item) && CanPress(arrow)) {
-        Press(arrow);
-        Wait(0.6);
-      }
-    }
-  }
   void Use(Name item, Name place) {
     Bring(item);
     Drop(item, place);

@@ -35,9 +35,22 @@ class RoomFixture : public testing::Test, public GamePlayer {
     Press(node);
     Settle();
   }
+  // The bar holds more than it shows: it is scrolled to the item first, as a player would.
   void Drop(Name item, Name place) {
+    ReachItem(item);
     Drag(item, place);
     Settle();
+  }
+  void ReachItem(Name item) {
+    if (CanPress(item)) return;
+    Hover(Point{512, 750});
+    Wait(0.6);
+    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
+      while (!CanPress(item) && CanPress(arrow)) {
+        Press(arrow);
+        Wait(0.6);
+      }
+    }
   }
   // An item that another room gives.
   void Bring(Name item) {

@@ -52,21 +52,6 @@ class Quarters : public RoomFixture {
     level().common().CallEventHandler(event);
     Settle();
   }
-  // The bar shows a few slots at a time.
-  void ReachItem(Name item) {
-    Hover(Point{512, 750});
-    Wait(0.6);
-    for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
-      while (!CanPress(item) && CanPress(arrow)) {
-        Press(arrow);
-        Wait(0.6);
-      }
-    }
-  }
-  void Drop(Name item, Name place) {
-    ReachItem(item);
-    RoomFixture::Drop(item, place);
-  }
   void Use(Name item, Name place) {
     if (std::ranges::count(Inventory(), item) == 0) Bring(item);
     Drop(item, place);
