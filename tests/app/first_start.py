@@ -254,11 +254,13 @@ def first_start(program, data_dir, folder):
         xdotool("mouseup", 1)
         game.wait_for(item_in_first_slot, "the item's flight back into its slot", 5)
 
-        closed_at = time.time_ns()
+        # The game stores by writing a new file in place of the old one, so a store shows as a new inode. A
+        # time taken here would not do: a file's time comes from the kernel's coarse clock, which may lag.
+        before_close = os.stat(profile_file(data_dir)).st_ino
         game.close_window()
     finally:
         game.end()
-    if os.stat(profile_file(data_dir)).st_mtime_ns < closed_at:
+    if os.stat(profile_file(data_dir)).st_ino == before_close:
         raise Failure("the record was not stored when the window was closed")
     if "get_elf" not in stored_events(data_dir):
         raise Failure("the stored record lacks the item taken")
