@@ -64,7 +64,7 @@ void NewGame(GamePlayer& player, GameMode mode) {
 void StartBonusChapter(GamePlayer& player, GameMode mode) {
   ReachMainMenu(player);
   player.Settle();
-  if (player.CanPress(kNoticeButton)) PressWhenReady(player, kNoticeButton);
+  PassNotice(player);
   for (const Name control : {"menu_but_extra", "btn_extra_bonus_chapter", "btn_extra_play"})
     PressWhenReady(player, control);
   ChooseMode(player, mode);
@@ -74,6 +74,10 @@ void ReachMainMenu(GamePlayer& player) {
   if (player.CurrentRoom() != "rm_intro") return;
   PassIntro(player);
   if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
+}
+
+void PassNotice(GamePlayer& player) {
+  if (player.CanPress(kNoticeButton)) PressWhenReady(player, kNoticeButton);
 }
 
 void ContinueGame(GamePlayer& player, SetId set) {

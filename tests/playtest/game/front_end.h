@@ -13,6 +13,8 @@ void PassIntro(GamePlayer& player);
 void NewGame(GamePlayer& player, GameMode mode = GameMode::casual);
 // From a boot to the main menu, with the start-up windows of a known profile closed; in the menu, nothing.
 void ReachMainMenu(GamePlayer& player);
+// Closes the menu's notice of what a win has opened, if one is up.
+void PassNotice(GamePlayer& player);
 // Presses a button that starts a chapter, and waits for its first room to open.
 void EnterChapter(GamePlayer& player, Name button);
 // From a boot or the main menu to the opening of the saved room of the story or the bonus chapter.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -40,6 +41,43 @@ std::string WinSelectedReplay(GamePlayer& player) {
   solver(player);
   player.WaitUntil([&] { return player.CurrentRoom() == "rm_mysteryroom"; }, "the win of " + place);
   return place;
+}
+
+// The done events of the story and of the bonus chapter, which no replay may change.
+std::vector<std::string> DoneEvents(GamePlayer& player) {
+  std::vector<std::string> done;
+  for (const SetId set : {SetId::std, SetId::ext}) {
+    for (const auto& [event, entry] : player.Record().Set(set).entries) {
+      if (entry.done) done.push_back(Cat(ToString(set), ":", event));
+    }
+  }
+  std::ranges::sort(done);
+  return done;
+}
+
+// From the main menu, wins each replay that the mystery room offers twice, and gives how many it offered. A
+// restart after each closes the game in the mystery room and comes back to it by the menu.
+int WinEveryReplay(GamePlayer& player, bool restart_after_each) {
+  const auto enter = [&] { Use(player, {"menu_but_extra", "btn_extra_secretroom"}); };
+  enter();
+  std::set<std::string> won;
+  for (const auto& [list, count] : {std::pair{"mg", 13}, {"ho", 14}}) {
+    for (int entry = 0; entry < count; ++entry) {
+      Use(player, {Cat("obj_mysteryroom_button_", list), "obj_mysteryroom_button_arrow_up"});
+      if (!player.CanPress("obj_mysteryroom_button_play")) continue;
+      // A replay that has been won must be as good as new.
+      for (int round = 0; round < 2; ++round) won.insert(WinSelectedReplay(player));
+      if (!restart_after_each) continue;
+      player.Restart();
+      ReachMainMenu(player);
+      enter();
+    }
+  }
+  const auto built = std::ranges::count_if(GameCatalog().places,
+                                           [](const auto& place) { return place.first.ends_with("_scr"); });
+  if (std::ssize(won) != built)
+    throw PlayFailure(fmt::format("Only {} of {} replays were offered", won.size(), built));
+  return static_cast<int>(built);
 }
 
 // What is on top in a chapter of the story: an item view, else the top close-up, else the place.
@@ -91,24 +129,34 @@ class StoryViews {
 std::string WalkReplays(const PlayerOptions& options) {
   GamePlayer player(options);
   EnterMainMenu(player);
-  Use(player, {"menu_but_extra", "btn_extra_secretroom"});
-  std::set<std::string> won;
-  for (const auto& [list, count] : {std::pair{"mg", 13}, {"ho", 14}}) {
-    for (int entry = 0; entry < count; ++entry) {
-      Use(player, {Cat("obj_mysteryroom_button_", list), "obj_mysteryroom_button_arrow_up"});
-      if (!player.CanPress("obj_mysteryroom_button_play")) continue;
-      // A replay that has been won must be as good as new.
-      for (int round = 0; round < 2; ++round) won.insert(WinSelectedReplay(player));
-    }
-  }
+  const int replays = WinEveryReplay(player, false);
   if (!player.Record().Set(SetId::std).entries.empty())
     throw PlayFailure("A replay has touched the story's progress");
-  const auto built = std::ranges::count_if(GameCatalog().places,
-                                           [](const auto& place) { return place.first.ends_with("_scr"); });
-  if (std::ssize(won) != built)
-    throw PlayFailure(fmt::format("Only {} of {} replays were offered", won.size(), built));
-  return fmt::format("levelscr: finished, {0} of {0} replays, {1:.0f} game seconds", built,
+  return fmt::format("levelscr: finished, {0} of {0} replays, {1:.0f} game seconds", replays,
                      player.PlayedSeconds());
+}
+
+std::string WalkWholeGame(const PlayerOptions& options, const WalkOptions& walk) {
+  const auto start = std::chrono::steady_clock::now();
+  GamePlayer player(options);
+  Walker walker(player, walk);
+  std::vector<std::string> lines{walker.WalkStory()};
+  if (player.level().catalog.levels.contains(LevelId::levelext)) lines.push_back(walker.WalkBonusChapter());
+
+  const std::vector<std::string> events = DoneEvents(player);
+  player.Settle();
+  PassNotice(player);
+  const int replays = WinEveryReplay(player, walk.restart_every_step);
+  if (DoneEvents(player) != events) throw PlayFailure("A replay has touched the story's progress");
+  lines.push_back(fmt::format("levelscr: finished, {0} of {0} replays twice each", replays));
+
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  const double played = player.PlayedSeconds();
+  lines.push_back(
+      fmt::format("all: finished, {} events and {} replays, {:.0f} game seconds in {:.1f} seconds "
+                  "({:.0f} to 1)",
+                  events.size(), 2 * replays, played, wall.count(), played / wall.count()));
+  return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wide) {

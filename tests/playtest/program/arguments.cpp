@@ -37,9 +37,9 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   CLI::App* walk = program.add_subcommand("walk", "Play a whole level by pointer");
   walk->add_option("LEVEL", arguments.walk_level,
                    "A chapter of the story (after those before it), the story so far, the bonus chapter "
-                   "(after the story), or all the replays")
+                   "(after the story), all the replays, or all of it")
       ->required()
-      ->check(CLI::IsMember({"level1", "level2", "level3", "levelext", "story", "levelscr"}));
+      ->check(CLI::IsMember({"level1", "level2", "level3", "levelext", "story", "levelscr", "all"}));
   const std::map<std::string, LevelId> chapters{{"level1", LevelId::level1},
                                                 {"level2", LevelId::level2},
                                                 {"level3", LevelId::level3},

@@ -62,6 +62,8 @@ int Playtest(int argc, char** argv) {
   } else if (arguments.walk_level == "story") {
     GamePlayer player(arguments.player);
     std::cout << Walker(player, arguments.walk).WalkStory() << '\n';
+  } else if (arguments.walk_level == "all") {
+    std::cout << WalkWholeGame(arguments.player, arguments.walk) << '\n';
   } else if (arguments.walk_level == "levelscr") {
     std::cout << WalkReplays(arguments.player) << '\n';
   } else if (arguments.walk_level.starts_with("level")) {
