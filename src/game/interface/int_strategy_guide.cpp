@@ -115,6 +115,8 @@ void IntStrategyGuide::Show(int page) {
     SetLive(group, false);
   }
   shown_group_ = {};
+  // The book covers the screen; a remark made before it opened would lie across its titles.
+  interface().BBTHide();
   scene.SetNodeParent(root(), HudWidgetHub);
   if (!std::exchange(document_read_, true)) ReadDocument();
   TurnTo(page);

@@ -199,5 +199,16 @@ TEST_F(GuideTest, ContentsLeadToChaptersAndThePlaceIsKept) {
   EXPECT_TRUE(CanPress("obj_int_strategy_guide_toc_chapter_1"));
 }
 
+// The book covers the screen, and a remark made before it opened would lie across its titles.
+TEST_F(GuideTest, ARemarkIsPutAwayAsTheBookOpens) {
+  level().interface().BBTShow("bbt_crater_see_intro");
+  Settle();
+  ASSERT_TRUE(CanPress("obj_int_blackbartext"));
+  Open();
+  Settle();
+  EXPECT_FALSE(CanPress("obj_int_blackbartext"));
+  EXPECT_LT(scene().Props("obj_int_blackbartext").pos_y, 0);
+}
+
 }  // namespace
 }  // namespace qm
