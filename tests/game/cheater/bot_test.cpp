@@ -9,6 +9,7 @@
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"
+#include "playtest/game/chapters.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -61,10 +62,33 @@ TEST_F(BotTest, AnAutomaticRunPlaysTheFirstChapterAndEndsTheApplication) {
   Boot({{"bot.start", "1"}}, /*developer=*/true, FirstChapterOnly());
   EXPECT_EQ(RunToExit(), 0);
   EXPECT_TRUE(player_->Record().Set(SetId::std).IsDone("see_outro"));
-  // The mailbox's dial has no skip.
-  EXPECT_EQ(Logged(kByHand), 1);
-  EXPECT_EQ(Logged(Cat(kByHand, " win_mailbox")), 1);
+  EXPECT_EQ(Logged(kByHand), 0);
 }
+
+struct ChapterByKey {
+  int key;
+  LevelId chapter;
+};
+
+class AutomaticRunTest : public BotTest, public testing::WithParamInterface<ChapterByKey> {};
+
+// In the whole game: each chapter ends by handing over to the next one or to the menu, and the run ends with
+// it, every step done by the bot's own presses and drags.
+TEST_P(AutomaticRunTest, PlaysItsChapterToTheEndByItselfAndStopsThere) {
+  const auto [key, chapter] = GetParam();
+  Boot({{"bot.start", std::to_string(key)}});
+  EXPECT_EQ(RunToExit(), 0);
+  EXPECT_TRUE(player_->Record().Set(SetOf(chapter)).IsDone(FindChapter(chapter)->last_event));
+  EXPECT_EQ(Logged(kByHand), 0);
+  // A run that went on into the next chapter would sum that one up too.
+  EXPECT_EQ(Logged("BotSummary:"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChapter, AutomaticRunTest,
+                         testing::Values(ChapterByKey{1, LevelId::level1}, ChapterByKey{2, LevelId::level2},
+                                         ChapterByKey{3, LevelId::level3},
+                                         ChapterByKey{4, LevelId::levelext}),
+                         [](const auto& info) { return Cat("F", info.param.key); });
 
 TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
   Boot({{"bot.start", "1"},

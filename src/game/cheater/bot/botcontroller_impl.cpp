@@ -16,6 +16,12 @@ void AddChapterHandlers(Bot& bot) {
       return true;
     });
   }
+  // The dial lights its marks in turn as it is turned one way, three turns at most.
+  bot.AddActionHandler("win_mailbox", [&bot] {
+    constexpr Name kArrow = "obj_mailbox_circle_1";
+    if (bot.scene.Exists(kArrow)) bot.MoveAndClick(bot.PressPoint(kArrow));
+    return true;
+  });
   for (const Name search : {"win_car", "win_scooter"}) {
     bot.AddActionHandler(search, [&bot] {
       const auto candidates = bot.interface().Find(InterfaceWidget_TaskMiniPanel)->HintCandidates();
