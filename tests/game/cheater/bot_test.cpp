@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/cheater/bot/gate_tree.h"
 #include "game/cheater/bot/point_search.h"
 #include "game/rules/hints.h"
 #include "game/shared/common.h"
@@ -68,6 +69,7 @@ TEST_F(BotTest, AnAutomaticRunPlaysTheFirstChapterAndEndsTheApplication) {
 struct ChapterByKey {
   int key;
   LevelId chapter;
+  Name by_hand = {};  // The one step that the bot cannot do, if any.
 };
 
 class AutomaticRunTest : public BotTest, public testing::WithParamInterface<ChapterByKey> {};
@@ -75,17 +77,22 @@ class AutomaticRunTest : public BotTest, public testing::WithParamInterface<Chap
 // In the whole game: each chapter ends by handing over to the next one or to the menu, and the run ends with
 // it, every step done by the bot's own presses and drags.
 TEST_P(AutomaticRunTest, PlaysItsChapterToTheEndByItselfAndStopsThere) {
-  const auto [key, chapter] = GetParam();
+  const auto [key, chapter, by_hand] = GetParam();
   Boot({{"bot.start", std::to_string(key)}});
   EXPECT_EQ(RunToExit(), 0);
   EXPECT_TRUE(player_->Record().Set(SetOf(chapter)).IsDone(FindChapter(chapter)->last_event));
-  EXPECT_EQ(Logged(kByHand), 0);
+  EXPECT_EQ(Logged(kByHand), by_hand.empty() ? 0 : 1);
+  if (!by_hand.empty()) {
+    EXPECT_EQ(Logged(Cat(kByHand, " ", by_hand)), 1);
+  }
   // A run that went on into the next chapter would sum that one up too.
   EXPECT_EQ(Logged("BotSummary:"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(EachChapter, AutomaticRunTest,
-                         testing::Values(ChapterByKey{1, LevelId::level1}, ChapterByKey{2, LevelId::level2},
+                         // The phone's number is read off a card in the picture.
+                         testing::Values(ChapterByKey{1, LevelId::level1},
+                                         ChapterByKey{2, LevelId::level2, "win_phonebooth"},
                                          ChapterByKey{3, LevelId::level3},
                                          ChapterByKey{4, LevelId::levelext}),
                          [](const auto& info) { return Cat("F", info.param.key); });
@@ -176,6 +183,20 @@ TEST_F(BotTest, ALevelSwitchPutsTheClockBack) {
   player_->level().common().LevelSwitch(LevelId::level1);
   player_->Step();
   EXPECT_EQ(player_->host().dev.ClockScale(), 1);
+}
+
+// Chapter 2 lists the sorting room's scene, whose way out leads back into the mail office, before the office.
+TEST(GateTreeTest, AScenesPlaceIsBelowItsRoomWhereverTheQuestListsItsOpening) {
+  const ChapterTable chapter{.room_names = {"rm_yard", "rm_shop", "ho_shelf"},
+                             .progress_names_room = {{"opn_yard"}, {"opn_shelf"}, {"opn_shop"}}};
+  const std::set<std::string, std::less<>> gates = {"grm_yard_shop", "grm_shop_yard", "gho_shop_shelf",
+                                                    "grm_shelf_shop"};
+  GateTree tree(chapter, [&](Name gate) { return gates.contains(gate); });
+  EXPECT_EQ(tree.BotGetConnectedZRM("rm_yard", "ho_shelf"), "rm_shop");
+  EXPECT_EQ(tree.BotGetConnectedZRM("rm_shop", "ho_shelf"), "ho_shelf");
+  EXPECT_EQ(tree.BotGetConnectedZRM("ho_shelf", "rm_yard"), "rm_shop");
+  EXPECT_TRUE(tree.BotIsParentRoom("ho_shelf", "rm_shop"));
+  EXPECT_TRUE(tree.BotIsParentRoom("rm_shop", "rm_yard"));
 }
 
 TEST_F(BotTest, ThePointSearchFindsAnUncoveredPartAndEndsOnANodeWithoutSize) {

@@ -33,7 +33,9 @@ bool Bot::BotTryGoTo(const std::string& target, const HintRecord* record) {
   const std::string here = common().GetCurrentRoom();
   if (here == target) return false;
   if (target.starts_with(kItemViewPrefix)) {
-    const std::string item = target.substr(kItemViewPrefix.size());
+    // The hint record names the item that opens the view, which need not be the one that the view shows.
+    const bool named = record && record->zz == target && !record->zz_gate.empty();
+    const std::string item = named ? record->zz_gate : target.substr(kItemViewPrefix.size());
     if (BotInvObjShow(item)) BotTryObjClick(item);
   } else {
     const bool into_close_up = record && target == record->zz && here == record->room;
