@@ -125,6 +125,10 @@ std::string Bot::Summary() const {
   std::string text = Cat("BotSummary: ", done, " of ", rows.size(), " quest steps done, ",
                          run_.by_hand.size(), " of them by hand");
   for (const std::string& step : run_.by_hand) text += " " + step;
+  text += "; left:";
+  for (const QuestRow& row : rows) {
+    if (!IsEventDone(row.event)) text += " " + row.event;
+  }
   return text;
 }
 
