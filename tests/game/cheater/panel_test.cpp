@@ -295,10 +295,10 @@ TEST_F(PanelTest, TheQuickToolsSwitchHideAndCollect) {
 }
 
 struct ChapterTools {
-  int key;     // F1 and on.
-  Name room;   // One of its places,
-  Name step;   // one of its first quest steps,
-  Name piece;  // and one of its collectible items.
+  int key;        // F1 and on.
+  Name room;      // One of its places,
+  Name step;      // one of its first quest steps,
+  Name keepsake;  // and one of its collectible items.
 };
 
 class PanelInEachChapter : public PanelTest, public testing::WithParamInterface<ChapterTools> {};
@@ -319,7 +319,7 @@ TEST_P(PanelInEachChapter, TravelsCompletesStepsAndCollects) {
   EXPECT_THAT(Inventory(), Contains(Cat("inv_", GetObjectName(chapter.step))));
   Press("spr_cheater_but");
   RunTool("Get_all_collectibles");
-  EXPECT_TRUE(IsDone(chapter.piece));
+  EXPECT_TRUE(IsDone(chapter.keepsake));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -24,7 +24,7 @@ void AddChapterHandlers(Bot& bot) {
     return true;
   });
   // The bonus chapter's hair dryer is mended in a scene that its manual opens from the bar, once the dryer
-  // lies on it; there the bot finds one part a step.
+  // lies on it; there the bot finds one of its tasks a step.
   bot.AddForceHandler("win_hairdryeradjustmentext", [&bot, presses = 0]() mutable {
     constexpr Name kScene = "ho_hairdryeradjustmentext";
     constexpr Name kManual = "inv_hairdryermanualext";
