@@ -97,6 +97,15 @@ INSTANTIATE_TEST_SUITE_P(EachChapter, AutomaticRunTest,
                                          ChapterByKey{4, LevelId::levelext}),
                          [](const auto& info) { return Cat("F", info.param.key); });
 
+// Touching a place's every object finds a close-up's search by the way; without it the search's panel tells
+// what is left to find, as it would in a window where a touch fell into a fade.
+TEST_F(BotTest, ItFindsASearchInACloseUpByItsPanel) {
+  Boot({{"bot.start", "3"}, {"bot.all_objs_touch", "0"}});
+  EXPECT_EQ(RunToExit(), 0);
+  EXPECT_TRUE(player_->Record().Set(SetId::std).IsDone("win_automaton"));
+  EXPECT_EQ(Logged(kByHand), 0);
+}
+
 TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
   Boot({{"bot.start", "1"},
         {"bot.allow_skip", "false"},

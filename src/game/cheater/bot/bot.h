@@ -137,6 +137,8 @@ class Bot : public Module {
   bool BotInvObjShow(const std::string& item);
   bool BotIsObjDragNow(Name name) const;
   bool BotTryTouch();
+  bool BotTrySmallSearch();
+  bool FindOne(const std::vector<std::string>& objects);
   void BotToucherGetObjs(Name parent, std::vector<std::string>& found) const;
 
   // Travel (bot_travel.cpp). One hop; false when the bot is there.

@@ -3,6 +3,7 @@
 
 #include "game/cheater/bot/bot.h"
 #include "game/cheater/bot/point_search.h"
+#include "game/interface/int_taskminipanel.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -216,16 +217,29 @@ void Bot::BotToucherGetObjs(Name parent, std::vector<std::string>& found) const 
 }
 
 void Bot::BotStepHo() {
-  const IntTaskPanel* panel = interface().Find(InterfaceWidget_TaskPanel);
-  if (!panel) return;
-  const TaskListWidget::Candidate objects = panel->HintTarget();
+  if (const IntTaskPanel* panel = interface().Find(InterfaceWidget_TaskPanel)) FindOne(panel->HintTarget());
+}
+
+// A search in a close-up: its panel knows what is still to be found.
+bool Bot::BotTrySmallSearch() {
+  const IntTaskMiniPanel* panel = interface().Find(InterfaceWidget_TaskMiniPanel);
+  const std::vector<TaskListWidget::Candidate> candidates =
+      panel ? panel->HintCandidates() : std::vector<TaskListWidget::Candidate>{};
+  return !candidates.empty() && FindOne(candidates.front());
+}
+
+// An object, or a pair of which one is dragged onto the other.
+bool Bot::FindOne(const std::vector<std::string>& objects) {
   if (objects.size() == 2 && scene.Props(objects[0]).drag) {
     TryObjDragDrop(objects[0], objects[1]);
   } else if (objects.size() == 2 && scene.Props(objects[1]).drag) {
     TryObjDragDrop(objects[1], objects[0]);
   } else if (objects.size() == 1 || objects.size() == 2) {
     MoveAndClick(scene.GetNodePosition(objects[0]));
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace qm

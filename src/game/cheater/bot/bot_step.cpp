@@ -122,6 +122,7 @@ void Bot::ActAtPlace(const std::string& step, const HintRecord& record) {
         return CloseCompletionDialog();
       }
       if (record.zz.starts_with("mg_")) return WaitOrSkip(BotTrySkipMg({}), "не удалось cкипнуть мг ", step);
+      if (BotTrySmallSearch()) return BotStepWait();
       const std::string complaint = "BotStep: неправильный тип хинта для ммг? " + step;
       BotLog(complaint);
       interface().DialogShow(complaint);
