@@ -125,6 +125,11 @@ void Notifier::Hide() {
            });
 }
 
+bool Notifier::IsOut() const {
+  const NodeProps* panel = scene.GetSceneProps(Part("obj"));
+  return panel && panel->pos_x != kind_.parked_x;
+}
+
 void Notifier::ButtonClick() {
   if (!level.FindPlace(kind_.room))
     return Hide();  // A replay can earn an award, but has no room to show it in.

@@ -26,6 +26,8 @@ class Notifier : public Widget {
   // Both start from wherever the panel stands.
   void Show(const Announcement& news);
   void Hide();
+  // The panel is on its way in, out, or on the screen.
+  bool IsOut() const;
 
   struct Kind;
 

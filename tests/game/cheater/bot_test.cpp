@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "game/cheater/bot/gate_tree.h"
 #include "game/cheater/bot/point_search.h"
 #include "game/rules/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"
+#include "playtest/game/chapters.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -61,9 +63,47 @@ TEST_F(BotTest, AnAutomaticRunPlaysTheFirstChapterAndEndsTheApplication) {
   Boot({{"bot.start", "1"}}, /*developer=*/true, FirstChapterOnly());
   EXPECT_EQ(RunToExit(), 0);
   EXPECT_TRUE(player_->Record().Set(SetId::std).IsDone("see_outro"));
-  // The mailbox's dial has no skip.
-  EXPECT_EQ(Logged(kByHand), 1);
-  EXPECT_EQ(Logged(Cat(kByHand, " win_mailbox")), 1);
+  EXPECT_EQ(Logged(kByHand), 0);
+}
+
+struct ChapterByKey {
+  int key;
+  LevelId chapter;
+  Name by_hand = {};  // The one step that the bot cannot do, if any.
+};
+
+class AutomaticRunTest : public BotTest, public testing::WithParamInterface<ChapterByKey> {};
+
+// In the whole game: each chapter ends by handing over to the next one or to the menu, and the run ends with
+// it, every step done by the bot's own presses and drags.
+TEST_P(AutomaticRunTest, PlaysItsChapterToTheEndByItselfAndStopsThere) {
+  const auto [key, chapter, by_hand] = GetParam();
+  Boot({{"bot.start", std::to_string(key)}});
+  EXPECT_EQ(RunToExit(), 0);
+  EXPECT_TRUE(player_->Record().Set(SetOf(chapter)).IsDone(FindChapter(chapter)->last_event));
+  EXPECT_EQ(Logged(kByHand), by_hand.empty() ? 0 : 1);
+  if (!by_hand.empty()) {
+    EXPECT_EQ(Logged(Cat(kByHand, " ", by_hand)), 1);
+  }
+  // A run that went on into the next chapter would sum that one up too.
+  EXPECT_EQ(Logged("BotSummary:"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachChapter, AutomaticRunTest,
+                         // The phone's number is read off a card in the picture.
+                         testing::Values(ChapterByKey{1, LevelId::level1},
+                                         ChapterByKey{2, LevelId::level2, "win_phonebooth"},
+                                         ChapterByKey{3, LevelId::level3},
+                                         ChapterByKey{4, LevelId::levelext}),
+                         [](const auto& info) { return Cat("F", info.param.key); });
+
+// Touching a place's every object finds a close-up's search by the way; without it the search's panel tells
+// what is left to find, as it would in a window where a touch fell into a fade.
+TEST_F(BotTest, ItFindsASearchInACloseUpByItsPanel) {
+  Boot({{"bot.start", "3"}, {"bot.all_objs_touch", "0"}});
+  EXPECT_EQ(RunToExit(), 0);
+  EXPECT_TRUE(player_->Record().Set(SetId::std).IsDone("win_automaton"));
+  EXPECT_EQ(Logged(kByHand), 0);
 }
 
 TEST_F(BotTest, AnAutomaticRunThatGetsStuckFails) {
@@ -152,6 +192,20 @@ TEST_F(BotTest, ALevelSwitchPutsTheClockBack) {
   player_->level().common().LevelSwitch(LevelId::level1);
   player_->Step();
   EXPECT_EQ(player_->host().dev.ClockScale(), 1);
+}
+
+// Chapter 2 lists the sorting room's scene, whose way out leads back into the mail office, before the office.
+TEST(GateTreeTest, AScenesPlaceIsBelowItsRoomWhereverTheQuestListsItsOpening) {
+  const ChapterTable chapter{.room_names = {"rm_yard", "rm_shop", "ho_shelf"},
+                             .progress_names_room = {{"opn_yard"}, {"opn_shelf"}, {"opn_shop"}}};
+  const std::set<std::string, std::less<>> gates = {"grm_yard_shop", "grm_shop_yard", "gho_shop_shelf",
+                                                    "grm_shelf_shop"};
+  GateTree tree(chapter, [&](Name gate) { return gates.contains(gate); });
+  EXPECT_EQ(tree.BotGetConnectedZRM("rm_yard", "ho_shelf"), "rm_shop");
+  EXPECT_EQ(tree.BotGetConnectedZRM("rm_shop", "ho_shelf"), "ho_shelf");
+  EXPECT_EQ(tree.BotGetConnectedZRM("ho_shelf", "rm_yard"), "rm_shop");
+  EXPECT_TRUE(tree.BotIsParentRoom("ho_shelf", "rm_shop"));
+  EXPECT_TRUE(tree.BotIsParentRoom("rm_shop", "rm_yard"));
 }
 
 TEST_F(BotTest, ThePointSearchFindsAnUncoveredPartAndEndsOnANodeWithoutSize) {

@@ -294,6 +294,41 @@ TEST_F(PanelTest, TheQuickToolsSwitchHideAndCollect) {
   EXPECT_EQ(Record().collectibles2.count, taken.get_collect2);
 }
 
+struct ChapterTools {
+  int key;        // F1 and on.
+  Name room;      // One of its places,
+  Name step;      // one of its first quest steps,
+  Name keepsake;  // and one of its collectible items.
+};
+
+class PanelInEachChapter : public PanelTest, public testing::WithParamInterface<ChapterTools> {};
+
+// The jumps, the quest list and the quick tools work on whichever chapter a key has started.
+TEST_P(PanelInEachChapter, TravelsCompletesStepsAndCollects) {
+  const ChapterTools& chapter = GetParam();
+  Key(kKeyF1 + chapter.key - 1);
+  Wait(3);
+  Key('S');
+  Settle();
+  TogglePanel();
+  Choose("room", chapter.room);
+  WaitUntil([&] { return CurrentRoom() == chapter.room; }, chapter.room);
+  Settle();
+  Choose("progress", chapter.step);
+  EXPECT_TRUE(IsDone(chapter.step));
+  EXPECT_THAT(Inventory(), Contains(Cat("inv_", GetObjectName(chapter.step))));
+  Press("spr_cheater_but");
+  RunTool("Get_all_collectibles");
+  EXPECT_TRUE(IsDone(chapter.keepsake));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chapters, PanelInEachChapter,
+    testing::Values(ChapterTools{2, "rm_minerlane", "get_sledgehammer", "get_collect_item_2_1"},
+                    ChapterTools{3, "rm_cemetery", "get_burnerbase", "get_collect_item_3_1"},
+                    ChapterTools{4, "rm_streetext", "get_lighterext", "get_collect_item_4_1"}),
+    [](const auto& info) { return Cat("F", info.param.key); });
+
 TEST_F(PanelTest, TheDesignersKeysNeedTheMarker) {
   Key(kPageDown);
   EXPECT_FALSE(IsDone("get_elf"));

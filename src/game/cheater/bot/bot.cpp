@@ -44,9 +44,10 @@ void Bot::Init() {
   scene.SetNodeParent(kTimers, kSharedTimers);
   AddChapterHandlers(*this);
 
-  // The last chapter of a build hands over to the menu, where an automatic run would begin all over again.
+  // A chapter ends by handing over to the next one or to the menu; the run ends with it, or it would go on
+  // into a chapter that it was not asked to play, or begin all over again from the menu.
   Subscribe<RecordStoringEvent>([this](const auto&) {
-    if (!BotStartNow_ || !level.next() || level.next()->level != LevelId::menu) return;
+    if (!BotStartNow_ || !level.next() || level.next()->level == level.request().level) return;
     const auto is_left = [this](const QuestRow& row) {
       return hints().Find(row.event) && !IsEventDone(row.event);
     };
@@ -86,6 +87,7 @@ void Bot::BotStart() {
 
 void Bot::Stop(Outcome outcome) {
   BotLog("BotStop");
+  BotLog(Summary());
   BotStartNow_ = false;
   BotMakeScreenshot();
   ReleaseGame();
@@ -114,6 +116,20 @@ void Bot::BotRestartCurrentLevel() {
   const LevelId chapter = profile_data.CurrentSet().common.chapter;
   BotStop();
   common().LevelSwitch(chapter);
+}
+
+std::string Bot::Summary() const {
+  const auto& rows = level.game.progress_names_room;
+  const auto done =
+      std::ranges::count_if(rows, [this](const QuestRow& row) { return IsEventDone(row.event); });
+  std::string text = Cat("BotSummary: ", done, " of ", rows.size(), " quest steps done, ",
+                         run_.by_hand.size(), " of them by hand");
+  for (const std::string& step : run_.by_hand) text += " " + step;
+  text += "; left:";
+  for (const QuestRow& row : rows) {
+    if (!IsEventDone(row.event)) text += " " + row.event;
+  }
+  return text;
 }
 
 void Bot::BotMakeScreenshot() { bus.BusSend(TakeScreenshotCommand{}); }

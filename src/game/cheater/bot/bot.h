@@ -3,14 +3,19 @@
 // not prove that a chapter can be played. docs/developer-tools.md has its settings.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "game/cheater/bot/bot_settings.h"
 #include "game/cheater/bot/gate_tree.h"
 #include "game/shared/module.h"
 
 namespace qm {
+
+class Notifier;
 
 class Bot : public Module {
  public:
@@ -45,6 +50,9 @@ class Bot : public Module {
   void BotMouseLeave(Point p) { scene.InjectPointerEvent(p, PointerEvent::kLeave); }
   void BotMouseClick(Point p);
   void MoveAndClick(Point p);
+  // Where a press reaches the node: its origin, or its input rectangle's centre if that leaves the origin
+  // out.
+  Point PressPoint(Name node) const;
   void BotMouseDragDrop(Point take, Point drop);
 
  private:
@@ -55,6 +63,8 @@ class Bot : public Module {
    public:
     // The length of the streak before this entry.
     int Enter(Name name);
+    // Takes the last entry back.
+    void Forgive() { length_ = std::max(length_ - 1, 0); }
 
    private:
     std::string name_;
@@ -66,6 +76,7 @@ class Bot : public Module {
     Streak BotClickLoggerChain;
     Streak BotStepChain_log;
     std::set<std::string> BotNoHintSkips;
+    std::vector<std::string> by_hand;  // The steps that it completed itself, in order.
     NameMap<int> BotTryTouch_touched;
     NameMap<int> BotTryObjUse_activator;
     std::string BotInvObjShowed;
@@ -82,6 +93,8 @@ class Bot : public Module {
   void StopAtGameEnd();
   void ReleaseGame();
   void BotLog(std::string_view text) const { HostLog(Cat("BotLog: ", text)); }
+  // How much of the quest is done, and which steps the bot had to complete by hand.
+  std::string Summary() const;
   void BotMakeScreenshot();
   void Delay(double seconds, Callback end);
   bool HasInput(Name node) const;
@@ -100,6 +113,8 @@ class Bot : public Module {
   void CloseCompletionDialog();
   bool WaitForHeldItem();
   bool BotIsGameLocked();
+  Notifier* NotifierOut() const;
+  bool LeaveRewardRoom();
   bool BotIsStepChainLocked(Name step);
   bool BotTryHint();
   bool BotTrySkipMg(Name step);
@@ -122,11 +137,17 @@ class Bot : public Module {
   bool BotInvObjShow(const std::string& item);
   bool BotIsObjDragNow(Name name) const;
   bool BotTryTouch();
+  bool BotTrySmallSearch();
+  bool FindOne(const std::vector<std::string>& objects);
   void BotToucherGetObjs(Name parent, std::vector<std::string>& found) const;
 
   // Travel (bot_travel.cpp). One hop; false when the bot is there.
   bool BotTryGoTo(const std::string& target, const HintRecord* record);
-  void Hop(const std::string& from, const std::string& target);
+  void Hop(const std::string& from, const std::string& target, const std::string& opener);
+  std::string GateOfHop(const std::string& from, const std::string& target, const std::string& opener);
+  // Whether the next hop towards the place can be taken now. Inside a close-up or an item's view the first
+  // hop is out of it, which is always open.
+  bool IsWayOpen(const std::string& target);
 
   const BotSettings settings_;
   bool BotStartNow_ = false;     // The bot runs.

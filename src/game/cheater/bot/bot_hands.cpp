@@ -3,6 +3,7 @@
 
 #include "game/cheater/bot/bot.h"
 #include "game/cheater/bot/point_search.h"
+#include "game/interface/int_taskminipanel.h"
 #include "game/interface/int_taskpanel.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -14,15 +15,18 @@ namespace {
 constexpr double kDragSeconds = 0.65;
 constexpr int kTriesBeforeForcing = 3;
 
-// The node's origin, unless that lies outside its input rectangle.
-Point PressPoint(const Scene& scene, Name name) {
-  const Point origin = scene.GetNodePosition(name);
-  const NodeProps& o = scene.Props(name);
-  const bool inside = o.inputrect_x < 0 && 0 < o.inputrect_x + o.inputrect_w && o.inputrect_y < 0 &&
-                      0 < o.inputrect_y + o.inputrect_h;
-  if (!o.inputrect_init || inside) return origin;
-  return {origin.x + o.inputrect_x + o.inputrect_w / 2, origin.y + o.inputrect_y + o.inputrect_h / 2};
+// From the node's origin to where it is pressed: none, unless the origin lies outside its input rectangle,
+// when it is that rectangle's centre.
+Point PressOffset(const Scene& scene, Name name) {
+  const NodeProps* o = scene.GetSceneProps(name);
+  if (!o || !o->inputrect_init) return {};
+  const bool inside = o->inputrect_x < 0 && 0 < o->inputrect_x + o->inputrect_w && o->inputrect_y < 0 &&
+                      0 < o->inputrect_y + o->inputrect_h;
+  if (inside) return {};
+  return {o->inputrect_x + o->inputrect_w / 2, o->inputrect_y + o->inputrect_h / 2};
 }
+
+Point Shifted(Point at, Point by) { return {at.x + by.x, at.y + by.y}; }
 
 bool IsGate(Name name) {
   return std::ranges::any_of(std::initializer_list<Name>{"gzz", "grm", "gho", "gmg"},
@@ -30,6 +34,10 @@ bool IsGate(Name name) {
 }
 
 }  // namespace
+
+Point Bot::PressPoint(Name node) const {
+  return Shifted(scene.GetNodePosition(node), PressOffset(scene, node));
+}
 
 void Bot::BotMouseClick(Point p) {
   BotMouseDown(p);
@@ -65,7 +73,7 @@ bool Bot::BotTryObjClick(const std::string& obj_name, bool fake, std::string_vie
   if (fake) {
     CallHandlers(name);
   } else {
-    MoveAndClick(PressPoint(scene, name));
+    MoveAndClick(PressPoint(name));
   }
   return true;
 }
@@ -90,13 +98,17 @@ void Bot::BotTryObjClick_FindClickablePoint(Name name) {
   });
 }
 
+// A place whose input rectangle lies beside its origin takes the item only over that rectangle.
 void Bot::TryObjDragDrop(const std::string& item, const std::string& place) {
-  const Point from = scene.GetNodePosition(item), to = scene.GetNodePosition(place);
+  const Point from = scene.GetNodePosition(item), to = PressPoint(place);
   if (Contains(item, "inv_")) interface().InventoryShowObject(item);
   BotMouseDown(from);
   BotMouseMove(to);
   Delay(kDragSeconds, [this, item, place, to] {
-    Drop(item, to, [&] { return scene.GetNodePosition(place, scene.GetNodeFamily(item).parent); });
+    Drop(item, to, [&] {
+      return Shifted(scene.GetNodePosition(place, scene.GetNodeFamily(item).parent),
+                     PressOffset(scene, place));
+    });
   });
 }
 
@@ -205,16 +217,29 @@ void Bot::BotToucherGetObjs(Name parent, std::vector<std::string>& found) const 
 }
 
 void Bot::BotStepHo() {
-  const IntTaskPanel* panel = interface().Find(InterfaceWidget_TaskPanel);
-  if (!panel) return;
-  const TaskListWidget::Candidate objects = panel->HintTarget();
+  if (const IntTaskPanel* panel = interface().Find(InterfaceWidget_TaskPanel)) FindOne(panel->HintTarget());
+}
+
+// A search in a close-up: its panel knows what is still to be found.
+bool Bot::BotTrySmallSearch() {
+  const IntTaskMiniPanel* panel = interface().Find(InterfaceWidget_TaskMiniPanel);
+  const std::vector<TaskListWidget::Candidate> candidates =
+      panel ? panel->HintCandidates() : std::vector<TaskListWidget::Candidate>{};
+  return !candidates.empty() && FindOne(candidates.front());
+}
+
+// An object, or a pair of which one is dragged onto the other.
+bool Bot::FindOne(const std::vector<std::string>& objects) {
   if (objects.size() == 2 && scene.Props(objects[0]).drag) {
     TryObjDragDrop(objects[0], objects[1]);
   } else if (objects.size() == 2 && scene.Props(objects[1]).drag) {
     TryObjDragDrop(objects[1], objects[0]);
   } else if (objects.size() == 1 || objects.size() == 2) {
     MoveAndClick(scene.GetNodePosition(objects[0]));
+  } else {
+    return false;
   }
+  return true;
 }
 
 }  // namespace qm

@@ -2,6 +2,7 @@
 #include "game/interface/int_button_hint.h"
 #include "game/interface/int_dialog_character.h"
 #include "game/interface/int_dialog_video.h"
+#include "game/interface/notifier.h"
 #include "game/rules/hint_effects.h"
 #include "game/rules/hints.h"
 #include "game/rules/item_views.h"
@@ -20,6 +21,8 @@ constexpr double kDismissSeconds = 1;
 constexpr int kHeldItemSteps = 3;
 constexpr Point kOutsideField{9999, 9999};
 constexpr int kSpaceKey = 32;
+// Steps that a reward's panel may stay out before the bot sends it back, as its own timer would.
+constexpr int kNotifierSteps = 5;
 
 }  // namespace
 
@@ -52,6 +55,8 @@ void Bot::Decide() {
            previous);
     return BotStop();
   }
+
+  if (LeaveRewardRoom()) return BotStepWait();
 
   const std::string step = BotGetNextProgresName();
   if (Execute(ForceHandler_events_, step)) {
@@ -91,7 +96,12 @@ void Bot::FollowHint(const std::string& step, const HintRecord& record) {
 }
 
 void Bot::ActAtPlace(const std::string& step, const HintRecord& record) {
-  if (ExecuteActionHandler(step) || BotTryTouch()) return BotStepWait();
+  if (ExecuteActionHandler(step)) return BotStepWait();
+  if (BotTryTouch()) {
+    // A touch is no try at the step: a puzzle's hundred cells would use up the step's tries.
+    run_.BotStepChain_log.Forgive();
+    return BotStepWait();
+  }
   switch (record.type) {
     case HintType::get:
       return WaitOrSkip(BotTryObjClick(record.get_obj), "не удалось подобрать предмет для прогресса ", step);
@@ -112,6 +122,7 @@ void Bot::ActAtPlace(const std::string& step, const HintRecord& record) {
         return CloseCompletionDialog();
       }
       if (record.zz.starts_with("mg_")) return WaitOrSkip(BotTrySkipMg({}), "не удалось cкипнуть мг ", step);
+      if (BotTrySmallSearch()) return BotStepWait();
       const std::string complaint = "BotStep: неправильный тип хинта для ммг? " + step;
       BotLog(complaint);
       interface().DialogShow(complaint);
@@ -123,6 +134,11 @@ void Bot::ActWithoutHint(const std::string& step) {
   if (step.starts_with("opn_")) {
     const std::string as_room = "rm_" + GetObjectName(step);
     const std::string target = scene.Exists(as_room) ? as_room : "ho_" + GetObjectName(step);
+    // A place that the quest lists early opens only later: the steps that lead there will enter it.
+    if (!IsWayOpen(target) && run_.BotNoHintSkips.insert(step).second) {
+      BotLog(Cat("BotStep: путь в ", target, " ещё закрыт (", step, ")"));
+      return BotStepWait();
+    }
     if (BotTryGoTo(target, nullptr)) return BotStepWait();
     BotLog(Cat("BotStep: не удается пройти в ", target, " (", step, ")"));
   } else {
@@ -146,6 +162,7 @@ void Bot::BotStepSkip(const std::string& step) {
   }
   SetEventDone(step);
   CallEventHandler(step);
+  run_.by_hand.push_back(step);
   BotLog("BotStepSkip: програмное выполнение прогресса " + step);
   BotStepWait();
 }
@@ -177,8 +194,11 @@ bool Bot::WaitForHeldItem() {
 
 // It also hurries videos and conversations along.
 bool Bot::BotIsGameLocked() {
-  if (interface().IsLocked()) {
-    // Nothing to do but wait.
+  if (interface().IsLocked() || room().IsSwitching() || subroom().IsAnim()) {
+    // Nothing to do but wait. A place may stay black for a while, until the window has its pictures.
+  } else if (Notifier* news = NotifierOut()) {
+    // It covers a corner of the field, where a press meant for a close-up's button would open a reward room.
+    if (run_.BotIsGameLocked_count >= kNotifierSteps) news->Hide();
   } else if (HasInput(InterfaceWidget_DialogVideo.module)) {
     if (HasInput("obj_int_dialog_video_skip")) interface().Find(InterfaceWidget_DialogVideo)->SkipClick();
   } else if (HasInput(InterfaceWidget_DialogCharacter.module)) {
@@ -192,6 +212,25 @@ bool Bot::BotIsGameLocked() {
     return false;
   }
   ++run_.BotIsGameLocked_count;
+  return true;
+}
+
+Notifier* Bot::NotifierOut() const {
+  for (const auto& kind : {InterfaceWidget_achievements, InterfaceWidget_collectibles,
+                           InterfaceWidget_collectibles2, InterfaceWidget_morph}) {
+    if (Notifier* news = interface().Find(kind); news && news->IsOut()) return news;
+  }
+  return nullptr;
+}
+
+// A reward room that a press has opened over the chapter is left by its button.
+bool Bot::LeaveRewardRoom() {
+  const std::string shown = room().GetCurrent();
+  if (shown.empty() || shown == common().GetCurrentRoom() || shown == kLastRoom) return false;
+  const std::string exit = Cat("obj_", GetObjectName(shown), "_btn_exit");
+  if (!scene.Exists(exit)) return false;
+  BotLog(Cat("BotStep: выход из ", shown));
+  BotTryObjClick(exit);
   return true;
 }
 
@@ -221,6 +260,11 @@ bool Bot::BotTryHint() {
 
 bool Bot::BotTrySkipMg(Name step) {
   const std::optional<std::string> puzzle = mini_games().current_mg();
+  // A puzzle inside an item's view is no mini-game of its own.
+  if (!puzzle && !step.empty() && !interface().GetCurrentInv().empty() && item_views().Skip) {
+    item_views().Skip(step);
+    return true;
+  }
   if (!puzzle) return false;
   const std::string event = step.empty() ? "win_" + *puzzle : std::string(step);
   if (!interface().GetCurrentInv().empty()) {

@@ -22,17 +22,20 @@ GateTree::GateTree(const ChapterTable& game, std::function<bool(Name)> gate_exis
   BotMakeGateConnections();
 }
 
+// A scene or mini-game is entered from a room and left back into it, so it hangs below that room whenever the
+// quest lists its opening: some chapters list it before the room's own.
 void GateTree::BotMakeGateConnections() {
   for (const std::string& room : game_.room_names) {
     if (!room.starts_with("rm_")) continue;
     Connection& connection = connections_[room];
     for (const std::string& other : game_.room_names) {
       if (other == room) continue;
-      if (HasGate(room, other) && BotIsRoomChild(room, other)) {
+      const bool is_room = other.starts_with("rm_");
+      if (HasGate(room, other) && (!is_room || BotIsRoomChild(room, other))) {
         connection.childs.push_back(other);
         connections_[other].parent = room;
       }
-      if (HasGate(other, room) && BotIsRoomChild(other, room)) connection.parent = other;
+      if (is_room && HasGate(other, room) && BotIsRoomChild(other, room)) connection.parent = other;
     }
   }
 }
