@@ -3,6 +3,7 @@
 // detector's gear.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/messages.h"
 #include "game/shared/subroom.h"
@@ -21,26 +22,8 @@ constexpr Name kBroughtItems[] = {"inv_mirror",         "inv_forgedturningknob",
                                   "inv_oldlasercutter", "inv_deactivationmicrochip",
                                   "inv_metaldetector"};
 
-class OtherRooms : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    for (const Name item : kBroughtItems) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetNodeParent(item, "level3_inv_hub");
-      scene.SetSceneProps(item, {prop::res = "assets/library/gear", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-    }
-  }
-};
-
 void AddOtherRooms(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<OtherRooms>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
+  AddItemStandIns(catalog, "level3_inv_hub", {std::begin(kBroughtItems), std::end(kBroughtItems)});
 }
 
 class IronZoo : public RoomFixture {

@@ -3,7 +3,7 @@
 // continued where it matters.
 #include <gmock/gmock.h>
 
-#include "game/levels/levelext_stand_ins.h"
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
