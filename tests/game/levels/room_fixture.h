@@ -12,6 +12,7 @@
 #include "game/levels/level3/quest.h"
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
+#include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -83,11 +84,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
     Catalog catalog = GameCatalog();
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
-      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-        level.host.profiles.CreateProfile("PLAYER");
-      level.saved.Adopt();
-      level.saved.profile_data.gamemode = GameMode::casual;
-      level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
+      AdoptPlayer(level, GameMode::casual, Tips::kSkipped);
       level.common().LevelSwitch(chapter);
     };
     catalog.levels[chapter] = [places, chapter](Level& level, const LevelRequest&) {
