@@ -47,10 +47,6 @@ class LillyHouseExt : public RoomFixture {
     const auto started = host().sound.TakeStarted();
     return static_cast<int>(std::ranges::count(started, std::string(sound), &SoundRequest::path));
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void SkipTheZoom() {
     if (CanPress("obj_int_dialog_video_skip")) Do("obj_int_dialog_video_skip");
     CloseTaskDialogs();

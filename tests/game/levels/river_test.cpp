@@ -74,10 +74,6 @@ class River : public RoomFixture {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
 
   void HearTheCrypt() {
     Press("obj_river_clk_cripta");

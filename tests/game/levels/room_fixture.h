@@ -16,6 +16,7 @@
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
+#include "game/shared/subroom.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
 
@@ -63,7 +64,24 @@ class RoomFixture : public testing::Test, public GamePlayer {
     Settle();
     Do(gate);
   }
+  // Out of the open close-up by its way out.
+  void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
+  // An item that another room gives, used here.
+  void Use(Name item, Name place) {
+    Bring(item);
+    Drop(item, place);
+  }
+  // What another place marks.
+  void MarkElsewhere(Name event) {
+    level().common().SetEventDone(event);
+    level().common().CallEventHandler(event);
+    Settle();
+  }
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
+  bool IsOpen(Name close_up) {
+    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
+  }
+  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
 
  private:
   static std::vector<QuestRow> QuestOf(LevelId chapter) {
