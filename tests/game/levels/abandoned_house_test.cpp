@@ -60,10 +60,6 @@ class AbandonedHouse : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void Close(Name close_up) { Do(CloseButtonOf(close_up)); }
   bool Locked() { return level().interface().IsLocked(); }
   bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp == 1; }

@@ -34,10 +34,6 @@ class Backyard : public RoomFixture {
     Settle();
   }
 
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void CloseUp() { Do("subroom_input"); }
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");

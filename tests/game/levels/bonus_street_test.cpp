@@ -46,7 +46,6 @@ class BonusStreet : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
   bool IsOn(Name node) {
     return scene().Exists(node) && scene().Props(node).input && scene().Props(node).active;
   }

@@ -66,10 +66,6 @@ class ByTheMineEntrance : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void WaitForSkip(std::string_view what) {
     WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, what);
   }

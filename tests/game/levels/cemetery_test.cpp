@@ -34,21 +34,6 @@ class Cemetery : public RoomFixture {
  protected:
   Cemetery() : RoomFixture({"rm_standin", "rm_cemetery"}, LevelId::level3, AddStandIns) {}
 
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
-  bool IsOpen(Name close_up) {
-    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
-  }
-  void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
-  // What another place marks.
-  void MarkElsewhere(Name event) {
-    level().common().SetEventDone(event);
-    level().common().CallEventHandler(event);
-    Settle();
-  }
   void LeverTheCross() { Use("inv_spit", "obj_cemetery_use_spit"); }
   void HangTheBell() {
     Do("gzz_cemetery_brotherlycrypt");

@@ -24,15 +24,6 @@ class ComaRoom : public RoomFixture {
  protected:
   ComaRoom() : RoomFixture({"rm_standin", "rm_comaroomext"}, LevelId::levelext, AddStandIns) {}
 
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
-  bool IsOpen(Name close_up) {
-    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
-  }
-  void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   bool CuedDanger() {
     const std::vector<SoundRequest> heard = host().sound.TakeStarted();
     return std::ranges::any_of(heard, [](const SoundRequest& sound) { return sound.path == kDangerCue; });

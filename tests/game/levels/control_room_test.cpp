@@ -24,10 +24,6 @@ class ControlRoom : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void Close(Name close_up) { Do(CloseButtonOf(close_up)); }
   // An event of another place, which this chapter's table may not list yet.
   void DoneElsewhere(Name event) {

@@ -10,6 +10,7 @@
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levelext/searches.h"
 #include "game/levels/levels.h"
+#include "game/levels/quiet_menu.h"
 #include "game/rules/hints.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
@@ -32,17 +33,10 @@ constexpr Name kReward = "inv_workinghairdryerext";
 // The chapter is the scene, the room that it returns to, a room that it is opened from and the stand-in that
 // holds the items. The game begins in the main street.
 Catalog AroundTheHairdryer() {
-  Catalog catalog = GameCatalog();
+  Catalog catalog = CatalogWithQuietMenu(GameMode::casual, Tips::kSkipped);
   AddBareRoom(catalog, "lillyhouseext", "crater");
   AddBareRoom(catalog, "mainstreetext", "street");
   AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)});
-  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-      level.host.profiles.CreateProfile("PLAYER");
-    level.saved.Adopt();
-    level.saved.profile_data.gamemode = GameMode::casual;
-    level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
-  };
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(
         level,

@@ -10,6 +10,7 @@
 #include "game/interface/int_taskpanel.h"
 #include "game/levels/common/story_chapter.h"
 #include "game/levels/level3/ho_stones/rune_strip.h"
+#include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/messages.h"
@@ -59,13 +60,7 @@ const Search kTent{"intentext", "survivalscampext", "inv_crossbowarrowext", 12, 
 
 // A game whose menu is empty, and whose chapter is this one scene beside a bare room.
 Catalog CatalogAround(const Search& search) {
-  Catalog catalog = GameCatalog();
-  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-      level.host.profiles.CreateProfile("PLAYER");
-    level.saved.Adopt();
-    level.saved.profile_data.gamemode = GameMode::hardcore;  // No tips.
-  };
+  Catalog catalog = CatalogWithQuietMenu(GameMode::hardcore);  // No tips.
   catalog.levels[search.chapter] = [search](Level& level, const LevelRequest&) {
     const std::string place = "ho_" + search.base;
     const ChapterTable game{.room_names = {place},

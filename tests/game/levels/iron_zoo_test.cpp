@@ -3,6 +3,7 @@
 // detector's gear.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/messages.h"
 #include "game/shared/subroom.h"
@@ -21,26 +22,8 @@ constexpr Name kBroughtItems[] = {"inv_mirror",         "inv_forgedturningknob",
                                   "inv_oldlasercutter", "inv_deactivationmicrochip",
                                   "inv_metaldetector"};
 
-class OtherRooms : public Place {
- public:
-  using Place::Place;
-  void Init() override {
-    for (const Name item : kBroughtItems) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetNodeParent(item, "level3_inv_hub");
-      scene.SetSceneProps(item, {prop::res = "assets/library/gear", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-    }
-  }
-};
-
 void AddOtherRooms(Catalog& catalog) {
-  catalog.places["rm_standin"] = {
-      .folder = "assets/levels/level1/rm_yard",
-      .make = [](Level& level) { return std::make_unique<OtherRooms>(level, "rm_standin"); },
-      .rename = std::pair<std::string, std::string>{"yard", "standin"}};
+  AddItemStandIns(catalog, "level3_inv_hub", {std::begin(kBroughtItems), std::end(kBroughtItems)});
 }
 
 class IronZoo : public RoomFixture {
@@ -54,20 +37,10 @@ class IronZoo : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
-  bool IsOpen(Name close_up) {
-    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
-  }
-  void CloseUp() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
   void Hand(Name item) { Bring(item); }
   void Use(Name item, Name place) {
     Hand(item);
     Drop(item, place);
-  }
-  void MarkElsewhere(Name event) {
-    level().common().SetEventDone(event);
-    level().common().CallEventHandler(event);
-    Settle();
   }
   void LightTheLantern() {
     Do("gzz_ironzoo_lantern");
@@ -77,7 +50,7 @@ class IronZoo : public RoomFixture {
   void Find(int n) { Do(Cat("spr_automaton_ho_obj", n)); }
   void OpenTheAutomaton() {
     LightTheLantern();
-    if (level().subroom().IsInSubRoom()) CloseUp();
+    if (level().subroom().IsInSubRoom()) Leave();
     Hand("inv_deactivationmicrochip");
     Drop("inv_deactivationmicrochip", "gzz_ironzoo_automaton");
     Drop("inv_deactivationmicrochip", "obj_automaton_use_deactivationmicrochip");
@@ -126,7 +99,7 @@ TEST_F(IronZoo, TheBirdFliesOnTheFirstEntryOnlyAndTheZooStaysDarkUntilTheLantern
   EXPECT_FALSE(scene().Exists("anm_lantern_mirror"));
   EXPECT_THAT(Inventory(), Contains("inv_bell"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_forgedturningknob")));
-  CloseUp();
+  Leave();
   for (const Name gate :
        {"gzz_ironzoo_birdstatue", "gzz_ironzoo_treetrunk", "gzz_ironzoo_housewall", "gzz_ironzoo_automaton"})
     EXPECT_TRUE(CanPress(gate)) << gate;
@@ -170,7 +143,7 @@ TEST_F(IronZoo, EachUsePlaceSaysWhatItWantsUntilItIsUsed) {
   Use("inv_mirror", "obj_lantern_use_mirror");
   says("obj_lantern_use_forgedturningknob", "bbt_lantern_use_forgedturningknob");
   Use("inv_forgedturningknob", "obj_lantern_use_forgedturningknob");
-  CloseUp();
+  Leave();
 
   struct Refusal {
     Name gate;
@@ -188,7 +161,7 @@ TEST_F(IronZoo, EachUsePlaceSaysWhatItWantsUntilItIsUsed) {
        }) {
     Do(refusal.gate);
     says(refusal.place, refusal.remark);
-    CloseUp();
+    Leave();
   }
   // The laser cutter's place answers only once the automaton sleeps, and the chip's is gone then.
   Do("gzz_ironzoo_automaton");
@@ -213,11 +186,11 @@ TEST_F(IronZoo, ThePliersFreeTheLetterAndThePlatingAndTheLanternGoesOnlyWithItsP
 
 TEST_F(IronZoo, TheFeathersOpenTheStatueOnAPouchThatGivesItsThingsAndThenItsNote) {
   LightTheLantern();
-  CloseUp();
+  Leave();
   Do("gzz_ironzoo_treetrunk");
   Do("spr_treetrunk_ironfeather34");
   EXPECT_EQ(scene().Props("txt_inv_ironfeather44_count").text, "1");
-  CloseUp();
+  Leave();
   MarkElsewhere("get_ironfeather14");
   MarkElsewhere("get_ironfeather24");
 
@@ -259,7 +232,7 @@ TEST_F(IronZoo, TheFeathersOpenTheStatueOnAPouchThatGivesItsThingsAndThenItsNote
 
 TEST_F(IronZoo, TheHookAndTheStepsMakeALadderAndTheAxeOpensTheWall) {
   LightTheLantern();
-  CloseUp();
+  Leave();
   Do("gzz_ironzoo_treetrunk");
   Use("inv_step_3_2", "obj_treetrunk_use_step_3_2");
   EXPECT_FALSE(IsDone("use_step_3_2"));
@@ -296,7 +269,7 @@ TEST_F(IronZoo, TheHookAndTheStepsMakeALadderAndTheAxeOpensTheWall) {
 
 TEST_F(IronZoo, TheAutomatonOpensOnlyInOrderAndItsSearchResumesWhereItStood) {
   LightTheLantern();
-  CloseUp();
+  Leave();
   Hand("inv_oldlasercutter");
   Drop("inv_oldlasercutter", "gzz_ironzoo_automaton");
   EXPECT_FALSE(level().subroom().IsInSubRoom());
@@ -323,7 +296,7 @@ TEST_F(IronZoo, TheAutomatonOpensOnlyInOrderAndItsSearchResumesWhereItStood) {
   EXPECT_TRUE(scene().Exists("spr_ironzoo_automaton_obj3"));
 
   // Leaving and coming back changes nothing.
-  CloseUp();
+  Leave();
   EXPECT_TRUE(scene().Props("obj_int_taskminipanel_tasks").visible);
   Do("gzz_ironzoo_automaton");
   EXPECT_THAT(Findable(), testing::ElementsAre(3, 4, 6));
@@ -385,7 +358,7 @@ TEST_F(IronZoo, TheDetectorFindsTheGearAndComesBackUntilItsLastUse) {
   scene().SetSceneProps("obj_ironzoo_use_metaldetector", {prop::input = true});
   EXPECT_FALSE(CanPress("obj_ironzoo_use_metaldetector")) << "the dark lies over it";
   LightTheLantern();
-  CloseUp();
+  Leave();
   Hand("inv_metaldetector");
   Press("obj_ironzoo_use_metaldetector");
   Settle();
@@ -406,7 +379,7 @@ TEST_F(IronZoo, TheDetectorFindsTheGearAndComesBackUntilItsLastUse) {
 
 TEST_F(IronZoo, TheDetectorsLastUseKeepsIt) {
   LightTheLantern();
-  CloseUp();
+  Leave();
   scene().SetSceneProps("obj_ironzoo_use_metaldetector", {prop::input = true});
   MarkElsewhere("use_metaldetector_1");
   MarkElsewhere("use_metaldetector_2");

@@ -1,5 +1,5 @@
-// A place "rm_standin" that puts into the bar's hub what the room under test is given by rooms that are not
-// loaded with it: each item only where no node of its name exists, and a "+" on those that open in a view.
+// What the room under test is given by rooms that are not loaded with it: items in the bar's hub, each only
+// where no node of its name exists, so that a room that comes with its own keeps it.
 #pragma once
 
 #include <memory>
@@ -8,11 +8,23 @@
 #include <vector>
 
 #include "game/shared/catalog.h"
+#include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "platform/scene/scene.h"
 
 namespace qm {
 
+// One item, a picture that can be dragged from the bar.
+inline void AddStandInItem(Scene& scene, const std::string& item, const std::string& hub) {
+  if (scene.Exists(item)) return;
+  scene.CreateSceneNode(item, NodeKind::spr);
+  scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
+                             prop::inputrect_init = true, prop::inputrect_x = -55, prop::inputrect_y = -55,
+                             prop::inputrect_w = 110, prop::inputrect_h = 110});
+  scene.SetNodeParent(item, hub);
+}
+
+// A place "rm_standin" that puts the items into `hub`, and a "+" on those in `opening` that open in a view.
 inline void AddItemStandIns(Catalog& catalog, std::string hub, std::vector<std::string> items,
                             std::vector<std::string> opening = {}) {
   class ItemStandIns : public Place {
@@ -25,9 +37,9 @@ inline void AddItemStandIns(Catalog& catalog, std::string hub, std::vector<std::
           opening_(std::move(opening)) {}
 
     void Init() override {
-      for (const std::string& item : items_) Add(item);
+      for (const std::string& item : items_) AddStandInItem(scene, item, hub_);
       for (const std::string& item : opening_) {
-        Add(item);
+        AddStandInItem(scene, item, hub_);
         const std::string badge = Cat(item, "_plus");
         if (scene.Exists(badge)) continue;
         scene.CreateSceneNode(badge, NodeKind::spr);
@@ -37,15 +49,6 @@ inline void AddItemStandIns(Catalog& catalog, std::string hub, std::vector<std::
     }
 
    private:
-    void Add(const std::string& item) {
-      if (scene.Exists(item)) return;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/library/inv_elf", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, hub_);
-    }
-
     std::string hub_;
     std::vector<std::string> items_;
     std::vector<std::string> opening_;
@@ -56,5 +59,27 @@ inline void AddItemStandIns(Catalog& catalog, std::string hub, std::vector<std::
                   Level& level) { return std::make_unique<ItemStandIns>(level, hub, items, opening); },
       .rename = std::pair<std::string, std::string>{"yard", "standin"}};
 }
+
+// The bonus chapter's items without a place of their own: the bar's module puts them in its hub as it is
+// made, after its scene is mounted and before the rooms.
+inline void StockBonusItems(Catalog& catalog, std::vector<std::string> items) {
+  PlaceInfo& inv = catalog.places.at("levelext_inv");
+  inv.make = [make = inv.make, items = std::move(items)](Level& level) {
+    auto place = make(level);
+    for (const std::string& item : items) AddStandInItem(level.scene, item, "levelext_inv_hub");
+    return place;
+  };
+}
+
+// What Vuviv's grounds use.
+inline const std::vector<std::string> kItemsForVuvivsGrounds = {"inv_broomext",
+                                                                "inv_jackext",
+                                                                "inv_snowext",
+                                                                "inv_fishext",
+                                                                "inv_soporificflowerext",
+                                                                "inv_coinext",
+                                                                "inv_repairsymbolext",
+                                                                "inv_destaplerext",
+                                                                "inv_hairdryerboxsymbolext"};
 
 }  // namespace qm

@@ -2,81 +2,17 @@
 // steps, and the counters of the items that are gathered piece by piece.
 #include <gmock/gmock.h>
 
-#include <cmath>
-#include <map>
-
-#include "game/levels/bare_room.h"
-#include "game/levels/room_fixture.h"
+#include "game/levels/complex_item_fixture.h"
 #include "game/rules/item_views.h"
 
 namespace qm {
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAreArray;
 
-// The rooms that give the items are not part of these tests: they are played in a bare room.
-void AddStandIn(Catalog& catalog) { AddBareRoom(catalog, "standin"); }
-
-// What a room gives: its event, the item, and the event after which the item is gone from the bar.
-struct Gift {
-  std::string event;
-  std::string item;
-  std::string gone_after;
-};
-
-class Level2Items : public RoomFixture {
+class Level2Items : public ComplexItemFixture {
  protected:
-  Level2Items() : RoomFixture({"rm_standin"}, LevelId::level2, AddStandIn) {}
-
-  std::string OpenView() { return level().interface().GetCurrentInv(); }
-  std::string Counter(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
-  std::string Badge(Name item) { return scene().Props(Cat(item, "_plus")).res; }
-
-  // As the room that gives it does: a piece also counts on the item's counter.
-  void Give(const Gift& gift) {
-    level().common().SetEventDone(gift.event);
-    Hand(gift.item);
-    gifts_.push_back(gift);
-  }
-  void Give(const std::vector<Gift>& gifts) {
-    for (const Gift& gift : gifts) Give(gift);
-  }
-
-  // Closes the game and continues it. The rooms' own handlers would give again what they gave and what is
-  // not used up; the items' handlers, which are under test, rebuild the rest.
-  void Continue() {
-    Restart();
-    Settle();
-    for (const Gift& gift : gifts_) {
-      if (!IsDone(gift.gone_after)) Hand(gift.item);
-    }
-  }
-
-  // What the view shows, and what of it takes presses.
-  std::map<std::string, std::string> Look(Name view) {
-    std::map<std::string, std::string> look;
-    Describe(view, look);
-    return look;
-  }
-
- private:
-  void Hand(Name item) {
-    Bring(item);
-    if (scene().Exists(Cat("txt_", item, "_count"))) level().item_views().CountInv(item);
-  }
-
-  void Describe(Name node, std::map<std::string, std::string>& look) {
-    const NodeProps& props = scene().Props(node);
-    if (!node.starts_with("#")) {
-      look[std::string(node)] =
-          Cat("alp ", std::lround(props.alp * 100), " input ", props.input, " active ", props.active,
-              " visible ", props.visible, " x ", std::lround(props.pos_x), " y ", std::lround(props.pos_y));
-    }
-    for (const std::string& child : scene().GetNodeFamily(node).children) Describe(child, look);
-  }
-
-  std::vector<Gift> gifts_;
+  Level2Items() : ComplexItemFixture(LevelId::level2) {}
 };
 
 const std::vector<Gift> kBolts = {{"get_bolts15", "inv_bolts55", "use_bolts55"},
@@ -86,15 +22,6 @@ const std::vector<Gift> kBolts = {{"get_bolts15", "inv_bolts55", "use_bolts55"},
                                   {"get_bolts55", "inv_bolts55", "use_bolts55"}};
 const std::vector<Gift> kSigns = {{"get_qksign1", "inv_qksign2", "use_qksign2"},
                                   {"get_qksign2", "inv_qksign2", "use_qksign2"}};
-
-struct Recipe {
-  std::string item;
-  // The item itself first, then what the rooms give for it.
-  std::vector<Gift> gifts;
-  // "inv_<part>" is dropped on its place; any other node is pressed.
-  std::vector<std::string> moves;
-  std::vector<std::string> left_in_bar;
-};
 
 std::vector<Gift> With(Gift item, std::vector<Gift> parts) {
   parts.insert(parts.begin(), std::move(item));
@@ -133,33 +60,7 @@ class EveryChapter2Item : public Level2Items, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(Chapter2, EveryChapter2Item, testing::ValuesIn(kRecipes),
                          [](const auto& test) { return test.param.item; });
 
-TEST_P(EveryChapter2Item, GivesWayToItsResultsAndLooksTheSameAfterEachContinue) {
-  const auto& [item, gifts, moves, left_in_bar] = GetParam();
-  const std::string inv = "inv_" + item;
-  const std::string view = "deploy_" + inv;
-  Give(gifts);
-  for (const std::string& move : moves) {
-    SCOPED_TRACE(move);
-    if (OpenView().empty()) Do(inv);
-    ASSERT_EQ(OpenView(), view);
-    move.starts_with("inv_") ? Drop(move, Cat("obj_", item, "_use_", GetObjectName(move))) : Do(move);
-    if (OpenView().empty()) break;
-
-    // The game is closed with the view open.
-    const auto look = Look(view);
-    const auto bar = Inventory();
-    Continue();
-    EXPECT_EQ(Inventory(), bar);
-    Do(inv);
-    EXPECT_EQ(Look(view), look);
-  }
-  EXPECT_EQ(OpenView(), "");
-  EXPECT_EQ(Inventory(), left_in_bar);
-
-  // In the order of the story, which is not always the order in which they flew in.
-  Continue();
-  EXPECT_THAT(Inventory(), UnorderedElementsAreArray(left_in_bar));
-}
+TEST_P(EveryChapter2Item, GivesWayToItsResultsAndLooksTheSameAfterEachContinue) { PlayThrough(GetParam()); }
 
 // A view closed after its last step hands over what it made, as a press on it would.
 TEST_F(Level2Items, ClosingAFinishedViewGivesItsResult) {

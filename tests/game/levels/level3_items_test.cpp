@@ -6,8 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "game/levels/bare_room.h"
-#include "game/levels/room_fixture.h"
+#include "game/levels/complex_item_fixture.h"
 #include "game/rules/audio.h"
 #include "game/rules/game_modes.h"
 #include "game/rules/item_views.h"
@@ -18,82 +17,13 @@ namespace qm {
 namespace {
 
 using testing::ElementsAre;
-using testing::UnorderedElementsAreArray;
-
-// The rooms that give the items are not part of these tests: they are played in a bare room.
-void AddStandIn(Catalog& catalog) { AddBareRoom(catalog, "standin"); }
-
-// What a room gives: its event, the item, and the event after which the item is gone from the bar.
-struct Gift {
-  std::string event;
-  std::string item;
-  std::string gone_after;
-};
 
 constexpr Name kPlus = "assets/levels/common/common_res/plus";
 constexpr Name kNoPlus = "assets/levels/common/common_res/plus_noact";
 
-class Level3Items : public RoomFixture {
+class Level3Items : public ComplexItemFixture {
  protected:
-  Level3Items() : RoomFixture({"rm_standin"}, LevelId::level3, AddStandIn) {}
-
-  std::string OpenView() { return level().interface().GetCurrentInv(); }
-  std::string Counter(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
-  std::string Badge(Name item) { return scene().Props(Cat(item, "_plus")).res; }
-  std::string Picture(Name item) { return scene().Props(item).res; }
-
-  // As the room that gives it does: a piece also counts on the item's counter.
-  void Give(const Gift& gift) {
-    level().common().SetEventDone(gift.event);
-    Hand(gift.item);
-    gifts_.push_back(gift);
-  }
-  void Give(const std::vector<Gift>& gifts) {
-    for (const Gift& gift : gifts) Give(gift);
-  }
-
-  // Closes the game and continues it. The rooms' own handlers would give again what they gave and what is
-  // not used up; the items' handlers, which are under test, rebuild the rest.
-  void Continue() {
-    Restart();
-    Settle();
-    for (const Gift& gift : gifts_) {
-      if (!IsDone(gift.gone_after)) Hand(gift.item);
-    }
-  }
-
-  void Open(Name item) {
-    if (OpenView() != Cat("deploy_", item)) Do(item);
-    ASSERT_EQ(OpenView(), Cat("deploy_", item));
-  }
-  void Close() { Do("spr_int_deploy_inv_close"); }
-
-  // What the view shows, and what of it takes presses.
-  std::map<std::string, std::string> Look(Name view) {
-    std::map<std::string, std::string> look;
-    Describe(view, look);
-    return look;
-  }
-
- private:
-  void Hand(Name item) {
-    Bring(item);
-    if (scene().Exists(Cat("txt_", item, "_count"))) level().item_views().CountInv(item);
-  }
-
-  void Describe(Name node, std::map<std::string, std::string>& look) {
-    const NodeProps& props = scene().Props(node);
-    // A hover glow is where the pointer happens to be.
-    if (!node.starts_with("#") && !node.ends_with("_focus")) {
-      look[std::string(node)] = Cat("alp ", std::lround(props.alp * 100), " input ", props.input, " active ",
-                                    props.active, " visible ", props.visible, " x ", std::lround(props.pos_x),
-                                    " y ", std::lround(props.pos_y), " ang ", std::lround(props.ang * 100),
-                                    " scale ", std::lround(props.scale_x * 100), " res ", props.res);
-    }
-    for (const std::string& child : scene().GetNodeFamily(node).children) Describe(child, look);
-  }
-
-  std::vector<Gift> gifts_;
+  Level3Items() : ComplexItemFixture(LevelId::level3) {}
 };
 
 const Gift kBasket{"get_fishermanbasket", "inv_fishermanbasket", "get_burnerhandle"};
@@ -101,15 +31,6 @@ const Gift kAmulet{"get_fishamulet", "inv_fishamulet", "use_fishamulet"};
 const Gift kDetector{"win_instoragecloset", "inv_brokenmetaldetector", "get_metaldetector"};
 const std::vector<Gift> kBatteries{{"get_battery12", "inv_battery22", "use_battery22"},
                                    {"get_battery22", "inv_battery22", "use_battery22"}};
-
-struct Recipe {
-  std::string item;
-  // The item itself first, then what the rooms give for it.
-  std::vector<Gift> gifts;
-  // "inv_<part>" is dropped on its place; any other node is pressed.
-  std::vector<std::string> moves;
-  std::vector<std::string> left_in_bar;
-};
 
 const Recipe kRecipes[] = {
     {"burnerbase",
@@ -150,34 +71,7 @@ class EveryChapter3Item : public Level3Items, public testing::WithParamInterface
 INSTANTIATE_TEST_SUITE_P(Chapter3, EveryChapter3Item, testing::ValuesIn(kRecipes),
                          [](const auto& test) { return test.param.item; });
 
-TEST_P(EveryChapter3Item, GivesWayToItsResultsAndLooksTheSameAfterEachContinue) {
-  const auto& [item, gifts, moves, left_in_bar] = GetParam();
-  const std::string inv = "inv_" + item;
-  const std::string view = "deploy_" + inv;
-  Give(gifts);
-  for (const std::string& move : moves) {
-    SCOPED_TRACE(move);
-    if (OpenView().empty()) Do(inv);
-    ASSERT_EQ(OpenView(), view);
-    move.starts_with("inv_") ? Drop(move, Cat("obj_", item, "_use_", GetObjectName(move))) : Do(move);
-    if (OpenView().empty()) break;
-
-    // The game is closed with the view open.
-    const auto look = Look(view);
-    const auto bar = Inventory();
-    const std::string picture = Picture(inv);
-    Continue();
-    EXPECT_EQ(Inventory(), bar);
-    EXPECT_EQ(Picture(inv), picture);
-    Do(inv);
-    EXPECT_EQ(Look(view), look);
-  }
-  EXPECT_EQ(OpenView(), "");
-  EXPECT_EQ(Inventory(), left_in_bar);
-
-  Continue();
-  EXPECT_THAT(Inventory(), UnorderedElementsAreArray(left_in_bar));
-}
+TEST_P(EveryChapter3Item, GivesWayToItsResultsAndLooksTheSameAfterEachContinue) { PlayThrough(GetParam()); }
 
 struct Refusal {
   std::string item;

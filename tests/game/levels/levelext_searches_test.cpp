@@ -2,7 +2,7 @@
 // won back into the room.
 #include <gmock/gmock.h>
 
-#include "game/levels/levelext_stand_ins.h"
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 #include "playtest/game/search_solver.h"
 

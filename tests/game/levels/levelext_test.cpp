@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/bare_room.h"
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/levelext/quest.h"
-#include "game/levels/levelext_stand_ins.h"
 #include "game/levels/levels.h"
 #include "game/shared/common.h"
 #include "game/shared/saved_game.h"

@@ -3,7 +3,7 @@
 // continued where it matters.
 #include <gmock/gmock.h>
 
-#include "game/levels/levelext_stand_ins.h"
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
@@ -46,10 +46,6 @@ class LillyHouseExt : public RoomFixture {
   int Started(Name sound) {
     const auto started = host().sound.TakeStarted();
     return static_cast<int>(std::ranges::count(started, std::string(sound), &SoundRequest::path));
-  }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
   }
   void SkipTheZoom() {
     if (CanPress("obj_int_dialog_video_skip")) Do("obj_int_dialog_video_skip");

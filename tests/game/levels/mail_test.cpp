@@ -15,10 +15,6 @@ class Mail : public RoomFixture {
  protected:
   Mail() : RoomFixture({"rm_mail"}, LevelId::level2) {}
 
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
-  bool IsOpen(Name close_up) {
-    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
-  }
   void Find(int n) { Do(Cat("spr_boardofhonor_ho_obj", n)); }
   void PutNameplateIn() {
     Do("gzz_mail_boardofhonor");
@@ -26,11 +22,6 @@ class Mail : public RoomFixture {
     Drop("inv_nameplate", "obj_boardofhonor_use_nameplate");
   }
   // What another place marks, for the gates that it leaves behind here.
-  void MarkElsewhere(Name event) {
-    level().common().SetEventDone(event);
-    level().common().CallEventHandler(event);
-    Settle();
-  }
 };
 
 TEST_F(Mail, TheDeskOpensWithItsSignAndDiskAndClosesOnlyOnceItsPieceIsTaken) {

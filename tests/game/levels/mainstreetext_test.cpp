@@ -2,6 +2,7 @@
 // the zoom onto the street and the ending, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
@@ -24,14 +25,7 @@ class SceneStandIn : public Place {
       : Place(level, std::move(name)), stocks_(stocks) {}
   void Init() override {
     if (!stocks_) return;
-    for (const Name item : kItemsFromElsewhere) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/levels/levelext/rm_mainstreetext/inv_coinext",
-                                 prop::drag = true, prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "levelext_inv_hub");
-    }
+    for (const Name item : kItemsFromElsewhere) AddStandInItem(scene, std::string(item), "levelext_inv_hub");
   }
 
  private:

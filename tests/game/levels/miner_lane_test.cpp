@@ -19,10 +19,6 @@ class MinerLane : public RoomFixture {
   void DoneElsewhere(Name event) {
     level().saved.profile_data.CurrentSet().entries[std::string(event)].done = true;
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   bool Has(Name item) {
     return scene().GetNodeFamily(item).parent == Cat("itm_int_inventory_", GetObjectName(item));
   }

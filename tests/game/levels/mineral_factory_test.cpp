@@ -30,10 +30,6 @@ class MineralFactory : public RoomFixture {
     Press(Point{20, 400});
     Settle();
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   // A drop on a place that is not yet switched on, where the pointer cannot pick it out.
   void DropOver(Name item, Name place) {
     Drag(item, scene().GetNodePosition(place));

@@ -8,6 +8,8 @@
 #include "game/levels/level1/mg_escape/drains.h"
 #include "game/levels/level2/mg_controlpanel/panel_rules.h"
 #include "game/levels/level2/mg_engraving/engraving_path.h"
+#include "game/levels/mini_game_player.h"
+#include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -46,56 +48,23 @@ const Game kDrains{
     "escape",         "cellar",        "rm_yard", SolveEscape, {"obj_%_arrows_3", "obj_%_arrows_4"},
     "obj_%_arrows_3", "obj_%_arrows_2"};
 
-// The real game behind an empty menu.
-Catalog CatalogWithoutMenu() {
-  Catalog catalog = GameCatalog();
-  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-      level.host.profiles.CreateProfile("PLAYER");
-    level.saved.Adopt();
-    level.saved.profile_data.gamemode = GameMode::advanced;
-  };
-  return catalog;
-}
-
-class Puzzler : public GamePlayer {
+class Puzzler : public MiniGamePlayer {
  public:
+  // `chapter` is the game's chapter, or the replays'.
   Puzzler(const Game& game, LevelId chapter)
-      : GamePlayer({}, CatalogWithoutMenu()),
-        game_(game),
-        chapter_(chapter),
-        id_(Cat(game.base, chapter == LevelId::levelscr ? kReplaySuffix : "")) {
-    Enter();
-  }
+      : MiniGamePlayer(CatalogWithQuietMenu(GameMode::advanced),
+                       chapter == LevelId::levelscr ? LevelId::level1 : chapter, game.base,
+                       chapter == LevelId::levelscr ? Variant::kReplay : Variant::kStory),
+        game_(game) {}
 
-  void Enter() {
-    Progress().common.currentroom = "mg_" + id_;
-    level().common().LevelSwitch(chapter_);
-    Settle();
-  }
-  std::string Named(std::string node) const {
-    if (const auto at = node.find('%'); at != std::string::npos) node.replace(at, 1, id_);
-    return node;
-  }
-  void Do(const std::string& node) {
-    Press(Named(node));
-    Settle();
-  }
   void PlayOpening() {
     for (const std::string& node : game_.opening) Do(node);
   }
   bool IsAtStart() { return CanPress(Named(game_.live_at_start)) && !IsAfterOpening(); }
   bool IsAfterOpening() { return CanPress(Named(game_.live_after_opening)); }
-  ProgressEntry& Entry() { return Progress().entries["win_" + id_]; }
 
  private:
-  ProgressSet& Progress() {
-    return level().saved.profile_data.Set(chapter_ == LevelId::levelscr ? SetId::scr : SetId::std);
-  }
-
   Game game_;
-  LevelId chapter_;
-  std::string id_;
 };
 
 class EveryMiniGame : public testing::TestWithParam<Game> {};

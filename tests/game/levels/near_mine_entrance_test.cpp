@@ -25,10 +25,6 @@ class NearMineEntrance : public RoomFixture {
     while (!IsDone("see_squad1")) Do("obj_int_dialog_character_input");
     Settle();
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   struct Look {
     bool exists;
     double alp;

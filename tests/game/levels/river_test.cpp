@@ -2,6 +2,7 @@
 // and the detector's gear, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
@@ -25,14 +26,7 @@ class SceneStandIn : public Place {
       : Place(level, std::move(name)), stocks_(stocks) {}
   void Init() override {
     if (!stocks_) return;
-    for (const Name item : kItemsFromElsewhere) {
-      if (scene.Exists(item)) continue;
-      scene.CreateSceneNode(item, NodeKind::spr);
-      scene.SetSceneProps(item, {prop::res = "assets/levels/level3/rm_river/inv_rope3", prop::drag = true,
-                                 prop::inputrect_init = true, prop::inputrect_x = -55,
-                                 prop::inputrect_y = -55, prop::inputrect_w = 110, prop::inputrect_h = 110});
-      scene.SetNodeParent(item, "level3_inv_hub");
-    }
+    for (const Name item : kItemsFromElsewhere) AddStandInItem(scene, std::string(item), "level3_inv_hub");
     const std::string badge = "inv_hookofgrapplinghook_plus";
     if (!scene.Exists(badge)) {
       scene.CreateSceneNode(badge, NodeKind::spr);
@@ -80,10 +74,6 @@ class River : public RoomFixture {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
 
   void HearTheCrypt() {
     Press("obj_river_clk_cripta");

@@ -12,9 +12,11 @@
 #include "game/levels/level3/quest.h"
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
+#include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
+#include "game/shared/subroom.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
 
@@ -62,7 +64,24 @@ class RoomFixture : public testing::Test, public GamePlayer {
     Settle();
     Do(gate);
   }
+  // Out of the open close-up by its way out.
+  void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
+  // An item that another room gives, used here.
+  void Use(Name item, Name place) {
+    Bring(item);
+    Drop(item, place);
+  }
+  // What another place marks.
+  void MarkElsewhere(Name event) {
+    level().common().SetEventDone(event);
+    level().common().CallEventHandler(event);
+    Settle();
+  }
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
+  bool IsOpen(Name close_up) {
+    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
+  }
+  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
 
  private:
   static std::vector<QuestRow> QuestOf(LevelId chapter) {
@@ -83,11 +102,7 @@ class RoomFixture : public testing::Test, public GamePlayer {
     Catalog catalog = GameCatalog();
     if (stand_ins) stand_ins(catalog);
     catalog.levels[LevelId::menu] = [chapter](Level& level, const LevelRequest&) {
-      if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-        level.host.profiles.CreateProfile("PLAYER");
-      level.saved.Adopt();
-      level.saved.profile_data.gamemode = GameMode::casual;
-      level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
+      AdoptPlayer(level, GameMode::casual, Tips::kSkipped);
       level.common().LevelSwitch(chapter);
     };
     catalog.levels[chapter] = [places, chapter](Level& level, const LevelRequest&) {

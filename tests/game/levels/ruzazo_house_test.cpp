@@ -39,21 +39,6 @@ class RuzazoHouse : public RoomFixture {
  protected:
   RuzazoHouse() : RoomFixture({"rm_standin", "rm_ruzazohouseext"}, LevelId::levelext, AddStandIns) {}
 
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
-  bool IsOpen(Name close_up) {
-    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
-  }
-  void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
-  // What another place marks.
-  void MarkElsewhere(Name event) {
-    level().common().SetEventDone(event);
-    level().common().CallEventHandler(event);
-    Settle();
-  }
   std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
   void Turn(Name dir, int times = 1) {
     for (int turn = 0; turn < times; ++turn) Do(Cat("spr_wellext_mmg_arrow_", dir));

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/levels/levels.h"
+#include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/names.h"
 #include "game/shared/saved_game.h"
@@ -19,14 +20,7 @@ namespace {
 
 // A game whose menu is empty, so that any replay can be entered at once.
 Catalog BareMenuCatalog() {
-  Catalog catalog = GameCatalog();
-  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-      level.host.profiles.CreateProfile("PLAYER");
-    level.saved.Adopt();
-    level.saved.profile_data.gamemode = GameMode::hardcore;  // No tips.
-  };
-  return catalog;
+  return CatalogWithQuietMenu(GameMode::hardcore);  // No tips.
 }
 
 void AddBelow(const Scene& scene, const std::string& node, std::vector<std::string>& into) {

@@ -10,6 +10,7 @@
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
+#include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -29,16 +30,9 @@ constexpr Name kBadge = "inv_untuneddetectorext_plus";
 // The chapter is the scene, the room that it returns to and the stand-in that holds the items; the game
 // begins in the scene.
 Catalog AroundTheBear() {
-  Catalog catalog = GameCatalog();
+  Catalog catalog = CatalogWithQuietMenu(GameMode::casual, Tips::kSkipped);
   AddBareRoom(catalog, "bythemineentranceext", "crater");
   AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)}, {"inv_untuneddetectorext"});
-  catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-      level.host.profiles.CreateProfile("PLAYER");
-    level.saved.Adopt();
-    level.saved.profile_data.gamemode = GameMode::casual;
-    level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
-  };
   catalog.levels[LevelId::levelext] = [](Level& level, const LevelRequest&) {
     StartStoryChapter(level,
                       {.room_names = {"rm_standin", "rm_bythemineentranceext", "ho_sleepingbearext"},
@@ -228,11 +222,7 @@ TEST(SleepingBearFromItsRoom, IsEnteredThroughTheRoomsGateWhichTheWinTakesAway) 
   Catalog catalog = GameCatalog();
   AddItemStandIns(catalog, "levelext_inv_hub", {std::string(kReward)}, {"inv_untuneddetectorext"});
   catalog.levels[LevelId::menu] = [](Level& level, const LevelRequest&) {
-    if (level.saved.ReadActiveProfile() != SavedGame::Read::kRead)
-      level.host.profiles.CreateProfile("PLAYER");
-    level.saved.Adopt();
-    level.saved.profile_data.gamemode = GameMode::casual;
-    level.saved.profile_data.see_tutorial.emplace().no = TutorialRecord::Answer::skipall;
+    AdoptPlayer(level, GameMode::casual, Tips::kSkipped);
     for (const Name event :
          {"opn_bythemineentranceext", "see_zombiebear", "use_soporificfishext", "see_bear_asleep"})
       level.saved.profile_data.Set(SetId::ext).entries[std::string(event)].done = true;

@@ -18,10 +18,6 @@ class Street : public RoomFixture {
     Settle();
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void DownTheDrone() {
     Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
     SolveDron(*this);

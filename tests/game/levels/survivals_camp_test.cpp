@@ -55,10 +55,6 @@ class SurvivalsCamp : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void Continue() {
     Restart();
     Settle();

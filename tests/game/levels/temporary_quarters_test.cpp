@@ -34,12 +34,7 @@ class Quarters : public RoomFixture {
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
-  bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
   bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-  bool IsOpen(Name close_up) {
-    return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
-  }
-  void CloseUp() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
   void Reload() {
     Restart();
     Settle();
@@ -47,11 +42,6 @@ class Quarters : public RoomFixture {
     CloseTaskDialogs();
   }
   // What another place marks, as it would: its handlers run here once the room is entered again.
-  void MarkElsewhere(Name event) {
-    level().common().SetEventDone(event);
-    level().common().CallEventHandler(event);
-    Settle();
-  }
   void Use(Name item, Name place) {
     if (std::ranges::count(Inventory(), item) == 0) Bring(item);
     Drop(item, place);
@@ -114,7 +104,7 @@ TEST_F(Quarters, TheWardrobeOpensForTheChipAndTheTotemAndThePliersCutTheHangerFr
   Do("spr_wardrobeext_totempart23ext");
   Do("spr_wardrobeext_casechip_4_2ext");
   EXPECT_EQ(scene().Props("txt_inv_casechip22ext_count").text, "1");
-  CloseUp();
+  Leave();
 
   // What other places give comes back with their events; here it is handed over again.
   Reload();
@@ -142,7 +132,7 @@ TEST_F(Quarters, TheWardrobeOpensForTheChipAndTheTotemAndThePliersCutTheHangerFr
 TEST_F(Quarters, TheCaseOpensInTwoStagesAndItsGateWaitsForItsPiece) {
   OpenTheWardrobe();
   Do("spr_wardrobeext_casechip_4_2ext");
-  CloseUp();
+  Leave();
   Do("gzz_temporarydtquartersext_dtcaseext");
   Drop("inv_casechip22ext", "obj_dtcaseext_use_casechip_4_2ext");
   EXPECT_FALSE(IsDone("use_casechip_4_2ext")) << "one half of the chip";
@@ -157,7 +147,7 @@ TEST_F(Quarters, TheCaseOpensInTwoStagesAndItsGateWaitsForItsPiece) {
   Do("spr_dtcaseext_starext");
   // Not the compartment yet: the symbol stays in hand.
   Bring("inv_totemsymbolext");
-  CloseUp();
+  Leave();
   Drop("inv_totemsymbolext", "gzz_temporarydtquartersext_dtcaseext");
   EXPECT_FALSE(level().subroom().IsInSubRoom());
   Do("gzz_temporarydtquartersext_dtcaseext");
@@ -231,7 +221,7 @@ TEST_F(Quarters, TheLaptopsSearchFindsThreeAtATimeAndEndsWithTheDoorsCode) {
     EXPECT_DOUBLE_EQ(scene().Props(Cat("spr_laptopext_taskpanel_obj", n)).pos_y, y) << n;
   Find(4);
   Find(1);
-  CloseUp();
+  Leave();
   Do("gzz_temporarydtquartersext_laptopext");
   EXPECT_THAT(Findable(), ElementsAre(3, 5, 6));
   for (const int n : {6, 3, 5}) Find(n);
@@ -258,7 +248,7 @@ TEST_F(Quarters, TheLaptopLeftUnfinishedLeavesTheSharedListToOtherSearches) {
   Settle();
   EXPECT_GT(scene().Props("int_taskminipanel").alp, 0) << "the laptop's list still shows";
   EXPECT_THAT(Findable(), ElementsAre(2, 3, 4));
-  CloseUp();
+  Leave();
   EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
   EXPECT_TRUE(scene().Props("obj_int_taskminipanel_tasks").visible);
   EXPECT_FALSE(IsDone("win_laptopext"));
@@ -277,7 +267,7 @@ TEST_F(Quarters, TheLaptopLeftUnfinishedLeavesTheSharedListToOtherSearches) {
 TEST_F(Quarters, TheCardAndThenTheCodeOpenTheWayToTheSickroom) {
   Do("gzz_temporarydtquartersext_laptopext");
   Do("spr_laptopext_idcardext");
-  CloseUp();
+  Leave();
   Bring("inv_comaroompasswordext");
   Do("gzz_temporarydtquartersext_comaroomdoorext");
   Drop("inv_comaroompasswordext", "obj_comaroomdoorext_use_comaroompasswordext");

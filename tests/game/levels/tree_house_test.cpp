@@ -21,10 +21,6 @@ class TreeHouse : public RoomFixture {
   TreeHouse() : RoomFixture({"rm_treehouse"}, LevelId::level3) {}
 
   void Close(Name close_up) { Do(CloseButtonOf(close_up)); }
-  void Use(Name item, Name place) {
-    Bring(item);
-    Drop(item, place);
-  }
   void DoneElsewhere(Name event) {
     level().saved.profile_data.CurrentSet().entries[std::string(event)].done = true;
   }

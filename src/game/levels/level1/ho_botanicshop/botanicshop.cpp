@@ -1,6 +1,7 @@
 // Vuviv's shop. Twelve things queue on a strip of pictures, and only the five in view can be picked.
 #include "game/levels/common/hidden_object_scene.h"
 #include "game/levels/common/steps.h"
+#include "game/levels/common/task_strip.h"
 #include "game/levels/level1/searches.h"
 
 namespace qm {
@@ -10,13 +11,11 @@ using namespace steps;
 
 constexpr int kStripParts = 12;
 constexpr int kLastPart = kStripParts + 1;
-constexpr int kSlotsInView = 5;
-constexpr double kFirstSlotX = -200;
-constexpr double kSlotStep = 110;
 constexpr double kSlideSeconds = 0.3;
+constexpr TaskStrip::Layout kStrip{
+    .first_x = -200, .pitch = 110, .in_view = 5, .slide_seconds = kSlideSeconds};
 
 std::string TaskName(int part) { return Cat("part_", part); }
-double SlotX(int slot) { return kFirstSlotX + kSlotStep * slot; }
 
 class BotanicShop : public HiddenObjectScene {
  public:
@@ -31,13 +30,14 @@ class BotanicShop : public HiddenObjectScene {
   void OnEnter() override { SetTaskPanel(); }
 
   void TaskComplete(int part);
-  void MoveTasks(int found_part);
   void SetTaskPanel();
   void LastTask();
 
-  // The parts still to find, in the order of their slots.
-  std::vector<int> Queue() const;
+  // The parts still to find, but for `but`, in the order of their slots.
+  std::vector<TaskStrip::Waiting> Queue(int but = 0) const;
   std::string Picture(int part) const { return Node("spr", "taskpanel_", TaskName(part)); }
+
+  const TaskStrip strip_{scene, kStrip};
 };
 
 void BotanicShop::BindHandlers() {
@@ -52,16 +52,16 @@ TaskList BotanicShop::Tasks() const {
   return tasks;
 }
 
-std::vector<int> BotanicShop::Queue() const {
-  std::vector<int> queue;
+std::vector<TaskStrip::Waiting> BotanicShop::Queue(int but) const {
+  std::vector<TaskStrip::Waiting> queue;
   for (int part = 1; part <= kStripParts; ++part) {
-    if (!IsFound(TaskName(part))) queue.push_back(part);
+    if (part != but && !IsFound(TaskName(part))) queue.push_back({Picture(part), ObjectOf(TaskName(part))});
   }
   return queue;
 }
 
 void BotanicShop::TaskComplete(int part) {
-  MoveTasks(part);
+  strip_.Slide(Queue(part));
   RunLocked(*this, {InputOff(ObjectOf(TaskName(part))), Zoom(Picture(part), 1, 0, kSlideSeconds)},
             [this, part] {
               Find(TaskName(part));
@@ -69,27 +69,11 @@ void BotanicShop::TaskComplete(int part) {
             });
 }
 
-void BotanicShop::MoveTasks(int found_part) {
-  int slot = 0;
-  for (const int part : Queue()) {
-    if (part == found_part) continue;
-    scene.SetSceneProps(Picture(part), {prop::alp = slot < kSlotsInView});
-    scene.TweenProperty(
-        Picture(part), Channel::pos_x,
-        {{0, kLinear, scene.Props(Picture(part)).pos_x}, {kSlideSeconds, kLinear, SlotX(slot)}});
-    ++slot;
-  }
-}
-
 void BotanicShop::SetTaskPanel() {
-  const std::vector<int> queue = Queue();
+  const std::vector<TaskStrip::Waiting> queue = Queue();
   if (queue.empty()) return LastTask();
   for (int part = 1; part <= kStripParts; ++part) scene.SetSceneProps(Picture(part), {prop::alp = 0});
-  for (int slot = 0; slot < std::ssize(queue); ++slot) {
-    const bool in_view = slot < kSlotsInView;
-    scene.SetSceneProps(Picture(queue[slot]), {prop::pos_x = SlotX(slot), prop::alp = in_view});
-    SetInput(ObjectOf(TaskName(queue[slot])), in_view);
-  }
+  strip_.Pack(queue);
 }
 
 void BotanicShop::LastTask() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/levels/common/hidden_object_scene.h"
+#include "game/levels/common/task_strip.h"
 #include "game/levels/levelext/searches.h"
 #include "game/rules/audio.h"
 
@@ -11,14 +12,11 @@ namespace qm {
 namespace {
 
 constexpr int kParts = 12;
-constexpr int kSlotsInView = 5;
-constexpr double kFirstSlotX = -200;
-constexpr double kSlotPitch = 110;
 constexpr double kStepSeconds = 0.3;
+constexpr TaskStrip::Layout kStrip{
+    .first_x = -200, .pitch = 110, .in_view = 5, .slide_seconds = kStepSeconds};
 
 std::string TaskName(int part) { return Cat("part_", part); }
-// Slot j counts from 0.
-double SlotX(int slot) { return kFirstSlotX + kSlotPitch * slot; }
 
 class InTent : public HiddenObjectScene {
  public:
@@ -39,15 +37,15 @@ class InTent : public HiddenObjectScene {
   std::string Silhouette(Name task) const { return Node("spr", "taskpanel_", task); }
   // The tasks of the strip's silhouettes, in the strip's order.
   std::vector<std::string> StripTasks() const;
-  // Those still waiting: neither found nor shrinking away.
-  std::vector<std::string> Queue() const;
+  // Those still waiting: neither found nor shrinking away, and not `but`.
+  std::vector<TaskStrip::Waiting> Queue(Name but = "") const;
   bool IsGone(Name task) const { return scene.Props(Silhouette(task)).scale_x == 0; }
 
   void TaskComplete(int part);
-  void MoveTasks(Name found);
   void SetTaskPanel();
 
-  const std::string strip_ = Node("obj", "taskpanel_objects");
+  const std::string strip_node_ = Node("obj", "taskpanel_objects");
+  const TaskStrip strip_{scene, kStrip};
 };
 
 void InTent::BindHandlers() {
@@ -86,18 +84,18 @@ void InTent::OnLeave() {
 
 std::vector<std::string> InTent::StripTasks() const {
   std::vector<std::string> tasks;
-  if (!scene.Exists(strip_)) return tasks;
+  if (!scene.Exists(strip_node_)) return tasks;
   const std::string prefix = Silhouette("");
-  for (const std::string& child : scene.GetNodeFamily(strip_).children) {
+  for (const std::string& child : scene.GetNodeFamily(strip_node_).children) {
     if (child.starts_with(prefix)) tasks.push_back(child.substr(prefix.size()));
   }
   return tasks;
 }
 
-std::vector<std::string> InTent::Queue() const {
-  std::vector<std::string> queue;
+std::vector<TaskStrip::Waiting> InTent::Queue(Name but) const {
+  std::vector<TaskStrip::Waiting> queue;
   for (const std::string& task : StripTasks()) {
-    if (!IsGone(task) && !IsFound(task)) queue.push_back(task);
+    if (task != but && !IsGone(task) && !IsFound(task)) queue.push_back({Silhouette(task), ObjectOf(task)});
   }
   return queue;
 }
@@ -109,7 +107,9 @@ void InTent::TaskComplete(int part) {
   Lock(true);
   scene.TweenProperty(silhouette, Channel::croprect_w,
                       {{0, kLinear, 2}, {0.2, kLinear, 2}, {kStepSeconds, kLinear, 100}});
-  MoveTasks(task);
+  // Every silhouette behind the found one slides one slot along; the first that waited out of view shows as
+  // it comes into the last slot.
+  strip_.Slide(Queue(task));
   scene.TweenProperty(silhouette, Channel::scale_xy, {{0, kLinear, 1, 1}, {kStepSeconds, kLinear, 0, 0}},
                       [this, task, silhouette] {
                         scene.SetSceneProps(silhouette, {prop::croprect_w = 100});
@@ -119,39 +119,13 @@ void InTent::TaskComplete(int part) {
                       });
 }
 
-// Every silhouette behind the found one slides one slot along; the first that waited out of view shows as
-// it comes into the last slot.
-void InTent::MoveTasks(Name found) {
-  const double found_x = scene.Props(Silhouette(found)).pos_x;
-  int slot = 0;
-  for (const std::string& task : Queue()) {
-    if (task == found) continue;
-    const std::string silhouette = Silhouette(task);
-    const double from = scene.Props(silhouette).pos_x;
-    if (from > found_x) {
-      if (slot < kSlotsInView) scene.SetSceneProps(silhouette, {prop::alp = 1});
-      scene.TweenProperty(silhouette, Channel::pos_x,
-                          {{0, kLinear, from}, {kStepSeconds, kLinear, SlotX(slot)}});
-    }
-    ++slot;
-  }
-}
-
 // The silhouettes left are packed from the first slot, and only the parts of the five in view take input.
 // Every entry and every find ends here, so a slide that was cut short still comes to rest on its slot.
 void InTent::SetTaskPanel() {
   for (const std::string& task : StripTasks()) {
     if (scene.Exists(ObjectOf(task))) SetInput(ObjectOf(task), false);
   }
-  int slot = 0;
-  for (const std::string& task : Queue()) {
-    const std::string silhouette = Silhouette(task);
-    const bool in_view = slot < kSlotsInView;
-    scene.StopTween(silhouette, Channel::pos_x);
-    scene.SetSceneProps(silhouette, {prop::pos_x = SlotX(slot), prop::alp = in_view ? 1.0 : 0.0});
-    SetInput(ObjectOf(task), in_view);
-    ++slot;
-  }
+  strip_.Pack(Queue());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "game/levels/common/hidden_object_scene.h"
 #include "game/levels/common/steps.h"
+#include "game/levels/common/task_strip.h"
 #include "game/levels/levelext/searches.h"
 #include "game/rules/audio.h"
 #include "game/shared/interface/widget_types.h"
@@ -19,9 +20,6 @@ using namespace steps;
 // Of each kind, the things that change and the things on the strip.
 constexpr int kEach = 6;
 constexpr int kAllTasks = 2 * kEach;
-constexpr double kFirstSlotX = -190;
-constexpr double kSlotPitch = 96;
-constexpr int kSlotsInView = 5;
 constexpr double kStripScale = 0.8;
 // A change holds for 1.5 to 3 s, in tenths, drawn afresh each time.
 constexpr int kShortestHold = 15;
@@ -30,12 +28,16 @@ constexpr double kCrossFadeSeconds = 0.5;
 constexpr double kHolderFadeSeconds = 0.6;
 constexpr double kPictureHoldSeconds = 0.8;
 constexpr double kPictureGoneSeconds = 1.0;
-constexpr double kSlideSeconds = 0.4;
+// The panel crops the strip to the five in view.
+constexpr TaskStrip::Layout kStrip{.first_x = -190,
+                                   .pitch = 96,
+                                   .in_view = 5,
+                                   .slide_seconds = 0.4,
+                                   .slide_curve = kEaseBoth,
+                                   .hides_out_of_view = false};
 
 std::string Changing(int k) { return Cat("object_", k); }
 std::string Pictured(int k) { return Cat("obj_", k); }
-double SlotX(int slot) { return kFirstSlotX + kSlotPitch * slot; }
-bool InView(double x) { return x < SlotX(kSlotsInView); }
 
 class SleepingBear : public HiddenObjectScene {
  public:
@@ -67,9 +69,8 @@ class SleepingBear : public HiddenObjectScene {
   int ChangingLeft() const;
   bool SecondPhase() const { return ChangingLeft() == 0; }
   void ShowPhase();
-  // Where each picture still on the strip belongs: packed from the first slot in the order of the strip.
-  std::vector<std::pair<int, double>> StripSlots() const;
-  void PlaceStrip();
+  // The pictures still on the strip, in its order.
+  std::vector<TaskStrip::Waiting> StripQueue() const;
 
   void FindChanging(int k);
   void FindPictured(int k);
@@ -83,6 +84,7 @@ class SleepingBear : public HiddenObjectScene {
   void StirBear();
   double Hold() const { return random.Int(kShortestHold, kLongestHold) / 10.0; }
 
+  const TaskStrip strip_{scene, kStrip};
   int flights_ = 0;
 };
 
@@ -93,9 +95,9 @@ void SleepingBear::BindHandlers() {
   }
   OnPress(Node("obj", "clk_bear"), [this] { StirBear(); });
   for (int k = 1; k <= kEach; ++k) {
-    scene.SetSceneProps(
-        Picture(k), {prop::pos_x = SlotX(k - 1), prop::scale_x = kStripScale, prop::scale_y = kStripScale});
-    SetInput(ObjectOf(Pictured(k)), InView(SlotX(k - 1)));
+    scene.SetSceneProps(Picture(k), {prop::pos_x = strip_.SlotX(k - 1), prop::scale_x = kStripScale,
+                                     prop::scale_y = kStripScale});
+    SetInput(ObjectOf(Pictured(k)), strip_.InView(k - 1));
   }
   AddSubscriber(win_event(), [this] {
     // The microchip is what the untuned detector was missing.
@@ -159,23 +161,15 @@ void SleepingBear::ShowPhase() {
   }
   scene.SetSceneProps(Counter(), {prop::visible = false, prop::alp = 0, prop::scale_x = 0});
   scene.SetSceneProps(Strip(), {prop::visible = true});
-  PlaceStrip();
+  strip_.Pack(StripQueue());
 }
 
-std::vector<std::pair<int, double>> SleepingBear::StripSlots() const {
-  std::vector<std::pair<int, double>> slots;
+std::vector<TaskStrip::Waiting> SleepingBear::StripQueue() const {
+  std::vector<TaskStrip::Waiting> queue;
   for (int k = 1; k <= kEach; ++k) {
-    if (!IsFound(Pictured(k))) slots.emplace_back(k, SlotX(static_cast<int>(slots.size())));
+    if (!IsFound(Pictured(k))) queue.push_back({Picture(k), ObjectOf(Pictured(k))});
   }
-  return slots;
-}
-
-void SleepingBear::PlaceStrip() {
-  for (const auto& [k, x] : StripSlots()) {
-    scene.StopTween(Picture(k), Channel::pos_x);
-    scene.SetSceneProps(Picture(k), {prop::pos_x = x, prop::alp = 1});
-    SetInput(ObjectOf(Pictured(k)), InView(x));
-  }
+  return queue;
 }
 
 void SleepingBear::Change(int k) {
@@ -261,14 +255,7 @@ void SleepingBear::Fly(int k, Point from) {
 // The pictures after the gap slide one slot left; one that comes into view makes its thing findable.
 void SleepingBear::CloseStrip(int k) {
   if (scene.Exists(Picture(k))) scene.DestroySceneNode(Picture(k));
-  for (const auto& [j, x] : StripSlots()) {
-    if (j < k) continue;
-    const double from = scene.Props(Picture(j)).pos_x;
-    scene.TweenProperty(Picture(j), Channel::pos_x, {{0, kEaseBoth, from}, {kSlideSeconds, kEaseBoth, x}},
-                        [this, j, x] {
-                          if (!IsFound(Pictured(j))) SetInput(ObjectOf(Pictured(j)), InView(x));
-                        });
-  }
+  strip_.Slide(StripQueue(), [this] { strip_.Pack(StripQueue()); });
 }
 
 void SleepingBear::StirBear() {
