@@ -170,9 +170,10 @@ void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_R
     if (const StretchCache::Copy copy = stretches ? stretches->Stretched(call, clip) : StretchCache::Copy{};
         copy.stands_in) {
       if (SDL_RectEmpty(&copy.target)) continue;
+      const SDL_Color color = copy.coloured ? SDL_Color{255, 255, 255, 255} : call.color;
       SDL_SetTextureBlendMode(copy.texture, call.blend);
-      SDL_SetTextureColorMod(copy.texture, call.color.r, call.color.g, call.color.b);
-      SDL_SetTextureAlphaMod(copy.texture, call.color.a);
+      SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(copy.texture, color.a);
       SDL_RenderCopy(renderer, copy.texture, SDL_RectEmpty(&copy.source) ? nullptr : &copy.source,
                      &copy.target);
       continue;

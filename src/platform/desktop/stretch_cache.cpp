@@ -50,6 +50,21 @@ std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
   return red_blue | alpha_green;
 }
 
+// As ARGB.
+std::uint32_t Packed(const SDL_Color& color) {
+  return static_cast<std::uint32_t>(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+// Each byte of the pixel scaled by the same of the tint, out of 255, as SDL scales them by a colour.
+std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
+  if (tint == 0xffffffff) return pixel;
+  std::uint32_t tinted = 0;
+  for (const int shift : {0, 8, 16, 24}) {
+    tinted |= (pixel >> shift & 255) * (tint >> shift & 255) / 255 << shift;
+  }
+  return tinted;
+}
+
 SDL_Point TargetSize(SDL_Renderer* renderer) {
   SDL_Point size{};
   if (SDL_Texture* const target = SDL_GetRenderTarget(renderer)) {
@@ -80,12 +95,21 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
   const SDL_Point size = TargetSize(renderer_);
   if (!turned && Inside({0, 0, size.x, size.y}, target) && !Inside(clip, target)) return {};
 
-  const Key key{call.picture, call.source.x, call.source.y,           call.source.w,           call.source.h,
-                target.w,     target.h,      turned ? call.angle : 0, turned && call.mirrored, turned};
+  const Key key{call.picture,
+                call.source.x,
+                call.source.y,
+                call.source.w,
+                call.source.h,
+                target.w,
+                target.h,
+                turned ? call.angle : 0,
+                turned && call.mirrored,
+                turned,
+                turned ? Packed(call.color) : 0};
   if (const Entry* const kept = Kept(key, call)) {
     SDL_Rect place{target.x + kept->offset.x, target.y + kept->offset.y, 0, 0};
     SDL_QueryTexture(kept->texture.get(), nullptr, nullptr, &place.w, &place.h);
-    return {kept->texture.get(), place, {}, true};
+    return {kept->texture.get(), place, {}, true, turned};
   }
   return turned ? Turned(call, clip) : Copy{};
 }
@@ -171,7 +195,7 @@ StretchCache::Copy StretchCache::Turned(const DrawCall& call, const SDL_Rect& ar
   if (!scratch_ || SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
   Turn(call, *texels, part, pixels, pitch);
   SDL_UnlockTexture(scratch_.get());
-  return {scratch_.get(), part, made, true};
+  return {scratch_.get(), part, made, true, true};
 }
 
 void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels,
@@ -193,6 +217,7 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
   const std::int32_t width = source.w << 16;
   const std::int32_t height = source.h << 16;
   const std::uint32_t* const first = texels.pixels.data() + source.y * texels.width + source.x;
+  const std::uint32_t tint = Packed(call.color);
   // Each pixel is reached by whole steps from the left of the box around the turn, so that it is the same
   // whatever part of the box is drawn.
   const int left = TurnedBox(call).x;
@@ -218,7 +243,8 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
       const std::uint32_t* const lower = first + std::min(top + 1, source.h - 1) * texels.width;
       const int l = std::max(column, 0);
       const int r = std::min(column + 1, source.w - 1);
-      row[x] = Mix(Mix(upper[l], upper[r], to_right), Mix(lower[l], lower[r], to_right), to_bottom);
+      row[x] =
+          Tinted(Mix(Mix(upper[l], upper[r], to_right), Mix(lower[l], lower[r], to_right), to_bottom), tint);
     }
   }
 }

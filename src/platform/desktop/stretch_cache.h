@@ -25,6 +25,7 @@ class StretchCache {
     SDL_Rect target{};
     SDL_Rect source{};
     bool stands_in = false;  // For the call; else SDL draws it.
+    bool coloured = false;   // The picture holds the call's colour, and is copied as it is.
   };
   // The call's picture stretched to the size of its target, or turned as it is drawn; none where SDL is to
   // draw the call as it stands. `clip` is where the call is to be drawn. A stretch is taken from the cache
@@ -35,9 +36,10 @@ class StretchCache {
   //
   // A picture that is turned with a blend is always turned here, and never by SDL, which stretches it,
   // turns the stretch whole into a picture of its own and then copies that, at a cost of many times a copy:
-  // it is stretched and turned in one step from its texels, each pixel taken between the four nearest, and
-  // only within the clip. It is kept, whole, when it is drawn again in a later frame at the same angle and
-  // size, which is how one that stands still or swings slowly is drawn; the copy gives the same pixels.
+  // it is stretched and turned in one step from its texels, each pixel taken between the four nearest and
+  // given the call's colour, and only within the clip; SDL then blends it without a colour, which it does
+  // three times as fast. It is kept, whole, when it is drawn again in a later frame at the same angle, size
+  // and colour, which is how one that stands still or swings slowly is drawn; the copy gives the same pixels.
   Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
 
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
@@ -54,6 +56,7 @@ class StretchCache {
     double angle = 0;
     bool mirrored = false;
     bool turned = false;
+    std::uint32_t color = 0;  // Of a turned one, which holds its colour.
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {

@@ -180,6 +180,13 @@ TEST_F(StretchCacheTest, TurnsAPictureAlikeInEveryPartAndFromWhatItKeeps) {
       cache.EndFrame();
       EXPECT_TRUE(Frame(call, clip, &cache) == whole) << what << ", drawn again, mirrored " << mirrored;
       EXPECT_EQ(cache.bytes(), kept) << what;
+      // The picture holds the colour: another is turned anew, as a cache that never saw the first would.
+      DrawCall faded = call;
+      faded.color.a = 90;
+      const std::vector<std::uint32_t> drawn = Frame(faded, clip, &cache);
+      StretchCache fresh{sdl};
+      EXPECT_TRUE(drawn == Frame(faded, clip, &fresh)) << what << ", faded";
+      EXPECT_FALSE(drawn == whole) << what << ", faded";
 
       // Against SDL's own turn, channel by channel: its edge falls on other pixels, and each pixel inside
       // differs by a step of rounding, or by a little where SDL reaches past the last texel.
