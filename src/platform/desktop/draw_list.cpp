@@ -168,16 +168,14 @@ void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_R
     if (!SDL_HasIntersection(&call.bounds, &area) || !SDL_IntersectRect(&call.clip, &area, &clip)) continue;
     if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
     if (const StretchCache::Copy copy = stretches ? stretches->Stretched(call, clip) : StretchCache::Copy{};
-        copy.texture) {
+        copy.stands_in) {
+      if (SDL_RectEmpty(&copy.target)) continue;
+      const SDL_Color color = copy.coloured ? SDL_Color{255, 255, 255, 255} : call.color;
       SDL_SetTextureBlendMode(copy.texture, call.blend);
-      SDL_SetTextureColorMod(copy.texture, call.color.r, call.color.g, call.color.b);
-      SDL_SetTextureAlphaMod(copy.texture, call.color.a);
-      if (copy.turn) {
-        SDL_RenderCopyEx(renderer, copy.texture, nullptr, &copy.target, call.angle, nullptr,
-                         call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
-      } else {
-        SDL_RenderCopy(renderer, copy.texture, nullptr, &copy.target);
-      }
+      SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
+      SDL_SetTextureAlphaMod(copy.texture, color.a);
+      SDL_RenderCopy(renderer, copy.texture, SDL_RectEmpty(&copy.source) ? nullptr : &copy.source,
+                     &copy.target);
       continue;
     }
     SDL_SetTextureBlendMode(call.texture, call.blend);

@@ -12,6 +12,10 @@ constexpr double kUnnoticeable = 0.05;  // Pixels.
 constexpr double kFarthest = 1e6;       // Pixels. Beyond it, SDL's integers would overflow.
 // The software renderer scales and turns a picture whole before it clips; a larger one goes as triangles.
 constexpr double kMaxCopiedPixels = 16e6;
+// How far, at most, a step between the angles that the software renderer turns a picture by moves its
+// corners: no one sees it, and a picture that turns slowly is drawn again only at each step, from one
+// turned before where it swings back and forth.
+constexpr double kLeastSeenTurn = 0.5;  // Pixels.
 
 int Rounded(double value) {
   return static_cast<int>(std::floor(std::clamp(value, -kFarthest, kFarthest) + 0.5));
@@ -36,6 +40,15 @@ SDL_Rect Reach(Rect r) {
 
 std::array<Point, 4> CornersOf(Rect r) {
   return {{{r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, {r.x + r.w, r.y + r.h}}};
+}
+
+// The angle, in degrees, as the nearest of steps that move the corners of a picture so large, `across` its
+// diagonal, by less than kLeastSeenTurn; the steps are halved from a degree so that a picture that grows
+// keeps its angles for a while.
+double TurnStep(double across) {
+  double step = 1;
+  while (step * std::numbers::pi / 180 * across / 2 > kLeastSeenTurn) step /= 2;
+  return step;
 }
 
 Rect BoxAround(const std::array<Point, 4>& p) {
@@ -192,7 +205,8 @@ void SdlPainter::CopyTurned(DrawCall& call, const Corners& corners) {
   call.shape = DrawCall::Shape::kTurned;
   call.where = {static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
                 static_cast<float>(pixels.h)};
-  call.angle = std::atan2(across.y, across.x) * 180 / std::numbers::pi;
+  const double step = TurnStep(std::hypot(pixels.w, pixels.h));
+  call.angle = std::round(std::atan2(across.y, across.x) * 180 / std::numbers::pi / step) * step;
   call.mirrored = mirrored;
   call.bounds = Reach(BoxAround(corners));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace qm {
@@ -22,6 +23,48 @@ bool Inside(const SDL_Rect& outer, const SDL_Rect& inner) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
+SDL_Rect Target(const DrawCall& call) {
+  return {static_cast<int>(call.where[0]), static_cast<int>(call.where[1]), static_cast<int>(call.where[2]),
+          static_cast<int>(call.where[3])};
+}
+
+// The pixels whose centres may lie in a turned call's target, turned about its centre.
+SDL_Rect TurnedBox(const DrawCall& call) {
+  const SDL_Rect target = Target(call);
+  const double radians = call.angle * std::numbers::pi / 180;
+  const double half_w = (std::abs(std::cos(radians)) * target.w + std::abs(std::sin(radians)) * target.h) / 2;
+  const double half_h = (std::abs(std::sin(radians)) * target.w + std::abs(std::cos(radians)) * target.h) / 2;
+  const double centre_x = target.x + target.w / 2.0;
+  const double centre_y = target.y + target.h / 2.0;
+  const int left = static_cast<int>(std::floor(centre_x - half_w));
+  const int top = static_cast<int>(std::floor(centre_y - half_h));
+  return {left, top, static_cast<int>(std::ceil(centre_x + half_w)) - left,
+          static_cast<int>(std::ceil(centre_y + half_h)) - top};
+}
+
+// `b` weighed `share` of 256 against `a`, in each of the four bytes at once.
+std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
+  const std::uint32_t red_blue = ((a & 0xff00ff) * (256 - share) + (b & 0xff00ff) * share) >> 8 & 0xff00ff;
+  const std::uint32_t alpha_green =
+      ((a >> 8 & 0xff00ff) * (256 - share) + (b >> 8 & 0xff00ff) * share) & 0xff00ff00;
+  return red_blue | alpha_green;
+}
+
+// As ARGB.
+std::uint32_t Packed(const SDL_Color& color) {
+  return static_cast<std::uint32_t>(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+// Each byte of the pixel scaled by the same of the tint, out of 255, as SDL scales them by a colour.
+std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
+  if (tint == 0xffffffff) return pixel;
+  std::uint32_t tinted = 0;
+  for (const int shift : {0, 8, 16, 24}) {
+    tinted |= (pixel >> shift & 255) * (tint >> shift & 255) / 255 << shift;
+  }
+  return tinted;
+}
+
 SDL_Point TargetSize(SDL_Renderer* renderer) {
   SDL_Point size{};
   if (SDL_Texture* const target = SDL_GetRenderTarget(renderer)) {
@@ -35,8 +78,7 @@ SDL_Point TargetSize(SDL_Renderer* renderer) {
 }  // namespace
 
 StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect& clip) {
-  const SDL_Rect target{static_cast<int>(call.where[0]), static_cast<int>(call.where[1]),
-                        static_cast<int>(call.where[2]), static_cast<int>(call.where[3])};
+  const SDL_Rect target = Target(call);
   const bool turned = call.shape == DrawCall::Shape::kTurned;
   // A turned picture is copied with the clear pixels around it, which only a blend leaves alone.
   const bool blends = call.blend == SDL_BLENDMODE_BLEND || call.blend == SDL_BLENDMODE_ADD;
@@ -53,25 +95,23 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
   const SDL_Point size = TargetSize(renderer_);
   if (!turned && Inside({0, 0, size.x, size.y}, target) && !Inside(clip, target)) return {};
 
-  const Key key{call.picture, call.source.x, call.source.y,           call.source.w,           call.source.h,
-                target.w,     target.h,      turned ? call.angle : 0, turned && call.mirrored, turned};
+  const Key key{call.picture,
+                call.source.x,
+                call.source.y,
+                call.source.w,
+                call.source.h,
+                target.w,
+                target.h,
+                turned ? call.angle : 0,
+                turned && call.mirrored,
+                turned,
+                turned ? Packed(call.color) : 0};
   if (const Entry* const kept = Kept(key, call)) {
     SDL_Rect place{target.x + kept->offset.x, target.y + kept->offset.y, 0, 0};
     SDL_QueryTexture(kept->texture.get(), nullptr, nullptr, &place.w, &place.h);
-    return {kept->texture.get(), place};
+    return {kept->texture.get(), place, {}, true, turned};
   }
-  // One that spins is turned anew each time, but from its stretch, which SDL would otherwise make first.
-  if (!turned || (call.source.x == 0 && call.source.y == 0 && call.source.w == texels.w &&
-                  call.source.h == texels.h && call.source.w == target.w && call.source.h == target.h)) {
-    return {};
-  }
-  DrawCall upright = call;
-  upright.shape = DrawCall::Shape::kCopy;
-  const Entry* const stretched =
-      Kept({call.picture, call.source.x, call.source.y, call.source.w, call.source.h, target.w, target.h},
-           upright);
-  if (!stretched) return {};
-  return {stretched->texture.get(), target, true};
+  return turned ? Turned(call, clip) : Copy{};
 }
 
 const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& call) {
@@ -81,50 +121,154 @@ const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& ca
   entry.last_frame = frame_;
   // A call drawn in two rectangles of one frame is not kept for that: a picture that grows is.
   if (entry.first_frame < frame_ && !entry.texture) {
-    const int width = key.width;
-    const int height = key.height;
-    // A turned picture takes no more than the circle around its target, and a little for the filter.
-    const int reach = key.turned ? static_cast<int>(std::ceil(std::hypot(width, height))) + 4 : 0;
-    const SDL_Point picture{std::max(width, reach), std::max(height, reach)};
-    entry.offset = {(width - picture.x) / 2, (height - picture.y) / 2};
-    entry.texture = Draw(call, picture, {-entry.offset.x, -entry.offset.y});
+    const SDL_Rect target = Target(call);
+    SDL_Rect box{0, 0, target.w, target.h};
+    if (key.turned) {
+      box = TurnedBox(call);
+      if (const Texels* const texels = SDL_RectEmpty(&box) ? nullptr : TexelsOf(call)) {
+        entry.texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_STREAMING, box.w, box.h));
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (entry.texture && SDL_LockTexture(entry.texture.get(), nullptr, &pixels, &pitch) == 0) {
+          Turn(call, *texels, box, pixels, pitch);
+          SDL_UnlockTexture(entry.texture.get());
+        } else {
+          entry.texture.reset();
+        }
+      }
+      box.x -= target.x;
+      box.y -= target.y;
+    } else {
+      entry.texture = Draw(call, {box.w, box.h});
+    }
+    entry.offset = {box.x, box.y};
     if (entry.texture) {
-      entry.bytes = static_cast<std::size_t>(picture.x) * picture.y * sizeof(std::uint32_t);
+      entry.bytes = static_cast<std::size_t>(box.w) * box.h * sizeof(std::uint32_t);
       bytes_ += entry.bytes;
     }
   }
   return entry.texture ? &entry : nullptr;
 }
 
-// What SDL makes of the picture before it blends it: its texels stretched, or stretched and turned, with no
-// colour. Drawn with no blend onto clear pixels of the same format, a turned picture is copied as it is.
-OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size, SDL_Point offset) const {
+// What SDL makes of the picture before it blends it: its texels stretched, with no colour.
+OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size) const {
   OwnedTexture drawn(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
   if (!drawn) return drawn;
-  // SDL turns a picture smoothly as it stretches it: by its filter.
-  SDL_SetTextureScaleMode(drawn.get(), SDL_ScaleModeLinear);
+  const SDL_Rect target{0, 0, size.x, size.y};
+  return DrawOnto(drawn.get(), call.texture, &call.source, target) ? std::move(drawn) : nullptr;
+}
+
+bool StretchCache::DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
+                            const SDL_Rect& target) const {
   SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
   SDL_Rect clip{};
   SDL_RenderGetClipRect(renderer_, &clip);
   const bool clipped = SDL_RenderIsClipEnabled(renderer_) == SDL_TRUE;
-  if (SDL_SetRenderTarget(renderer_, drawn.get()) != 0) return nullptr;
+  if (SDL_SetRenderTarget(renderer_, onto) != 0) return false;
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-  SDL_RenderClear(renderer_);
-  SDL_SetTextureBlendMode(call.texture, SDL_BLENDMODE_NONE);
-  SDL_SetTextureColorMod(call.texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(call.texture, 255);
-  const SDL_Rect target{offset.x, offset.y, static_cast<int>(call.where[2]), static_cast<int>(call.where[3])};
-  const bool done = call.shape == DrawCall::Shape::kTurned
-                        ? SDL_RenderCopyEx(renderer_, call.texture, &call.source, &target, call.angle,
-                                           nullptr, call.mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE) == 0
-                        : SDL_RenderCopy(renderer_, call.texture, &call.source, &target) == 0;
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const bool done = SDL_RenderCopy(renderer_, texture, source, &target) == 0;
   SDL_SetRenderTarget(renderer_, drawing_on);
   SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
-  if (!done) return nullptr;
-  return drawn;
+  return done;
+}
+
+StretchCache::Copy StretchCache::Turned(const DrawCall& call, const SDL_Rect& area) {
+  const SDL_Rect box = TurnedBox(call);
+  SDL_Rect part{};
+  const Texels* const texels = SDL_IntersectRect(&box, &area, &part) ? TexelsOf(call) : nullptr;
+  if (!texels) return {.stands_in = SDL_RectEmpty(&part)};
+  SDL_Point held{};
+  if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &held.x, &held.y);
+  if (held.x < part.w || held.y < part.h) {
+    scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                     std::max(held.x, part.w), std::max(held.y, part.h)));
+  }
+  const SDL_Rect made{0, 0, part.w, part.h};
+  void* pixels = nullptr;
+  int pitch = 0;
+  // SDL draws what it was asked to with the scratch before it gives it out again.
+  if (!scratch_ || SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
+  Turn(call, *texels, part, pixels, pitch);
+  SDL_UnlockTexture(scratch_.get());
+  return {scratch_.get(), part, made, true, true};
+}
+
+void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels,
+                        int pitch) {
+  const SDL_Rect target = Target(call);
+  const SDL_Rect& source = call.source;
+  const double radians = call.angle * std::numbers::pi / 180;
+  const double cos = std::cos(radians);
+  const double sin = std::sin(radians);
+  const double centre_x = target.x + target.w / 2.0;
+  const double centre_y = target.y + target.h / 2.0;
+  // Texels to a pixel, along the picture's sides; a mirrored one is read from its right.
+  const double across = (call.mirrored ? -1.0 : 1.0) * source.w / target.w;
+  const double down = static_cast<double>(source.h) / target.h;
+  // From one pixel to the next along a row, in 65536ths of a texel.
+  const auto fixed = [](double texels) { return static_cast<std::int32_t>(std::lround(texels * 65536)); };
+  const std::int32_t step_u = fixed(cos * across);
+  const std::int32_t step_v = fixed(-sin * down);
+  const std::int32_t width = source.w << 16;
+  const std::int32_t height = source.h << 16;
+  const std::uint32_t* const first = texels.pixels.data() + source.y * texels.width + source.x;
+  const std::uint32_t tint = Packed(call.color);
+  // Each pixel is reached by whole steps from the left of the box around the turn, so that it is the same
+  // whatever part of the box is drawn.
+  const int left = TurnedBox(call).x;
+  for (int y = 0; y < area.h; ++y) {
+    auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
+    // Where the centre of the row's first pixel in the box falls in the picture, from its top left corner, in
+    // texels.
+    const double dx = left + 0.5 - centre_x;
+    const double dy = area.y + y + 0.5 - centre_y;
+    std::int32_t u = fixed((dx * cos + dy * sin) * across + source.w / 2.0) + (area.x - left) * step_u;
+    std::int32_t v = fixed((dy * cos - dx * sin) * down + source.h / 2.0) + (area.x - left) * step_v;
+    for (int x = 0; x < area.w; ++x, u += step_u, v += step_v) {
+      if (u < 0 || v < 0 || u >= width || v >= height) {
+        row[x] = 0;
+        continue;
+      }
+      // Between the four texels whose centres are nearest, each at the edge taken as its own neighbour.
+      const std::int32_t column = (u - 32768) >> 16;
+      const std::int32_t top = (v - 32768) >> 16;
+      const auto to_right = static_cast<std::uint32_t>((u - 32768) >> 8 & 255);
+      const auto to_bottom = static_cast<std::uint32_t>((v - 32768) >> 8 & 255);
+      const std::uint32_t* const upper = first + std::max(top, 0) * texels.width;
+      const std::uint32_t* const lower = first + std::min(top + 1, source.h - 1) * texels.width;
+      const int l = std::max(column, 0);
+      const int r = std::min(column + 1, source.w - 1);
+      row[x] =
+          Tinted(Mix(Mix(upper[l], upper[r], to_right), Mix(lower[l], lower[r], to_right), to_bottom), tint);
+    }
+  }
+}
+
+const StretchCache::Texels* StretchCache::TexelsOf(const DrawCall& call) {
+  const auto [found, first_time] = texels_.try_emplace(call.picture);
+  Texels& texels = found->second;
+  texels.last_frame = frame_;
+  if (!first_time) return texels.pixels.empty() ? nullptr : &texels;
+  int width = 0;
+  int height = 0;
+  SDL_QueryTexture(call.texture, nullptr, nullptr, &width, &height);
+  OwnedTexture copy(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+  if (!copy || !DrawOnto(copy.get(), call.texture, nullptr, {0, 0, width, height})) return nullptr;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+  SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, copy.get());
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(),
+                                         width * static_cast<int>(sizeof(std::uint32_t))) == 0;
+  SDL_SetRenderTarget(renderer_, drawing_on);
+  if (!read) return nullptr;
+  texels = {std::move(pixels), width, frame_};
+  return &texels;
 }
 
 void StretchCache::EndFrame() {
@@ -134,6 +278,7 @@ void StretchCache::EndFrame() {
     bytes_ -= entry.second.bytes;
     return true;
   });
+  std::erase_if(texels_, [&](const auto& texels) { return frame - texels.second.last_frame > kFramesKept; });
   if (bytes_ <= kBudgetBytes) return;
   std::vector<std::map<Key, Entry>::iterator> held;
   for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
@@ -149,6 +294,8 @@ void StretchCache::EndFrame() {
 
 void StretchCache::Clear() {
   entries_.clear();
+  texels_.clear();
+  scratch_.reset();
   bytes_ = 0;
 }
 

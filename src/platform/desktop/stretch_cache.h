@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include "platform/desktop/draw_list.h"
 #include "platform/desktop/texture_cache.h"
@@ -17,20 +18,28 @@ class StretchCache {
  public:
   explicit StretchCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-  // A picture to copy texel for pixel to `target`, with the call's blend and colour, in place of the call;
-  // or, with `turn`, to turn there as the call is turned.
+  // `source` of a picture to copy texel for pixel to `target`, with the call's blend and colour, in place of
+  // the call; all of it where `source` is empty. An empty `target` draws nothing.
   struct Copy {
     SDL_Texture* texture = nullptr;
     SDL_Rect target{};
-    bool turn = false;
+    SDL_Rect source{};
+    bool stands_in = false;  // For the call; else SDL draws it.
+    bool coloured = false;   // The picture holds the call's colour, and is copied as it is.
   };
   // The call's picture stretched to the size of its target, or turned as it is drawn; none where SDL is to
-  // draw the call as it stands. `clip` is where the call is to be drawn. It is taken from the cache only
-  // where the copy gives the very pixels of SDL's own drawing: a stretch where SDL stretches it whole, which
-  // it does when it lies inside the clip or crosses the edge of what is drawn on; and any turn, which SDL
-  // makes whole and then copies. A picture is kept when it is asked for again in a later frame, so that one
-  // that grows or spins through many sizes or angles is not copied once more at each; one that spins is
-  // turned from its stretch, which SDL would make first.
+  // draw the call as it stands. `clip` is where the call is to be drawn. A stretch is taken from the cache
+  // only where the copy gives the very pixels of SDL's own drawing: where SDL stretches it whole, which it
+  // does when it lies inside the clip or crosses the edge of what is drawn on. A stretch is kept when it is
+  // asked for again in a later frame, so that one that grows through many sizes is not copied once more at
+  // each.
+  //
+  // A picture that is turned with a blend is always turned here, and never by SDL, which stretches it,
+  // turns the stretch whole into a picture of its own and then copies that, at a cost of many times a copy:
+  // it is stretched and turned in one step from its texels, each pixel taken between the four nearest and
+  // given the call's colour, and only within the clip; SDL then blends it without a colour, which it does
+  // three times as fast. It is kept, whole, when it is drawn again in a later frame at the same angle, size
+  // and colour, which is how one that stands still or swings slowly is drawn; the copy gives the same pixels.
   Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
 
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
@@ -47,6 +56,7 @@ class StretchCache {
     double angle = 0;
     bool mirrored = false;
     bool turned = false;
+    std::uint32_t color = 0;  // Of a turned one, which holds its colour.
     auto operator<=>(const Key&) const = default;
   };
   struct Entry {
@@ -56,14 +66,31 @@ class StretchCache {
     std::uint64_t first_frame = 0;
     std::uint64_t last_frame = 0;
   };
+  // A texture's texels, which SDL keeps out of reach, read back once for as long as it is turned.
+  struct Texels {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    std::uint64_t last_frame = 0;
+  };
 
   // The entry's picture, made when it is asked for again in a later frame; null until then.
   const Entry* Kept(const Key& key, const DrawCall& call);
-  // The call drawn onto a clear picture of the size, at the offset, with no blend and no colour.
-  OwnedTexture Draw(const DrawCall& call, SDL_Point size, SDL_Point offset) const;
+  // The call's texels stretched to the size, with no blend and no colour.
+  OwnedTexture Draw(const DrawCall& call, SDL_Point size) const;
+  // A texture, or a part of it, copied onto another as it is.
+  bool DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
+                const SDL_Rect& target) const;
+  // The call's picture turned, as a picture of the pixels in `area` that the call may touch, with the place
+  // where it is to be copied; an empty place where it touches none of them.
+  Copy Turned(const DrawCall& call, const SDL_Rect& area);
+  // Turns the call's texels into `pixels`, a picture of the rectangle `area` with rows `pitch` bytes apart.
+  static void Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels, int pitch);
+  const Texels* TexelsOf(const DrawCall& call);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
+  std::map<std::uint64_t, Texels> texels_;  // By picture.
+  OwnedTexture scratch_;                    // Where a turn is made for one call.
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
 };

@@ -167,6 +167,32 @@ TEST_F(Rendering, DrawsWhatStaysFromOnePictureAndWhatMovesFromItsStretchWithTheS
   }
 }
 
+// In software a picture is turned by steps that move its corners by less than half a pixel: one that turns
+// more slowly is drawn again only as it crosses a step, and one that swings back is drawn as it was.
+TEST_F(Rendering, TurnsByStepsTooSmallToSeeAndRedrawsOnlyAtEachStep) {
+  Renderer renderer(assets, 683, 384);
+  // 100 by 100 pixels, whose corners move by 0.31 pixels in a quarter of a degree.
+  const Bitmap first = Draw(R"(<spr name="turned" res="flag" pos="300 300" scale="2" ang="0.3"/>)", renderer);
+  const struct {
+    const char* what;
+    double angle;
+    bool redrawn;
+  } cases[] = {{"a tenth of a step on", 0.3 + 0.0004, false},
+               {"across a step", 0.3 + 0.005, true},
+               {"within that step", 0.3 + 0.0055, false},
+               {"back", 0.3, true},
+               {"a turn that is seen", 0.4, true}};
+  for (const auto& [what, angle, redrawn] : cases) {
+    scene.SetSceneProps("turned", {prop::ang = angle});
+    EXPECT_EQ(renderer.DrawFrame(scene), redrawn) << what;
+    Renderer whole(assets, 683, 384);
+    EXPECT_TRUE(Redraw(whole).pixels == renderer.ReadFrame().pixels) << what;
+  }
+  scene.SetSceneProps("turned", {prop::ang = 0.3});
+  renderer.DrawFrame(scene);
+  EXPECT_TRUE(renderer.ReadFrame().pixels == first.pixels) << "swung back, as it was";
+}
+
 TEST_F(Rendering, StaysSharpWhenZoomedAndLeavesNoSeamsInAGrid) {
   Renderer renderer(assets, 1777, 999);
   Draw(R"(<spr res="flag" pos="200 400" scale="4"/>
