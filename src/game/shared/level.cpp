@@ -95,6 +95,15 @@ void Level::LookAhead(Name place) {
   }
 }
 
+void Level::ReadAhead(LevelId chapter) {
+  // The widgets first, since a chapter adds them before its places.
+  std::vector<std::string> folders = host.assets.ModuleFolders("assets/interface");
+  for (const auto& [name, info] : catalog.places) {
+    if (info.level == chapter) folders.push_back(info.folder);
+  }
+  host.assets.ReadModulesAhead(folders);
+}
+
 const std::string* Level::PressLine(Name node) const {
   const auto found = press_lines_.find(node);
   return found == press_lines_.end() ? nullptr : &found->second;

@@ -68,8 +68,10 @@ class MainMenu : public Place {
 
   void Open() override {
     start_up().OnMenuOpen();
-    // The place that Play opens gets ready while the menu is read.
-    level.LookAhead(PlaceOfPlay(profile_data.CurrentSet().common));
+    // The place that Play opens gets ready while the menu is read, and so do the chapter's scene files.
+    const SetCommon& play = profile_data.CurrentSet().common;
+    level.LookAhead(PlaceOfPlay(play));
+    level.ReadAhead(play.chapter);
     // The bonus chapter is told of only by a game that has it.
     const bool told_of_bonus = level.catalog.levels.contains(LevelId::levelext) &&
                                Announce(SetId::std, profile_data.bonusunlock, "bonusunlock");
