@@ -95,6 +95,19 @@ void Level::LookAhead(Name place) {
   }
 }
 
+void Level::LookAheadAtInterface() {
+  // One subtree, which the window readies as one batch.
+  constexpr Name kLook = "look_ahead_interface";
+  if (!scene.Exists(kLook)) {
+    scene.CreateSceneNode(kLook, NodeKind::obj);
+    for (const std::string& folder : host.assets.ModuleFolders("assets/interface")) {
+      const std::string root = folder.substr(folder.rfind('/') + 1);
+      if (!scene.Exists(root) && host.assets.MountLook(scene, folder)) scene.SetNodeParent(root, kLook);
+    }
+  }
+  scene.PreparePictures(kLook);
+}
+
 void Level::ReadAhead(LevelId chapter) {
   // The widgets first, since a chapter adds them before its places.
   std::vector<std::string> folders = host.assets.ModuleFolders("assets/interface");
