@@ -1,6 +1,11 @@
 #include "app/app.h"
 
+#include <fmt/format.h>
+
+#include <chrono>
+
 #include "game/shared/level.h"
+#include "game/shared/profile_data.h"
 #include "platform/host.h"
 #include "platform/messages.h"
 
@@ -40,12 +45,17 @@ void App::Close() {
 }
 
 void App::StartLevel(const LevelRequest& request) {
+  const auto began = std::chrono::steady_clock::now();
   const std::optional<Point> pointer = level_ ? std::optional(level_->scene.PointerFieldPos()) : std::nullopt;
   level_.reset();
   host_.sound.StopAllSound();
   level_ = std::make_unique<Level>(host_, saved_, catalog_);
   if (pointer) level_->scene.InjectPointerEvent(*pointer, PointerEvent::kMove);
   level_->Start(request);
+  // The level's own share of the time that the window logs as the time to show it.
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - began;
+  host_.diagnostics.HostLog(
+      fmt::format("Level {} loaded in {:.3f} s", ToString(request.level), took.count()));
 }
 
 }  // namespace qm

@@ -34,6 +34,7 @@ struct PlaceInfo {
   std::optional<std::pair<std::string, std::string>> rename;
   // Puts a replay's own saved state back to its start, with no scene at hand.
   std::function<void(ProgressEntry&)> reset_record;
+  LevelId level = LevelId::menu;  // The level that has it, whose start mounts it.
 };
 
 struct Catalog {
@@ -44,7 +45,9 @@ struct Catalog {
 
   // A place in "assets/levels/<level>/<name>".
   void AddPlace(LevelId level, const std::string& name, std::function<std::unique_ptr<Place>(Level&)> make) {
-    places[name] = {"assets/levels/" + std::string(ToString(level)) + "/" + name, std::move(make)};
+    places[name] = {.folder = "assets/levels/" + std::string(ToString(level)) + "/" + name,
+                    .make = std::move(make),
+                    .level = level};
   }
 };
 

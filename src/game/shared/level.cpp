@@ -95,6 +95,28 @@ void Level::LookAhead(Name place) {
   }
 }
 
+void Level::LookAheadAtInterface() {
+  // One subtree, which the window readies as one batch.
+  constexpr Name kLook = "look_ahead_interface";
+  if (!scene.Exists(kLook)) {
+    scene.CreateSceneNode(kLook, NodeKind::obj);
+    for (const std::string& folder : host.assets.ModuleFolders("assets/interface")) {
+      const std::string root = folder.substr(folder.rfind('/') + 1);
+      if (!scene.Exists(root) && host.assets.MountLook(scene, folder)) scene.SetNodeParent(root, kLook);
+    }
+  }
+  scene.PreparePictures(kLook);
+}
+
+void Level::ReadAhead(LevelId chapter) {
+  // The widgets first, since a chapter adds them before its places.
+  std::vector<std::string> folders = host.assets.ModuleFolders("assets/interface");
+  for (const auto& [name, info] : catalog.places) {
+    if (info.level == chapter) folders.push_back(info.folder);
+  }
+  host.assets.ReadModulesAhead(folders);
+}
+
 const std::string* Level::PressLine(Name node) const {
   const auto found = press_lines_.find(node);
   return found == press_lines_.end() ? nullptr : &found->second;

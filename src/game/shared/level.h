@@ -35,6 +35,12 @@ class Level {
   // Readies the pictures of a place of another level, where the player may go next: its nodes are mounted
   // parked, for their look alone, until this level ends. Nothing for a place that this level has.
   void LookAhead(Name place);
+  // Readies the pictures of the interface's widgets that this level lacks, as LookAhead does a place's, so
+  // that a chapter's first frame finds its HUD ready.
+  void LookAheadAtInterface();
+  // Reads the scene files of a chapter's places and of the interface's widgets in the background, so that
+  // the chapter, when it is started, only builds their nodes.
+  void ReadAhead(LevelId chapter);
   // What a press on a node of the scene files runs, as written there; null when it runs nothing.
   const std::string* PressLine(Name node) const;
 

@@ -109,8 +109,8 @@ std::string AssetFiles::Read(const std::string& path) const {
 }
 
 const XmlFile& AssetFiles::Xml(const std::string& path) {
-  std::unique_ptr<XmlFile>& file = parsed_[path];
-  if (!file) file = std::make_unique<XmlFile>(path, Read(path));
+  std::shared_ptr<const XmlFile>& file = parsed_[path];
+  if (!file) file = std::make_shared<const XmlFile>(path, Read(path));
   return *file;
 }
 

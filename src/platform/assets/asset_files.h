@@ -46,13 +46,22 @@ class AssetFiles {
   std::string Read(const std::string& path) const;
   const XmlFile& Xml(const std::string& path);  // Parsed once, and kept.
 
+  // The files parsed so far, by path. A parsed file is never changed, so that threads may share it.
+  using Parsed = std::map<std::string, std::shared_ptr<const XmlFile>, std::less<>>;
+  const Parsed& parsed() const { return parsed_; }
+  // Keeps a file that another thread has parsed, as if it had been parsed here; one parsed here stays.
+  void Share(const std::string& path, std::shared_ptr<const XmlFile> file) {
+    std::shared_ptr<const XmlFile>& kept = parsed_[path];
+    if (!kept) kept = std::move(file);
+  }
+
  private:
   // The names of the plain files in a folder of each root.
   using Listing = std::vector<std::unordered_set<std::string>>;
   const Listing& FilesIn(std::string_view folder) const;
 
   std::vector<std::filesystem::path> roots_;
-  std::map<std::string, std::unique_ptr<XmlFile>> parsed_;
+  Parsed parsed_;
   mutable std::unordered_map<std::string, Listing> folders_;
 };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <unordered_map>
 
 #include "platform/assets/asset_files.h"
 #include "platform/assets/effects.h"
+#include "platform/assets/module_reader.h"
 #include "platform/assets/pictures.h"
 #include "platform/assets/scene_module.h"
 #include "platform/assets/string_tables.h"
@@ -16,17 +18,24 @@
 namespace qm {
 
 struct Assets::Parts {
+  Parts(const std::vector<std::filesystem::path>& roots, Diagnostics& diagnostics)
+      : diagnostics(diagnostics), files(roots), reader(roots) {}
+
   Diagnostics& diagnostics;
   AssetFiles files;
   Pictures pictures{files, diagnostics};
   Effects effects{files, diagnostics};
   StringTables strings{files, diagnostics};
   Typesetter typesetter{};
-  std::map<std::string, SceneModule> modules{};
+  ModuleReader reader;  // Before the modules, which may point into its files.
+  // Found by the reader, as the pictures would find them: the scene asks for the bounds of every picture that
+  // it mounts, and most are not drawn for a while.
+  std::unordered_map<std::string, Rect> bounds_read_ahead;
+  std::map<std::string, SceneModule> modules;
 };
 
 Assets::Assets(std::vector<std::filesystem::path> roots, Diagnostics& diagnostics)
-    : parts_(new Parts{diagnostics, AssetFiles(std::move(roots))}) {}
+    : parts_(std::make_unique<Parts>(roots, diagnostics)) {}
 
 Assets::~Assets() = default;
 
@@ -43,16 +52,45 @@ bool Assets::MountLook(Scene& scene, std::string_view folder, const std::optiona
   return Mount(scene, nullptr, folder, rename, {});
 }
 
-bool Assets::Mount(Scene& scene, const Verbs* verbs, std::string_view folder,
-                   const std::optional<Rename>& rename, const HandlerNotice& notice) {
+std::string Assets::ModulePath(std::string_view folder) {
   std::string path(folder);
   if (!path.ends_with(".xml")) path += "/scene.xml";
-  path = NormalAssetPath(path).value_or(path);
+  return NormalAssetPath(path).value_or(path);
+}
+
+void Assets::ReadModulesAhead(const std::vector<std::string>& folders) {
+  std::vector<std::string> paths;
+  for (const std::string& folder : folders) {
+    std::string path = ModulePath(folder);
+    if (!parts_->modules.contains(path) && parts_->files.Find(path)) paths.push_back(std::move(path));
+  }
+  if (!paths.empty()) parts_->reader.Queue(paths);
+}
+
+void Assets::AwaitModulesAhead() { parts_->reader.Wait(); }
+
+std::vector<std::string> Assets::ModuleFolders(std::string_view folder) const {
+  std::vector<std::string> folders;
+  for (std::string& path : parts_->files.List(folder, "/scene.xml", AssetFiles::Depth::kWithSubfolders)) {
+    path.resize(FolderOf(path).size());
+    folders.push_back(std::move(path));
+  }
+  return folders;
+}
+
+bool Assets::Mount(Scene& scene, const Verbs* verbs, std::string_view folder,
+                   const std::optional<Rename>& rename, const HandlerNotice& notice) {
+  const std::string path = ModulePath(folder);
   auto module = parts_->modules.find(path);
   if (module == parts_->modules.end()) {
     try {
-      SceneModule loaded = ReadSceneModule(path, parts_->files, parts_->pictures);
-      module = parts_->modules.emplace(path, std::move(loaded)).first;
+      std::optional<SceneModule> loaded = parts_->reader.Take(path);
+      // The sheets that its pictures come from, among others, need not be parsed again here.
+      for (auto& [parsed, file] : parts_->reader.TakeFiles()) parts_->files.Share(parsed, std::move(file));
+      for (auto& [res, bounds] : parts_->reader.TakeBounds())
+        parts_->bounds_read_ahead.emplace(std::move(res), bounds);
+      if (!loaded) loaded = ReadSceneModule(path, parts_->files, parts_->pictures);
+      module = parts_->modules.emplace(path, std::move(*loaded)).first;
     } catch (const ContentError& error) {
       parts_->diagnostics.ContentFault("bad scene file", error.what());
       return false;
@@ -66,7 +104,11 @@ bool Assets::Mount(Scene& scene, const Verbs* verbs, std::string_view folder,
 
 bool Assets::HasPicture(const std::string& res) { return parts_->pictures.Has(res); }
 
-std::optional<Rect> Assets::PictureBounds(const std::string& res) { return parts_->pictures.Bounds(res); }
+std::optional<Rect> Assets::PictureBounds(const std::string& res) {
+  const auto found = parts_->bounds_read_ahead.find(res);
+  if (found != parts_->bounds_read_ahead.end()) return found->second;
+  return parts_->pictures.Bounds(res);
+}
 
 std::vector<Point> Assets::OpaquePoints(const std::string& res) { return parts_->pictures.OpaquePoints(res); }
 

@@ -1,6 +1,7 @@
 // Everything under assets/: scene files, pictures, effects, strings and the guide (docs/scene-format.md).
 // It needs no window, lasts the run and keeps what it has parsed, and what files each folder holds: a file
-// added while the game runs is not seen, unless the game exported it.
+// added while the game runs is not seen, unless the game exported it. Scene files may be read ahead, on a
+// thread of their own, while the game does something else.
 //
 // Paths begin with "assets/" and cannot leave that folder. A malformed file is a content fault that gives
 // its file and line.
@@ -52,6 +53,13 @@ class Assets : public SceneResources {
                    const std::optional<Rename>& rename = {}, const HandlerNotice& notice = {});
   // The same nodes for their look alone, with no handlers, as a place of another level is shown ahead.
   bool MountLook(Scene& scene, std::string_view folder, const std::optional<Rename>& rename = {});
+  // Reads the scene files of these folders (as MountModule names them) on a thread of its own, in this
+  // order, so that mounting them later costs only their nodes. What has been read already is skipped.
+  void ReadModulesAhead(const std::vector<std::string>& folders);
+  // Returns once they have been read; for the tests and the benchmarks.
+  void AwaitModulesAhead();
+  // The folders below this one that hold a scene.xml, by name.
+  std::vector<std::string> ModuleFolders(std::string_view folder) const;
 
   // Pictures and effects.
 
@@ -100,6 +108,8 @@ class Assets : public SceneResources {
 
   bool Mount(Scene& scene, const Verbs* verbs, std::string_view folder, const std::optional<Rename>& rename,
              const HandlerNotice& notice);
+  // The key of a folder's module.
+  static std::string ModulePath(std::string_view folder);
 
   std::unique_ptr<Parts> parts_;
 };

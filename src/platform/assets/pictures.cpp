@@ -109,6 +109,14 @@ std::optional<Rect> Pictures::Bounds(const std::string& res, const XmlPlace* nam
   return {};
 }
 
+std::vector<std::pair<std::string, Rect>> Pictures::FoundBounds() const {
+  std::vector<std::pair<std::string, Rect>> bounds;
+  for (const auto& [res, picture] : found_) {
+    if (picture) bounds.emplace_back(res, picture->bounds);
+  }
+  return bounds;
+}
+
 Bitmap Pictures::Rasterise(const std::string& res, int width, int height) {
   return std::move(Rasterise({{res, width, height}}).front());
 }

@@ -42,6 +42,8 @@ class Pictures {
   // its bounds. Taken from the first bitmap of the picture that was rasterised at any size, so that it costs
   // nothing for a picture that has been shown; otherwise the picture is rasterised at the grid's size.
   std::vector<Point> OpaquePoints(const std::string& res);
+  // The bounds of each picture found so far, by its res.
+  std::vector<std::pair<std::string, Rect>> FoundBounds() const;
   // How many have been rasterised so far, for the tests and the benchmarks.
   int RasterisedCount() const { return rasterised_; }
 

@@ -135,6 +135,49 @@ TEST_F(SceneFile, ANameTakenTwiceOrAnEffectOrStringMissingSaysWhereTheNodeStands
   EXPECT_EQ(Faults().back(), "missing string: str_also_gone");
 }
 
+// A file read ahead is mounted as it was when it was read, placed by its pictures and with its handlers.
+TEST_F(SceneFile, ReadAheadMountsWhatWasRead) {
+  Write("room/scene.xml", "<scene><spr name='art' art='door' event_mdown=\"Goto('yard')\"/></scene>");
+  assets.ReadModulesAhead({"assets/room", "assets/nowhere"});
+  assets.AwaitModulesAhead();
+  Write("room/scene.xml", "<scene><obj name='written_since'/></scene>");
+  ASSERT_TRUE(assets.MountModule(scene, verbs, "assets/room"));
+  EXPECT_FALSE(scene.Exists("written_since"));
+  EXPECT_EQ(scene.FieldBounds("art"), (Rect{400, 300, 120, 200}));
+  scene.Props("art").event_mdown();
+  EXPECT_THAT(heard, ElementsAre("yard"));
+  EXPECT_FALSE(assets.MountModule(scene, verbs, "assets/nowhere"));
+}
+
+// Faults in a file read ahead are found as they are without reading ahead, and from there on the files are
+// read in place.
+TEST_F(SceneFile, AFaultInAFileReadAheadIsReportedAsInPlace) {
+  const std::string broken = "<scene><obj></spr></scene>";
+  const std::string missing =
+      "<scene>\n<spr name='a' art='window'/>\n<obj name='b' event_mdown='Fly()'/></scene>";
+  const std::string later = "<scene><obj name='c'/></scene>";
+  std::vector<std::string> in_place;
+  {
+    AssetsFixture fixture;
+    fixture.Write("broken/scene.xml", broken);
+    fixture.Write("missing/scene.xml", missing);
+    EXPECT_FALSE(fixture.assets.MountModule(fixture.scene, fixture.verbs, "assets/broken"));
+    EXPECT_TRUE(fixture.assets.MountModule(fixture.scene, fixture.verbs, "assets/missing"));
+    in_place = fixture.Faults();
+  }
+  Write("broken/scene.xml", broken);
+  Write("missing/scene.xml", missing);
+  Write("later/scene.xml", later);
+  assets.ReadModulesAhead({"assets/missing", "assets/broken", "assets/later"});
+  assets.AwaitModulesAhead();
+  Write("later/scene.xml", "<scene><obj name='written_since'/></scene>");
+  EXPECT_FALSE(assets.MountModule(scene, verbs, "assets/broken"));
+  EXPECT_TRUE(assets.MountModule(scene, verbs, "assets/missing"));
+  EXPECT_TRUE(assets.MountModule(scene, verbs, "assets/later"));
+  EXPECT_EQ(Faults(), in_place);
+  EXPECT_TRUE(scene.Exists("a") && scene.Exists("b") && scene.Exists("written_since"));
+}
+
 TEST(BadSceneFile, GivesOneMessageWithFileAndLineAndNoNodes) {
   std::string deep;
   for (int i = 0; i < 50'000; ++i) deep += "<obj>";

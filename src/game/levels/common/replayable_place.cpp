@@ -34,7 +34,8 @@ PlaceInfo& AddWithReplay(Catalog& catalog, LevelId chapter, Name prefix, Name ba
   return catalog.places[Cat(prefix, replay)] = {
              .folder = catalog.places[original].folder,
              .make = [make](Level& level) { return make(level, Variant::kReplay); },
-             .rename = std::pair(std::string(base), replay)};
+             .rename = std::pair(std::string(base), replay),
+             .level = LevelId::levelscr};
 }
 
 }  // namespace qm
