@@ -5,6 +5,7 @@
 #include "game/interface/int_dialog_character.h"
 #include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
+#include "playtest/game/finale_solver.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -49,7 +50,7 @@ void Walker::PassOverlays() {
       [&] {
         // The credits at the story's end roll on by themselves; the chapter's end watches them.
         if (player_.CurrentRoom() == kCredits) return true;
-        const bool is_free = player_.InputIsFree();
+        const bool is_free = player_.InputIsFree() || IsFightOn(player_);
         // Looking for a control is slow, so a busy game is looked at only now and then.
         if ((is_free || ++frame % 20 == 0) && AnswerOverlay()) {
           quiet = 0;
