@@ -287,7 +287,16 @@ Walker::Task Walker::Choose() {
     if (follows_on && !before.contains(task.event) && (options_.seed || task.event.starts_with("win_")))
       return task;
   }
-  return tasks[options_.seed ? random_() % tasks.size() : 0];
+  const Task& chosen = tasks[options_.seed ? random_() % tasks.size() : 0];
+  // A puzzle in a close-up takes the inventory away while it is on screen: what is used there waits for its
+  // win.
+  if (chosen.record.type == HintType::use && !chosen.record.zz.empty()) {
+    const auto puzzle = std::ranges::find_if(tasks, [&](const Task& task) {
+      return task.event.starts_with("win_") && task.record.zz == chosen.record.zz;
+    });
+    if (puzzle != tasks.end()) return *puzzle;
+  }
+  return chosen;
 }
 
 // Its hint may point at what opens the screen, such as an item whose view leads there.
