@@ -15,10 +15,13 @@ constexpr Point kOverTheBar{512, 750};
 constexpr Point kOutOfTheWay{512, 90};
 constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 constexpr int kQuietFrames = 5;
-// What answers a tip, a key task, a scene's end, a conversation, a remark and a hint's note.
-constexpr std::array<Name, 6> kAnswers{"obj_int_tutorial_buttons_left", "obj_int_dialog_task",
-                                       "obj_int_dialog_ho_button",      IntDialogCharacter::kPressArea,
-                                       "obj_dialog_transpanent",        "obj_int_dialog_hint_close"};
+// What answers a tip, a key task, a scene's end, a conversation, a remark and a hint's note; and what puts
+// away the guide, which may have been opened just as a conversation began under it.
+constexpr std::array<Name, 8> kAnswers{
+    "obj_int_tutorial_buttons_left", "obj_int_dialog_task",
+    "obj_int_dialog_ho_button",      IntDialogCharacter::kPressArea,
+    "obj_dialog_transpanent",        "obj_int_dialog_hint_close",
+    "wnd_int_strategy_guide_image",  "btn_int_strategy_guide_button_close"};
 
 }  // namespace
 
