@@ -250,9 +250,14 @@ std::vector<Walker::Task> Walker::OpenTasks() {
     if (!is_entry && unentered.contains(row.room)) continue;
     (is_entry ? rooms : tasks).push_back({row.event, *level.hints().Find(row.event)});
   }
+  const WalkedChapter& chapter = Chapter();
+  for (const ResumedFilm& film : chapter.resumed_films) {
+    const HintRecord* view = level.hints().Find(film.begun_by);
+    if (view && IsDone(film.begun_by) && !IsDone(film.event))
+      tasks.push_back({std::string(film.event), *view});
+  }
   // Rooms are entered on the way to what lies in them, unless all else has been done on the way.
   if (tasks.empty()) tasks = std::move(rooms);
-  const WalkedChapter& chapter = Chapter();
   if (!chapter.way_back.empty() && std::ranges::count(tasks, chapter.way_back, &Task::event) > 0)
     std::erase_if(tasks, [&](const Task& task) { return task.record.room == chapter.way_back_from; });
   // Before the point of no return, or else at the chapter's end, the collectibles are gathered.
