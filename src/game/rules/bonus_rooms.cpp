@@ -1,5 +1,6 @@
 #include "game/rules/bonus_rooms.h"
 
+#include "game/interface/int_map.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 
@@ -21,11 +22,19 @@ constexpr WidgetId kCandidates[] = {
 
 }  // namespace
 
+// The map still fades out after a journey, though it is shut: brought back at the visit's end, it would lie
+// over the room and take every press.
+bool BonusRooms::IsClosing(WidgetId widget) const {
+  if (widget.module != InterfaceWidget_Map.module) return false;
+  const IntMap* map = interface().Find(InterfaceWidget_Map);
+  return map && !map->is_in_map();
+}
+
 void BonusRooms::EnterBonusRm(Name room) {
   // What an earlier entry hid stays on the list, so that the exit still brings it back.
   for (const WidgetId widget : kCandidates) {
     const NodeProps* root = interface().WidgetGetParams(widget);
-    if (!root || !root->visible) continue;
+    if (!root || !root->visible || IsClosing(widget)) continue;
     interface().WidgetSetVisible(widget, false, kFadeSeconds);
     interface().WidgetSetInput(widget, false);
     mas_widgets_.push_back(widget);

@@ -14,6 +14,7 @@ class BonusRooms : public Module {
   void ExitBonusRm();
 
  private:
+  bool IsClosing(WidgetId widget) const;
   void SetInventoryShown(bool shown);
 
   std::vector<WidgetId> mas_widgets_;  // What the entry hid.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/levels/common/story_chapter.h"
+#include "game/rules/bonus_rooms.h"
 #include "game/rules/hints.h"
 #include "game/rules/map_state.h"
 #include "game/shared/common.h"
@@ -137,6 +138,31 @@ TEST_F(MapTest, ItsTipCanBeAnsweredAndItsButtonsLeadToTheRewards) {
   Settle();
   Click("obj_map_btn_achiev");
   EXPECT_TRUE(scene().IsShown("rm_achievements"));
+}
+
+// A reward room opened while the map fades after a journey, as a piece's notice may be pressed then: the map
+// stays shut when the visit ends, and lies over nothing.
+TEST_F(MapTest, StaysShutAfterARewardRoomOpenedWhileItFadesOut) {
+  Enter("rm_cellar");
+  Open();
+  Press(Marker("crater"));
+  Wait(0.1);
+  level().bonus_rooms().EnterBonusRm("rm_collectibles2");
+  Settle();
+  Click("obj_collectibles2_btn_exit");
+  EXPECT_EQ(CurrentRoom(), "rm_crater");
+  EXPECT_FALSE(scene().IsShown("obj_int_map_impl"));
+  EXPECT_TRUE(CanPress("obj_int_button_map_button"));
+  Open();
+  Click(Marker("cellar"));
+  EXPECT_EQ(CurrentRoom(), "rm_cellar");
+
+  // So does a visit by the map's own button.
+  Open();
+  Click("obj_map_btn_collectibles2");
+  Click("obj_collectibles2_btn_exit");
+  EXPECT_FALSE(scene().IsShown("obj_int_map_impl"));
+  EXPECT_TRUE(CanPress("obj_int_button_map_button"));
 }
 
 TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {

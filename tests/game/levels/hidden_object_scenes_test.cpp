@@ -929,6 +929,14 @@ TEST_P(StonesSearch, AGameClosedMidwayShowsTheBrokenStonesAndIsWonFromThere) {
   EXPECT_EQ(Entry().found.size(), 12u);
 }
 
+TEST_P(StonesSearch, ARunePickedBeforeIsMatchedByAPressOnItsPartner) {
+  player_.Do(Rune(4));  // The second rune of the pair that the hint names.
+  ASSERT_TRUE(PlayStonesStep(player_));
+  ExpectStrip(stones::WithoutPair(stones::FullStrip(), 1));
+  SolveStones(player_);
+  EXPECT_TRUE(Entry().done);
+}
+
 // Leaving by the gate between the last match and the end would take the win elsewhere.
 TEST_P(StonesSearch, TheLastMatchHoldsTheInputUntilTheSceneIsLeft) {
   for (int pair = 1; pair < stones::kPairs; ++pair) ASSERT_TRUE(PlayStonesStep(player_));

@@ -226,6 +226,14 @@ TEST_P(OpeningSafe, IsTakenUpAgainAfterLeavingAndARestartAndWon) {
   EXPECT_FALSE(player_.CanPress("spr_openingsafeext_button_up"));
 }
 
+TEST_P(OpeningSafe, IsWonWithTheStethoscopeLeftLyingOnAButton) {
+  player_.Drag(player_.Named("obj_%_stethoscope"), player_.PointOn(player_.Named("obj_%_button_right")));
+  player_.Settle();
+  ASSERT_FALSE(player_.CanPress(player_.Named("obj_%_button_right")));
+  SolveOpeningSafe(player_);
+  EXPECT_TRUE(player_.Entry().done);
+}
+
 TEST_P(OpeningSafe, ResetClosesTheLocksAndSkipOpensTheDoorWhereItStands) {
   Go({kRight, kDown, kRight, kDown, kLeft, kUp, kLeft, kUp, kLeft});
   ASSERT_THAT(Locks(), ElementsAre(1, 0, 0));

@@ -76,6 +76,8 @@ constexpr Collectible kLevel3Collectibles[] = {
 
 // The tree house's diary, taken from its shelf and opened.
 constexpr InnerView kLevel3InnerViews[] = {{"spr_shelf3_book_big", "spr_shelf3_book"}};
+// The kaleidoscope's memory, once its tube is in.
+constexpr ResumedFilm kLevel3ResumedFilms[] = {{"see_flashback_ruzazo", "use_glasstube"}};
 
 constexpr Collectible kLevelExtCollectibles[] = {
     {"get_collect_item_4_1", "mainstreetext"},
@@ -129,6 +131,7 @@ const WalkedChapter kChapters[] = {
      .next_room = "rm_menu",
      .point_of_no_return = "use_stoppsychicdevice",
      .inner_views = kLevel3InnerViews,
+     .resumed_films = kLevel3ResumedFilms,
      .notice = "bonusunlock"},
     // Begun from the extras once the story is won.
     {.level = LevelId::levelext,

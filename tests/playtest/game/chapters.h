@@ -24,6 +24,13 @@ struct InnerView {
   Name opener;
 };
 
+// A film that closing the game broke off stays due, with no hint record of its own: it plays again as the
+// view of the step that began it opens.
+struct ResumedFilm {
+  Name event;
+  Name begun_by;
+};
+
 struct WalkedChapter {
   LevelId level;
   std::vector<QuestRow> (*quest)();
@@ -37,6 +44,7 @@ struct WalkedChapter {
   Name way_back;
   Name way_back_from;
   std::span<const InnerView> inner_views;
+  std::span<const ResumedFilm> resumed_films;
   // What the main menu then tells, once, that the win has opened.
   Name notice;
 };

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <limits>
+#include <string>
 
 #include "game/levels/level3/mg_finale/finale_rules.h"
+#include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 #include "playtest/game/game_player.h"
 
 namespace qm {
@@ -58,6 +61,15 @@ void ChaseSkulls(GamePlayer& player, const std::string& prefix) {
 }
 
 }  // namespace
+
+bool IsFightOn(GamePlayer& player) {
+  const std::string room = player.CurrentRoom();
+  if (!room.starts_with("mg_finale") || player.level().room().IsSwitching()) return false;
+  // The amulet follows the pointer over this area from the first wave to the last catch.
+  const std::string area = Cat("obj_", room.substr(std::size("mg_") - 1), "_mg_cursor");
+  return player.scene().Exists(area) && player.scene().Props(area).input &&
+         !player.level().interface().IsLocked();
+}
 
 void SolveFinale(GamePlayer& player) {
   const std::string prefix = Cat(player.CurrentRoom().substr(std::size("mg_") - 1), "_");

@@ -8,5 +8,8 @@ namespace qm {
 class GamePlayer;
 
 void SolveFinale(GamePlayer& player);
+// While the fight is on, the skulls fly on by themselves until the amulet catches them: the screen never
+// stands still, and yet it waits for a move.
+bool IsFightOn(GamePlayer& player);
 
 }  // namespace qm

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <ostream>
+#include <string_view>
 
 #include "game/shared/interface/interface.h"
 #include "playtest/game/front_end.h"
@@ -26,6 +28,19 @@ void AddControls(const Scene& scene, const std::string& node, std::vector<std::s
   if (HasArea(props)) found.push_back(node);
   if (!props.visible) return;
   for (const std::string& child : scene.GetNodeFamily(node).children) AddControls(scene, child, found);
+}
+
+// A paper zoomed up from its small twin to be read, over whatever lies under it: a press on it puts it back.
+std::optional<std::string> OpenNote(GamePlayer& player) {
+  constexpr std::string_view kBig = "_big";
+  std::vector<std::string> controls;
+  AddControls(player.scene(), std::string(SceneOrigin), controls);
+  for (const std::string& node : controls) {
+    if (!node.starts_with("spr_") || !node.ends_with(kBig)) continue;
+    if (player.scene().Exists(node.substr(0, node.size() - kBig.size())) && player.CanPress(node))
+      return node;
+  }
+  return std::nullopt;
 }
 
 // A real pointer stays in the window, whatever the layout.
@@ -68,6 +83,8 @@ void Monkey::MakeMove() {
   if (percent < 3) {
     Trace("restart", {});
     player_.Restart();
+    // Closed in the credits, a story that has ended opens on the menu, with nothing left to continue.
+    if (walker_.IsDone(chapter_.last_event)) return;
     return ContinueGame(player_, SetOf(chapter_.level));
   }
   const Point point = percent < 20 ? AnyPoint() : AnyControl(SceneOrigin);
@@ -116,6 +133,11 @@ bool Monkey::LeaveOverlay() {
     player_.Press(kOutOfTheWay);
     return true;
   }
+  if (const std::optional<std::string> note = OpenNote(player_)) {
+    Trace("put back", player_.PointOn(*note));
+    player_.Press(*note);
+    return true;
+  }
   const std::string ways_out[] = {"dialog_common_button_right",
                                   "dialog_common_button_center",
                                   "dialog_togglescreen_button_center",
@@ -126,10 +148,6 @@ bool Monkey::LeaveOverlay() {
                                   "dialog_options_button_left",
                                   "wnd_int_strategy_guide_image",
                                   "spr_int_deploy_inv_close",
-                                  "spr_makingshininglampbase_note_big",
-                                  "spr_car_note_big",
-                                  "spr_aquarium_note_big",
-                                  "spr_mailbox_note_big",
                                   "btn_int_strategy_guide_button_close",
                                   "obj_map_btn_close",
                                   "spr_collectibles_black_back",

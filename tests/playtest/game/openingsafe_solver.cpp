@@ -1,6 +1,7 @@
 #include "playtest/game/openingsafe_solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <queue>
@@ -12,6 +13,8 @@ namespace qm {
 namespace {
 
 constexpr int kAllOpen = (1 << safe::kLocks) - 1;
+// Where the stethoscope first stands on the door, clear of the dial's buttons.
+constexpr Point kDoorMiddle{540, 360};
 
 // The directions of the pushes that open the locks still shut, fewest first.
 std::vector<safe::Direction> Route(const safe::Track& track, int from, int open) {
@@ -49,6 +52,16 @@ void SolveOpeningSafe(GamePlayer& player) {
   const std::string id = room.substr(std::size("mg_") - 1);
   const auto node = [&](Name kind, const auto&... rest) { return Cat(kind, "_", id, "_", rest...); };
   const safe::Track& track = id.ends_with(kReplaySuffix) ? safe::ReplayTrack() : safe::StoryTrack();
+
+  // A stethoscope left lying over a button is pushed back onto the door's middle first.
+  const std::string handle = node("obj", "stethoscope");
+  const bool covered = std::ranges::any_of(
+      std::array{node("obj", "button_left"), node("obj", "button_right"), node("spr", "button_up")},
+      [&](const std::string& button) { return !player.CanPress(button); });
+  if (covered && player.scene().Exists(handle) && player.CanPress(handle)) {
+    player.Drag(handle, kDoorMiddle);
+    player.Settle();
+  }
 
   const NodeProps& slider = player.scene().Props(node("spr", "slider"));
   int point = 0;

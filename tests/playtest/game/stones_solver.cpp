@@ -18,12 +18,14 @@ bool PlayStonesStep(GamePlayer& player) {
   if (candidates.empty() || candidates.front().size() != 3) return false;
   const std::string first = candidates.front()[1];
   const std::string second = candidates.front()[2];
-  // A tile picked out on an earlier visit is still picked: pressing it again would let it go.
-  if (player.scene().Props(first + "_add").alp == 0) {
+  // A tile picked out on an earlier visit is still picked: pressing it again would let it go, and a press on
+  // the other makes the match.
+  const auto picked = [&](const std::string& tile) { return player.scene().Props(tile + "_add").alp != 0; };
+  if (!picked(first) && !picked(second)) {
     player.Press(first);
     player.Settle();
   }
-  player.Press(second);
+  player.Press(picked(first) ? second : first);
   player.Settle();
   return true;
 }

@@ -250,9 +250,14 @@ std::vector<Walker::Task> Walker::OpenTasks() {
     if (!is_entry && unentered.contains(row.room)) continue;
     (is_entry ? rooms : tasks).push_back({row.event, *level.hints().Find(row.event)});
   }
+  const WalkedChapter& chapter = Chapter();
+  for (const ResumedFilm& film : chapter.resumed_films) {
+    const HintRecord* view = level.hints().Find(film.begun_by);
+    if (view && IsDone(film.begun_by) && !IsDone(film.event))
+      tasks.push_back({std::string(film.event), *view});
+  }
   // Rooms are entered on the way to what lies in them, unless all else has been done on the way.
   if (tasks.empty()) tasks = std::move(rooms);
-  const WalkedChapter& chapter = Chapter();
   if (!chapter.way_back.empty() && std::ranges::count(tasks, chapter.way_back, &Task::event) > 0)
     std::erase_if(tasks, [&](const Task& task) { return task.record.room == chapter.way_back_from; });
   // Before the point of no return, or else at the chapter's end, the collectibles are gathered.
@@ -287,7 +292,16 @@ Walker::Task Walker::Choose() {
     if (follows_on && !before.contains(task.event) && (options_.seed || task.event.starts_with("win_")))
       return task;
   }
-  return tasks[options_.seed ? random_() % tasks.size() : 0];
+  const Task& chosen = tasks[options_.seed ? random_() % tasks.size() : 0];
+  // A puzzle in a close-up takes the inventory away while it is on screen: what is used there waits for its
+  // win.
+  if (chosen.record.type == HintType::use && !chosen.record.zz.empty()) {
+    const auto puzzle = std::ranges::find_if(tasks, [&](const Task& task) {
+      return task.event.starts_with("win_") && task.record.zz == chosen.record.zz;
+    });
+    if (puzzle != tasks.end()) return *puzzle;
+  }
+  return chosen;
 }
 
 // Its hint may point at what opens the screen, such as an item whose view leads there.

@@ -5,6 +5,7 @@
 #include "game/interface/int_dialog_character.h"
 #include "game/rules/hints.h"
 #include "game/shared/interface/interface.h"
+#include "playtest/game/finale_solver.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -14,10 +15,13 @@ constexpr Point kOverTheBar{512, 750};
 constexpr Point kOutOfTheWay{512, 90};
 constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 constexpr int kQuietFrames = 5;
-// What answers a tip, a key task, a scene's end, a conversation, a remark and a hint's note.
-constexpr std::array<Name, 6> kAnswers{"obj_int_tutorial_buttons_left", "obj_int_dialog_task",
-                                       "obj_int_dialog_ho_button",      IntDialogCharacter::kPressArea,
-                                       "obj_dialog_transpanent",        "obj_int_dialog_hint_close"};
+// What answers a tip, a key task, a scene's end, a conversation, a remark and a hint's note; and what puts
+// away the guide, which may have been opened just as a conversation began under it.
+constexpr std::array<Name, 8> kAnswers{
+    "obj_int_tutorial_buttons_left", "obj_int_dialog_task",
+    "obj_int_dialog_ho_button",      IntDialogCharacter::kPressArea,
+    "obj_dialog_transpanent",        "obj_int_dialog_hint_close",
+    "wnd_int_strategy_guide_image",  "btn_int_strategy_guide_button_close"};
 
 }  // namespace
 
@@ -49,7 +53,7 @@ void Walker::PassOverlays() {
       [&] {
         // The credits at the story's end roll on by themselves; the chapter's end watches them.
         if (player_.CurrentRoom() == kCredits) return true;
-        const bool is_free = player_.InputIsFree();
+        const bool is_free = player_.InputIsFree() || IsFightOn(player_);
         // Looking for a control is slow, so a busy game is looked at only now and then.
         if ((is_free || ++frame % 20 == 0) && AnswerOverlay()) {
           quiet = 0;
