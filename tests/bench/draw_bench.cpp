@@ -213,6 +213,8 @@ struct Arrival {
   double wait_ms = 0;   // From the request to the end of the first frame that shows the view.
   double late_ms = 0;   // How much of the wait is more than the game's own clock took: the fade's length.
   double stall_ms = 0;  // The longest single frame on the way.
+  // The pictures that frames on the way found not ready, as "name width x height", each once.
+  std::vector<std::string> missed;
 };
 
 // The latest arrivals of places and of close-ups apart; the time is the latest of all.
@@ -230,8 +232,9 @@ void Summarise(benchmark::State& state, std::vector<Arrival> arrivals) {
   }
   if (std::getenv("QUILLMARK_BENCH_TABLE")) {
     for (const Arrival& arrival : arrivals)
-      fmt::print(stderr, "{:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms\n", arrival.view,
-                 arrival.wait_ms, arrival.late_ms, arrival.stall_ms);
+      fmt::print(stderr, "{:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms{}{}\n", arrival.view,
+                 arrival.wait_ms, arrival.late_ms, arrival.stall_ms,
+                 arrival.missed.empty() ? "" : ", missed ", fmt::join(arrival.missed, ", "));
   }
   state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().late_ms / 1000);
   state.SetLabel(label);
@@ -263,6 +266,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       Clock::time_point last = request;
       Duration ticked{};
       double stall = 0;
+      std::vector<std::string> missed;
       bool in_scene = false;
       for (bool shown = false; !shown;) {
         const Clock::time_point now = Clock::now();
@@ -276,14 +280,18 @@ void ArrivalAtEachView(benchmark::State& state) {
         in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
         const Clock::time_point start = Clock::now();
         renderer->DrawFrame(player.scene());
+        for (const PictureSize& picture : renderer->PicturesMissed()) {
+          std::string noted = fmt::format("{} {}x{}", picture.res, picture.width, picture.height);
+          if (std::ranges::count(missed, noted) == 0) missed.push_back(std::move(noted));
+        }
         shown = in_scene && renderer->FrameIsWhole();
         stall = std::max(stall, MillisecondsSince(start));
         between_frames();
         std::this_thread::sleep_until(start + kFramePeriod);
       }
       const double wait = MillisecondsSince(request);
-      arrivals.push_back(
-          {view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall});
+      arrivals.push_back({view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall,
+                          std::move(missed)});
     };
     // The game goes on meanwhile, as a puzzle's pieces come in.
     const auto look_around = [&] {

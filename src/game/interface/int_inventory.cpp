@@ -45,8 +45,9 @@ void IntInventory::AddObject(Name item_name, Name object, std::string_view res, 
   const bool is_new = !window_.Has(item);
   window_.Add(item);
   if (is_new) Join(item);
-  // Its slot shows it as soon as it lands, so the window readies it during the flight.
-  if (is_new) scene.PreparePictures(Holder("hub", item));
+  // Its slot shows it as soon as it lands, so the window readies it during the flight; and again each time
+  // the inventory comes out, so the window keeps it.
+  if (is_new) scene.PreparePictures(Holder("hub", item), {}, /*grows=*/false, /*lasting=*/true);
   if (scene.Exists(object)) {
     FlyIn(item, std::string(object), res, is_new, std::move(end));
     Open();

@@ -31,17 +31,22 @@ void RoomManager::Switch(Name newroom) {
   // The fade gives the window time to rasterise the place's pictures.
   scene.PreparePictures(newroom_);
   scene.SetNodeParent(BLACK_NAME, LevelContentRoot);
+  // A level's first place comes out of a black screen too, once it is ready.
   if (current_.empty()) {
-    ChangeAtFullBlack();
-    return;
+    scene.SetSceneProps(BLACK_NAME, {prop::alp = 1});
+    return WaitAtFullBlack();
   }
   Run(&Place::PreClose);
   SetCurrentRoomInput(false);
   SetCurrentRoomActive(false);
-  // If the place is not ready at full black, it stays black: a place drawn in the middle of its rasterising
-  // would stall the fade back.
-  Fade(BLACK_NAME, darkness, 1, FADE_TIME / 2,
-       [this] { scene.WhenPicturesReady(newroom_, kLongestPictureWait, [this] { ChangeAtFullBlack(); }); });
+  Fade(BLACK_NAME, darkness, 1, FADE_TIME / 2, [this] { WaitAtFullBlack(); });
+}
+
+void RoomManager::WaitAtFullBlack() {
+  // If the place, or the interface over it, is not ready at full black, it stays black: a place drawn in the
+  // middle of its rasterising would stall the fade back.
+  scene.WhenPicturesReady({newroom_, std::string(HudRoot)}, kLongestPictureWait,
+                          [this] { ChangeAtFullBlack(); });
 }
 
 void RoomManager::ChangeAtFullBlack() {

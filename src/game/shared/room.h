@@ -33,6 +33,7 @@ class RoomManager : public Module {
  private:
   enum class Stage { kShown, kHiding, kShowing };
 
+  void WaitAtFullBlack();
   void ChangeAtFullBlack();
   void FinishShowing();
   void Run(void (Place::*step)());

@@ -108,8 +108,14 @@ struct Renderer::Parts {
     draw_calls = painter.draw_calls();
   }
 
-  SdlPainter PainterFor(const Transform& view, std::vector<DrawCall>& into) {
-    return {sdl, assets, textures, view, {(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight},
+  // Onto the screen, or with `beyond_it` onto the screen and as much again on every side of it.
+  SdlPainter PainterFor(const Transform& view, std::vector<DrawCall>& into, bool beyond_it = false) {
+    const Rect screen{(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight};
+    return {sdl,
+            assets,
+            textures,
+            view,
+            beyond_it ? Rect{screen.x - screen.w, screen.y - screen.h, 3 * screen.w, 3 * screen.h} : screen,
             into};
   }
 
@@ -391,15 +397,17 @@ bool Renderer::FrameIsWhole() const { return parts_->painted == Parts::Painted::
 void Renderer::PrepareHinted(Scene& scene) {
   Parts& parts = *parts_;
   std::vector<PictureHint> hints = scene.TakePictureHints();
-  // What lasts waits until a frame has been drawn whole: the work of handing it out would hold up a view
-  // that is waited for. It is the least urgent.
+  // What lasts is shown with the views hinted beside it, as the interface is over the level's first place:
+  // what it shows now is readied in its turn, as any hint is. The rest, hidden, waits until a frame has been
+  // drawn whole, since the work of handing it out would hold up a view that is waited for. It is the least
+  // urgent.
   std::vector<PictureHint>& lasting = parts.lasting_hints;
   for (PictureHint& hint : hints) {
     if (!hint.lasting) continue;
     std::erase_if(lasting, [&](const PictureHint& held) { return held.name == hint.name; });
-    lasting.push_back(std::move(hint));
+    lasting.push_back(hint);
+    hint.lasting = false;
   }
-  std::erase_if(hints, [](const PictureHint& hint) { return hint.lasting; });
   if (parts.painted == Parts::Painted::kWhole && parts.textures.view_scale() != 0) {
     hints.insert(hints.begin(), std::make_move_iterator(lasting.begin()),
                  std::make_move_iterator(lasting.end()));
@@ -415,7 +423,9 @@ void Renderer::PrepareHinted(Scene& scene) {
       batches.push_back({hint.name,
                          [&] {
                            unused.clear();
-                           SdlPainter painter = parts.PainterFor(view, unused);
+                           // What lasts is also what slides in from beyond the screen's edge, as a
+                           // dialog's bar does.
+                           SdlPainter painter = parts.PainterFor(view, unused, hint.lasting);
                            scene.DrawHinted(hint, painter);
                          },
                          hint.grows, hint.lasting});
@@ -434,6 +444,8 @@ bool Renderer::WantsFrames() const {
   return parts.textures.pending_count() > 0 ||
          (!parts.memory.surface && parts.steady_frames < kFramesToSettle);
 }
+
+const std::vector<PictureSize>& Renderer::PicturesMissed() const { return parts_->textures.missed(); }
 
 int Renderer::PicturesReadying() const { return static_cast<int>(parts_->textures.pending_count()); }
 

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "platform/assets/bitmap.h"
 #include "platform/base/geometry.h"
@@ -47,6 +48,9 @@ class Renderer {
   // Of the last frame's calls, how many at its start were drawn as one copy of a picture of them all, since
   // they had not changed for a while.
   int BakedCallCount() const;
+  // The pictures that the last DrawFrame found not rasterised yet, with the size it wanted of each: it
+  // rasterised them itself, or was put off for them. None when the frame drew only what was ready.
+  const std::vector<PictureSize>& PicturesMissed() const;
   // How many pictures are being readied in the background, or are ready for a frame to take.
   int PicturesReadying() const;
   // Whether frames should go on even on a still scene: while pictures are being readied, or the window's

@@ -115,6 +115,8 @@ TextureCache::Gathered TextureCache::GatherPictures(const std::function<void()>&
   noting_ = Noting::kForFrame;
   draw();
   noting_ = Noting::kNo;
+  missed_.clear();
+  for (const Wanted& wanted : wanted_) missed_.push_back(wanted.size);
   if (wanted_.empty()) return Gathered::kAllThere;
   // A few small pictures, such as an item come into the inventory, cost a frame less when they are
   // rasterised now than when the frame is put off for them; the rest go to the background.
@@ -200,8 +202,9 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     }
     wanted_.clear();
     // What lasts is wanted some time, and waits behind the rest of the work: a frame that needs any of it
-    // hurries it itself.
-    if (!batch->lasting) by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
+    // hurries it itself. Nothing waits for it either: what a view shows of it comes in a batch of its own.
+    if (batch->lasting) continue;
+    by_urgency.insert(by_urgency.end(), jobs.begin(), jobs.end());
     if (jobs.empty()) {
       readying_.erase(batch->name);
     } else {

@@ -54,6 +54,9 @@ class TextureCache {
   // of them when the frame waits, and otherwise only a few small ones, and hands the rest to the background,
   // ahead of its other work.
   Gathered GatherPictures(const std::function<void()>& draw);
+  // The pictures that the last GatherPictures found with no texture: each was rasterised for the frame, or
+  // waited for, or put it off. None when everything it showed was readied ahead.
+  const std::vector<PictureSize>& missed() const { return missed_; }
   // A subtree to ready ahead, which `draw` draws as GatherPictures's does. With `grows`, each of its pictures
   // is readied for every zoom step up to the size drawn.
   struct Batch {
@@ -61,7 +64,8 @@ class TextureCache {
     std::function<void()> draw;
     bool grows = false;
     // Its pictures are kept beside the budget until a batch of the same name is readied again, and readied
-    // whatever the budget says, behind all else.
+    // whatever the budget says, behind all else. It is not among those Readying names: a view waits for
+    // what it shows, which is a batch of its own.
     bool lasting = false;
   };
   // Hands the pictures of the batches to the background, and returns at once. The later batches are the more
@@ -135,6 +139,7 @@ class TextureCache {
   const std::string* noting_for_ = nullptr;  // The lasting batch being noted.
   bool waits_ = true;
   std::vector<Wanted> wanted_;
+  std::vector<PictureSize> missed_;
   std::vector<Pending> pending_;
   // Each batch's pictures in the background, which are not all finished.
   std::map<std::string, std::vector<std::shared_ptr<PictureJob>>> readying_;

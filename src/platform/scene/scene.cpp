@@ -279,9 +279,15 @@ void Scene::SetPicturesReadying(std::vector<std::string> names) {
   engine_->pictures_readying = std::move(names);
 }
 
+bool Scene::PicturesWatched() const { return engine_->pictures_watched; }
+
 void Scene::WhenPicturesReady(Name name, Duration longest, Callback then) {
-  if (!engine_->PicturesPending(name)) return engine_->agenda.Run(std::move(then));
-  engine_->picture_waits.push_back({std::string(name), engine_->agenda.now() + longest, std::move(then)});
+  WhenPicturesReady(std::vector{std::string(name)}, longest, std::move(then));
+}
+
+void Scene::WhenPicturesReady(std::vector<std::string> names, Duration longest, Callback then) {
+  if (!engine_->PicturesPending(names)) return engine_->agenda.Run(std::move(then));
+  engine_->picture_waits.push_back({std::move(names), engine_->agenda.now() + longest, std::move(then)});
 }
 
 void Scene::DrawHinted(const PictureHint& hint, Painter& painter) const {

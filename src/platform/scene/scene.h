@@ -176,9 +176,12 @@ class Scene {
 
   // A hint that the subtree will soon be shown, upright at full size with its origin at `at` in the field
   // (by default where it stands), so that a window may prepare its pictures in time; with `grows`, it is
-  // shown growing to that size. A `lasting` one is of what is shown again and again while the level runs, as
-  // the interface's dialogs are: its parts that are hidden or clear now are readied too, as each is drawn
-  // once shown, and a window keeps them all. It may be ignored, and changes nothing in the game. Probe.
+  // shown growing to that size. Its parts that are clear now are readied too, since they are what fades in
+  // as the view is played, such as a gate's glow when it is pointed at. A `lasting` one is of what is shown
+  // again and again while the level runs, as the interface's dialogs are: its parts that are hidden or clear
+  // now are readied too, as each is drawn once shown, later than the rest, and a window keeps them all; what
+  // it shows now is readied at once, and is all that WhenPicturesReady waits for. It may be ignored, and
+  // changes nothing in the game. Probe.
   void PreparePictures(Name name, std::optional<Point> at = {}, bool grows = false, bool lasting = false);
   // The hints given since the last call, oldest first; only the latest few are kept.
   std::vector<PictureHint> TakePictureHints();
@@ -187,10 +190,16 @@ class Scene {
   // Said by a window between frames: the hinted subtrees whose pictures it is still readying. Until a window
   // first says so, no picture is being readied.
   void SetPicturesReadying(std::vector<std::string> names);
+  // Whether a window has said so since the scene was made, so that the next level's scene can be told from
+  // its start, before the window's first frame of it.
+  bool PicturesWatched() const;
   // Runs `then` at once when the subtree's pictures are not being readied, and otherwise from the first tick
   // on which they are, or once `longest` has passed; so a fade can wait until what it shows can be drawn
   // whole. A hint that the window has not taken yet counts as being readied.
   void WhenPicturesReady(Name name, Duration longest, Callback then);
+  // The same for subtrees that are shown together, as a place is with the interface over it: `then` runs
+  // once none of them is being readied.
+  void WhenPicturesReady(std::vector<std::string> names, Duration longest, Callback then);
 
  private:
   std::unique_ptr<detail::Engine> engine_;

@@ -249,6 +249,28 @@ TEST_F(Exits, WaitAtBlackUntilTheWindowHasReadiedWhereTheyLead) {
   EXPECT_EQ(room(), "rm_hall") << "half a second at black at most";
 }
 
+// So does a level's first place, for itself and for the interface over it, which come with the level.
+TEST_F(Exits, ALevelsFirstPlaceWaitsAtBlackForItselfAndTheInterface) {
+  const auto room = [this] { return level().room().GetCurrent(); };
+  scene().SetPicturesReadying({});
+  level().common().LevelSwitch(LevelId::level1);
+  Wait(0.1);
+  EXPECT_EQ(room(), "") << "the hints are not even taken yet";
+  EXPECT_EQ(scene().Props("spr_room_black_screen").alp, 1);
+  scene().TakePictureHints();
+  scene().SetPicturesReadying({std::string(HudRoot)});
+  Wait(0.1);
+  EXPECT_EQ(room(), "");
+  scene().SetPicturesReadying({"rm_hall"});
+  Wait(0.1);
+  EXPECT_EQ(room(), "");
+  scene().SetPicturesReadying({});
+  Wait(0.02);
+  EXPECT_EQ(room(), "rm_hall");
+  Settle();
+  EXPECT_TRUE(CanPress("grm_hall_loft"));
+}
+
 using Tips = SmallChapterTest;
 
 TEST_F(Tips, NoneIsShownWithoutATutorialRecord) {

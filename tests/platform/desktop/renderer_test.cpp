@@ -247,6 +247,39 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
+// What fades or pops into a view as it is played, a glow that is clear or an item shrunk to nothing, is
+// readied with it, at its full size; what is hidden is not.
+TEST_F(Rendering, AHintReadiesWhatFadesOrGrowsIntoTheView) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  Draw(R"(<obj name="view" visible="0"><spr name="glow" res="flag" pos="300 300" scale="2" alp="0"/>
+                                       <spr name="item" res="grey" pos="600 300" scale="0"/>
+                                       <spr name="hidden" res="grey" pos="800 300" scale="2" visible="0"/></obj>)",
+       renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("view");
+  renderer.PrepareHinted(scene);
+  bool ready = false;
+  scene.WhenPicturesReady("view", std::chrono::seconds(10), [&] { ready = true; });
+  while (!ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    renderer.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2) << "the glow and the item";
+
+  scene.SetSceneProps("view", {prop::visible = true});
+  scene.SetSceneProps("glow", {prop::alp = 1});
+  scene.SetSceneProps("item", {prop::scale_x = 1, prop::scale_y = 1});
+  const Bitmap frame = Redraw(renderer);
+  EXPECT_EQ(renderer.PicturesMissed().size(), 0);
+  EXPECT_EQ(RedAt(frame, 330, 270), 255);
+  EXPECT_EQ(RedAt(frame, 600, 300), 128);
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2) << "the frame rasterised nothing";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 // In a window a frame never waits for its larger pictures: it is put off, the last one stays, and once they
 // are ready it is drawn as a frame that waited for them. A small picture costs less than a frame put off,
 // and is rasterised in the frame.
@@ -447,14 +480,11 @@ TEST_F(Rendering, ALastingHintReadiesWhatIsHiddenAndKeepsItPastTheBudget) {
   const int before = assets.RasterisedPictureCount();
   scene.PreparePictures("hud", {}, false, /*lasting=*/true);
   renderer.PrepareHinted(scene);
-  bool ready = false;
-  scene.WhenPicturesReady("hud", std::chrono::seconds(10), [&] { ready = true; });
-  while (std::thread::hardware_concurrency() > 1 && !ready) {
+  // Each frame takes what is done, so that they are the longest undrawn.
+  while (std::thread::hardware_concurrency() > 1 && renderer.PicturesReadying() > 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    renderer.PrepareHinted(scene);
-    scene.Tick(std::chrono::milliseconds(1));
+    Redraw(renderer);
   }
-  Redraw(renderer);  // Which takes them, so that they are the longest undrawn.
 
   for (int i = 1; i <= 5; ++i) {
     scene.SetSceneProps(fmt::format("view{}", i), {prop::visible = true});
@@ -467,6 +497,66 @@ TEST_F(Rendering, ALastingHintReadiesWhatIsHiddenAndKeepsItPastTheBudget) {
   EXPECT_EQ(RedAt(frame, 530, 360), 255);
   EXPECT_EQ(RedAt(frame, 480, 400), 128);
   EXPECT_EQ(assets.RasterisedPictureCount(), before + 2 + 5) << "the views', and the hud's once, ahead";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// The interface is hinted as a level starts, while its first frames are still put off for the place's
+// pictures: what it shows is readied at once, and is what a wait for it waits for, so that the frame that
+// shows it rasterises nothing of it; its hidden dialogs follow once a frame has been drawn whole, also one
+// that waits beyond the screen's edge to slide in.
+TEST_F(Rendering, ALastingHintReadiesWhatItShowsAtOnceAndWhatIsHiddenOnceAFrameIsWhole) {
+  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
+  WriteSlowSheet();
+  // Larger than a frame rasterises itself.
+  WriteSheet("room/bar.art.svg", R"(<symbol id="bar" viewBox="-200 -150 400 300">
+                                      <path d="M-200-150H200V150H-200Z" fill="#fff"/></symbol>)");
+  Renderer window(assets, 1024, 768);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  Draw(R"(<spr name="place" res="slow" pos="512 384"/>
+          <obj name="hud" visible="0"><spr res="bar" pos="300 600"/>
+                                      <spr name="dialog" res="grey" pos="800 -100" visible="0"/></obj>)",
+       window);
+  ASSERT_FALSE(window.FrameIsWhole()) << "the place was ready at once";
+  const auto missed = [&] {
+    std::vector<std::string> names;
+    for (const PictureSize& picture : window.PicturesMissed()) names.push_back(picture.res);
+    return names;
+  };
+
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("hud", {}, false, /*lasting=*/true);
+  window.PrepareHinted(scene);
+  bool ready = false;
+  scene.WhenPicturesReady("hud", std::chrono::seconds(10), [&] { ready = true; });
+  while (!ready) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    window.PrepareHinted(scene);
+    scene.Tick(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 1)
+      << "the bar, and neither the place nor the dialog yet";
+  scene.SetSceneProps("hud", {prop::visible = true});
+  window.DrawFrame(scene);
+  EXPECT_EQ(missed(), std::vector<std::string>{"assets/room/slow"});
+
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+       !window.FrameIsWhole() && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    window.DrawFrame(scene);
+  }
+  ASSERT_TRUE(window.FrameIsWhole());
+  window.PrepareHinted(scene);
+  while (window.PicturesReadying() > 0) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    window.DrawFrame(scene);
+  }
+  scene.SetSceneProps("dialog", {prop::visible = true, prop::pos_y = 200});
+  window.DrawFrame(scene);
+  EXPECT_TRUE(window.FrameIsWhole());
+  EXPECT_EQ(missed(), std::vector<std::string>{});
+  EXPECT_EQ(RedAt(window.ReadFrame(), 800, 200), 128);
+  EXPECT_EQ(RedAt(window.ReadFrame(), 300, 600), 255);
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 

@@ -15,12 +15,15 @@ constexpr int kAdditiveBlend = 2;
 
 void Drawing::Draw(const Node& node, const Paint& inherited) {
   const NodeProps& props = node.props;
-  if (props.scale_x == 0 || props.scale_y == 0) return;
-  if (!hidden_too_ && (!props.visible || props.alp <= 0)) return;
+  // What is shrunk to nothing now grows or pops into view as it is played, to its full size.
+  const bool shrunk = props.scale_x == 0 || props.scale_y == 0;
+  if (shrunk && !clear_too_) return;
+  if ((!props.visible && !hidden_too_) || (props.alp <= 0 && !clear_too_)) return;
   const Color& tint = inherited.tint;
-  const Paint paint{ToField(node, inherited.to_field),
+  const Paint paint{shrunk ? inherited.to_field * Placed(node.Position(), props.ang, 1, 1)
+                           : ToField(node, inherited.to_field),
                     {tint.r * props.color_r, tint.g * props.color_g, tint.b * props.color_b},
-                    inherited.alpha * (hidden_too_ ? 1.0 : std::min(props.alp, 1.0)),
+                    inherited.alpha * (clear_too_ ? 1.0 : std::min(props.alp, 1.0)),
                     inherited.additive || props.blendmode == kAdditiveBlend};
 
   if (props.croprect_init) {
@@ -35,6 +38,7 @@ void Drawing::Draw(const Node& node, const Paint& inherited) {
 
 void Drawing::DrawAsShown(const Node& node, const Transform& to_field, bool hidden_too) {
   hidden_too_ = hidden_too;
+  clear_too_ = true;
   const Paint paint{.to_field = to_field};
   DrawContent(node, paint);
   for (const Node* child : node.BackToFront()) Draw(*child, paint);

@@ -14,7 +14,8 @@ class Drawing {
 
   void Draw(const Node& node, const Paint& inherited);
   // The node's picture and descendants as they look with the node shown at `to_field`, whatever its own
-  // flags, place and scale; with `hidden_too`, also the descendants that are hidden or clear, as if shown.
+  // flags, place and scale, and the descendants that are clear, or shrunk to nothing, as if they were
+  // opaque and at full size; with `hidden_too`, also those that are hidden.
   void DrawAsShown(const Node& node, const Transform& to_field, bool hidden_too = false);
 
  private:
@@ -25,6 +26,7 @@ class Drawing {
   Painter& painter_;
   const Node* caret_holder_;
   bool hidden_too_ = false;
+  bool clear_too_ = false;
 };
 
 }  // namespace qm::detail

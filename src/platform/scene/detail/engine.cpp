@@ -111,7 +111,7 @@ void Engine::Tick(Duration step) {
   timers.Advance(step);
 
   std::erase_if(picture_waits, [this](PictureWait& wait) {
-    if (agenda.now() < wait.until && PicturesPending(wait.name)) return false;
+    if (agenda.now() < wait.until && PicturesPending(wait.names)) return false;
     agenda.Due({}, Agenda::Rank::kTimer, agenda.NextTicket(), std::move(wait.then));
     return true;
   });
@@ -137,10 +137,11 @@ std::optional<Duration> Engine::NextChange() {
   return soonest;
 }
 
-bool Engine::PicturesPending(std::string_view name) const {
-  return pictures_watched &&
-         (std::ranges::find(pictures_readying, name) != pictures_readying.end() ||
-          std::ranges::find(picture_hints, name, &PictureHint::name) != picture_hints.end());
+bool Engine::PicturesPending(const std::vector<std::string>& names) const {
+  return pictures_watched && std::ranges::any_of(names, [this](const std::string& name) {
+           return std::ranges::find(pictures_readying, name) != pictures_readying.end() ||
+                  std::ranges::find(picture_hints, name, &PictureHint::name) != picture_hints.end();
+         });
 }
 
 }  // namespace qm::detail

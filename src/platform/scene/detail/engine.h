@@ -24,8 +24,8 @@ struct Engine {
   // How long the scene stays as it is unless it is acted on: zero while anything moves, nullopt when
   // nothing is due.
   std::optional<Duration> NextChange();
-  // Whether a window is readying the pictures of the hinted subtree, or has yet to take its hint.
-  bool PicturesPending(std::string_view name) const;
+  // Whether a window is readying the pictures of any of the hinted subtrees, or has yet to take its hint.
+  bool PicturesPending(const std::vector<std::string>& names) const;
 
   Diagnostics& diagnostics;
   Tree tree;
@@ -42,7 +42,7 @@ struct Engine {
   bool drags_suppressed = false;
   std::vector<PictureHint> picture_hints;
   struct PictureWait {
-    std::string name;
+    std::vector<std::string> names;
     Duration until;
     Callback then;
   };
