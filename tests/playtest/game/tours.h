@@ -9,8 +9,8 @@ namespace qm {
 // Wins every replay that the game has, starting each from the mystery room. Gives the summary.
 std::string WalkReplays(const PlayerOptions& options);
 // From a first boot: the story and its credits, the bonus chapter from the extras to its credits, and every
-// replay twice from the mystery room that its win opens. Gives a line for each part, and last the events done,
-// the game seconds and the wall seconds.
+// replay twice from the mystery room that its win opens. Gives a line for each part, and last the events
+// done, the game seconds and the wall seconds.
 std::string WalkWholeGame(const PlayerOptions& options, const WalkOptions& walk);
 // Writes a picture of each window and room of the front end, and of each place, close-up, item view and
 // puzzle of every chapter of the story: as it first stands still, and as the last step in it leaves it
