@@ -34,7 +34,7 @@ struct Assets::Parts {
   std::map<std::string, SceneModule> modules;
 };
 
-Assets::Assets(std::vector<std::filesystem::path> roots, Diagnostics& diagnostics)
+Assets::Assets(const std::vector<std::filesystem::path>& roots, Diagnostics& diagnostics)
     : parts_(std::make_unique<Parts>(roots, diagnostics)) {}
 
 Assets::~Assets() = default;

@@ -38,7 +38,7 @@ using HandlerNotice = std::function<void(const std::string& node, PropId propert
 class Assets : public SceneResources {
  public:
   // Each root holds an assets/ tree. Where several have a file, the first root's is used.
-  Assets(std::vector<std::filesystem::path> roots, Diagnostics& diagnostics);
+  Assets(const std::vector<std::filesystem::path>& roots, Diagnostics& diagnostics);
   ~Assets() override;
 
   // Where an asset's file is on disk; nothing when there is none. Probe.

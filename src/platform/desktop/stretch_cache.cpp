@@ -181,7 +181,7 @@ StretchCache::Copy StretchCache::Turned(const DrawCall& call, const SDL_Rect& ar
   const SDL_Rect box = TurnedBox(call);
   SDL_Rect part{};
   const Texels* const texels = SDL_IntersectRect(&box, &area, &part) ? TexelsOf(call) : nullptr;
-  if (!texels) return {.stands_in = SDL_RectEmpty(&part)};
+  if (!texels) return {.stands_in = SDL_RectEmpty(&part) == SDL_TRUE};
   SDL_Point held{};
   if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &held.x, &held.y);
   if (held.x < part.w || held.y < part.h) {

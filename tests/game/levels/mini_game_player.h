@@ -18,9 +18,9 @@ class MiniGamePlayer : public GamePlayer {
  public:
   // `story` is the chapter whose story the mini-game "mg_<base>" belongs to; the story's win leads to
   // `win_room`. The game begins in the mini-game.
-  MiniGamePlayer(Catalog catalog, LevelId story, const std::string& base, Variant variant,
+  MiniGamePlayer(const Catalog& catalog, LevelId story, const std::string& base, Variant variant,
                  std::string win_room = {})
-      : GamePlayer({}, std::move(catalog)),
+      : GamePlayer({}, catalog),
         chapter_(variant == Variant::kReplay ? LevelId::levelscr : story),
         id_(Cat(base, variant == Variant::kReplay ? kReplaySuffix : "")),
         win_room_(std::move(win_room)) {

@@ -31,7 +31,7 @@ void TaskStrip::Slide(const std::vector<Waiting>& waiting, Callback arrived) con
     const std::string& picture = waiting[slot].picture;
     if (layout_.hides_out_of_view && InView(slot)) scene_.SetSceneProps(picture, {prop::alp = 1});
     // The slides are of one length: the last one begun ends with the others.
-    Callback end = slot == moves.back().first ? std::move(arrived) : Callback{};
+    Callback end = slot == moves.back().first ? std::exchange(arrived, nullptr) : Callback{};
     scene_.TweenProperty(
         picture, Channel::pos_x,
         {{0, layout_.slide_curve, from}, {layout_.slide_seconds, layout_.slide_curve, SlotX(slot)}},
