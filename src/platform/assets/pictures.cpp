@@ -21,7 +21,9 @@ namespace {
 constexpr double kSampleCells = 64;
 constexpr unsigned kHalfOpaque = 128;
 // Threads that rasterise at once: a view seldom shows more large pictures than this, and each holds two
-// copies of its picture until it is done.
+// copies of its picture until it is done. At least one of them is not the game's own, so that pictures are
+// readied behind the frames on any machine: on a lone core that thread shares it, which still beats a frame
+// that stalls while it rasterises.
 constexpr unsigned kMaxRasterisers = 4;
 
 Rect ViewBox(const XmlPlace& place) {
@@ -99,7 +101,7 @@ Pictures::Pictures(AssetFiles& files, Diagnostics& diagnostics)
     : files_(files),
       diagnostics_(diagnostics),
       sheets_(files, diagnostics, "art.svg", "svg"),
-      workers_(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMaxRasterisers)) - 1) {}
+      workers_(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 2U, kMaxRasterisers)) - 1) {}
 
 std::optional<Rect> Pictures::Bounds(const std::string& res, const XmlPlace* named_at) {
   if (const Picture* picture = Find(res)) return picture->bounds;

@@ -8,7 +8,6 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include "platform/desktop/sdl_painter.h"
@@ -387,10 +386,7 @@ bool Renderer::DrawFrame(const Scene& scene) {
 
 void Renderer::Invalidate() { parts_->whole_frame_due = true; }
 
-void Renderer::SetWaitsForPictures(bool waits) {
-  // With a lone core nothing is rasterised in the background until it is waited for.
-  parts_->textures.SetWaitsForPictures(waits || std::thread::hardware_concurrency() < 2);
-}
+void Renderer::SetWaitsForPictures(bool waits) { parts_->textures.SetWaitsForPictures(waits); }
 
 bool Renderer::FrameIsWhole() const { return parts_->painted == Parts::Painted::kWhole; }
 

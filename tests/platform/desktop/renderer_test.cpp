@@ -228,14 +228,12 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
   // it when the frame needs it.
   bool ready = false;
   scene.WhenPicturesReady("zz", std::chrono::seconds(10), [&] { ready = true; });
-  while (std::thread::hardware_concurrency() > 1 && !ready) {
+  while (!ready) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     renderer.PrepareHinted(scene);
     scene.Tick(std::chrono::milliseconds(1));
   }
-  if (std::thread::hardware_concurrency() > 1) {
-    EXPECT_EQ(assets.RasterisedPictureCount(), before + 2);
-  }
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2);
 
   scene.SetNodeParent("zz", LevelContentRoot);
   scene.SetSceneProps("zz", {prop::visible = true, prop::scale_x = 1, prop::scale_y = 1, prop::pos_x = 400,
@@ -250,7 +248,6 @@ TEST_F(Rendering, AHintedSubtreeIsRasterisedOnceAheadAndAMissingOneIsHarmless) {
 // What fades or pops into a view as it is played, a glow that is clear or an item shrunk to nothing, is
 // readied with it, at its full size; what is hidden is not.
 TEST_F(Rendering, AHintReadiesWhatFadesOrGrowsIntoTheView) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
   Renderer renderer(assets, 1024, 768);
   renderer.SetLayoutWidth(kFieldWidth);
   Draw(R"(<obj name="view" visible="0"><spr name="glow" res="flag" pos="300 300" scale="2" alp="0"/>
@@ -284,7 +281,6 @@ TEST_F(Rendering, AHintReadiesWhatFadesOrGrowsIntoTheView) {
 // are ready it is drawn as a frame that waited for them. A small picture costs less than a frame put off,
 // and is rasterised in the frame.
 TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
   Renderer waiting(assets, 1024, 768);
   Renderer window(assets, 1024, 768);
   window.SetWaitsForPictures(false);
@@ -329,7 +325,6 @@ TEST_F(Rendering, AFrameThatDoesNotWaitIsPutOffAndThenDrawnAsIfItHadWaited) {
 // with what is ready, as if the picture were not there, and the picture comes into the first frame after
 // it is ready.
 TEST_F(Rendering, AFramePutOffForTooLongIsDrawnWithWhatIsReady) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
   WriteSlowSheet();
   Renderer waiting(assets, 1024, 768);
   waiting.SetLayoutWidth(kFieldWidth);
@@ -369,7 +364,6 @@ TEST_F(Rendering, AFramePutOffForTooLongIsDrawnWithWhatIsReady) {
 // A close-up that shows a picture of its room, hinted while the room's bitmap of it is still being
 // rasterised, has the steps of its zoom made from that bitmap.
 TEST_F(Rendering, AGrowingHintOfAPictureAlreadyUnderWayReadiesEachStepOfTheZoom) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
   WriteSlowSheet();
   Renderer renderer(assets, 1024, 768);
   renderer.SetLayoutWidth(kFieldWidth);
@@ -481,7 +475,7 @@ TEST_F(Rendering, ALastingHintReadiesWhatIsHiddenAndKeepsItPastTheBudget) {
   scene.PreparePictures("hud", {}, false, /*lasting=*/true);
   renderer.PrepareHinted(scene);
   // Each frame takes what is done, so that they are the longest undrawn.
-  while (std::thread::hardware_concurrency() > 1 && renderer.PicturesReadying() > 0) {
+  while (renderer.PicturesReadying() > 0) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     Redraw(renderer);
   }
@@ -505,7 +499,6 @@ TEST_F(Rendering, ALastingHintReadiesWhatIsHiddenAndKeepsItPastTheBudget) {
 // shows it rasterises nothing of it; its hidden dialogs follow once a frame has been drawn whole, also one
 // that waits beyond the screen's edge to slide in.
 TEST_F(Rendering, ALastingHintReadiesWhatItShowsAtOnceAndWhatIsHiddenOnceAFrameIsWhole) {
-  if (std::thread::hardware_concurrency() < 2) GTEST_SKIP() << "nothing is rasterised in the background";
   WriteSlowSheet();
   // Larger than a frame rasterises itself.
   WriteSheet("room/bar.art.svg", R"(<symbol id="bar" viewBox="-200 -150 400 300">
