@@ -181,6 +181,7 @@ void Port::AndroidBackPressed() {
   const std::string profile = host.profiles.ActiveProfileName();
   const std::string shown = room().GetCurrent();
   if (profile == NoProfilesStatus || (profile == ProfileListDamagedStatus && shown == "rm_menu")) return;
+  if (!back_key_enabled_) return;
 
   interface().LockHide();
   if (interface().CloseTopOverlay()) return;

@@ -40,6 +40,7 @@ class Port : public Module {
 
   // Android's back key: one step back from whatever is on screen.
   void AndroidBackPressed();
+  void EnableAndroidBackButton(bool enabled) { back_key_enabled_ = enabled; }
 
   bool skip_mg = false;  // The skip button was pressed, for the report of the win.
 
@@ -47,6 +48,7 @@ class Port : public Module {
   void GoBackFromRoom(const std::string& shown);
 
   bool active_popup_ = false;
+  bool back_key_enabled_ = true;
 };
 
 }  // namespace qm

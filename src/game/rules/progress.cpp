@@ -54,4 +54,11 @@ void Progress::CheckPrgRules() const {
   }
 }
 
+void Progress::AddPageDiary(int num_page) {
+  Diary& diary = profile_data.CurrentSet().common.diary;
+  common().LogTrace(Cat("max = ", diary.max, ", new = ", num_page));
+  diary.max = std::max(diary.max, num_page);
+  diary.current = num_page % 2 == 1 ? num_page : num_page - 1;
+}
+
 }  // namespace qm

@@ -24,6 +24,9 @@ class Progress : public Module {
   // Reports each quest row that repeats, or needs an event that does not stand before it.
   void CheckPrgRules() const;
 
+  // Opens the diary at the spread that holds this page, counted from 1.
+  void AddPageDiary(int num_page);
+
  private:
   ProgressEntry stray_;  // Takes what is written to an event that has no entry.
 };

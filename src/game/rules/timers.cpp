@@ -22,6 +22,23 @@ void Timers::Delay(double seconds, Callback end, Name parent, Name timer) {
   scene.SetSceneProps(name, {prop::time = seconds, prop::endtrig = finish, prop::playing = true});
 }
 
+void Timers::AnimDelay(Name animation, double seconds, Callback end) {
+  if (!scene.Exists(animation)) return;
+  scene.SetSceneProps(animation, {prop::active = true});
+  Lock(true);
+  const Callback play = [this, name = std::string(animation), end = std::move(end)] {
+    scene.SetSceneProps(name, {prop::alp = 1, prop::endtrig = end, prop::frame = 0, prop::playing = true});
+  };
+  Delay(seconds, play, animation, Cat("tmr_", GetObjectName(animation)));
+}
+
+void Timers::PlayTimer(Callback end, double seconds) {
+  scene.SetSceneProps(kCommonTimer,
+                      {prop::time = seconds, prop::endtrig = std::move(end), prop::playing = true});
+}
+
+void Timers::StopTimer() { scene.SetSceneProps(kCommonTimer, {prop::playing = false}); }
+
 void Timers::HoldTimer(bool held) { scene.SetSceneProps(kCommonTimer, {prop::active = !held}); }
 
 }  // namespace qm

@@ -15,7 +15,13 @@ class Timers : public Module {
 
   // Every module's DelayFunc.
   void Delay(double seconds, Callback end, Name parent, Name timer);
-  // The common animation timer is held while the map, the guide or a bonus room is up.
+  // Locks input and plays the animation from its start after the delay; `end` has to unlock.
+  void AnimDelay(Name animation, double seconds, Callback end);
+
+  // The common animation timer: a new call replaces the one that is pending.
+  void PlayTimer(Callback end, double seconds = 0.3);
+  void StopTimer();
+  // It is held while the map, the guide or a bonus room is up.
   void HoldTimer(bool held);
 
  private:

@@ -174,6 +174,7 @@ void Common::Switch(const LevelRequest& request) {
 void Common::EnterRoom(Name name, bool dontsave) {
   const std::string target(name);
   if (!is_inmenunow && !dontsave) {
+    previousroom_ = room().GetCurrent();
     currentroom_ = target;
     profile_data.CurrentSet().common.currentroom = target;
     event_queue().CallRoomEventHandlers(target);

@@ -30,6 +30,7 @@ class Common : public Module {
   void EnterRoom(Name room, bool dontsave);
   // The logical room: where the player has been sent. Empty in the menu level.
   const std::string& GetCurrentRoom() const { return currentroom_; }
+  const std::string& GetPrevRoom() const { return previousroom_; }
 
   // Writes the HUD's charges into the record and ends a dialogue's ducking.
   void ApplicationClose();
@@ -48,6 +49,7 @@ class Common : public Module {
   void Switch(const LevelRequest& request);
 
   std::string currentroom_;
+  std::string previousroom_;
 };
 
 }  // namespace qm
