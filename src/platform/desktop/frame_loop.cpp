@@ -214,6 +214,8 @@ void FrameLoop::Draw() {
   const Display& display = host_.display;
   renderer_.SetLayoutWidth(display.LayoutWidth());
   renderer_.SetGamma(display.QueryGamma());
+  // What the last tick hinted at is begun before this frame, and the first frame's own pictures before it.
+  renderer_.PrepareHinted(scene());
   const bool drawn = renderer_.DrawFrame(scene());
   if (std::exchange(screenshot_wanted_, false)) {
     SaveScreenshot(host_, [this](const std::string& file) { return renderer_.SavePng(file); });
@@ -221,7 +223,8 @@ void FrameLoop::Draw() {
   // What the window shows is still right.
   if (drawn) renderer_.Present();
   if (renderer_.FrameIsWhole()) NoteTimes();
-  // Between frames, so that a place about to be shown is rasterised while the fade goes on.
+  // Between frames, so that a place about to be shown is rasterised while the fade goes on, and the scene
+  // hears what this frame has taken.
   renderer_.PrepareHinted(scene());
 
   // The busy pointer stays until the level's first frame is shown.
