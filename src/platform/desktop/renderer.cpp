@@ -400,11 +400,13 @@ void Renderer::PrepareHinted(Scene& scene) {
   // drawn whole, since the work of handing it out would hold up a view that is waited for. It is the least
   // urgent.
   std::vector<PictureHint>& lasting = parts.lasting_hints;
+  std::vector<std::string> shown_of_lasting;
   for (PictureHint& hint : hints) {
     if (!hint.lasting) continue;
     std::erase_if(lasting, [&](const PictureHint& held) { return held.name == hint.name; });
     lasting.push_back(hint);
     hint.lasting = false;
+    shown_of_lasting.push_back(hint.name);
   }
   if (parts.painted == Parts::Painted::kWhole && parts.drew_any) {
     hints.insert(hints.begin(), std::make_move_iterator(lasting.begin()),
@@ -428,7 +430,8 @@ void Renderer::PrepareHinted(Scene& scene) {
                            SdlPainter painter = parts.PainterFor(view, unused, hint.lasting);
                            scene.DrawHinted(hint, painter);
                          },
-                         hint.grows, hint.lasting});
+                         hint.grows, hint.lasting,
+                         !hint.lasting && std::ranges::count(shown_of_lasting, hint.name) > 0});
     }
     parts.textures.PreparePictures(batches);
   }

@@ -344,6 +344,38 @@ TEST_F(Rendering, AHintReadiesTheParticlesThatAnEmitterWillBear) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
+// What a lasting hint shows now, such as an item flying into its slot, is kept beside the budget with the
+// rest of it, and so is readied even while the background already holds more than the budget, as it does
+// when it readies the places beyond a room's gates.
+TEST_F(Rendering, WhatALastingHintShowsNowIsReadiedWhenTheBackgroundIsOverItsBudget) {
+  std::string large;
+  std::string far;
+  for (int i = 0; i < 5; ++i) {
+    large += fmt::format(R"(<symbol id="large{}" viewBox="-500 -500 1000 1000">
+                              <path d="M-500-500H500V500H-500Z" fill="#fff"/></symbol>)",
+                         i);
+    far += fmt::format(R"(<spr res="large{}" scale="4"/>)", i);
+  }
+  WriteSheet("room/large.art.svg", large);
+  Renderer window(assets, 1024, 768);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  Show(R"(<obj name="far" visible="0">)" + far + R"(</obj>
+          <obj name="next" visible="0"><spr res="grey" pos="100 100"/></obj>
+          <obj name="bar" visible="0"><spr name="item" res="flag" pos="500 700"/></obj>)");
+  scene.PreparePictures("far");
+  window.PrepareHinted(scene);
+  scene.PreparePictures("bar", {}, false, /*lasting=*/true);
+  scene.PreparePictures("next");
+  ReadyHinted(window, "bar");
+
+  scene.SetSceneProps("bar", {prop::visible = true});
+  window.DrawFrame(scene);
+  EXPECT_TRUE(window.FrameIsWhole());
+  EXPECT_EQ(window.PicturesMissed().size(), 0);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 // In a window a frame never waits for its larger pictures: it is put off, the last one stays, and once they
 // are ready it is drawn as a frame that waited for them. A small picture costs less than a frame put off,
 // and is rasterised in the frame.
