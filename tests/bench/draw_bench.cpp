@@ -259,6 +259,7 @@ void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> ar
 void ArrivalAtEachView(benchmark::State& state) {
   constexpr Duration kFramePeriod{16'667};
   constexpr Duration kLongestStep{100'000};
+  constexpr std::chrono::seconds kLongestArrival{10};
   const bool use_hints = state.range(0) != 0;
   const std::chrono::milliseconds look(state.range(1));
   const LevelId chapter = ChapterOfArgument(state.range(2));
@@ -286,6 +287,11 @@ void ArrivalAtEachView(benchmark::State& state) {
       bool in_scene = false;
       for (bool shown = false; !shown;) {
         const Clock::time_point now = Clock::now();
+        // A view that the scene never shows, or never draws whole, ends the wait without its arrival.
+        if (now - request > kLongestArrival) {
+          missed.emplace_back(in_scene ? "never drawn whole" : "never shown");
+          break;
+        }
         const Duration step = std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep);
         player.application().Tick(step);
         // Once the scene shows the view, the frames that are put off for its pictures are all late.
@@ -334,8 +340,8 @@ void ArrivalAtEachView(benchmark::State& state) {
       const auto is_new = [&](const std::string& view) {
         return !view.empty() && std::ranges::find(arrivals, view, &Arrival::view) == arrivals.end();
       };
-      // A place is asked for when the room manager hints at it as it begins to switch; a close-up, when it
-      // comes on top. Other hints are of where the player may go next, or of an item's slot.
+      // A place is asked for when the room manager hints at it as it begins to switch to it; a close-up,
+      // when it comes on top. Other hints are of where the player may go next, or of an item's slot.
       const RoomManager& rooms = player.level().room();
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
       for (const PictureHint& hint : hints)
@@ -351,7 +357,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
       if (rooms.IsSwitching()) {
         for (const PictureHint& hint : hints) {
-          if (player.level().FindPlace(hint.name) && is_new(hint.name)) return arrive(hint.name);
+          if (hint.name == rooms.Destination() && is_new(hint.name)) return arrive(hint.name);
         }
       }
       between_frames();
