@@ -301,7 +301,6 @@ void ArrivalAtEachView(benchmark::State& state) {
         const NodeProps& props = player.scene().Props(view);
         in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
         const Clock::time_point start = Clock::now();
-        between_frames();
         renderer->DrawFrame(player.scene());
         for (const PictureSize& picture : renderer->PicturesMissed()) {
           std::string noted = fmt::format("{} {}x{}", picture.res, picture.width, picture.height);
@@ -323,7 +322,6 @@ void ArrivalAtEachView(benchmark::State& state) {
         const Clock::time_point start = Clock::now();
         player.application().Tick(std::min(std::chrono::duration_cast<Duration>(start - last), kLongestStep));
         last = start;
-        between_frames();
         renderer->DrawFrame(player.scene());
         between_frames();
         std::this_thread::sleep_until(start + kFramePeriod);
@@ -350,6 +348,7 @@ void ArrivalAtEachView(benchmark::State& state) {
         renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
         renderer->SetLayoutWidth(player.host().display.LayoutWidth());
         renderer->SetWaitsForPictures(false);
+        // As the window does before its first frame.
         between_frames();
         renderer->DrawFrame(player.scene());
       }

@@ -96,6 +96,8 @@ FrameLoop::FrameLoop(Host& host, const Boot& boot)
 }
 
 int FrameLoop::Run() {
+  // What the boot has hinted at is rasterised behind the first frame too.
+  renderer_.PrepareHinted(scene());
   Clock::time_point last_frame = Clock::now();
   next_frame_ = last_frame;
   Wake wake{last_frame, last_frame};
@@ -214,8 +216,6 @@ void FrameLoop::Draw() {
   const Display& display = host_.display;
   renderer_.SetLayoutWidth(display.LayoutWidth());
   renderer_.SetGamma(display.QueryGamma());
-  // What the last tick hinted at is begun before this frame, and the first frame's own pictures before it.
-  renderer_.PrepareHinted(scene());
   const bool drawn = renderer_.DrawFrame(scene());
   if (std::exchange(screenshot_wanted_, false)) {
     SaveScreenshot(host_, [this](const std::string& file) { return renderer_.SavePng(file); });
@@ -223,8 +223,7 @@ void FrameLoop::Draw() {
   // What the window shows is still right.
   if (drawn) renderer_.Present();
   if (renderer_.FrameIsWhole()) NoteTimes();
-  // Between frames, so that a place about to be shown is rasterised while the fade goes on, and the scene
-  // hears what this frame has taken.
+  // Between frames, so that a place about to be shown is rasterised while the fade goes on.
   renderer_.PrepareHinted(scene());
 
   // The busy pointer stays until the level's first frame is shown.
