@@ -10,7 +10,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <variant>
 #include <vector>
 
+#include "game/shared/profile_data.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "platform/desktop/renderer.h"
@@ -217,10 +220,16 @@ struct Arrival {
   std::vector<std::string> missed;
 };
 
+// The chapter that a benchmark's argument names: 1 to 3 for the story's, 4 for the bonus chapter.
+LevelId ChapterOfArgument(std::int64_t argument) {
+  constexpr std::array kChapters{LevelId::level1, LevelId::level2, LevelId::level3, LevelId::levelext};
+  return kChapters.at(static_cast<std::size_t>(argument - 1));
+}
+
 // The latest arrivals of places and of close-ups apart; the time is the latest of all.
-void Summarise(benchmark::State& state, std::vector<Arrival> arrivals) {
+void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> arrivals) {
   std::ranges::sort(arrivals, std::greater{}, &Arrival::late_ms);
-  std::string label = fmt::format("{} views;", arrivals.size());
+  std::string label = fmt::format("{}: {} views;", ToString(chapter), arrivals.size());
   for (const bool close_ups : {false, true}) {
     label += close_ups ? " close-ups" : " places";
     int shown = 0;
@@ -232,8 +241,8 @@ void Summarise(benchmark::State& state, std::vector<Arrival> arrivals) {
   }
   if (std::getenv("QUILLMARK_BENCH_TABLE")) {
     for (const Arrival& arrival : arrivals)
-      fmt::print(stderr, "{:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms{}{}\n", arrival.view,
-                 arrival.wait_ms, arrival.late_ms, arrival.stall_ms,
+      fmt::print(stderr, "{} {:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms{}{}\n",
+                 ToString(chapter), arrival.view, arrival.wait_ms, arrival.late_ms, arrival.stall_ms,
                  arrival.missed.empty() ? "" : ", missed ", fmt::join(arrival.missed, ", "));
   }
   state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().late_ms / 1000);
@@ -244,16 +253,24 @@ void Summarise(benchmark::State& state, std::vector<Arrival> arrivals) {
 // that shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the
 // window does. The first argument says whether the renderer takes the scene's hints (1) or they are dropped
 // (0). The second is how long, in milliseconds, the player looks around each place once it has opened,
-// frames still drawn; with 0 the walker presses on at once, as no player does.
+// frames still drawn; with 0 the walker presses on at once, as no player does. The third is the chapter, by
+// ChapterOfArgument: the story is played up to it without a window, which opens as the chapter is entered,
+// and only its own views count, with the main menu that leads into it.
 void ArrivalAtEachView(benchmark::State& state) {
   constexpr Duration kFramePeriod{16'667};
   constexpr Duration kLongestStep{100'000};
+  constexpr std::chrono::seconds kLongestArrival{10};
   const bool use_hints = state.range(0) != 0;
   const std::chrono::milliseconds look(state.range(1));
+  const LevelId chapter = ChapterOfArgument(state.range(2));
+  // The main menu leads into the first chapter at a first boot, and into the bonus chapter once the story is
+  // won; the story's chapters lead into each other.
+  const auto before = static_cast<LevelId>(static_cast<int>(chapter) - 1);
   for ([[maybe_unused]] auto _ : state) {
     std::vector<Arrival> arrivals;
     GamePlayer player;
-    Walker walker(player);
+    Walker walker(player, WalkOptions{.chapter = chapter});
+    LevelId played_last = LevelId::menu;  // The chapter played last, or the menu before any.
     std::optional<Renderer> renderer;
     std::string close_up;
     std::string looked_at;
@@ -270,6 +287,11 @@ void ArrivalAtEachView(benchmark::State& state) {
       bool in_scene = false;
       for (bool shown = false; !shown;) {
         const Clock::time_point now = Clock::now();
+        // A view that the scene never shows, or never draws whole, ends the wait without its arrival.
+        if (now - request > kLongestArrival) {
+          missed.emplace_back(in_scene ? "never drawn whole" : "never shown");
+          break;
+        }
         const Duration step = std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep);
         player.application().Tick(step);
         // Once the scene shows the view, the frames that are put off for its pictures are all late.
@@ -306,26 +328,35 @@ void ArrivalAtEachView(benchmark::State& state) {
       }
     };
     player.after_step = [&] {
-      if (!renderer) {
-        renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
-        renderer->SetLayoutWidth(player.host().display.LayoutWidth());
-        renderer->SetWaitsForPictures(false);
-        renderer->DrawFrame(player.scene());
+      const LevelId playing = player.level().request().level;
+      if (playing != LevelId::menu) played_last = playing;
+      if (playing != chapter && !(playing == LevelId::menu && played_last == before)) {
+        // Not yet, or no longer, the chapter: no window draws.
+        player.scene().TakePictureHints();
+        return;
       }
       const auto is_new = [&](const std::string& view) {
         return !view.empty() && std::ranges::find(arrivals, view, &Arrival::view) == arrivals.end();
       };
-      // A place is asked for when the room manager hints at it as it begins to switch; a close-up, when it
-      // comes on top. Other hints are of where the player may go next, or of an item's slot.
+      // A place is asked for when the room manager hints at it as it begins to switch to it; a close-up,
+      // when it comes on top. Other hints are of where the player may go next, or of an item's slot.
       const RoomManager& rooms = player.level().room();
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
       for (const PictureHint& hint : hints)
         player.scene().PreparePictures(hint.name, hint.at, hint.grows, hint.lasting);
+      if (!renderer) {
+        renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
+        renderer->SetLayoutWidth(player.host().display.LayoutWidth());
+        renderer->SetWaitsForPictures(false);
+        // As the window does before its first frame.
+        between_frames();
+        renderer->DrawFrame(player.scene());
+      }
       const std::string top = player.level().subroom().GetCurrentSubRoom();
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
       if (rooms.IsSwitching()) {
         for (const PictureHint& hint : hints) {
-          if (player.level().FindPlace(hint.name) && is_new(hint.name)) return arrive(hint.name);
+          if (hint.name == rooms.Destination() && is_new(hint.name)) return arrive(hint.name);
         }
       }
       between_frames();
@@ -336,13 +367,12 @@ void ArrivalAtEachView(benchmark::State& state) {
     };
     walker.WalkChapter();
     player.after_step = nullptr;
-    Summarise(state, arrivals);
+    Summarise(state, chapter, arrivals);
   }
 }
 BENCHMARK(ArrivalAtEachView)
-    ->Args({0, 0})
-    ->Args({1, 0})
-    ->Args({1, 1000})
+    ->ArgsProduct({{0}, {0}, {1, 2, 3, 4}})
+    ->ArgsProduct({{1}, {0, 1000}, {1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(1);

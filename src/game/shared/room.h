@@ -24,6 +24,8 @@ class RoomManager : public Module {
   std::string CurrentShortName() const { return GetObjectName(current_); }
   Place* CurrentPlace() const;
   bool IsSwitching() const { return stage_ != Stage::kShown; }
+  // Where the transition under way ends, or ended last.
+  const std::string& Destination() const { return newroom_; }
 
   // While on, every transition stores the profiles.
   void SetAutosave(bool on) { is_autosave_ = on; }

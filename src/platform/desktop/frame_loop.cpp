@@ -96,6 +96,8 @@ FrameLoop::FrameLoop(Host& host, const Boot& boot)
 }
 
 int FrameLoop::Run() {
+  // What the boot has hinted at is rasterised behind the first frame too.
+  renderer_.PrepareHinted(scene());
   Clock::time_point last_frame = Clock::now();
   next_frame_ = last_frame;
   Wake wake{last_frame, last_frame};

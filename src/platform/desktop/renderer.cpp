@@ -346,6 +346,7 @@ struct Renderer::Parts {
   int steady_frames = 0;
   int draw_calls = 0;
   Painted painted = Painted::kWhole;  // The last frame.
+  bool drew_any = false;              // Whether there has been a last frame.
   // Since the first of the frames in a row that were not drawn whole.
   std::optional<std::chrono::steady_clock::time_point> put_off_since;
   std::vector<PictureHint> lasting_hints;  // Held until a frame is drawn whole.
@@ -377,6 +378,7 @@ bool Renderer::DrawFrame(const Scene& scene) {
   parts.FollowViewScale(view.xx);
   parts.textures.TakeFinished();
   parts.painted = parts.Paint(scene, view);
+  parts.drew_any = true;
   // What the target shows stays while the frame is put off.
   const bool drawn = parts.painted != Parts::Painted::kPutOff && parts.DrawChanges();
   parts.textures.EndFrame();
@@ -398,20 +400,24 @@ void Renderer::PrepareHinted(Scene& scene) {
   // drawn whole, since the work of handing it out would hold up a view that is waited for. It is the least
   // urgent.
   std::vector<PictureHint>& lasting = parts.lasting_hints;
+  std::vector<std::string> shown_of_lasting;
   for (PictureHint& hint : hints) {
     if (!hint.lasting) continue;
     std::erase_if(lasting, [&](const PictureHint& held) { return held.name == hint.name; });
     lasting.push_back(hint);
     hint.lasting = false;
+    shown_of_lasting.push_back(hint.name);
   }
-  if (parts.painted == Parts::Painted::kWhole && parts.textures.view_scale() != 0) {
+  if (parts.painted == Parts::Painted::kWhole && parts.drew_any) {
     hints.insert(hints.begin(), std::make_move_iterator(lasting.begin()),
                  std::make_move_iterator(lasting.end()));
     lasting.clear();
   }
-  // Before the first frame the size of the pixels is not known.
-  if (!hints.empty() && parts.textures.view_scale() != 0) {
-    const Transform view = parts.FieldToPixels();
+  // Before the first frame, the size of the pixels is the target's now: what the first frame shows is readied
+  // for it too.
+  const Transform view = parts.FieldToPixels();
+  if (parts.textures.view_scale() == 0) parts.FollowViewScale(view.xx);
+  if (!hints.empty()) {
     std::vector<TextureCache::Batch> batches;
     batches.reserve(hints.size());
     std::vector<DrawCall> unused;
@@ -424,7 +430,8 @@ void Renderer::PrepareHinted(Scene& scene) {
                            SdlPainter painter = parts.PainterFor(view, unused, hint.lasting);
                            scene.DrawHinted(hint, painter);
                          },
-                         hint.grows, hint.lasting});
+                         hint.grows, hint.lasting,
+                         !hint.lasting && std::ranges::count(shown_of_lasting, hint.name) > 0});
     }
     parts.textures.PreparePictures(batches);
   }

@@ -174,7 +174,8 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
     // The most urgent is shown soon whatever the budget says, and is better begun now.
     const bool most_urgent = batch == batches.rbegin();
     noting_ = batch->grows ? Noting::kForLaterGrowing : Noting::kForLater;
-    if (batch->lasting) {
+    const bool kept = batch->lasting || batch->kept;
+    if (kept) {
       for (auto& [key, entry] : entries_) {
         if (entry.kept_by == batch->name) entry.kept_by.clear();
       }
@@ -195,7 +196,7 @@ void TextureCache::PreparePictures(const std::vector<Batch>& batches) {
         continue;
       }
       const std::size_t bytes = BytesFor(wanted.size.width, wanted.size.height, wanted.step);
-      if (!MakeRoom(bytes) && !most_urgent && !batch->lasting) continue;
+      if (!MakeRoom(bytes) && !most_urgent && !kept) continue;
       auto job = assets_.RasterisePictureLater(wanted.size);
       jobs.push_back(job);
       pending_.push_back({wanted.step, std::move(wanted.size.res), std::move(job), bytes});

@@ -67,6 +67,9 @@ class TextureCache {
     // whatever the budget says, behind all else. It is not among those Readying names: a view waits for
     // what it shows, which is a batch of its own.
     bool lasting = false;
+    // What a lasting subtree shows now, readied in its turn as any batch: its pictures are kept as the
+    // lasting batch's are, and so are readied whatever the budget says.
+    bool kept = false;
   };
   // Hands the pictures of the batches to the background, and returns at once. The later batches are the more
   // urgent: they go first, and have the room when not all fit in the budget beside the last frame's textures;

@@ -13,12 +13,29 @@ namespace {
 struct Rendering : testing::Test, AssetsFixture {
   // Draws the nodes, and gives the frame.
   Bitmap Draw(const std::string& nodes, Renderer& renderer) {
+    Show(nodes);
+    return Redraw(renderer);
+  }
+
+  // Shows the nodes, drawing nothing yet.
+  void Show(const std::string& nodes) {
     WriteSheet("room/art.svg", R"(
         <symbol id="grey" viewBox="-50 -50 100 100"><path d="M-50-50H50V50H-50Z" fill="#808080"/></symbol>
         <symbol id="flag" viewBox="-50 -50 100 100"><path d="M0-50H50V0H0Z" fill="#fff"/></symbol>)");
     EXPECT_TRUE(Mount("<obj name='all'>" + nodes + "</obj>"));
     scene.SetNodeParent("all", LevelContentRoot);
-    return Redraw(renderer);
+  }
+
+  // Hands the scene's hints to the renderer, and waits until the view's pictures are ready.
+  void ReadyHinted(Renderer& renderer, Name view) {
+    renderer.PrepareHinted(scene);
+    bool ready = false;
+    scene.WhenPicturesReady(view, std::chrono::seconds(10), [&] { ready = true; });
+    while (!ready) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      renderer.PrepareHinted(scene);
+      scene.Tick(std::chrono::milliseconds(1));
+    }
   }
 
   Bitmap Redraw(Renderer& renderer) const {
@@ -274,6 +291,88 @@ TEST_F(Rendering, AHintReadiesWhatFadesOrGrowsIntoTheView) {
   EXPECT_EQ(RedAt(frame, 330, 270), 255);
   EXPECT_EQ(RedAt(frame, 600, 300), 128);
   EXPECT_EQ(assets.RasterisedPictureCount(), before + 2) << "the frame rasterised nothing";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// A window's first frame is drawn with what was hinted before it, at the window's size: the game's first
+// view is shown whole, with nothing rasterised in the frame.
+TEST_F(Rendering, AHintBeforeTheFirstFrameReadiesItsPicturesForTheWindowsSize) {
+  Renderer window(assets, 683, 384);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  Show(R"(<spr name="back" res="grey" pos="512 384" scale="4"/><spr res="flag" pos="200 200"/>)");
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("all");
+  ReadyHinted(window, "all");
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2);
+
+  window.DrawFrame(scene);
+  EXPECT_TRUE(window.FrameIsWhole());
+  EXPECT_EQ(window.PicturesMissed().size(), 0);
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 2) << "the frame rasterised nothing";
+  EXPECT_EQ(RedAt(window.ReadFrame(), 341, 192), 128);
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// An emitter at rest, or not started, has no particles to draw; a hint of its view readies its particle's
+// picture at each size that its particles are born or die at, so that the frames that bear them rasterise
+// nothing.
+TEST_F(Rendering, AHintReadiesTheParticlesThatAnEmitterWillBear) {
+  Write("room/effects.xml", R"(<effects><effect id="puffs" res="grey" rate="40" life="5 5" scale="0.2 1"
+                                                growth="3"/></effects>)");
+  Renderer window(assets, 1024, 768);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  Draw(R"(<obj name="view" visible="0"><partsys name="fx" res="puffs" pos="500 400"/></obj>)", window);
+  const int at_rest = assets.RasterisedPictureCount();
+  scene.PreparePictures("view");
+  ReadyHinted(window, "view");
+  const int before = assets.RasterisedPictureCount();
+  EXPECT_EQ(before - at_rest, 3) << "one for the sizes up to its own, and one for each doubling beyond it";
+
+  scene.SetSceneProps("view", {prop::visible = true});
+  scene.StartEmitter("fx");
+  std::vector<std::string> missed;
+  for (int frame = 0; frame < 120; ++frame) {
+    scene.Tick(std::chrono::milliseconds(33));
+    window.DrawFrame(scene);
+    for (const PictureSize& picture : window.PicturesMissed())
+      missed.push_back(fmt::format("{} {}x{}", picture.res, picture.width, picture.height));
+  }
+  EXPECT_THAT(missed, testing::IsEmpty());
+  EXPECT_EQ(assets.RasterisedPictureCount(), before) << "the frames rasterised nothing";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
+// What a lasting hint shows now, such as an item flying into its slot, is kept beside the budget with the
+// rest of it, and so is readied even while the background already holds more than the budget, as it does
+// when it readies the places beyond a room's gates.
+TEST_F(Rendering, WhatALastingHintShowsNowIsReadiedWhenTheBackgroundIsOverItsBudget) {
+  std::string large;
+  std::string far;
+  for (int i = 0; i < 5; ++i) {
+    large += fmt::format(R"(<symbol id="large{}" viewBox="-500 -500 1000 1000">
+                              <path d="M-500-500H500V500H-500Z" fill="#fff"/></symbol>)",
+                         i);
+    far += fmt::format(R"(<spr res="large{}" scale="4"/>)", i);
+  }
+  WriteSheet("room/large.art.svg", large);
+  Renderer window(assets, 1024, 768);
+  window.SetLayoutWidth(kFieldWidth);
+  window.SetWaitsForPictures(false);
+  Show(R"(<obj name="far" visible="0">)" + far + R"(</obj>
+          <obj name="next" visible="0"><spr res="grey" pos="100 100"/></obj>
+          <obj name="bar" visible="0"><spr name="item" res="flag" pos="500 700"/></obj>)");
+  scene.PreparePictures("far");
+  window.PrepareHinted(scene);
+  scene.PreparePictures("bar", {}, false, /*lasting=*/true);
+  scene.PreparePictures("next");
+  ReadyHinted(window, "bar");
+
+  scene.SetSceneProps("bar", {prop::visible = true});
+  window.DrawFrame(scene);
+  EXPECT_TRUE(window.FrameIsWhole());
+  EXPECT_EQ(window.PicturesMissed().size(), 0);
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 

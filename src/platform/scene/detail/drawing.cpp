@@ -46,7 +46,9 @@ void Drawing::DrawAsShown(const Node& node, const Transform& to_field, bool hidd
 
 void Drawing::DrawContent(const Node& node, const Paint& paint) {
   if (node.emitter) {
-    Particles::Draw(*node.emitter, paint, painter_);
+    // As shown, it bears particles, whether it has any now or not.
+    clear_too_ ? Particles::DrawSizes(*node.emitter, paint, painter_)
+               : Particles::Draw(*node.emitter, paint, painter_);
   } else if (node.ShowsText()) {
     if (!node.props.text.empty()) painter_.Text(node.props, shapes_.TextBox(node), paint);
     if (&node == caret_holder_) DrawCaret(node, paint);

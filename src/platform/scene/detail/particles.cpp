@@ -98,4 +98,20 @@ void Particles::Draw(const Emitter& emitter, const Paint& paint, Painter& painte
   }
 }
 
+void Particles::DrawSizes(const Emitter& emitter, const Paint& paint, Painter& painter) {
+  if (!emitter.effect || emitter.particle_size == Size{}) return;
+  const Effect& effect = *emitter.effect;
+  const auto [low, high] = std::minmax({effect.scale.low, effect.scale.high, effect.scale.low * effect.growth,
+                                        effect.scale.high * effect.growth});
+  if (high <= 0) return;
+  // A picture is rasterised for each doubling of its size, so one of each is enough.
+  constexpr double kStep = 2;
+  for (double scale = std::max(low, high / (1 << 10));; scale = std::min(scale * kStep, high)) {
+    painter.Picture(effect.res, kWholePicture, Rect::Centred(emitter.particle_size),
+                    {paint.to_field * Placed({}, 0, scale, scale), paint.tint, paint.alpha,
+                     paint.additive || effect.additive});
+    if (scale >= high) break;
+  }
+}
+
 }  // namespace qm::detail

@@ -19,6 +19,9 @@ class Particles {
   // Whether it has particles, or will bear some.
   static bool Moves(const Emitter& emitter);
   static void Draw(const Emitter& emitter, const Paint& paint, Painter& painter);
+  // The effect's picture at every size that its particles take, from their smallest at birth or death to
+  // their largest, as a hint of what the emitter will show: before it bears any, or while it rests.
+  static void DrawSizes(const Emitter& emitter, const Paint& paint, Painter& painter);
 
  private:
   Particle Bear(Emitter& emitter);
