@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -193,6 +194,8 @@ struct ProfileData {
   bool secretunlock = false;
 };
 
+// The record as the store writes it.
+nlohmann::json ProfileJson(const ProfileData& record);
 std::string ToJson(const ProfileData& record);
 // Nothing for a text that is no record or has a field of the wrong type. Values are brought into range.
 std::optional<ProfileData> ParseProfileData(std::string_view json);

@@ -1,4 +1,5 @@
-// The record as JSON. Each Describe names a struct's keys once, for both reading and writing.
+// The record as JSON. Each Describe names a struct's keys once, for both reading and writing. It only
+// assigns what differs, so that the writer, which has a constant record cast to it, changes nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -6,6 +7,7 @@
 
 #include "game/shared/names.h"
 #include "game/shared/profile_data.h"
+#include "platform/store/data_folder.h"
 
 namespace qm {
 namespace {
@@ -101,7 +103,8 @@ void Describe(Archive& a, SetCommon& common) {
   std::string name(ToString(common.chapter));
   a.Key("chapter", name);
   const auto chapter = ParseLevelId(name);
-  if (chapter && chapter != LevelId::menu && SetOf(*chapter) == set) common.chapter = *chapter;
+  if (chapter && chapter != LevelId::menu && SetOf(*chapter) == set && *chapter != common.chapter)
+    common.chapter = *chapter;
   a.Key("currentroom", common.currentroom, Form::kSparse);
   a.Number("hinttimer", common.hinttimer, {0, 1});
   a.Key("diary", common.diary);
@@ -197,7 +200,7 @@ void Describe(Archive& a, ProfileData& record) {
   std::string current(ToString(record.currentprogress));
   a.Key("currentprogress", current);
   for (const SetId set : {SetId::std, SetId::ext, SetId::scr}) {
-    if (ToString(set) == current) record.currentprogress = set;
+    if (ToString(set) == current && record.currentprogress != set) record.currentprogress = set;
   }
   a.Key("progress", record.progress);
   a.Key("investigation", record.investigation);
@@ -448,10 +451,12 @@ class Reader {
 
 }  // namespace
 
-std::string ToJson(const ProfileData& record) {
-  ProfileData copy = record;  // Describe takes what it reads into, so it cannot take a constant.
-  return Writer::Write(copy).dump(-1, ' ', false, Json::error_handler_t::replace);
+Json ProfileJson(const ProfileData& record) {
+  // Describe takes what it reads into; the writer changes nothing.
+  return Writer::Write(const_cast<ProfileData&>(record));
 }
+
+std::string ToJson(const ProfileData& record) { return JsonText::Of(ProfileJson(record)).text; }
 
 std::optional<ProfileData> ParseProfileData(std::string_view json) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);

@@ -2,8 +2,11 @@
 // be read is set aside, never overwritten. Every failure is logged.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 
 namespace qm {
 
@@ -16,6 +19,22 @@ struct StoredText {
   std::string text;  // A well-formed JSON object, when read.
 };
 
+// A text to store, and why a read would refuse it, if it would.
+struct JsonText {
+  // Reads the text through to find out.
+  explicit JsonText(std::string text);
+  // The compact text of a value, the form of a saved record; bytes that are no UTF-8 are replaced. It is
+  // well-formed by its making, so only its size and its nesting can be wrong, and they are measured on the
+  // value.
+  static JsonText Of(const nlohmann::json& value);
+
+  std::string text;
+  std::optional<std::string> flaw;
+
+ private:
+  JsonText() = default;
+};
+
 class DataFolder {
  public:
   // Locks the folder. Throws std::runtime_error when another copy of the game holds the lock.
@@ -25,8 +44,13 @@ class DataFolder {
   DataFolder& operator=(const DataFolder&) = delete;
 
   bool Exists(const std::string& file) const;
-  StoredText Read(const std::string& file);
+  // `known` is a text that a read takes, if there is one: a file that holds it is not looked through again.
+  StoredText Read(const std::string& file, std::string_view known = {});
+  // Refuses a text that a read would refuse, and keeps the file it would have replaced.
   bool Write(const std::string& file, const std::string& text);
+  bool Write(const std::string& file, const JsonText& json);
+  // Whether the file holds exactly the text, and is not waiting to be set aside.
+  bool Holds(const std::string& file, std::string_view text) const;
   void Remove(const std::string& file);
   // Renames the file to "<file>.damaged-<n>".
   void SetAside(const std::string& file, const std::string& reason);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 
 #include "platform/host.h"
 #include "support/disk_faults.h"
@@ -106,6 +108,75 @@ TEST_F(StoreTest, WhatAReadWouldSetAsideIsNeverWritten) {
   EXPECT_THAT(log, HasSubstr("Cannot write " + dir / "profile-1.json: it is malformed"));
   Restart();
   EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+}
+
+// A record made from a value is not read back before it is written, so what its value tells must be what a
+// read of its text would.
+TEST_F(StoreTest, AValueIsRefusedExactlyWhenItsTextWouldBe) {
+  using Json = nlohmann::json;
+  const auto nested = [](int lists, Json innermost) {
+    for (int n = 0; n < lists; ++n) innermost = Json::array({std::move(innermost)});
+    return Json{{"a", std::move(innermost)}};
+  };
+  const Json values[] = {
+      nested(31, 1),
+      nested(32, 1),
+      nested(31, Json::array()),
+      nested(32, Json::array()),
+      nested(31, Json::object()),
+      nested(32, Json::object()),
+      nested(30, Json{{"b", 1}}),
+      nested(31, Json{{"b", 1}}),
+      Json::array(),
+      Json(3),
+      Json{{"a", "\xFF\xFE text that is no UTF-8"}},
+      Json{{"a", std::string((4 << 20) - 8, 'x')}},
+      Json{{"a", std::string(4 << 20, 'x')}},
+  };
+  int number = 0;
+  for (const Json& value : values) {
+    SCOPED_TRACE(++number);
+    const JsonText made = JsonText::Of(value);
+    const JsonText read(made.text);
+    EXPECT_EQ(made.flaw, read.flaw);
+    EXPECT_EQ(made.text, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+  }
+  EXPECT_FALSE(JsonText::Of(nested(31, 1)).flaw);
+  EXPECT_EQ(JsonText::Of(nested(32, 1)).flaw, "it is malformed");
+  EXPECT_EQ(JsonText::Of(values[std::size(values) - 1]).flaw, "it is too large");
+
+  Add("Zoe", R"({"n":1})");
+  EXPECT_FALSE(profiles().StoreProfiles(JsonText::Of(nested(40, 1))));
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+  EXPECT_TRUE(profiles().StoreProfiles(JsonText::Of(nested(30, 1))));
+  EXPECT_EQ(dir.Read("profile-1.json"), JsonText::Of(nested(30, 1)).text);
+}
+
+// A level switch stores the record and reads it straight back; the same record is often stored twice.
+TEST_F(StoreTest, ARecordThatTheFileHoldsIsNotWrittenAgainUnlessTheFileChanged) {
+  Add("Zoe", R"({"n":1})");
+  const auto inode = [this] {
+    struct stat status {};
+    return stat((dir / "profile-1.json").c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+  const ino_t first = inode();
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+  EXPECT_EQ(inode(), first);
+
+  // Changed behind the store's back, by hand or by anything else, the file is written again.
+  for (const char* other : {R"({"n":2})", R"({"n":1} )", R"({"n")"}) {
+    SCOPED_TRACE(other);
+    dir.Write("profile-1.json", other);
+    EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+  }
+  dir.Write("profile-1.json", R"({"n")");
+  EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kFailed);
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+  EXPECT_EQ(dir.Read("profile-1.json.damaged-1"), R"({"n")");
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
 }
 
 // The game reads its files as it starts, so a large one must not take long to look at.
