@@ -3,13 +3,13 @@
 #pragma once
 
 #include <array>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/shared/fields.h"
+#include "platform/store/data_folder.h"
 
 namespace qm {
 
@@ -195,7 +195,7 @@ struct ProfileData {
 };
 
 // The record as the store writes it.
-nlohmann::json ProfileJson(const ProfileData& record);
+JsonText RecordToStore(const ProfileData& record);
 std::string ToJson(const ProfileData& record);
 // Nothing for a text that is no record or has a field of the wrong type. Values are brought into range.
 std::optional<ProfileData> ParseProfileData(std::string_view json);

@@ -239,67 +239,88 @@ Json ScalarJson(const T& value) {
   return value;
 }
 
+// Writes the text that the JSON library would dump for the record's value, without building the value:
+// the members of an object in the order of their keys, a later one of the same key in place of the earlier,
+// and strings and numbers as the library writes them. On the way it counts the nesting, the parts that the
+// deepest value lies within, so that the store need not read the text back.
 class Writer {
  public:
   template <class T>
-  static Json Write(T& value) {
-    if constexpr (kIsScalar<T>) {
-      return ScalarJson(value);
+  static int Write(const T& value, std::string& out) {
+    if constexpr (std::is_same_v<T, std::string>) {
+      String(value, out);
+      return 0;
+    } else if constexpr (kIsScalar<T>) {
+      Scalar(ScalarJson(value), out);
+      return 0;
     } else if constexpr (kIs<T, std::optional>) {
-      return value ? Write(*value) : Json();
+      if (value) return Write(*value, out);
+      out += "null";
+      return 0;
     } else if constexpr (kIs<T, std::vector>) {
-      Json list = Json::array();
-      for (auto& element : value) list.push_back(Write(element));
-      return list;
+      out += '[';
+      int deepest = -1;
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) out += ',';
+        deepest = std::max(deepest, Write(value[i], out));
+      }
+      out += ']';
+      return deepest + 1;
     } else {
       Writer writer;
       if constexpr (kIs<T, std::map>) {
         writer.OtherKeys(value);
       } else {
-        Describe(writer, value);
+        Describe(writer, const_cast<T&>(value));  // Describe takes what it reads into; this changes nothing.
       }
-      return std::move(writer.object_);
+      return writer.Close(out);
     }
   }
 
   template <class T>
-  void Key(std::string_view key, T& value, Form form = Form::kPlain) {
+  void Key(std::string_view key, const T& value, Form form = Form::kPlain) {
     if constexpr (kIsScalar<T>) {
       if (form == Form::kSparse && value == T{}) return;
     }
-    Json json = Write(value);
-    if (form == Form::kNumeric) json = json == true ? 1 : 0;
-    // A sparse list or record is left out while it is empty. (Asking a scalar would be no use, and makes
-    // g++ warn falsely inside std::map when it optimises for a sanitizer.)
-    if constexpr (!kIsScalar<T>) {
-      if (form == Form::kSparse && json.empty()) return;
+    Member& member = Add(key);
+    if constexpr (std::is_same_v<T, bool>) {
+      if (form == Form::kNumeric) {
+        member.text = value ? "1" : "0";
+        return;
+      }
     }
-    object_[std::string(key)] = std::move(json);
+    member.nesting = Write(value, member.text);
+    // A sparse list or record is left out while it is empty, and so is a value that is absent.
+    if constexpr (!kIsScalar<T>) {
+      if (form == Form::kSparse && (member.text == "[]" || member.text == "{}" || member.text == "null"))
+        members_.pop_back();
+    }
   }
 
   template <class T>
-  void Number(std::string_view key, T& value, Range<NumberOf<T>>, Form form = Form::kPlain) {
+  void Number(std::string_view key, const T& value, Range<NumberOf<T>>, Form form = Form::kPlain) {
     Key(key, value, form);
   }
 
   template <class T>
-  void Former(std::string_view /*key*/, T& /*value*/) {}
+  void Former(std::string_view /*key*/, const T& /*value*/) {}
 
   template <class T>
-  void OtherKeys(NameMap<T>& map) {
-    for (auto& [key, value] : map) Key(key, value);
+  void OtherKeys(const NameMap<T>& map) {
+    for (const auto& [key, value] : map) Key(key, value);
   }
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      object_[key] = std::visit(
-          [](const auto& held) {
+      Member& member = Add(key);
+      member.nesting = std::visit(
+          [&member](const auto& held) {
             if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldsRecord>) {
               Writer record;
               record.OtherKeys(held.fields());
-              return std::move(record.object_);
+              return record.Close(member.text);
             } else {
-              return ScalarJson(held);
+              return Write(held, member.text);
             }
           },
           value);
@@ -307,7 +328,59 @@ class Writer {
   }
 
  private:
-  Json object_ = Json::object();
+  struct Member {
+    std::string key;
+    std::string text;
+    int nesting = 0;
+  };
+
+  Member& Add(std::string_view key) { return members_.emplace_back(Member{std::string(key), {}, 0}); }
+
+  // The members in the order of their keys, the last of each key.
+  int Close(std::string& out) {
+    std::ranges::stable_sort(members_, {}, &Member::key);
+    out += '{';
+    int deepest = -1;
+    bool first = true;
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+      if (i + 1 < members_.size() && members_[i + 1].key == members_[i].key) continue;
+      if (!first) out += ',';
+      first = false;
+      String(members_[i].key, out);
+      out += ':';
+      out += members_[i].text;
+      deepest = std::max(deepest, members_[i].nesting);
+    }
+    out += '}';
+    return deepest + 1;
+  }
+
+  // Plain printable ASCII is written as it is; the library writes anything else, escaping or replacing it.
+  static void String(const std::string& text, std::string& out) {
+    if (std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+      out += '"';
+      out += text;
+      out += '"';
+    } else {
+      out += Dump(Json(text));
+    }
+  }
+
+  static void Scalar(const Json& json, std::string& out) {
+    if (json.is_number_integer()) {
+      out += std::to_string(json.get<std::int64_t>());
+    } else if (json.is_boolean()) {
+      out += json.get<bool>() ? "true" : "false";
+    } else {
+      out += Dump(json);
+    }
+  }
+
+  static std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+
+  std::vector<Member> members_;
 };
 
 class Reader {
@@ -451,12 +524,13 @@ class Reader {
 
 }  // namespace
 
-Json ProfileJson(const ProfileData& record) {
-  // Describe takes what it reads into; the writer changes nothing.
-  return Writer::Write(const_cast<ProfileData&>(record));
+JsonText RecordToStore(const ProfileData& record) {
+  std::string text;
+  const int nesting = Writer::Write(record, text);
+  return JsonText::Made(std::move(text), nesting);
 }
 
-std::string ToJson(const ProfileData& record) { return JsonText::Of(ProfileJson(record)).text; }
+std::string ToJson(const ProfileData& record) { return RecordToStore(record).text; }
 
 std::optional<ProfileData> ParseProfileData(std::string_view json) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);

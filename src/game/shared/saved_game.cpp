@@ -1,7 +1,5 @@
 #include "game/shared/saved_game.h"
 
-#include <nlohmann/json.hpp>
-
 #include "game/shared/messages.h"
 #include "platform/host.h"
 
@@ -28,7 +26,7 @@ void SavedGame::StoreProfiles() {
     return;
   }
   host_.bus.BusSend(RecordStoringEvent{});
-  host_.profiles.StoreProfiles(JsonText::Of(ProfileJson(profile_data)));
+  host_.profiles.StoreProfiles(RecordToStore(profile_data));
 }
 
 }  // namespace qm

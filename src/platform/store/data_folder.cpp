@@ -5,7 +5,6 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -77,15 +76,6 @@ std::optional<std::string> FlawOf(const std::string& text) {
   return std::nullopt;
 }
 
-// The nesting that ShapeCheck allows: no value, and so no key, lies within more than kMaxNesting parts. (A
-// value left over from a failed parse would be dumped as no JSON at all.)
-bool IsShallow(const nlohmann::json& value, int depth = 0) {
-  if (depth > kMaxNesting || value.is_discarded()) return false;
-  if (!value.is_structured()) return true;
-  return std::ranges::all_of(value,
-                             [depth](const nlohmann::json& part) { return IsShallow(part, depth + 1); });
-}
-
 // The whole file, or nothing when it cannot be read; errno tells why.
 std::optional<std::string> ReadWhole(const std::string& path, std::uintmax_t size) {
   std::string text(size, '\0');
@@ -128,12 +118,13 @@ bool SyncFolder(const std::string& path) {
 
 JsonText::JsonText(std::string text) : text(std::move(text)), flaw(FlawOf(this->text)) {}
 
-JsonText JsonText::Of(const nlohmann::json& value) {
+JsonText JsonText::Made(std::string text, int nesting) {
   JsonText json;
-  json.text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  json.text = std::move(text);
   if (json.text.size() > kMaxFileBytes) {
     json.flaw = "it is too large";
-  } else if (!value.is_object() || !IsShallow(value)) {
+  } else if (!json.text.starts_with('{') || nesting > kMaxNesting) {
+    // ShapeCheck's limit: no value, and so no key, lies within more than kMaxNesting parts.
     json.flaw = "it is malformed";
   }
   return json;

@@ -2,7 +2,6 @@
 // be read is set aside, never overwritten. Every failure is logged.
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <set>
 #include <string>
@@ -23,10 +22,9 @@ struct StoredText {
 struct JsonText {
   // Reads the text through to find out.
   explicit JsonText(std::string text);
-  // The compact text of a value, the form of a saved record; bytes that are no UTF-8 are replaced. It is
-  // well-formed by its making, so only its size and its nesting can be wrong, and they are measured on the
-  // value.
-  static JsonText Of(const nlohmann::json& value);
+  // A text that its writer makes well-formed, with the count of lists and objects that its deepest value
+  // lies within: only its size, its nesting and whether it is an object are looked at.
+  static JsonText Made(std::string text, int nesting);
 
   std::string text;
   std::optional<std::string> flaw;

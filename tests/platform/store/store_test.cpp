@@ -6,7 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/host.h"
 #include "support/disk_faults.h"
@@ -110,46 +110,38 @@ TEST_F(StoreTest, WhatAReadWouldSetAsideIsNeverWritten) {
   EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
 }
 
-// A record made from a value is not read back before it is written, so what its value tells must be what a
-// read of its text would.
-TEST_F(StoreTest, AValueIsRefusedExactlyWhenItsTextWouldBe) {
-  using Json = nlohmann::json;
-  const auto nested = [](int lists, Json innermost) {
-    for (int n = 0; n < lists; ++n) innermost = Json::array({std::move(innermost)});
-    return Json{{"a", std::move(innermost)}};
+// A record that its writer made is not read back before it is written, so what its nesting tells must be
+// what a read of the text would.
+TEST_F(StoreTest, AMadeTextIsRefusedExactlyWhenAReadWouldRefuseIt) {
+  // Lists within the member "a", around a value at the end; the nesting is that of the deepest value.
+  const auto nested = [](int lists, const std::string& innermost) {
+    return R"({"a":)" + std::string(lists, '[') + innermost + std::string(lists, ']') + "}";
   };
-  const Json values[] = {
-      nested(31, 1),
-      nested(32, 1),
-      nested(31, Json::array()),
-      nested(32, Json::array()),
-      nested(31, Json::object()),
-      nested(32, Json::object()),
-      nested(30, Json{{"b", 1}}),
-      nested(31, Json{{"b", 1}}),
-      Json::array(),
-      Json(3),
-      Json{{"a", "\xFF\xFE text that is no UTF-8"}},
-      Json{{"a", std::string((4 << 20) - 8, 'x')}},
-      Json{{"a", std::string(4 << 20, 'x')}},
+  const std::pair<std::string, int> made[] = {
+      {nested(31, "1"), 32},
+      {nested(32, "1"), 33},
+      {nested(32, ""), 32},
+      {nested(33, ""), 33},
+      {nested(30, R"({"b":1})"), 32},
+      {nested(31, R"({"b":1})"), 33},
+      {nested(31, "{}"), 32},
+      {"[1]", 1},
+      {R"({"a":")" + std::string((4 << 20) - 8, 'x') + R"("})", 1},
+      {R"({"a":")" + std::string((4 << 20) - 7, 'x') + R"("})", 1},
   };
-  int number = 0;
-  for (const Json& value : values) {
-    SCOPED_TRACE(++number);
-    const JsonText made = JsonText::Of(value);
-    const JsonText read(made.text);
-    EXPECT_EQ(made.flaw, read.flaw);
-    EXPECT_EQ(made.text, value.dump(-1, ' ', false, Json::error_handler_t::replace));
+  std::set<std::optional<std::string>> flaws;
+  for (const auto& [text, nesting] : made) {
+    SCOPED_TRACE(text.substr(0, 80));
+    EXPECT_EQ(JsonText::Made(text, nesting).flaw, JsonText(text).flaw);
+    flaws.insert(JsonText(text).flaw);
   }
-  EXPECT_FALSE(JsonText::Of(nested(31, 1)).flaw);
-  EXPECT_EQ(JsonText::Of(nested(32, 1)).flaw, "it is malformed");
-  EXPECT_EQ(JsonText::Of(values[std::size(values) - 1]).flaw, "it is too large");
+  EXPECT_EQ(flaws.size(), 3) << "accepted, too large and malformed";
 
   Add("Zoe", R"({"n":1})");
-  EXPECT_FALSE(profiles().StoreProfiles(JsonText::Of(nested(40, 1))));
+  EXPECT_FALSE(profiles().StoreProfiles(JsonText::Made(nested(32, "1"), 33)));
   EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
-  EXPECT_TRUE(profiles().StoreProfiles(JsonText::Of(nested(30, 1))));
-  EXPECT_EQ(dir.Read("profile-1.json"), JsonText::Of(nested(30, 1)).text);
+  EXPECT_TRUE(profiles().StoreProfiles(JsonText::Made(nested(31, "1"), 32)));
+  EXPECT_EQ(dir.Read("profile-1.json"), nested(31, "1"));
 }
 
 // A level switch stores the record and reads it straight back; the same record is often stored twice.
