@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <tuple>
 
 #include "game/shared/names.h"
 #include "game/shared/profile_data.h"
@@ -167,7 +169,13 @@ template <class Archive>
 void Describe(Archive& a, PuzzlePieces& record) {
   a.Number("count", record.count, {0, kPuzzlePieceCount});
   a.Number("current_page", record.current_page, {1, kPuzzlePieceCount});
-  for (int n = 1; n <= kPuzzlePieceCount; ++n) a.Key(Cat("get_collect2_obj_", n), record.pieces.at(n - 1));
+  // The writer keeps the keys until the record's end.
+  static const std::array<std::string, kPuzzlePieceCount> kKeys = [] {
+    std::array<std::string, kPuzzlePieceCount> keys;
+    for (int n = 1; n <= kPuzzlePieceCount; ++n) keys.at(n - 1) = Cat("get_collect2_obj_", n);
+    return keys;
+  }();
+  for (int n = 1; n <= kPuzzlePieceCount; ++n) a.Key(kKeys.at(n - 1), record.pieces.at(n - 1));
 }
 
 template <class Archive>
@@ -239,41 +247,65 @@ Json ScalarJson(const T& value) {
   return value;
 }
 
+// What the writing of one record shares: the text, the members of the objects still open, innermost last,
+// and room to put an object's members in order.
+struct Sheet {
+  struct Member {
+    std::string_view key;  // Kept by the record or by Describe until the record is written.
+    std::size_t begin;     // Its key and value in the text.
+    std::size_t end;
+    int nesting;
+  };
+
+  std::string text;
+  std::vector<Member> members;
+  std::string scratch;
+};
+
 // Writes the text that the JSON library would dump for the record's value, without building the value:
 // the members of an object in the order of their keys, a later one of the same key in place of the earlier,
-// and strings and numbers as the library writes them. On the way it counts the nesting, the parts that the
-// deepest value lies within, so that the store need not read the text back.
+// and strings and numbers as the library writes them. On the way it counts the nesting, the lists and
+// objects that the deepest value lies within, so that the store need not read the text back.
 class Writer {
  public:
+  explicit Writer(Sheet& sheet) : sheet_(sheet), first_(sheet.members.size()), start_(sheet.text.size()) {
+    sheet.text += '{';
+  }
+
   template <class T>
-  static int Write(const T& value, std::string& out) {
+  static int Write(Sheet& sheet, const T& value) {
+    std::string& text = sheet.text;
     if constexpr (std::is_same_v<T, std::string>) {
-      String(value, out);
+      String(value, text);
       return 0;
     } else if constexpr (kIsScalar<T>) {
-      Scalar(ScalarJson(value), out);
+      Scalar(ScalarJson(value), text);
       return 0;
     } else if constexpr (kIs<T, std::optional>) {
-      if (value) return Write(*value, out);
-      out += "null";
+      if (value) return Write(sheet, *value);
+      text += "null";
       return 0;
     } else if constexpr (kIs<T, std::vector>) {
-      out += '[';
+      text += '[';
       int deepest = -1;
       for (std::size_t i = 0; i < value.size(); ++i) {
-        if (i > 0) out += ',';
-        deepest = std::max(deepest, Write(value[i], out));
+        if (i > 0) text += ',';
+        deepest = std::max(deepest, Write(sheet, value[i]));
       }
-      out += ']';
+      text += ']';
       return deepest + 1;
+    } else if constexpr (std::is_same_v<T, FieldsRecord>) {
+      Writer writer(sheet);
+      writer.OtherKeys(value.fields());
+      return writer.Close();
     } else {
-      Writer writer;
+      Writer writer(sheet);
       if constexpr (kIs<T, std::map>) {
         writer.OtherKeys(value);
       } else {
         Describe(writer, const_cast<T&>(value));  // Describe takes what it reads into; this changes nothing.
       }
-      return writer.Close(out);
+      return writer.Close();
     }
   }
 
@@ -282,19 +314,32 @@ class Writer {
     if constexpr (kIsScalar<T>) {
       if (form == Form::kSparse && value == T{}) return;
     }
-    Member& member = Add(key);
+    std::string& text = sheet_.text;
+    const std::size_t before = text.size();
+    if (sheet_.members.size() > first_) text += ',';
+    const std::size_t begin = text.size();
+    String(key, text);
+    text += ':';
+    const std::size_t value_begin = text.size();
+    int nesting = 0;
     if constexpr (std::is_same_v<T, bool>) {
       if (form == Form::kNumeric) {
-        member.text = value ? "1" : "0";
+        text += value ? '1' : '0';
+      } else {
+        nesting = Write(sheet_, value);
+      }
+    } else {
+      nesting = Write(sheet_, value);
+    }
+    // A sparse list or record is left out while it is empty, and so is a value that is absent.
+    if constexpr (!kIsScalar<T>) {
+      const std::string_view written = std::string_view(text).substr(value_begin);
+      if (form == Form::kSparse && (written == "[]" || written == "{}" || written == "null")) {
+        text.resize(before);
         return;
       }
     }
-    member.nesting = Write(value, member.text);
-    // A sparse list or record is left out while it is empty, and so is a value that is absent.
-    if constexpr (!kIsScalar<T>) {
-      if (form == Form::kSparse && (member.text == "[]" || member.text == "{}" || member.text == "null"))
-        members_.pop_back();
-    }
+    sheet_.members.push_back({key, begin, text.size(), nesting});
   }
 
   template <class T>
@@ -312,67 +357,59 @@ class Writer {
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      Member& member = Add(key);
-      member.nesting = std::visit(
-          [&member](const auto& held) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldsRecord>) {
-              Writer record;
-              record.OtherKeys(held.fields());
-              return record.Close(member.text);
-            } else {
-              return Write(held, member.text);
-            }
-          },
-          value);
+      std::visit([this, &key](const auto& held) { Key(key, held); }, value);
     }
   }
 
  private:
-  struct Member {
-    std::string key;
-    std::string text;
-    int nesting = 0;
-  };
+  using Member = Sheet::Member;
 
-  Member& Add(std::string_view key) { return members_.emplace_back(Member{std::string(key), {}, 0}); }
-
-  // The members in the order of their keys, the last of each key.
-  int Close(std::string& out) {
-    std::ranges::stable_sort(members_, {}, &Member::key);
-    out += '{';
+  // Puts the members in the order of their keys, the last of each key, unless they are so already.
+  int Close() {
+    std::string& text = sheet_.text;
+    const std::span<Member> members = std::span(sheet_.members).subspan(first_);
+    const auto key_order = [](const Member& a, const Member& b) {
+      return std::tie(a.key, a.begin) < std::tie(b.key, b.begin);
+    };
     int deepest = -1;
-    bool first = true;
-    for (std::size_t i = 0; i < members_.size(); ++i) {
-      if (i + 1 < members_.size() && members_[i + 1].key == members_[i].key) continue;
-      if (!first) out += ',';
-      first = false;
-      String(members_[i].key, out);
-      out += ':';
-      out += members_[i].text;
-      deepest = std::max(deepest, members_[i].nesting);
+    if (std::ranges::adjacent_find(members, std::ranges::greater_equal(), &Member::key) == members.end()) {
+      for (const Member& member : members) deepest = std::max(deepest, member.nesting);
+    } else {
+      std::ranges::sort(members, key_order);
+      std::string& scratch = sheet_.scratch;
+      scratch.clear();
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
+        if (!scratch.empty()) scratch += ',';
+        scratch.append(text, members[i].begin, members[i].end - members[i].begin);
+        deepest = std::max(deepest, members[i].nesting);
+      }
+      text.resize(start_ + 1);
+      text += scratch;
     }
-    out += '}';
+    text += '}';
+    sheet_.members.resize(first_);
     return deepest + 1;
   }
 
   // Plain printable ASCII is written as it is; the library writes anything else, escaping or replacing it.
-  static void String(const std::string& text, std::string& out) {
-    if (std::ranges::all_of(text, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
-      out += '"';
-      out += text;
-      out += '"';
+  static void String(std::string_view value, std::string& text) {
+    if (std::ranges::all_of(value, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+      text += '"';
+      text += value;
+      text += '"';
     } else {
-      out += Dump(Json(text));
+      text += Dump(Json(std::string(value)));
     }
   }
 
-  static void Scalar(const Json& json, std::string& out) {
+  static void Scalar(const Json& json, std::string& text) {
     if (json.is_number_integer()) {
-      out += std::to_string(json.get<std::int64_t>());
+      text += std::to_string(json.get<std::int64_t>());
     } else if (json.is_boolean()) {
-      out += json.get<bool>() ? "true" : "false";
+      text += json.get<bool>() ? "true" : "false";
     } else {
-      out += Dump(json);
+      text += Dump(json);
     }
   }
 
@@ -380,7 +417,9 @@ class Writer {
     return json.dump(-1, ' ', false, Json::error_handler_t::replace);
   }
 
-  std::vector<Member> members_;
+  Sheet& sheet_;
+  std::size_t first_;  // This object's members in the sheet.
+  std::size_t start_;  // Where its text begins.
 };
 
 class Reader {
@@ -525,9 +564,9 @@ class Reader {
 }  // namespace
 
 JsonText RecordToStore(const ProfileData& record) {
-  std::string text;
-  const int nesting = Writer::Write(record, text);
-  return JsonText::Made(std::move(text), nesting);
+  Sheet sheet;
+  const int nesting = Writer::Write(sheet, record);
+  return JsonText::Made(std::move(sheet.text), nesting);
 }
 
 std::string ToJson(const ProfileData& record) { return RecordToStore(record).text; }
