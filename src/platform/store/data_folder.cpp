@@ -124,7 +124,7 @@ JsonText JsonText::Made(std::string text, int nesting) {
   if (json.text.size() > kMaxFileBytes) {
     json.flaw = "it is too large";
   } else if (!json.text.starts_with('{') || nesting > kMaxNesting) {
-    // ShapeCheck's limit: no value, and so no key, lies within more than kMaxNesting parts.
+    // ShapeCheck's limit: no value, and so no key, lies within more than kMaxNesting lists and objects.
     json.flaw = "it is malformed";
   }
   return json;
