@@ -109,9 +109,10 @@ void Common::OnScreenMode(const ScreenModeEvent& event) {
   if (may_show_window) start_up().Check();
 }
 
-void Common::LevelLoad(Name start_room, const std::vector<std::string>& menu_moduls) {
+void Common::LevelLoad(Name start_room, const std::vector<std::string>& places,
+                       const std::vector<std::string>& menu_moduls) {
   const LevelRequest& request = level.request();
-  level.InitLevelModules(level.game.room_names);
+  level.InitLevelModules(places);
   level.InitLevelModules(menu_moduls);
 
   // An unreadable file has been set aside by now, so play goes on with the record in memory.
@@ -124,6 +125,10 @@ void Common::LevelLoad(Name start_room, const std::vector<std::string>& menu_mod
   interface().InventoryAutoHideLoad();
   interface().ButtonHintReload(set.common.hinttimer);
   if (request.key_f_id) JumpToStart(*request.key_f_id);
+  // Before the progress is replayed, so that its subscribers exist.
+  if (std::ranges::count(level.game.room_names, set.common.currentroom) > 0 &&
+      !level.FindPlace(set.common.currentroom))
+    level.InitLevelModules({set.common.currentroom});
   for (const QuestRow& row : level.game.progress_names_room) {
     const ProgressEntry& entry = set.entries[row.event];
     if (entry.done || entry.start) event_queue().AddSubscribersToQueue(row.event);

@@ -18,8 +18,11 @@ class Common : public Module {
 
   void Init() override;
 
-  // Loads the places of `level.game` and the menu rooms, reads the record, replays it and enters a room.
-  void LevelLoad(Name start_room, const std::vector<std::string>& menu_moduls);
+  // Loads `places`, those of `level.game` that the chapter can open before it reads the record, and the menu
+  // rooms, then reads the record, replays it and enters a room. A saved room of `level.game` that is not
+  // among `places` is loaded once the record is read.
+  void LevelLoad(Name start_room, const std::vector<std::string>& places,
+                 const std::vector<std::string>& menu_moduls);
   // To a chapter. One that this build lacks leads back to the menu.
   void LevelSwitch(LevelId chapter, std::optional<int> key_f_id = {});
   // To the menu level.

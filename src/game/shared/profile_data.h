@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/shared/fields.h"
+#include "platform/store/data_folder.h"
 
 namespace qm {
 
@@ -193,6 +194,8 @@ struct ProfileData {
   bool secretunlock = false;
 };
 
+// The record as the store writes it.
+JsonText RecordToStore(const ProfileData& record);
 std::string ToJson(const ProfileData& record);
 // Nothing for a text that is no record or has a field of the wrong type. Values are brought into range.
 std::optional<ProfileData> ParseProfileData(std::string_view json);

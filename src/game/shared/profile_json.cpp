@@ -1,11 +1,15 @@
-// The record as JSON. Each Describe names a struct's keys once, for both reading and writing.
+// The record as JSON. Each Describe names a struct's keys once, for both reading and writing. It only
+// assigns what differs, so that the writer, which has a constant record cast to it, changes nothing.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <span>
+#include <tuple>
 
 #include "game/shared/names.h"
 #include "game/shared/profile_data.h"
+#include "platform/store/data_folder.h"
 
 namespace qm {
 namespace {
@@ -101,7 +105,8 @@ void Describe(Archive& a, SetCommon& common) {
   std::string name(ToString(common.chapter));
   a.Key("chapter", name);
   const auto chapter = ParseLevelId(name);
-  if (chapter && chapter != LevelId::menu && SetOf(*chapter) == set) common.chapter = *chapter;
+  if (chapter && chapter != LevelId::menu && SetOf(*chapter) == set && *chapter != common.chapter)
+    common.chapter = *chapter;
   a.Key("currentroom", common.currentroom, Form::kSparse);
   a.Number("hinttimer", common.hinttimer, {0, 1});
   a.Key("diary", common.diary);
@@ -164,7 +169,13 @@ template <class Archive>
 void Describe(Archive& a, PuzzlePieces& record) {
   a.Number("count", record.count, {0, kPuzzlePieceCount});
   a.Number("current_page", record.current_page, {1, kPuzzlePieceCount});
-  for (int n = 1; n <= kPuzzlePieceCount; ++n) a.Key(Cat("get_collect2_obj_", n), record.pieces.at(n - 1));
+  // The writer keeps the keys until the record's end.
+  static const std::array<std::string, kPuzzlePieceCount> kKeys = [] {
+    std::array<std::string, kPuzzlePieceCount> keys;
+    for (int n = 1; n <= kPuzzlePieceCount; ++n) keys.at(n - 1) = Cat("get_collect2_obj_", n);
+    return keys;
+  }();
+  for (int n = 1; n <= kPuzzlePieceCount; ++n) a.Key(kKeys.at(n - 1), record.pieces.at(n - 1));
 }
 
 template <class Archive>
@@ -197,7 +208,7 @@ void Describe(Archive& a, ProfileData& record) {
   std::string current(ToString(record.currentprogress));
   a.Key("currentprogress", current);
   for (const SetId set : {SetId::std, SetId::ext, SetId::scr}) {
-    if (ToString(set) == current) record.currentprogress = set;
+    if (ToString(set) == current && record.currentprogress != set) record.currentprogress = set;
   }
   a.Key("progress", record.progress);
   a.Key("investigation", record.investigation);
@@ -236,75 +247,179 @@ Json ScalarJson(const T& value) {
   return value;
 }
 
+// What the writing of one record shares: the text, the members of the objects still open, innermost last,
+// and room to put an object's members in order.
+struct Sheet {
+  struct Member {
+    std::string_view key;  // Kept by the record or by Describe until the record is written.
+    std::size_t begin;     // Its key and value in the text.
+    std::size_t end;
+    int nesting;
+  };
+
+  std::string text;
+  std::vector<Member> members;
+  std::string scratch;
+};
+
+// Writes the text that the JSON library would dump for the record's value, without building the value:
+// the members of an object in the order of their keys, a later one of the same key in place of the earlier,
+// and strings and numbers as the library writes them. On the way it counts the nesting, the lists and
+// objects that the deepest value lies within, so that the store need not read the text back.
 class Writer {
  public:
+  explicit Writer(Sheet& sheet) : sheet_(sheet), first_(sheet.members.size()), start_(sheet.text.size()) {
+    sheet.text += '{';
+  }
+
   template <class T>
-  static Json Write(T& value) {
-    if constexpr (kIsScalar<T>) {
-      return ScalarJson(value);
+  static int Write(Sheet& sheet, const T& value) {
+    std::string& text = sheet.text;
+    if constexpr (std::is_same_v<T, std::string>) {
+      String(value, text);
+      return 0;
+    } else if constexpr (kIsScalar<T>) {
+      Scalar(ScalarJson(value), text);
+      return 0;
     } else if constexpr (kIs<T, std::optional>) {
-      return value ? Write(*value) : Json();
+      if (value) return Write(sheet, *value);
+      text += "null";
+      return 0;
     } else if constexpr (kIs<T, std::vector>) {
-      Json list = Json::array();
-      for (auto& element : value) list.push_back(Write(element));
-      return list;
+      text += '[';
+      int deepest = -1;
+      for (std::size_t i = 0; i < value.size(); ++i) {
+        if (i > 0) text += ',';
+        deepest = std::max(deepest, Write(sheet, value[i]));
+      }
+      text += ']';
+      return deepest + 1;
+    } else if constexpr (std::is_same_v<T, FieldsRecord>) {
+      Writer writer(sheet);
+      writer.OtherKeys(value.fields());
+      return writer.Close();
     } else {
-      Writer writer;
+      Writer writer(sheet);
       if constexpr (kIs<T, std::map>) {
         writer.OtherKeys(value);
       } else {
-        Describe(writer, value);
+        Describe(writer, const_cast<T&>(value));  // Describe takes what it reads into; this changes nothing.
       }
-      return std::move(writer.object_);
+      return writer.Close();
     }
   }
 
   template <class T>
-  void Key(std::string_view key, T& value, Form form = Form::kPlain) {
+  void Key(std::string_view key, const T& value, Form form = Form::kPlain) {
     if constexpr (kIsScalar<T>) {
       if (form == Form::kSparse && value == T{}) return;
     }
-    Json json = Write(value);
-    if (form == Form::kNumeric) json = json == true ? 1 : 0;
-    // A sparse list or record is left out while it is empty. (Asking a scalar would be no use, and makes
-    // g++ warn falsely inside std::map when it optimises for a sanitizer.)
-    if constexpr (!kIsScalar<T>) {
-      if (form == Form::kSparse && json.empty()) return;
+    std::string& text = sheet_.text;
+    const std::size_t before = text.size();
+    if (sheet_.members.size() > first_) text += ',';
+    const std::size_t begin = text.size();
+    String(key, text);
+    text += ':';
+    const std::size_t value_begin = text.size();
+    int nesting = 0;
+    if constexpr (std::is_same_v<T, bool>) {
+      if (form == Form::kNumeric) {
+        text += value ? '1' : '0';
+      } else {
+        nesting = Write(sheet_, value);
+      }
+    } else {
+      nesting = Write(sheet_, value);
     }
-    object_[std::string(key)] = std::move(json);
+    // A sparse list or record is left out while it is empty, and so is a value that is absent.
+    if constexpr (!kIsScalar<T>) {
+      const std::string_view written = std::string_view(text).substr(value_begin);
+      if (form == Form::kSparse && (written == "[]" || written == "{}" || written == "null")) {
+        text.resize(before);
+        return;
+      }
+    }
+    sheet_.members.push_back({key, begin, text.size(), nesting});
   }
 
   template <class T>
-  void Number(std::string_view key, T& value, Range<NumberOf<T>>, Form form = Form::kPlain) {
+  void Number(std::string_view key, const T& value, Range<NumberOf<T>>, Form form = Form::kPlain) {
     Key(key, value, form);
   }
 
   template <class T>
-  void Former(std::string_view /*key*/, T& /*value*/) {}
+  void Former(std::string_view /*key*/, const T& /*value*/) {}
 
   template <class T>
-  void OtherKeys(NameMap<T>& map) {
-    for (auto& [key, value] : map) Key(key, value);
+  void OtherKeys(const NameMap<T>& map) {
+    for (const auto& [key, value] : map) Key(key, value);
   }
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
-      object_[key] = std::visit(
-          [](const auto& held) {
-            if constexpr (std::is_same_v<std::decay_t<decltype(held)>, FieldsRecord>) {
-              Writer record;
-              record.OtherKeys(held.fields());
-              return std::move(record.object_);
-            } else {
-              return ScalarJson(held);
-            }
-          },
-          value);
+      std::visit([this, &key](const auto& held) { Key(key, held); }, value);
     }
   }
 
  private:
-  Json object_ = Json::object();
+  using Member = Sheet::Member;
+
+  // Puts the members in the order of their keys, the last of each key, unless they are so already.
+  int Close() {
+    std::string& text = sheet_.text;
+    const std::span<Member> members = std::span(sheet_.members).subspan(first_);
+    const auto key_order = [](const Member& a, const Member& b) {
+      return std::tie(a.key, a.begin) < std::tie(b.key, b.begin);
+    };
+    int deepest = -1;
+    if (std::ranges::adjacent_find(members, std::ranges::greater_equal(), &Member::key) == members.end()) {
+      for (const Member& member : members) deepest = std::max(deepest, member.nesting);
+    } else {
+      std::ranges::sort(members, key_order);
+      std::string& scratch = sheet_.scratch;
+      scratch.clear();
+      for (std::size_t i = 0; i < members.size(); ++i) {
+        if (i + 1 < members.size() && members[i + 1].key == members[i].key) continue;
+        if (!scratch.empty()) scratch += ',';
+        scratch.append(text, members[i].begin, members[i].end - members[i].begin);
+        deepest = std::max(deepest, members[i].nesting);
+      }
+      text.resize(start_ + 1);
+      text += scratch;
+    }
+    text += '}';
+    sheet_.members.resize(first_);
+    return deepest + 1;
+  }
+
+  // Plain printable ASCII is written as it is; the library writes anything else, escaping or replacing it.
+  static void String(std::string_view value, std::string& text) {
+    if (std::ranges::all_of(value, [](char c) { return c >= 0x20 && c < 0x7F && c != '"' && c != '\\'; })) {
+      text += '"';
+      text += value;
+      text += '"';
+    } else {
+      text += Dump(Json(std::string(value)));
+    }
+  }
+
+  static void Scalar(const Json& json, std::string& text) {
+    if (json.is_number_integer()) {
+      text += std::to_string(json.get<std::int64_t>());
+    } else if (json.is_boolean()) {
+      text += json.get<bool>() ? "true" : "false";
+    } else {
+      text += Dump(json);
+    }
+  }
+
+  static std::string Dump(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+  }
+
+  Sheet& sheet_;
+  std::size_t first_;  // This object's members in the sheet.
+  std::size_t start_;  // Where its text begins.
 };
 
 class Reader {
@@ -448,10 +563,13 @@ class Reader {
 
 }  // namespace
 
-std::string ToJson(const ProfileData& record) {
-  ProfileData copy = record;  // Describe takes what it reads into, so it cannot take a constant.
-  return Writer::Write(copy).dump(-1, ' ', false, Json::error_handler_t::replace);
+JsonText RecordToStore(const ProfileData& record) {
+  Sheet sheet;
+  const int nesting = Writer::Write(sheet, record);
+  return JsonText::Made(std::move(sheet.text), nesting);
 }
+
+std::string ToJson(const ProfileData& record) { return RecordToStore(record).text; }
 
 std::optional<ProfileData> ParseProfileData(std::string_view json) {
   const Json root = Json::parse(json, nullptr, /*allow_exceptions=*/false);

@@ -26,7 +26,7 @@ void SavedGame::StoreProfiles() {
     return;
   }
   host_.bus.BusSend(RecordStoringEvent{});
-  host_.profiles.StoreProfiles(ToJson(profile_data));
+  host_.profiles.StoreProfiles(RecordToStore(profile_data));
 }
 
 }  // namespace qm

@@ -76,6 +76,14 @@ std::optional<std::string> FlawOf(const std::string& text) {
   return std::nullopt;
 }
 
+// The whole file, or nothing when it cannot be read; errno tells why.
+std::optional<std::string> ReadWhole(const std::string& path, std::uintmax_t size) {
+  std::string text(size, '\0');
+  std::ifstream stream(path, std::ios::binary);
+  if (!stream.read(text.data(), std::ssize(text))) return std::nullopt;
+  return text;
+}
+
 // These leave the cause of a failure in errno.
 
 bool WriteAll(int descriptor, std::string_view text) {
@@ -108,6 +116,20 @@ bool SyncFolder(const std::string& path) {
 
 }  // namespace
 
+JsonText::JsonText(std::string text) : text(std::move(text)), flaw(FlawOf(this->text)) {}
+
+JsonText JsonText::Made(std::string text, int nesting) {
+  JsonText json;
+  json.text = std::move(text);
+  if (json.text.size() > kMaxFileBytes) {
+    json.flaw = "it is too large";
+  } else if (!json.text.starts_with('{') || nesting > kMaxNesting) {
+    // ShapeCheck's limit: no value, and so no key, lies within more than kMaxNesting lists and objects.
+    json.flaw = "it is malformed";
+  }
+  return json;
+}
+
 DataFolder::DataFolder(std::string path, Diagnostics& diagnostics)
     : path_(std::move(path)), diagnostics_(diagnostics) {
   if (path_.empty()) throw std::runtime_error("No data folder is given");
@@ -133,7 +155,7 @@ bool DataFolder::Exists(const std::string& file) const {
   return fs::exists(PathOf(file), error);
 }
 
-StoredText DataFolder::Read(const std::string& file) {
+StoredText DataFolder::Read(const std::string& file, std::string_view known) {
   // Only a file that is surely absent was never stored. One that cannot even be looked at is there for all
   // we know, and the game would start afresh and store over it.
   std::error_code error;
@@ -149,28 +171,43 @@ StoredText DataFolder::Read(const std::string& file) {
   if (error) return failed(error.message());
   if (size > kMaxFileBytes) return failed("it is too large");
 
-  std::string text(size, '\0');
-  std::ifstream stream(PathOf(file), std::ios::binary);
-  if (!stream.read(text.data(), std::ssize(text))) return failed(std::strerror(errno));
-  if (const std::optional<std::string> flaw = FlawOf(text)) return failed(*flaw);
-  return {StoredText::Outcome::kRead, std::move(text)};
+  std::optional<std::string> text = ReadWhole(PathOf(file), size);
+  if (!text) return failed(std::strerror(errno));
+  if (known.empty() || *text != known) {
+    if (const std::optional<std::string> flaw = FlawOf(*text)) return failed(*flaw);
+  }
+  return {StoredText::Outcome::kRead, std::move(*text)};
 }
 
 bool DataFolder::Write(const std::string& file, const std::string& text) {
+  return Write(file, JsonText(text));
+}
+
+bool DataFolder::Write(const std::string& file, const JsonText& json) {
   if (stuck_.contains(file) && !MoveAside(file)) return false;
 
   const std::string path = PathOf(file);
-  if (const std::optional<std::string> flaw = FlawOf(text)) {
-    diagnostics_.HostLog(fmt::format("Cannot write {}: {}, and could not be read back", path, *flaw));
+  if (json.flaw) {
+    diagnostics_.HostLog(fmt::format("Cannot write {}: {}, and could not be read back", path, *json.flaw));
     return false;
   }
   const std::string temporary = path + ".tmp";
-  if (WriteNewFile(temporary, text) && rename(temporary.c_str(), path.c_str()) == 0 && SyncFolder(path_)) {
+  if (WriteNewFile(temporary, json.text) && rename(temporary.c_str(), path.c_str()) == 0 &&
+      SyncFolder(path_)) {
     return true;
   }
   diagnostics_.HostLog(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
   unlink(temporary.c_str());
   return false;
+}
+
+bool DataFolder::Holds(const std::string& file, std::string_view text) const {
+  if (stuck_.contains(file)) return false;
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(PathOf(file), error);
+  if (error || size != text.size()) return false;
+  const std::optional<std::string> held = ReadWhole(PathOf(file), size);
+  return held && *held == text;
 }
 
 void DataFolder::Remove(const std::string& file) {

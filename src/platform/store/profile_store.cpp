@@ -95,26 +95,34 @@ void ProfileStore::SelectProfile(std::string_view name) {
 }
 
 StoredText ProfileStore::ReadActiveProfile() {
-  const Profile* profile = Find(active_);
+  Profile* profile = Find(active_);
   if (!profile) return {Outcome::kFailed};
-  if (profile->unwritten) return {Outcome::kRead, *profile->unwritten};
-  return folder_.Read(RecordFile(profile->number));
+  if (profile->unwritten) return {Outcome::kRead, profile->unwritten->text};
+  StoredText stored = folder_.Read(RecordFile(profile->number), profile->known);
+  profile->known = stored.outcome == Outcome::kRead ? stored.text : std::string();
+  return stored;
 }
 
 void ProfileStore::SetAsideActiveProfile(const std::string& reason) {
   Profile* profile = Find(active_);
   if (!profile) return;
   profile->unwritten.reset();
+  profile->known.clear();
   folder_.SetAside(RecordFile(profile->number), reason);
 }
 
-bool ProfileStore::StoreProfiles(std::string record) {
+bool ProfileStore::StoreProfiles(JsonText record) {
   if (Profile* active = Find(active_)) active->unwritten = std::move(record);
 
   bool stored = StoreProfileList();
   for (Profile& profile : profiles_) {
     if (!profile.unwritten) continue;
-    if (folder_.Write(RecordFile(profile.number), *profile.unwritten)) {
+    const std::string file = RecordFile(profile.number);
+    // The file is read, not trusted, since anything else may have changed it.
+    const bool held = !profile.known.empty() && profile.unwritten->text == profile.known &&
+                      folder_.Holds(file, profile.known);
+    if (held || folder_.Write(file, *profile.unwritten)) {
+      profile.known = std::move(profile.unwritten->text);
       profile.unwritten.reset();
     } else {
       stored = false;

@@ -36,15 +36,20 @@ class ProfileStore {
   // For a record that is well-formed JSON and still of no use to the game.
   void SetAsideActiveProfile(const std::string& reason);
 
-  // Stores the list, and `record` under the active profile if there is one. False when a write failed.
-  bool StoreProfiles(std::string record);
+  // Stores the list, and `record` under the active profile if there is one. False when a write failed. A
+  // record that its file already holds is not written again.
+  bool StoreProfiles(JsonText record);
+  bool StoreProfiles(std::string record) { return StoreProfiles(JsonText(std::move(record))); }
   bool StoreProfileList();
 
  private:
   struct Profile {
     std::string name;
     int number = 0;
-    std::optional<std::string> unwritten;
+    std::optional<JsonText> unwritten;
+    // The text last written or read, which a read takes: while the file holds it, it is neither looked
+    // through nor written again.
+    std::string known;
   };
 
   void ParseList(const std::string& text);

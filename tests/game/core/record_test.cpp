@@ -1,8 +1,10 @@
 // The saved record as JSON: the shapes that it is written in, and the older shapes that it still reads.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "game/shared/names.h"
 #include "game/shared/profile_data.h"
 
 namespace qm {
@@ -85,6 +87,56 @@ TEST(Record, APuzzlesRecordOfSeveralPartsIsWrittenAsOneObjectAndReadBack) {
        record; record = record->Record("in"))
     ++depth;
   EXPECT_LE(depth, 5);
+}
+
+// The record is written without building its JSON value, so it must come out as the JSON library writes a
+// value: a text that the library reads and writes again unchanged.
+TEST(Record, IsWrittenAsTheJsonLibraryWritesItsValue) {
+  ProfileData record;
+  record.project = {"say \"hi\"\\ \t\x01 Аня \xFF\xC3", "1/2"};
+  record.task_current = "";
+  record.bbt = {{"b", 2}, {"a", -3}, {"\x7F", 1}, {"B", 0}};
+  ProgressEntry& entry = record.Set(SetId::ext).entries["win_tracingext"];
+  entry.start = true;
+  entry.found = {{"t", "o"}, {"t2", ""}};
+  entry.unmark["x"].done = true;
+  entry.skiptimer = 0.25;
+  entry.time_passing = 1e15;
+  for (const double number : {0.1, -0.0, 1e300, 1e15 - 1, -2.5e-7, std::nan(""), HUGE_VAL, 3.0}) {
+    entry.fields.Set(Cat("n", entry.fields.values().size()), number);
+  }
+  entry.fields.Set("done", true);  // A place's field of the name of an entry's own key comes last.
+  entry.fields.Set("texts", std::vector<std::string>{"", "é", "\n"});
+  entry.fields.Set("none", std::vector<int>{});
+  entry.fields.Set("rows", Fields::Rows{{1, -2}, {}});
+  entry.fields.Set("flags", Fields::FlagRows{{true}, {}});
+  entry.fields.Set("groups", Fields::TextRows{{"a"}, {}});
+  entry.fields.Record("inner").Record("deeper").Set("k", "v");
+  entry.fields.Record("empty");
+  record.Set(SetId::scr).mysteryroom.emplace().state = {"mg_escape_scr"};
+  record.see_tutorial.emplace().shown = {3, 1};
+
+  const std::string text = ToJson(record);
+  EXPECT_EQ(Json::parse(text).dump(-1, ' ', false, Json::error_handler_t::replace), text);
+  EXPECT_EQ(Json::parse(text)["progress"]["ext"]["win_tracingext"]["done"], true);
+  EXPECT_EQ(ToJson(ProfileData()), Json::parse(ToJson(ProfileData())).dump());
+  EXPECT_FALSE(RecordToStore(record).flaw);
+}
+
+// Nor is it read back before it is stored, so its nesting must be counted as a read would count it.
+TEST(Record, ARecordNestedTooDeeplyForAReadIsRefusedAsItIsMade) {
+  int refused = 0;
+  for (int records = 26; records <= 31; ++records) {
+    SCOPED_TRACE(records);
+    ProfileData record;
+    Fields* fields = &record.Set(SetId::std).entries["win_behindglass"].fields;
+    for (int level = 0; level < records; ++level) fields = &fields->Record("in");
+    fields->Set("state", 1);
+    const JsonText made = RecordToStore(record);
+    EXPECT_EQ(made.flaw, JsonText(made.text).flaw);
+    refused += made.flaw.has_value();
+  }
+  EXPECT_EQ(refused, 3);
 }
 
 TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {

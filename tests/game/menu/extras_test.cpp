@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "game/levels/common/story_chapter.h"
+#include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/saved_game.h"
@@ -194,6 +195,26 @@ TEST(MysteryRoom, StartsAReplayAndMakesWonOnesPlayableAgain) {
   }
   player.Use({"obj_mysteryroom_button_menu"});
   EXPECT_EQ(player.Shown(), "rm_extra");
+}
+
+// The replay chapter loads the replay that the record in memory names, and a different one that the stored
+// record names once it has read it.
+TEST(MysteryRoom, AReplayStartsWithItsOwnPlaceAndResumesTheOneThatTheRecordNames) {
+  Guest player;
+  player.Set(SetId::ext).common.gamewin = true;
+  player.Use(
+      {"menu_but_extra", "btn_extra_secretroom", "obj_mysteryroom_button_ho", "obj_mysteryroom_button_play"});
+  ASSERT_EQ(player.Shown(), "ho_botanicshop_scr");
+  EXPECT_FALSE(player.level().FindPlace("mg_escape_scr"));
+
+  ProfileData stored = player.Record();
+  stored.Set(SetId::scr).common.currentroom = "mg_escape_scr";
+  player.level().saved.MarkPlaceholder();  // So that the switch leaves the stored record as it is.
+  ASSERT_TRUE(player.host().profiles.StoreProfiles(ToJson(stored)));
+  player.level().common().LevelSwitch(LevelId::levelscr);
+  player.Settle();
+  EXPECT_EQ(player.Shown(), "mg_escape_scr");
+  EXPECT_EQ(player.Set(SetId::scr).common.currentroom, "mg_escape_scr");
 }
 
 TEST(MysteryRoom, EveryEntryHasItsPictureAndName) {

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "platform/host.h"
 #include "support/disk_faults.h"
@@ -106,6 +108,67 @@ TEST_F(StoreTest, WhatAReadWouldSetAsideIsNeverWritten) {
   EXPECT_THAT(log, HasSubstr("Cannot write " + dir / "profile-1.json: it is malformed"));
   Restart();
   EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+}
+
+// A record that its writer made is not read back before it is written, so what its nesting tells must be
+// what a read of the text would.
+TEST_F(StoreTest, AMadeTextIsRefusedExactlyWhenAReadWouldRefuseIt) {
+  // Lists within the member "a", around a value at the end; the nesting is that of the deepest value.
+  const auto nested = [](int lists, const std::string& innermost) {
+    return R"({"a":)" + std::string(lists, '[') + innermost + std::string(lists, ']') + "}";
+  };
+  const std::pair<std::string, int> made[] = {
+      {nested(31, "1"), 32},
+      {nested(32, "1"), 33},
+      {nested(32, ""), 32},
+      {nested(33, ""), 33},
+      {nested(30, R"({"b":1})"), 32},
+      {nested(31, R"({"b":1})"), 33},
+      {nested(31, "{}"), 32},
+      {"[1]", 1},
+      {R"({"a":")" + std::string((4 << 20) - 8, 'x') + R"("})", 1},
+      {R"({"a":")" + std::string((4 << 20) - 7, 'x') + R"("})", 1},
+  };
+  std::set<std::optional<std::string>> flaws;
+  for (const auto& [text, nesting] : made) {
+    SCOPED_TRACE(text.substr(0, 80));
+    EXPECT_EQ(JsonText::Made(text, nesting).flaw, JsonText(text).flaw);
+    flaws.insert(JsonText(text).flaw);
+  }
+  EXPECT_EQ(flaws.size(), 3) << "accepted, too large and malformed";
+
+  Add("Zoe", R"({"n":1})");
+  EXPECT_FALSE(profiles().StoreProfiles(JsonText::Made(nested(32, "1"), 33)));
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+  EXPECT_TRUE(profiles().StoreProfiles(JsonText::Made(nested(31, "1"), 32)));
+  EXPECT_EQ(dir.Read("profile-1.json"), nested(31, "1"));
+}
+
+// A level switch stores the record and reads it straight back; the same record is often stored twice.
+TEST_F(StoreTest, ARecordThatTheFileHoldsIsNotWrittenAgainUnlessTheFileChanged) {
+  Add("Zoe", R"({"n":1})");
+  const auto inode = [this] {
+    struct stat status {};
+    return stat((dir / "profile-1.json").c_str(), &status) == 0 ? status.st_ino : 0;
+  };
+  const ino_t first = inode();
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+  EXPECT_EQ(inode(), first);
+
+  // Changed behind the store's back, by hand or by anything else, the file is written again.
+  for (const char* other : {R"({"n":2})", R"({"n":1} )", R"({"n")"}) {
+    SCOPED_TRACE(other);
+    dir.Write("profile-1.json", other);
+    EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+  }
+  dir.Write("profile-1.json", R"({"n")");
+  EXPECT_EQ(profiles().ReadActiveProfile().outcome, Outcome::kFailed);
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":1})"));
+  EXPECT_EQ(dir.Read("profile-1.json.damaged-1"), R"({"n")");
+  EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
 }
 
 // The game reads its files as it starts, so a large one must not take long to look at.

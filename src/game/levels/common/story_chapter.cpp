@@ -18,7 +18,7 @@ void StartStoryChapter(Level& level, ChapterTable game, Name first_room, int coi
   level.progress().CheckPrgRules();
   // Before the load, so that the items' subscribers exist when the saved progress is replayed.
   level.InitLevelModules({Cat(ToString(level.request().level), "_inv")});
-  level.common().LevelLoad(first_room,
+  level.common().LevelLoad(first_room, level.game.room_names,
                            {"rm_credits", "rm_collectibles2", "rm_collectibles", "rm_achievements"});
 
   level.game_modes().UpdatePerformanceMode();
