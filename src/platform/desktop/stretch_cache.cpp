@@ -5,6 +5,10 @@
 #include <numbers>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace qm {
 namespace {
 
@@ -42,17 +46,56 @@ SDL_Rect TurnedBox(const DrawCall& call) {
           static_cast<int>(std::ceil(centre_y + half_h)) - top};
 }
 
+// As ARGB.
+std::uint32_t Packed(const SDL_Color& color) {
+  return static_cast<std::uint32_t>(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+// Between four texels, `to_right` and `to_bottom` of 256 from the top left one, and tinted: Mix and Tinted
+// as one, the same to the bit.
+#if defined(__SSE2__)
+std::uint32_t Between(std::uint32_t top_left, std::uint32_t top_right, std::uint32_t bottom_left,
+                      std::uint32_t bottom_right, std::uint32_t to_right, std::uint32_t to_bottom,
+                      __m128i tint) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto left = static_cast<short>(256 - to_right);
+  const auto right = static_cast<short>(to_right);
+  const __m128i across = _mm_set_epi16(right, right, right, right, left, left, left, left);
+  // Each row's two texels in 16-bit lanes, weighed, and the halves added: the row's mix in the low half.
+  const __m128i top =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top_left)),
+                                                           _mm_cvtsi32_si128(static_cast<int>(top_right))),
+                                        zero),
+                      across);
+  const __m128i bottom =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom_left)),
+                                                           _mm_cvtsi32_si128(static_cast<int>(bottom_right))),
+                                        zero),
+                      across);
+  const __m128i rows =
+      _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), 8);
+  const auto upper = static_cast<short>(256 - to_bottom);
+  const auto lower = static_cast<short>(to_bottom);
+  const __m128i weighed =
+      _mm_mullo_epi16(rows, _mm_set_epi16(lower, lower, lower, lower, upper, upper, upper, upper));
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_unpackhi_epi64(weighed, weighed)), 8);
+  // Tinted: each lane times the tint's, divided by 255 and rounded down.
+  const __m128i product = _mm_mullo_epi16(mixed, tint);
+  const __m128i tinted =
+      _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(tinted, zero)));
+}
+
+__m128i TintLanes(std::uint32_t tint) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(tint)), _mm_setzero_si128());
+}
+#else
 // `b` weighed `share` of 256 against `a`, in each of the four bytes at once.
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
   const std::uint32_t red_blue = ((a & 0xff00ff) * (256 - share) + (b & 0xff00ff) * share) >> 8 & 0xff00ff;
   const std::uint32_t alpha_green =
       ((a >> 8 & 0xff00ff) * (256 - share) + (b >> 8 & 0xff00ff) * share) & 0xff00ff00;
   return red_blue | alpha_green;
-}
-
-// As ARGB.
-std::uint32_t Packed(const SDL_Color& color) {
-  return static_cast<std::uint32_t>(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
 }
 
 // Each byte of the pixel scaled by the same of the tint, out of 255, as SDL scales them by a colour.
@@ -64,6 +107,16 @@ std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
   }
   return tinted;
 }
+
+std::uint32_t Between(std::uint32_t top_left, std::uint32_t top_right, std::uint32_t bottom_left,
+                      std::uint32_t bottom_right, std::uint32_t to_right, std::uint32_t to_bottom,
+                      std::uint32_t tint) {
+  return Tinted(Mix(Mix(top_left, top_right, to_right), Mix(bottom_left, bottom_right, to_right), to_bottom),
+                tint);
+}
+
+std::uint32_t TintLanes(std::uint32_t tint) { return tint; }
+#endif
 
 SDL_Point TargetSize(SDL_Renderer* renderer) {
   SDL_Point size{};
@@ -151,13 +204,24 @@ const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& ca
   return entry.texture ? &entry : nullptr;
 }
 
-// What SDL makes of the picture before it blends it: its texels stretched, with no colour.
+// What SDL makes of the picture before it blends it: its texels stretched, with no colour. It is kept in a
+// texture whose texels the window can reach, so that it can blend it itself.
 OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size) const {
   OwnedTexture drawn(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  if (!drawn) return drawn;
   const SDL_Rect target{0, 0, size.x, size.y};
-  return DrawOnto(drawn.get(), call.texture, &call.source, target) ? std::move(drawn) : nullptr;
+  if (!drawn || !DrawOnto(drawn.get(), call.texture, &call.source, target)) return nullptr;
+  OwnedTexture kept(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!kept || SDL_LockTexture(kept.get(), nullptr, &pixels, &pitch) != 0) return drawn;
+  SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, drawn.get());
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, drawing_on);
+  SDL_UnlockTexture(kept.get());
+  return read ? std::move(kept) : std::move(drawn);
 }
 
 bool StretchCache::DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
@@ -217,7 +281,7 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
   const std::int32_t width = source.w << 16;
   const std::int32_t height = source.h << 16;
   const std::uint32_t* const first = texels.pixels.data() + source.y * texels.width + source.x;
-  const std::uint32_t tint = Packed(call.color);
+  const auto tint = TintLanes(Packed(call.color));
   // Each pixel is reached by whole steps from the left of the box around the turn, so that it is the same
   // whatever part of the box is drawn.
   const int left = TurnedBox(call).x;
@@ -243,8 +307,7 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
       const std::uint32_t* const lower = first + std::min(top + 1, source.h - 1) * texels.width;
       const int l = std::max(column, 0);
       const int r = std::min(column + 1, source.w - 1);
-      row[x] =
-          Tinted(Mix(Mix(upper[l], upper[r], to_right), Mix(lower[l], lower[r], to_right), to_bottom), tint);
+      row[x] = Between(upper[l], upper[r], lower[l], lower[r], to_right, to_bottom, tint);
     }
   }
 }
