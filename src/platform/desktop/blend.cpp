@@ -5,6 +5,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace qm {
 namespace {
@@ -110,6 +113,83 @@ void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count, const Tin
 }
 #endif
 
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM_BLENDS_BY_EIGHTS 1
+#define QM_AVX2_INLINED __attribute__((target("avx2"), always_inline)) inline
+
+QM_AVX2_INLINED __m256i Div255(__m256i x) {
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels in 16-bit lanes, as BlendTwo blends two.
+template <Kind kKind>
+QM_AVX2_INLINED __m256i BlendFour(__m256i texels, __m256i pixels, __m256i tint) {
+  const __m256i most = _mm256_set1_epi16(255);
+  if constexpr (kKind == Kind::kPlain) {
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, 0xff), 0xff);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(texels, alpha), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(pixels, _mm256_sub_epi16(most, alpha)), 8));
+  } else {
+    texels = Div255(_mm256_mullo_epi16(texels, tint));
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(texels, 0xff), 0xff);
+    const __m256i colour = Div255(_mm256_mullo_epi16(texels, alpha));
+    if constexpr (kKind == Kind::kAdd) return _mm256_add_epi16(colour, pixels);
+    return _mm256_add_epi16(colour, Div255(_mm256_mullo_epi16(_mm256_sub_epi16(most, alpha), pixels)));
+  }
+}
+
+// Eight pixels at a time, as BlendRow blends them: how many it blended.
+template <Kind kKind>
+__attribute__((target("avx2"))) int BlendByEights(const std::uint32_t* from, std::uint32_t* to, int count,
+                                                  const Tint& tint) {
+  const __m256i zero = _mm256_setzero_si256();
+  const auto lane = [](std::uint32_t value) { return static_cast<short>(value); };
+  const __m256i factors =
+      _mm256_set_epi16(lane(tint.a), lane(tint.r), lane(tint.g), lane(tint.b), lane(tint.a), lane(tint.r),
+                       lane(tint.g), lane(tint.b), lane(tint.a), lane(tint.r), lane(tint.g), lane(tint.b),
+                       lane(tint.a), lane(tint.r), lane(tint.g), lane(tint.b));
+  const __m256i colours = _mm256_set1_epi32(0x00ffffff);
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000));
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+    const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
+    const __m256i low =
+        BlendFour<kKind>(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(pixels, zero), factors);
+    const __m256i high =
+        BlendFour<kKind>(_mm256_unpackhi_epi8(texels, zero), _mm256_unpackhi_epi8(pixels, zero), factors);
+    __m256i blended = _mm256_and_si256(_mm256_packus_epi16(low, high), colours);
+    if constexpr (kKind == Kind::kPlain) {
+      const __m256i alpha = _mm256_and_si256(texels, alphas);
+      const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+      const __m256i solid = _mm256_cmpeq_epi32(alpha, alphas);
+      const __m256i recoloured =
+          _mm256_or_si256(_mm256_and_si256(texels, colours), _mm256_andnot_si256(colours, pixels));
+      blended = _mm256_blendv_epi8(blended, pixels, clear);
+      blended = _mm256_blendv_epi8(blended, recoloured, solid);
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), blended);
+  }
+  return x;
+}
+#endif
+
+// A row, by eights where the processor can.
+template <Kind kKind>
+void BlendAnyRow(const std::uint32_t* from, std::uint32_t* to, int count, const Tint& tint) {
+#if defined(QM_BLENDS_BY_EIGHTS)
+  static const bool by_eights = __builtin_cpu_supports("avx2");
+  if (by_eights) {
+    const int done = BlendByEights<kKind>(from, to, count, tint);
+    from += done;
+    to += done;
+    count -= done;
+  }
+#endif
+  BlendRow<kKind>(from, to, count, tint);
+}
+
 }  // namespace
 
 bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, SDL_Surface* target, SDL_Point at,
@@ -147,9 +227,9 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, SDL_Surface* target
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   const Tint tint{color.r, color.g, color.b, color.a};
   const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
-  const auto row = blend == SDL_BLENDMODE_ADD ? BlendRow<Kind::kAdd>
-                   : tinted                   ? BlendRow<Kind::kTinted>
-                                              : BlendRow<Kind::kPlain>;
+  const auto row = blend == SDL_BLENDMODE_ADD ? BlendAnyRow<Kind::kAdd>
+                   : tinted                   ? BlendAnyRow<Kind::kTinted>
+                                              : BlendAnyRow<Kind::kPlain>;
   for (int y = 0; y < drawn.h; ++y) {
     const auto* const texel_row = reinterpret_cast<const std::uint32_t*>(
                                       static_cast<const std::uint8_t*>(pixels) + (from.y + y) * pitch) +

@@ -198,6 +198,13 @@ QM_AVX2 int TurnByEights(const Walk& walk, std::int32_t u, std::int32_t v, std::
     const __m256i outside =
         _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, us), _mm256_cmpgt_epi32(zero, vs)),
                         _mm256_or_si256(_mm256_cmpgt_epi32(us, last_u), _mm256_cmpgt_epi32(vs, last_v)));
+    // Much of the box around a turn lies outside the picture.
+    if (_mm256_movemask_epi8(outside) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), zero);
+      us = _mm256_add_epi32(us, eight_u);
+      vs = _mm256_add_epi32(vs, eight_v);
+      continue;
+    }
     const __m256i inside = _mm256_xor_si256(outside, _mm256_set1_epi32(-1));
     const __m256i from_u = _mm256_sub_epi32(us, half);
     const __m256i from_v = _mm256_sub_epi32(vs, half);
