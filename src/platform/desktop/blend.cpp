@@ -85,6 +85,8 @@ void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count, const Tin
   int x = 0;
   for (; x + 4 <= count; x += 4) {
     const __m128i texels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x));
+    // Clear texels leave the pixels as they are, by either formula: much of a glow or a turn is clear.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(texels, alphas), zero)) == 0xffff) continue;
     const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + x));
     const __m128i low =
         BlendTwo<kKind>(_mm_unpacklo_epi8(texels, zero), _mm_unpacklo_epi8(pixels, zero), factors);
@@ -154,6 +156,7 @@ __attribute__((target("avx2"))) int BlendByEights(const std::uint32_t* from, std
   int x = 0;
   for (; x + 8 <= count; x += 8) {
     const __m256i texels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + x));
+    if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(texels, alphas), zero)) == -1) continue;
     const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + x));
     const __m256i low =
         BlendFour<kKind>(_mm256_unpacklo_epi8(texels, zero), _mm256_unpacklo_epi8(pixels, zero), factors);
