@@ -4,6 +4,7 @@
 #include <optional>
 #include <tuple>
 
+#include "platform/desktop/blend.h"
 #include "platform/desktop/stretch_cache.h"
 
 namespace qm {
@@ -161,16 +162,26 @@ std::vector<SDL_Rect> Damage(const std::vector<DrawCall>& before, const std::vec
 }
 
 void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_Rect& area,
-            StretchCache* stretches) {
+            StretchCache* stretches, SDL_Surface* onto) {
   std::optional<SDL_Rect> clipped;
+  // What SDL has been asked to draw is drawn before the window blends anything itself.
+  const auto blended = [&](SDL_Texture* texture, const SDL_Rect& source, SDL_Point at, const SDL_Rect& clip,
+                           SDL_BlendMode blend, SDL_Color color) {
+    if (!onto || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    SDL_RenderFlush(renderer);
+    return BlendCopy(texture, source, onto, at, clip, blend, color);
+  };
   for (const DrawCall& call : calls) {
     SDL_Rect clip{};
     if (!SDL_HasIntersection(&call.bounds, &area) || !SDL_IntersectRect(&call.clip, &area, &clip)) continue;
-    if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
     if (const StretchCache::Copy copy = stretches ? stretches->Stretched(call, clip) : StretchCache::Copy{};
         copy.stands_in) {
       if (SDL_RectEmpty(&copy.target)) continue;
       const SDL_Color color = copy.coloured ? SDL_Color{255, 255, 255, 255} : call.color;
+      const SDL_Rect source =
+          SDL_RectEmpty(&copy.source) ? SDL_Rect{0, 0, copy.target.w, copy.target.h} : copy.source;
+      if (blended(copy.texture, source, {copy.target.x, copy.target.y}, clip, call.blend, color)) continue;
+      if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
       SDL_SetTextureBlendMode(copy.texture, call.blend);
       SDL_SetTextureColorMod(copy.texture, color.r, color.g, color.b);
       SDL_SetTextureAlphaMod(copy.texture, color.a);
@@ -178,6 +189,13 @@ void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_R
                      &copy.target);
       continue;
     }
+    if (call.shape == DrawCall::Shape::kCopy && call.source.w == static_cast<int>(call.where[2]) &&
+        call.source.h == static_cast<int>(call.where[3]) &&
+        blended(call.texture, call.source, {static_cast<int>(call.where[0]), static_cast<int>(call.where[1])},
+                clip, call.blend, call.color)) {
+      continue;
+    }
+    if (!clipped || !SameRect(*clipped, clip)) SDL_RenderSetClipRect(renderer, &clipped.emplace(clip));
     SDL_SetTextureBlendMode(call.texture, call.blend);
     SDL_SetTextureColorMod(call.texture, call.color.r, call.color.g, call.color.b);
     SDL_SetTextureAlphaMod(call.texture, call.color.a);

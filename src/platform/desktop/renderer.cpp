@@ -166,9 +166,10 @@ struct Renderer::Parts {
     const bool had_baked = baked != nullptr;
     const std::size_t base = onto_output ? BakedBase() : 0;
     baked_calls_drawn = static_cast<int>(base);
+    SDL_Surface* const onto = onto_output ? Output() : nullptr;
     for (const SDL_Rect& rect : changed) {
       base > 0 ? CopyBaked(rect) : Clear(rect);
-      Replay(sdl, std::span(calls).subspan(base), rect, Stretches());
+      Replay(sdl, std::span(calls).subspan(base), rect, Stretches(), onto);
     }
     if (onto_output) FollowSteadyStart(had_baked && base == 0);
     std::swap(shown, calls);
@@ -234,19 +235,27 @@ struct Renderer::Parts {
     return *std::ranges::min_element(steady_starts);
   }
 
-  // Draws the frame's steady start whole into a picture in the output's own format, from black as the
-  // output is, so that a copy of it gives the very pixels that the calls draw.
+  // The pixels that the software renderer draws on.
+  SDL_Surface* Output() const {
+    return memory.surface ? memory.surface.get() : SDL_GetWindowSurface(SDL_RenderGetWindow(sdl));
+  }
+
+  // Draws the frame's steady start whole from black, as the output is, and keeps the pixels in a picture in
+  // the output's own format, so that a copy of it gives the very pixels that the calls draw; it is drawn on
+  // the output itself, as the frames are, and then the rest of the frame over it.
   void Bake(const SDL_Rect& all) {
-    SDL_Window* const window = SDL_RenderGetWindow(sdl);
-    SDL_Surface* const output = memory.surface ? memory.surface.get() : SDL_GetWindowSurface(window);
-    if (!output) return;
-    baked.reset(SDL_CreateTexture(sdl, output->format->format, SDL_TEXTUREACCESS_TARGET, all.w, all.h));
-    if (!baked || SDL_SetRenderTarget(sdl, baked.get()) != 0) return Unbake();
-    const std::span<const DrawCall> start = std::span(shown).first(SteadyStart());
+    SDL_Surface* const output = Output();
+    if (!output || SDL_MUSTLOCK(output)) return;
+    baked.reset(SDL_CreateTexture(sdl, output->format->format, SDL_TEXTUREACCESS_STATIC, all.w, all.h));
+    if (!baked) return Unbake();
+    const std::size_t steady = SteadyStart();
     Clear(all);
-    Replay(sdl, start, all, Stretches());
-    SDL_SetRenderTarget(sdl, nullptr);
-    baked_calls.assign(start.begin(), start.end());
+    Replay(sdl, std::span(shown).first(steady), all, Stretches(), output);
+    SDL_RenderFlush(sdl);
+    const bool kept = SDL_UpdateTexture(baked.get(), nullptr, output->pixels, output->pitch) == 0;
+    Replay(sdl, std::span(shown).subspan(steady), all, Stretches(), output);
+    if (!kept) return Unbake();
+    baked_calls.assign(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(steady));
   }
 
   void CopyBaked(const SDL_Rect& rect) const {

@@ -5,6 +5,13 @@
 #include <numbers>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace qm {
 namespace {
 
@@ -42,17 +49,56 @@ SDL_Rect TurnedBox(const DrawCall& call) {
           static_cast<int>(std::ceil(centre_y + half_h)) - top};
 }
 
+// As ARGB.
+std::uint32_t Packed(const SDL_Color& color) {
+  return static_cast<std::uint32_t>(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
+}
+
+// Between four texels, `to_right` and `to_bottom` of 256 from the top left one, and tinted: Mix and Tinted
+// as one, the same to the bit.
+#if defined(__SSE2__)
+std::uint32_t Between(std::uint32_t top_left, std::uint32_t top_right, std::uint32_t bottom_left,
+                      std::uint32_t bottom_right, std::uint32_t to_right, std::uint32_t to_bottom,
+                      __m128i tint) {
+  const __m128i zero = _mm_setzero_si128();
+  const auto left = static_cast<short>(256 - to_right);
+  const auto right = static_cast<short>(to_right);
+  const __m128i across = _mm_set_epi16(right, right, right, right, left, left, left, left);
+  // Each row's two texels in 16-bit lanes, weighed, and the halves added: the row's mix in the low half.
+  const __m128i top =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(top_left)),
+                                                           _mm_cvtsi32_si128(static_cast<int>(top_right))),
+                                        zero),
+                      across);
+  const __m128i bottom =
+      _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(bottom_left)),
+                                                           _mm_cvtsi32_si128(static_cast<int>(bottom_right))),
+                                        zero),
+                      across);
+  const __m128i rows =
+      _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(top, bottom), _mm_unpackhi_epi64(top, bottom)), 8);
+  const auto upper = static_cast<short>(256 - to_bottom);
+  const auto lower = static_cast<short>(to_bottom);
+  const __m128i weighed =
+      _mm_mullo_epi16(rows, _mm_set_epi16(lower, lower, lower, lower, upper, upper, upper, upper));
+  const __m128i mixed = _mm_srli_epi16(_mm_add_epi16(weighed, _mm_unpackhi_epi64(weighed, weighed)), 8);
+  // Tinted: each lane times the tint's, divided by 255 and rounded down.
+  const __m128i product = _mm_mullo_epi16(mixed, tint);
+  const __m128i tinted =
+      _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(tinted, zero)));
+}
+
+__m128i TintLanes(std::uint32_t tint) {
+  return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(tint)), _mm_setzero_si128());
+}
+#else
 // `b` weighed `share` of 256 against `a`, in each of the four bytes at once.
 std::uint32_t Mix(std::uint32_t a, std::uint32_t b, std::uint32_t share) {
   const std::uint32_t red_blue = ((a & 0xff00ff) * (256 - share) + (b & 0xff00ff) * share) >> 8 & 0xff00ff;
   const std::uint32_t alpha_green =
       ((a >> 8 & 0xff00ff) * (256 - share) + (b >> 8 & 0xff00ff) * share) & 0xff00ff00;
   return red_blue | alpha_green;
-}
-
-// As ARGB.
-std::uint32_t Packed(const SDL_Color& color) {
-  return static_cast<std::uint32_t>(color.a) << 24 | color.r << 16 | color.g << 8 | color.b;
 }
 
 // Each byte of the pixel scaled by the same of the tint, out of 255, as SDL scales them by a colour.
@@ -64,6 +110,133 @@ std::uint32_t Tinted(std::uint32_t pixel, std::uint32_t tint) {
   }
   return tinted;
 }
+
+std::uint32_t Between(std::uint32_t top_left, std::uint32_t top_right, std::uint32_t bottom_left,
+                      std::uint32_t bottom_right, std::uint32_t to_right, std::uint32_t to_bottom,
+                      std::uint32_t tint) {
+  return Tinted(Mix(Mix(top_left, top_right, to_right), Mix(bottom_left, bottom_right, to_right), to_bottom),
+                tint);
+}
+
+std::uint32_t TintLanes(std::uint32_t tint) { return tint; }
+#endif
+
+// What a row of a turn reads: the picture's texels from its top left one, rows `stride` apart, and where a
+// pixel falls in them, in 65536ths of a texel.
+struct Walk {
+  const std::uint32_t* first = nullptr;
+  int stride = 0;
+  int columns = 0, rows = 0;
+  std::int32_t step_u = 0, step_v = 0;
+  std::uint32_t tint = 0;
+};
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define QM_TURNS_BY_EIGHTS 1
+#define QM_AVX2 __attribute__((target("avx2")))
+#define QM_AVX2_INLINED __attribute__((target("avx2"), always_inline)) inline
+
+// `a` and `b` weighed `to_a` and `to_b` of 256, in each 16-bit lane.
+QM_AVX2_INLINED __m256i Mix8(__m256i a, __m256i b, __m256i to_a, __m256i to_b) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, to_a), _mm256_mullo_epi16(b, to_b)), 8);
+}
+
+// Each 16-bit lane times the tint's, divided by 255 and rounded down.
+QM_AVX2_INLINED __m256i Tint8(__m256i lanes, __m256i tint) {
+  const __m256i product = _mm256_mullo_epi16(lanes, tint);
+  return _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_add_epi16(product, _mm256_set1_epi16(1)), _mm256_srli_epi16(product, 8)), 8);
+}
+
+// Four of the eight pixels between their four texels, tinted: pixels 0, 1, 4 and 5 with `high` false, as
+// bytes are spread to 16-bit lanes, else 2, 3, 6 and 7. The weights are each pixel's, twice in its 32 bits.
+QM_AVX2_INLINED __m256i HalfOfEight(const __m256i (&texels)[4], __m256i leftward, __m256i rightward,
+                                    __m256i upward, __m256i downward, __m256i tint, bool high) {
+  const __m256i zero = _mm256_setzero_si256();
+  __m256i spread[4];
+  for (int i = 0; i < 4; ++i) {
+    spread[i] = high ? _mm256_unpackhi_epi8(texels[i], zero) : _mm256_unpacklo_epi8(texels[i], zero);
+  }
+  const auto weight = [high](__m256i both) QM_AVX2 {
+    return high ? _mm256_unpackhi_epi32(both, both) : _mm256_unpacklo_epi32(both, both);
+  };
+  const __m256i to_left = weight(leftward);
+  const __m256i to_right = weight(rightward);
+  const __m256i upper = Mix8(spread[0], spread[1], to_left, to_right);
+  const __m256i lower = Mix8(spread[2], spread[3], to_left, to_right);
+  return Tint8(Mix8(upper, lower, weight(upward), weight(downward)), tint);
+}
+
+// Eight pixels of a row at a time, from `u` and `v`, as Between mixes each, the same to the bit: how many it
+// turned, a multiple of eight.
+QM_AVX2 int TurnByEights(const Walk& walk, std::int32_t u, std::int32_t v, std::uint32_t* row, int count) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+  __m256i us =
+      _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(walk.step_u)));
+  __m256i vs =
+      _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(walk.step_v)));
+  const __m256i eight_u = _mm256_set1_epi32(8 * walk.step_u);
+  const __m256i eight_v = _mm256_set1_epi32(8 * walk.step_v);
+  const __m256i last_u = _mm256_set1_epi32((walk.columns << 16) - 1);
+  const __m256i last_v = _mm256_set1_epi32((walk.rows << 16) - 1);
+  const __m256i last_column = _mm256_set1_epi32(walk.columns - 1);
+  const __m256i last_row = _mm256_set1_epi32(walk.rows - 1);
+  const __m256i stride = _mm256_set1_epi32(walk.stride);
+  const __m256i half = _mm256_set1_epi32(32768);
+  const __m256i one = _mm256_set1_epi32(1);
+  const __m256i byte = _mm256_set1_epi32(255);
+  const __m256i whole = _mm256_set1_epi32(256 | 256 << 16);
+  std::uint64_t spread_tint = 0;
+  for (int channel = 0; channel < 4; ++channel) {
+    spread_tint |= static_cast<std::uint64_t>(walk.tint >> 8 * channel & 255) << 16 * channel;
+  }
+  const __m256i tint = _mm256_set1_epi64x(static_cast<long long>(spread_tint));
+  const auto* const base = reinterpret_cast<const int*>(walk.first);
+  int x = 0;
+  for (; x + 8 <= count; x += 8) {
+    const __m256i outside =
+        _mm256_or_si256(_mm256_or_si256(_mm256_cmpgt_epi32(zero, us), _mm256_cmpgt_epi32(zero, vs)),
+                        _mm256_or_si256(_mm256_cmpgt_epi32(us, last_u), _mm256_cmpgt_epi32(vs, last_v)));
+    // Much of the box around a turn lies outside the picture.
+    if (_mm256_movemask_epi8(outside) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), zero);
+      us = _mm256_add_epi32(us, eight_u);
+      vs = _mm256_add_epi32(vs, eight_v);
+      continue;
+    }
+    const __m256i inside = _mm256_xor_si256(outside, _mm256_set1_epi32(-1));
+    const __m256i from_u = _mm256_sub_epi32(us, half);
+    const __m256i from_v = _mm256_sub_epi32(vs, half);
+    const __m256i column = _mm256_srai_epi32(from_u, 16);
+    const __m256i top = _mm256_srai_epi32(from_v, 16);
+    const __m256i to_right = _mm256_and_si256(_mm256_srai_epi32(from_u, 8), byte);
+    const __m256i to_bottom = _mm256_and_si256(_mm256_srai_epi32(from_v, 8), byte);
+    const __m256i left = _mm256_max_epi32(column, zero);
+    const __m256i right = _mm256_min_epi32(_mm256_add_epi32(column, one), last_column);
+    const __m256i upper = _mm256_mullo_epi32(_mm256_max_epi32(top, zero), stride);
+    const __m256i lower = _mm256_mullo_epi32(_mm256_min_epi32(_mm256_add_epi32(top, one), last_row), stride);
+    // Only the pixels inside the picture read its texels.
+    const __m256i texels[4] = {
+        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(upper, left), inside, 4),
+        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(upper, right), inside, 4),
+        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(lower, left), inside, 4),
+        _mm256_mask_i32gather_epi32(zero, base, _mm256_add_epi32(lower, right), inside, 4),
+    };
+    const __m256i rightward = _mm256_or_si256(to_right, _mm256_slli_epi32(to_right, 16));
+    const __m256i downward = _mm256_or_si256(to_bottom, _mm256_slli_epi32(to_bottom, 16));
+    const __m256i leftward = _mm256_sub_epi16(whole, rightward);
+    const __m256i upward = _mm256_sub_epi16(whole, downward);
+    const __m256i turned =
+        _mm256_packus_epi16(HalfOfEight(texels, leftward, rightward, upward, downward, tint, false),
+                            HalfOfEight(texels, leftward, rightward, upward, downward, tint, true));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), _mm256_and_si256(turned, inside));
+    us = _mm256_add_epi32(us, eight_u);
+    vs = _mm256_add_epi32(vs, eight_v);
+  }
+  return x;
+}
+#endif
 
 SDL_Point TargetSize(SDL_Renderer* renderer) {
   SDL_Point size{};
@@ -151,13 +324,24 @@ const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& ca
   return entry.texture ? &entry : nullptr;
 }
 
-// What SDL makes of the picture before it blends it: its texels stretched, with no colour.
+// What SDL makes of the picture before it blends it: its texels stretched, with no colour. It is kept in a
+// texture whose texels the window can reach, so that it can blend it itself.
 OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size) const {
   OwnedTexture drawn(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  if (!drawn) return drawn;
   const SDL_Rect target{0, 0, size.x, size.y};
-  return DrawOnto(drawn.get(), call.texture, &call.source, target) ? std::move(drawn) : nullptr;
+  if (!drawn || !DrawOnto(drawn.get(), call.texture, &call.source, target)) return nullptr;
+  OwnedTexture kept(
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (!kept || SDL_LockTexture(kept.get(), nullptr, &pixels, &pitch) != 0) return drawn;
+  SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, drawn.get());
+  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, drawing_on);
+  SDL_UnlockTexture(kept.get());
+  return read ? std::move(kept) : std::move(drawn);
 }
 
 bool StretchCache::DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
@@ -217,10 +401,14 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
   const std::int32_t width = source.w << 16;
   const std::int32_t height = source.h << 16;
   const std::uint32_t* const first = texels.pixels.data() + source.y * texels.width + source.x;
-  const std::uint32_t tint = Packed(call.color);
+  const auto tint = TintLanes(Packed(call.color));
   // Each pixel is reached by whole steps from the left of the box around the turn, so that it is the same
   // whatever part of the box is drawn.
   const int left = TurnedBox(call).x;
+#if defined(QM_TURNS_BY_EIGHTS)
+  static const bool by_eights = __builtin_cpu_supports("avx2");
+  const Walk walk{first, texels.width, source.w, source.h, step_u, step_v, Packed(call.color)};
+#endif
   for (int y = 0; y < area.h; ++y) {
     auto* const row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(pixels) + y * pitch);
     // Where the centre of the row's first pixel in the box falls in the picture, from its top left corner, in
@@ -229,7 +417,15 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
     const double dy = area.y + y + 0.5 - centre_y;
     std::int32_t u = fixed((dx * cos + dy * sin) * across + source.w / 2.0) + (area.x - left) * step_u;
     std::int32_t v = fixed((dy * cos - dx * sin) * down + source.h / 2.0) + (area.x - left) * step_v;
-    for (int x = 0; x < area.w; ++x, u += step_u, v += step_v) {
+    int x = 0;
+#if defined(QM_TURNS_BY_EIGHTS)
+    if (by_eights) {
+      x = TurnByEights(walk, u, v, row, area.w);
+      u += x * step_u;
+      v += x * step_v;
+    }
+#endif
+    for (; x < area.w; ++x, u += step_u, v += step_v) {
       if (u < 0 || v < 0 || u >= width || v >= height) {
         row[x] = 0;
         continue;
@@ -243,8 +439,7 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
       const std::uint32_t* const lower = first + std::min(top + 1, source.h - 1) * texels.width;
       const int l = std::max(column, 0);
       const int r = std::min(column + 1, source.w - 1);
-      row[x] =
-          Tinted(Mix(Mix(upper[l], upper[r], to_right), Mix(lower[l], lower[r], to_right), to_bottom), tint);
+      row[x] = Between(upper[l], upper[r], lower[l], lower[r], to_right, to_bottom, tint);
     }
   }
 }

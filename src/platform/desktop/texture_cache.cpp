@@ -60,6 +60,11 @@ int PixelsFor(double length) {
 
 }  // namespace
 
+TextureCache::TextureCache(Assets& assets, SDL_Renderer* renderer) : assets_(assets), renderer_(renderer) {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 void TextureCache::SetViewScale(double scale) {
   if (scale != view_scale_) Clear();
   view_scale_ = scale;
@@ -319,7 +324,9 @@ Texture& TextureCache::Keep(Entry& entry, int step, Bitmap bitmap) {
 Texture& TextureCache::Store(Entry& entry, int step, const Bitmap& bitmap) {
   Texture& texture = entry.steps[step] = {nullptr, bitmap.width, bitmap.height, bitmap.opaque};
   if (!bitmap.empty()) {
-    texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+    // In software a texture that can be locked is no larger, and the window can blend from its texels.
+    texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                           software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
                                            bitmap.width, bitmap.height));
   }
   if (texture.handle) {

@@ -30,7 +30,7 @@ struct Texture {
 
 class TextureCache {
  public:
-  TextureCache(Assets& assets, SDL_Renderer* renderer) : assets_(assets), renderer_(renderer) {}
+  TextureCache(Assets& assets, SDL_Renderer* renderer);
 
   // Pixels to the field unit. A change drops every texture.
   void SetViewScale(double scale);
@@ -133,6 +133,7 @@ class TextureCache {
 
   Assets& assets_;
   SDL_Renderer* renderer_;
+  bool software_ = false;  // SDL's software renderer.
   double view_scale_ = 0;
   std::unordered_map<std::string, Entry> entries_;  // By `res` or by text key, which no path can equal.
   std::size_t bytes_ = 0;
