@@ -1,5 +1,5 @@
-// What drawing chapter 1 costs: the first frame of each view, with every picture rasterised for it, and a
-// frame of the busiest view against bare SDL calls that draw the same textures in the same way.
+// What drawing costs: the first frame of each view of a chapter, with every picture rasterised for it, and
+// a frame of each chapter's busiest place against bare SDL calls that draw the same textures in the same way.
 //
 // The bare loop is what the renderer itself asked of SDL: this program is linked with SDL's drawing calls
 // wrapped (tests/CMakeLists.txt), so that a frame is recorded as it is drawn and played back without the
@@ -33,9 +33,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// FirstFrameOfEachView names the place (room, close-up, hidden-object scene or mini-game) with the most draw
-// calls, which is drawn over the room that it lies in.
-constexpr const char* kBusiestPlace = "zz_skeleton";
 constexpr int kWorstShown = 5;
 constexpr int kRunsPerView = 3;  // Cold first frames, of which the median counts.
 constexpr int kPixelWidth = static_cast<int>(kWideLayoutWidth);
@@ -158,50 +155,81 @@ void Finish(SDL_Renderer* sdl) {
   SDL_RenderReadPixels(sdl, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
 }
 
+// The chapter that a benchmark's argument names: 1 to 3 for the story's, 4 for the bonus chapter.
+LevelId ChapterOfArgument(std::int64_t number) {
+  constexpr std::array kChapters{LevelId::level1, LevelId::level2, LevelId::level3, LevelId::levelext};
+  if (number < 1 || number > static_cast<std::int64_t>(kChapters.size()))
+    throw std::out_of_range(fmt::format("There is no chapter {}", number));
+  return kChapters[static_cast<std::size_t>(number - 1)];
+}
+
+// Plays the story up to the chapter and then through it, calling `on_view` for each view that the chapter
+// itself opens.
+void WalkViewsOf(LevelId chapter, GamePlayer& player,
+                 const std::function<void(const std::string&)>& on_view) {
+  Walker walker(player, WalkOptions{.chapter = chapter});
+  walker.on_view = [&](const std::string& view) {
+    if (player.level().request().level == chapter) on_view(view);
+  };
+  walker.WalkChapter();
+}
+
 struct ViewCost {
   std::string view;
   double milliseconds = 0;
   int draw_calls = 0;
 };
 
-// Walks the chapter and, on first opening each view, draws it at 1366 x 768 with nothing rasterised yet.
-void FirstFrameOfEachView(benchmark::State& state) {
-  for ([[maybe_unused]] auto _ : state) {
-    std::vector<ViewCost> costs;
-    GamePlayer player;
-    Walker walker(player);
-    walker.on_view = [&](const std::string& view) {
-      if (std::ranges::find(costs, view, &ViewCost::view) != costs.end()) return;
-      std::vector<double> runs;
-      int draw_calls = 0;
-      for (int run = 0; run < kRunsPerView; ++run) {
-        Renderer renderer(player.host().assets, kPixelWidth, kPixelHeight);
-        renderer.SetLayoutWidth(player.host().display.LayoutWidth());
-        const Clock::time_point start = Clock::now();
-        renderer.DrawFrame(player.scene());
-        runs.push_back(MillisecondsSince(start));
-        draw_calls = renderer.DrawCallCount();
-      }
-      std::ranges::nth_element(runs, runs.begin() + kRunsPerView / 2);
-      costs.push_back({view, runs[kRunsPerView / 2], draw_calls});
-    };
-    walker.WalkChapter();
+// Walks the chapter and, on first opening each of its views, draws it `runs` times at 1366 x 768, each time
+// by a new renderer with nothing rasterised yet. The time is the median of the runs.
+std::vector<ViewCost> FirstFrames(LevelId chapter, int runs) {
+  std::vector<ViewCost> costs;
+  GamePlayer player;
+  WalkViewsOf(chapter, player, [&](const std::string& view) {
+    if (std::ranges::find(costs, view, &ViewCost::view) != costs.end()) return;
+    std::vector<double> times;
+    int draw_calls = 0;
+    for (int run = 0; run < runs; ++run) {
+      Renderer renderer(player.host().assets, kPixelWidth, kPixelHeight);
+      renderer.SetLayoutWidth(player.host().display.LayoutWidth());
+      const Clock::time_point start = Clock::now();
+      renderer.DrawFrame(player.scene());
+      times.push_back(MillisecondsSince(start));
+      draw_calls = renderer.DrawCallCount();
+    }
+    std::ranges::nth_element(times, times.begin() + runs / 2);
+    costs.push_back({view, times[runs / 2], draw_calls});
+  });
+  return costs;
+}
 
+// The place (room, close-up, hidden-object scene or mini-game) with the most draw calls, which is drawn over
+// the room that it lies in; other views only where there is no place.
+const ViewCost& Busiest(const std::vector<ViewCost>& costs) {
+  if (costs.empty()) throw std::runtime_error("The walk opened no view");
+  const auto is_place = [](const ViewCost& cost) {
+    return cost.view.starts_with("rm_") || cost.view.starts_with("zz_") || cost.view.starts_with("ho_") ||
+           cost.view.starts_with("mg_");
+  };
+  return *std::ranges::max_element(
+      costs, {}, [&](const ViewCost& cost) { return std::pair(is_place(cost), cost.draw_calls); });
+}
+
+// Walks the chapter that the argument names (ChapterOfArgument) and, on first opening each of its views,
+// draws it at 1366 x 768 with nothing rasterised yet.
+void FirstFrameOfEachView(benchmark::State& state) {
+  const LevelId chapter = ChapterOfArgument(state.range(0));
+  for ([[maybe_unused]] auto _ : state) {
+    std::vector<ViewCost> costs = FirstFrames(chapter, kRunsPerView);
+    const ViewCost busiest = Busiest(costs);
     std::ranges::sort(costs, std::greater{}, &ViewCost::milliseconds);
     std::string worst;
     for (std::size_t shown = 0; shown < costs.size() && shown < static_cast<std::size_t>(kWorstShown);
          ++shown)
       worst += fmt::format("{} {:.0f} ms, ", costs[shown].view, costs[shown].milliseconds);
-    const auto is_place = [](const ViewCost& cost) {
-      return cost.view.starts_with("rm_") || cost.view.starts_with("zz_") || cost.view.starts_with("ho_") ||
-             cost.view.starts_with("mg_");
-    };
-    // Places before the other views, then by their draw calls.
-    const auto busiest = std::ranges::max_element(
-        costs, {}, [&](const ViewCost& cost) { return std::pair(is_place(cost), cost.draw_calls); });
     state.SetIterationTime(costs.front().milliseconds / 1000);
-    state.SetLabel(fmt::format("{} views; worst {}busiest place {} with {} draw calls", costs.size(), worst,
-                               (*busiest).view, (*busiest).draw_calls));
+    state.SetLabel(fmt::format("{}: {} views; worst {}busiest place {} with {} draw calls", ToString(chapter),
+                               costs.size(), worst, busiest.view, busiest.draw_calls));
     if (std::getenv("QUILLMARK_BENCH_TABLE")) {
       for (const ViewCost& cost : costs)
         fmt::print(stderr, "{:<32} {:7.1f} ms {:5} draw calls\n", cost.view, cost.milliseconds,
@@ -209,7 +237,11 @@ void FirstFrameOfEachView(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(FirstFrameOfEachView)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(FirstFrameOfEachView)
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(1);
 
 struct Arrival {
   std::string view;
@@ -219,12 +251,6 @@ struct Arrival {
   // The pictures that frames on the way found not ready, as "name width x height", each once.
   std::vector<std::string> missed;
 };
-
-// The chapter that a benchmark's argument names: 1 to 3 for the story's, 4 for the bonus chapter.
-LevelId ChapterOfArgument(std::int64_t argument) {
-  constexpr std::array kChapters{LevelId::level1, LevelId::level2, LevelId::level3, LevelId::levelext};
-  return kChapters.at(static_cast<std::size_t>(argument - 1));
-}
 
 // The latest arrivals of places and of close-ups apart; the time is the latest of all.
 void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> arrivals) {
@@ -411,18 +437,16 @@ class Target {
 // Thrown to end a walk at the view that it has reached.
 struct Arrived {};
 
-// A view as the walker first opens it, its textures made, and one frame of it recorded.
+// A view of the chapter as the walker first opens it, its textures made, and one frame of it recorded.
 class DrawnView {
  public:
-  DrawnView(Target::Kind kind, const std::string& view) : target_(kind) {
+  DrawnView(Target::Kind kind, LevelId chapter, std::string view) : target_(kind), view_(std::move(view)) {
     if (!target_.sdl()) return;
-    Walker walker(player_);
-    walker.on_view = [&](const std::string& opened) {
-      if (opened == view) throw Arrived{};
-    };
     try {
-      walker.WalkChapter();
-      throw std::runtime_error("The walk never opens " + view);
+      WalkViewsOf(chapter, player_, [&](const std::string& opened) {
+        if (opened == view_) throw Arrived{};
+      });
+      throw std::runtime_error("The walk never opens " + view_);
     } catch (const Arrived&) {
     }
     renderer_.emplace(player_.host().assets, target_.sdl());
@@ -435,8 +459,7 @@ class DrawnView {
 
   bool ready() const { return renderer_.has_value(); }
   std::string Describe() {
-    return fmt::format("{} on {}, {} draw calls", kBusiestPlace, target_.Describe(),
-                       renderer_->DrawCallCount());
+    return fmt::format("{} on {}, {} draw calls", view_, target_.Describe(), renderer_->DrawCallCount());
   }
 
   // Drawn whole: the renderer would draw nothing again of a frame that has not changed.
@@ -452,28 +475,44 @@ class DrawnView {
 
  private:
   Target target_;
+  std::string view_;
   GamePlayer player_;
   std::optional<Renderer> renderer_;  // Its textures go before the target.
   std::vector<Call> calls_;
 };
 
-DrawnView& BusiestPlace(Target::Kind kind) {
-  static std::map<Target::Kind, std::unique_ptr<DrawnView>> views;
-  auto& view = views[kind];
-  if (!view) view = std::make_unique<DrawnView>(kind, kBusiestPlace);
+// The chapter's busiest place, found by drawing the first frame of each of its views once, and drawn on the
+// target. The views of one chapter are kept at a time, since each holds a game.
+DrawnView& BusiestPlace(LevelId chapter, Target::Kind kind) {
+  static std::map<LevelId, std::string> places;
+  static std::map<std::pair<LevelId, Target::Kind>, std::unique_ptr<DrawnView>> views;
+  std::erase_if(views, [&](const auto& held) { return held.first.first != chapter; });
+  if (!places.contains(chapter)) places[chapter] = Busiest(FirstFrames(chapter, 1)).view;
+  auto& view = views[{chapter, kind}];
+  if (!view) view = std::make_unique<DrawnView>(kind, chapter, places[chapter]);
   return *view;
 }
 
-// Arguments: the target, and whether the frame is drawn by the renderer (0) or played back bare (1).
+// Arguments: the chapter (ChapterOfArgument), the target, and whether the frame is drawn by the renderer (0)
+// or played back bare (1).
 void FrameOfBusiestPlace(benchmark::State& state) {
-  DrawnView& view = BusiestPlace(static_cast<Target::Kind>(state.range(0)));
+  const LevelId chapter = ChapterOfArgument(state.range(0));
+  DrawnView& view = BusiestPlace(chapter, static_cast<Target::Kind>(state.range(1)));
   if (!view.ready()) return state.SkipWithError("There is no such renderer here");
-  const bool bare = state.range(1) != 0;
+  const bool bare = state.range(2) != 0;
   for ([[maybe_unused]] auto _ : state) bare ? view.BareFrame() : view.Frame();
-  state.SetLabel(view.Describe() + (bare ? ", bare SDL" : ", by the renderer"));
+  state.SetLabel(
+      fmt::format("{}: {}{}", ToString(chapter), view.Describe(), bare ? ", bare SDL" : ", by the renderer"));
 }
+// A chapter's runs go together, since its views are made anew for each chapter, and each frame by the
+// renderer beside its bare calls.
 BENCHMARK(FrameOfBusiestPlace)
-    ->ArgsProduct({{Target::kSoftware, Target::kAccelerated}, {0, 1}})
+    ->Apply([](benchmark::internal::Benchmark* runs) {
+      for (int chapter = 1; chapter <= 4; ++chapter) {
+        for (const Target::Kind kind : {Target::kSoftware, Target::kAccelerated})
+          for (const int bare : {0, 1}) runs->Args({chapter, kind, bare});
+      }
+    })
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

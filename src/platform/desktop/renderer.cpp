@@ -110,10 +110,7 @@ struct Renderer::Parts {
   // Onto the screen, or with `beyond_it` onto the screen and as much again on every side of it.
   SdlPainter PainterFor(const Transform& view, std::vector<DrawCall>& into, bool beyond_it = false) {
     const Rect screen{(kFieldWidth - layout_width) / 2, 0, layout_width, kFieldHeight};
-    return {sdl,
-            assets,
-            textures,
-            view,
+    return {sdl, textures, view,
             beyond_it ? Rect{screen.x - screen.w, screen.y - screen.h, 3 * screen.w, 3 * screen.h} : screen,
             into};
   }

@@ -72,9 +72,9 @@ void Narrow(int& first_texel, int& texels, double& start, double& length, int lo
 
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer, Assets& assets, TextureCache& textures,
-                       const Transform& field_to_pixels, Rect shown, std::vector<DrawCall>& calls)
-    : calls_(calls), assets_(assets), textures_(textures), field_to_pixels_(field_to_pixels) {
+SdlPainter::SdlPainter(SDL_Renderer* renderer, TextureCache& textures, const Transform& field_to_pixels,
+                       Rect shown, std::vector<DrawCall>& calls)
+    : calls_(calls), textures_(textures), field_to_pixels_(field_to_pixels) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
   software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -86,7 +86,7 @@ void SdlPainter::Picture(const std::string& res, Rect source, Rect target, const
   if (!Shows(corners, paint)) return;
   double zoom = ZoomOf(paint.to_field);
   // A grid's slices all come from one texture, however far its middle is stretched.
-  if (const auto bounds = source == kWhole ? assets_.PictureBounds(res) : std::nullopt) {
+  if (const std::optional<Rect> bounds = source == kWhole ? textures_.PictureBounds(res) : std::nullopt) {
     zoom = ZoomOf(paint.to_field * Transform{.xx = target.w / bounds->w, .yy = target.h / bounds->h});
   }
   Draw(textures_.Picture(res, zoom), source, corners, paint);

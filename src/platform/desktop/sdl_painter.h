@@ -13,8 +13,8 @@ namespace qm {
 class SdlPainter : public Painter {
  public:
   // Nothing is drawn outside `shown`, a rectangle of the field. The calls go to `calls`.
-  SdlPainter(SDL_Renderer* renderer, Assets& assets, TextureCache& textures, const Transform& field_to_pixels,
-             Rect shown, std::vector<DrawCall>& calls);
+  SdlPainter(SDL_Renderer* renderer, TextureCache& textures, const Transform& field_to_pixels, Rect shown,
+             std::vector<DrawCall>& calls);
 
   void Picture(const std::string& res, Rect source, Rect target, const Paint& paint) override;
   void Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint) override;
@@ -35,7 +35,6 @@ class SdlPainter : public Painter {
   static void CopyAsTriangles(DrawCall& call, Rect source, const Corners& corners);
 
   std::vector<DrawCall>& calls_;
-  Assets& assets_;
   TextureCache& textures_;
   Transform field_to_pixels_;
   bool software_ = false;

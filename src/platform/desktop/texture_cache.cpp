@@ -81,7 +81,7 @@ const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   const int step = grows ? kSmallestStep : StepFor(zoom);
   if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;
 
-  const std::optional<Rect> bounds = assets_.PictureBounds(res);
+  const std::optional<Rect>& bounds = BoundsOf(entry, res);
   if (!bounds) return Store(entry, step, {});
   const double scale = ScaleFor({bounds->w, bounds->h}, std::max(step, 0));
   PictureSize size{res, PixelsFor(bounds->w * scale), PixelsFor(bounds->h * scale)};
@@ -96,6 +96,15 @@ const Texture& TextureCache::Picture(const std::string& res, double zoom) {
   }
   Note(step, std::move(size));
   return kNotYet;
+}
+
+const std::optional<Rect>& TextureCache::PictureBounds(const std::string& res) {
+  return BoundsOf(Use(res), res);
+}
+
+const std::optional<Rect>& TextureCache::BoundsOf(Entry& entry, const std::string& res) {
+  if (!entry.bounds) entry.bounds = assets_.PictureBounds(res);
+  return *entry.bounds;
 }
 
 // The steps below 0 all come from the bitmap of step 0.

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,9 @@ class TextureCache {
 
   // `zoom` is how much larger than its own size the thing is shown. A texture lasts until EndFrame.
   const Texture& Picture(const std::string& res, double zoom);
+  // The picture's bounds in its own units, or nothing when there is no such picture: the assets', kept with
+  // its textures, so that a frame looks up each picture that it draws once in the assets at most.
+  const std::optional<Rect>& PictureBounds(const std::string& res);
   const Texture& Text(const NodeProps& text, double zoom);
 
   // Whether a frame that shows a picture with no texture yet waits for it, as a frame drawn into memory must
@@ -94,7 +98,8 @@ class TextureCache {
     std::map<int, Texture> steps;  // Step n has 2^n times the view's pixels to the unit.
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
-    std::string kept_by;  // The lasting batch that keeps it, if any.
+    std::string kept_by;                        // The lasting batch that keeps it, if any.
+    std::optional<std::optional<Rect>> bounds;  // A picture's, once they have been looked up.
   };
 
   struct Wanted {
@@ -126,6 +131,7 @@ class TextureCache {
   std::size_t Budget() const;
 
   Entry& Use(const std::string& key);
+  const std::optional<Rect>& BoundsOf(Entry& entry, const std::string& res);
   // A picture's bitmap for the step, and for the smaller ones when it is below 0.
   Texture& Keep(Entry& entry, int step, Bitmap bitmap);
   Texture& Store(Entry& entry, int step, const Bitmap& bitmap);

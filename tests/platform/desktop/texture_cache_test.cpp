@@ -48,5 +48,24 @@ TEST_F(TextureCacheTest, KeepsToABudgetThatGrowsWithTheWindow) {
   EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
+// The painter sizes a grid's slices by the picture's bounds, which the cache keeps with its textures.
+TEST_F(TextureCacheTest, GivesAPicturesBoundsAsTheAssetsDo) {
+  TextureCache cache(assets, sdl);
+  cache.SetViewScale(1);
+  const std::string back = "assets/room/back0";
+  EXPECT_EQ(cache.PictureBounds(back), assets.PictureBounds(back));
+  ASSERT_TRUE(cache.PictureBounds(back));
+  EXPECT_EQ(cache.PictureBounds(back)->w, 1366);
+  ASSERT_TRUE(cache.Picture(back, 1).handle);
+  EXPECT_EQ(cache.Picture(back, 1).width, 1366) << "made at the size of the bounds";
+  EXPECT_EQ(cache.PictureBounds(back), assets.PictureBounds(back)) << "also once its texture is made";
+
+  const std::string missing = "assets/room/none";
+  EXPECT_FALSE(cache.PictureBounds(missing));
+  EXPECT_FALSE(cache.Picture(missing, 1).handle);
+  EXPECT_FALSE(cache.PictureBounds(missing));
+  EXPECT_THAT(Faults(), testing::ElementsAre(testing::HasSubstr("missing picture"))) << "told once";
+}
+
 }  // namespace
 }  // namespace qm
