@@ -357,6 +357,8 @@ class Writer {
 
   void OtherKeys(const Fields& fields) {
     for (const auto& [key, value] : fields.values()) {
+      // The analyser loses the writer in the recursion through a nested record's own writer.
+      // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
       std::visit([this, &key](const auto& held) { Key(key, held); }, value);
     }
   }
