@@ -8,6 +8,7 @@
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 #include "game/shared/saved_game.h"
 #include "platform/messages.h"
 
@@ -97,6 +98,34 @@ TEST(FrontEnd, TheMenuReadiesThePlaceThatPlayOpens) {
   EXPECT_TRUE(readied("rm_yard"));
   ContinueGame(player);
   EXPECT_EQ(player.CurrentRoom(), "rm_yard");
+}
+
+// The way to the bonus chapter and the mystery room gets ready before the player takes it: the extras while
+// the menu is read, and the mystery room, once the bonus chapter has opened it, while the extras are.
+TEST(FrontEnd, TheExtrasAndAnOpenMysteryRoomGetReadyAhead) {
+  Visitor player;
+  const auto readied = [&](Name place) {
+    return std::ranges::count(player.scene().TakePictureHints(), place, &PictureHint::name) > 0;
+  };
+  const auto enter_extras = [&] {
+    player.Use({"menu_but_extra"});
+    player.WaitUntil(
+        [&] { return player.CurrentRoom() == "rm_extra" && !player.level().room().IsSwitching(); });
+  };
+  player.MakeFirstProfile();
+  player.Wait(1);
+  EXPECT_TRUE(readied("rm_extra"));
+
+  enter_extras();
+  EXPECT_FALSE(readied("rm_mysteryroom")) << "it is locked";
+
+  player.record().Set(SetId::ext).common.gamewin = true;
+  player.Use({"btn_extra_mainmenu"});
+  player.WaitUntil([&] { return player.CurrentRoom() == "rm_menu" && !player.level().room().IsSwitching(); });
+  player.WaitUntil([&] { return player.Message() == "dialog_common_secretunlock"; });
+  player.Use({kMessageOk});
+  enter_extras();
+  EXPECT_TRUE(readied("rm_mysteryroom"));
 }
 
 TEST(FrontEnd, TheBackKeyLeavesTheConsentWindowOpenAndTheFilmEndsByItself) {

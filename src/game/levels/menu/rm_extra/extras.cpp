@@ -61,6 +61,11 @@ class Extras : public MenuRoom {
     if (current_screen_ == &music_) BtnMusicPlay(music_.current_number);
   }
 
+  void Open() override {
+    // The mystery room, once open, gets ready while the extras are looked at.
+    if (Bonus().gamewin) scene.PreparePictures("rm_mysteryroom");
+  }
+
   void Close() override {
     audio().StopAudio(AudioChannel::env, kAmbience, kAmbienceFadeSeconds);
     StopTrack();

@@ -71,13 +71,14 @@ class MainMenu : public Place {
     start_up().OnMenuOpen();
     // The place that Play opens gets ready while the menu is read, and so do the chapter's scene files and,
     // once they have been read, the HUD that the chapter shows over the place, which the place then follows
-    // again, as the more urgent.
+    // again, as the more urgent. The extras, the way to the bonus chapter and the mystery room, come last.
     const SetCommon& play = profile_data.CurrentSet().common;
     level.LookAhead(PlaceOfPlay(play));
     level.ReadAhead(play.chapter);
     DelayFunc(
         kLookAheadSeconds,
         [this] {
+          scene.PreparePictures("rm_extra");
           level.LookAheadAtInterface();
           level.LookAhead(PlaceOfPlay(profile_data.CurrentSet().common));
         },
