@@ -1,6 +1,9 @@
 #include "game/shared/room.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
+#include <utility>
 
 #include "game/rules/gates.h"
 #include "game/shared/level.h"
@@ -26,6 +29,10 @@ void RoomManager::Switch(Name newroom) {
   newroom_ = newroom;
   // The old room has already had its PreClose: a second request only changes where the player ends up.
   if (stage_ == Stage::kHiding) return;
+  if (stage_ == Stage::kShown) {
+    asked_at_ = std::chrono::steady_clock::now();
+    fading_seconds_ = current_.empty() ? FADE_TIME / 2 : FADE_TIME;
+  }
   const double darkness = stage_ == Stage::kShowing ? scene.Props(BLACK_NAME).alp : 0;
   stage_ = Stage::kHiding;
   // The fade gives the window time to rasterise the place's pictures.
@@ -69,6 +76,13 @@ void RoomManager::ChangeAtFullBlack() {
 
 void RoomManager::FinishShowing() {
   stage_ = Stage::kShown;
+  if (asked_at_) {
+    // Beside the level's own line: what a change of place took, its fades and any wait at black.
+    const std::chrono::duration<double> took =
+        std::chrono::steady_clock::now() - *std::exchange(asked_at_, {});
+    HostLog(fmt::format("Place {} shown {:.2f} s after it was asked for, {:.2f} s of it fading", current_,
+                        took.count(), fading_seconds_));
+  }
   Define(BLACK_NAME);
   SetCurrentRoomInput(true);
   Run(&Place::Open);

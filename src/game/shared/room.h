@@ -1,6 +1,9 @@
 // The room manager: one place is shown, the others are parked, and a change goes through black.
 #pragma once
 
+#include <chrono>
+#include <optional>
+
 #include "game/shared/module.h"
 
 namespace qm {
@@ -44,6 +47,10 @@ class RoomManager : public Module {
   std::string newroom_;
   Stage stage_ = Stage::kShown;
   bool is_autosave_ = false;
+  // For the log: when the place being switched to was asked for, by the wall clock, and how long its fades
+  // take on the game's.
+  std::optional<std::chrono::steady_clock::time_point> asked_at_;
+  double fading_seconds_ = 0;
 };
 
 }  // namespace qm

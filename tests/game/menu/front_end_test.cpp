@@ -8,6 +8,7 @@
 
 #include "game/levels/common/story_chapter.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 #include "game/shared/saved_game.h"
 #include "platform/messages.h"
 
@@ -97,6 +98,45 @@ TEST(FrontEnd, TheMenuReadiesThePlaceThatPlayOpens) {
   EXPECT_TRUE(readied("rm_yard"));
   ContinueGame(player);
   EXPECT_EQ(player.CurrentRoom(), "rm_yard");
+}
+
+// The way to the bonus chapter and the mystery room gets ready before the player takes it: the extras while
+// the menu is read; the bonus chapter, once the story is won, while its page is; and the mystery room, once
+// the bonus chapter has opened it, while the extras are.
+TEST(FrontEnd, TheExtrasAndWhatTheyOpenGetReadyAhead) {
+  Visitor player;
+  const auto readied = [&](Name place) {
+    return std::ranges::count(player.scene().TakePictureHints(), place, &PictureHint::name) > 0;
+  };
+  const auto go = [&](Name control, Name room) {
+    player.Use({control});
+    player.WaitUntil([&] { return player.CurrentRoom() == room && !player.level().room().IsSwitching(); });
+    player.Wait(1);
+  };
+  const auto win_and_return = [&](SetId set, Name notice) {
+    player.record().Set(set).common.gamewin = true;
+    go("btn_extra_mainmenu", "rm_menu");
+    ASSERT_EQ(player.Message(), notice);
+    player.Use({kMessageOk});
+    go("menu_but_extra", "rm_extra");
+  };
+  player.MakeFirstProfile();
+  player.Wait(1);
+  EXPECT_TRUE(readied("rm_extra"));
+  go("menu_but_extra", "rm_extra");
+  go("btn_extra_bonus_chapter", "rm_extra");
+  const std::vector<PictureHint> locked = player.scene().TakePictureHints();
+  EXPECT_EQ(std::ranges::count(locked, "rm_mainstreetext", &PictureHint::name), 0) << "the story is not won";
+  EXPECT_EQ(std::ranges::count(locked, "rm_mysteryroom", &PictureHint::name), 0);
+
+  // The page is still up when the player comes back.
+  win_and_return(SetId::std, "dialog_common_bonusunlock");
+  EXPECT_TRUE(readied("rm_mainstreetext"));
+
+  win_and_return(SetId::ext, "dialog_common_secretunlock");
+  const std::vector<PictureHint> won = player.scene().TakePictureHints();
+  EXPECT_EQ(std::ranges::count(won, "rm_mysteryroom", &PictureHint::name), 1);
+  EXPECT_EQ(std::ranges::count(won, "rm_mainstreetext", &PictureHint::name), 0) << "Play would not start it";
 }
 
 TEST(FrontEnd, TheBackKeyLeavesTheConsentWindowOpenAndTheFilmEndsByItself) {

@@ -18,7 +18,24 @@ void Start(Level& level, const LevelRequest&) {
   level.start_up().ProjectSet();
 }
 
+constexpr double kLookAheadSeconds = 0.5;
+
 }  // namespace
+
+void ReadyChapterAhead(const Place& room, LevelId chapter, const std::string& place, Name timer,
+                       const Callback& first) {
+  Level& level = room.level;
+  level.LookAhead(place);
+  level.ReadAhead(chapter);
+  room.DelayFunc(
+      kLookAheadSeconds,
+      [&level, place, first] {
+        if (first) first();
+        level.LookAheadAtInterface();
+        level.LookAhead(place);
+      },
+      room.name(), timer);
+}
 
 void AddMenu(Catalog& catalog) {
   catalog.levels[LevelId::menu] = Start;

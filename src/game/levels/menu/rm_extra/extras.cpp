@@ -5,6 +5,7 @@
 #include "game/rules/audio.h"
 #include "game/rules/game_modes.h"
 #include "game/shared/dialogs/dialog_windows.h"
+#include "game/shared/dialogs/play_windows.h"
 #include "game/shared/level.h"
 #include "platform/host.h"
 
@@ -61,6 +62,12 @@ class Extras : public MenuRoom {
     if (current_screen_ == &music_) BtnMusicPlay(music_.current_number);
   }
 
+  void Open() override {
+    // The mystery room, once open, gets ready while the extras are looked at.
+    if (Bonus().gamewin) scene.PreparePictures("rm_mysteryroom");
+    if (current_screen_ == &bonus_chapter_) ReadyBonusChapter();
+  }
+
   void Close() override {
     audio().StopAudio(AudioChannel::env, kAmbience, kAmbienceFadeSeconds);
     StopTrack();
@@ -77,6 +84,7 @@ class Extras : public MenuRoom {
     scene.SetSceneProps(Cat("spr_extra_", current_screen_->name, "_chosen"), {prop::visible = false});
     current_screen_ = &screen;
     if (&screen == &music_) BtnMusicPlay(music_.current_number);
+    if (&screen == &bonus_chapter_) ReadyBonusChapter();
     ShowScreen();
     dialog().button_click_sound();
   }
@@ -167,6 +175,12 @@ class Extras : public MenuRoom {
   bool IsBonusChapterOpen() const {
     return level.catalog.levels.contains(LevelId::levelext) &&
            (profile_data.Set(SetId::std).common.gamewin || Bonus().gamestart);
+  }
+
+  // The bonus chapter gets ready while its page is read, when Play would start or continue it.
+  void ReadyBonusChapter() {
+    if (!IsBonusChapterOpen() || (Bonus().gamewin && !Bonus().gamestart)) return;
+    ReadyChapterAhead(*this, LevelId::levelext, PlaceOfPlay(Bonus()), "tmr_extra_look_ahead");
   }
 
   void BonusChapterPlay() {

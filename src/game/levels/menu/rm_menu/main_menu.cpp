@@ -28,7 +28,6 @@ constexpr double kSwellScale = 1.1;
 constexpr double kSwellSeconds = 0.5;
 constexpr double kFirstFadeSeconds = 0.6;
 constexpr double kPerformanceNoticeSeconds = 0.5;
-constexpr double kLookAheadSeconds = 0.5;
 
 class MainMenu : public Place {
  public:
@@ -69,19 +68,11 @@ class MainMenu : public Place {
 
   void Open() override {
     start_up().OnMenuOpen();
-    // The place that Play opens gets ready while the menu is read, and so do the chapter's scene files and,
-    // once they have been read, the HUD that the chapter shows over the place, which the place then follows
-    // again, as the more urgent.
+    // The place that Play opens gets ready while the menu is read, with its chapter. The extras, the way to
+    // the bonus chapter and the mystery room, come last.
     const SetCommon& play = profile_data.CurrentSet().common;
-    level.LookAhead(PlaceOfPlay(play));
-    level.ReadAhead(play.chapter);
-    DelayFunc(
-        kLookAheadSeconds,
-        [this] {
-          level.LookAheadAtInterface();
-          level.LookAhead(PlaceOfPlay(profile_data.CurrentSet().common));
-        },
-        name(), "tmr_menu_look_ahead");
+    ReadyChapterAhead(*this, play.chapter, PlaceOfPlay(play), "tmr_menu_look_ahead",
+                      [this] { scene.PreparePictures("rm_extra"); });
     // The bonus chapter is told of only by a game that has it.
     const bool told_of_bonus = level.catalog.levels.contains(LevelId::levelext) &&
                                Announce(SetId::std, profile_data.bonusunlock, "bonusunlock");
