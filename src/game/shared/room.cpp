@@ -28,9 +28,10 @@ void RoomManager::Switch(Name newroom) {
   if (stage_ == Stage::kHiding) return;
   const double darkness = stage_ == Stage::kShowing ? scene.Props(BLACK_NAME).alp : 0;
   stage_ = Stage::kHiding;
-  // The fade gives the window time to rasterise the place's pictures; the black, shown first, goes first.
-  scene.PreparePictures(newroom_);
+  // The fade gives the window time to rasterise the black and the place's pictures. The place, hinted last,
+  // is the one readied whole whatever the window's budget says.
   scene.PreparePictures(BLACK_NAME);
+  scene.PreparePictures(newroom_);
   scene.SetNodeParent(BLACK_NAME, LevelContentRoot);
   // A level's first place comes out of a black screen too, once it is ready.
   if (current_.empty()) {
