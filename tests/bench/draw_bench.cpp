@@ -304,6 +304,9 @@ void ArrivalAtEachView(benchmark::State& state) {
       if (use_hints) renderer->PrepareHinted(player.scene());
       player.scene().TakePictureHints();
     };
+    // These frames tick the game inside the walker's step: a tick that started another level, or ended the
+    // game, would free what the walker goes on with once the step returns. Such a tick is the walker's own.
+    const auto may_tick = [&] { return !player.level().next() && !player.host().ExitStatus(); };
     const auto arrive = [&](const std::string& view) {
       const Clock::time_point request = Clock::now();
       Clock::time_point last = request;
@@ -316,6 +319,10 @@ void ArrivalAtEachView(benchmark::State& state) {
         // A view that the scene never shows, or never draws whole, ends the wait without its arrival.
         if (now - request > kLongestArrival) {
           missed.emplace_back(in_scene ? "never drawn whole" : "never shown");
+          break;
+        }
+        if (!may_tick()) {
+          missed.emplace_back("left before shown");
           break;
         }
         const Duration step = std::min(std::chrono::duration_cast<Duration>(now - last), kLongestStep);
@@ -344,7 +351,7 @@ void ArrivalAtEachView(benchmark::State& state) {
     // The game goes on meanwhile, as a puzzle's pieces come in.
     const auto look_around = [&] {
       Clock::time_point last = Clock::now();
-      for (const Clock::time_point end = last + look; Clock::now() < end;) {
+      for (const Clock::time_point end = last + look; Clock::now() < end && may_tick();) {
         const Clock::time_point start = Clock::now();
         player.application().Tick(std::min(std::chrono::duration_cast<Duration>(start - last), kLongestStep));
         last = start;

@@ -1,11 +1,16 @@
 // The inventory bar's items on the move: into their slots, onto the pointer, and back.
 #include "game/interface/int_inventory.h"
+
+#include <chrono>
+
 #include "game/shared/interface/widget_types.h"
 
 namespace qm {
 namespace {
 
 constexpr double kMorphSeconds = 0.3;
+// The morph waits at most this long for the window to ready the item's pictures, on a slow machine.
+constexpr std::chrono::milliseconds kLongestPictureWait{100};
 constexpr double ITEM_SCALE_FOCUS = 1;
 constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
 
@@ -86,14 +91,19 @@ void IntInventory::FlyIn(const std::string& item, const std::string& object, std
     RequestClose();
   };
   ScaleTo(scene, object, 0, kMorphSeconds, kLinear);
-  ScaleTo(scene, morph, 1, kMorphSeconds, kLinear, [=, this] {
-    Attach(scene, "fx_bot" + serial, NodeKind::partsys, flight,
-           {prop::res = "assets/levels/common/fx/inv/fx_smoke"});
-    scene.FlyItemCommand({.type = FlightKind::FlySceneToInventory,
-                          .obj_name = flight,
-                          .toobj_name = slot,
-                          .end_trig = land,
-                          .show = is_new});
+  // The item grows out of the object once the window has its pictures at every size on the way, and its
+  // flash's too, so that no frame of the morph rasterises them.
+  scene.PreparePictures(flight, {}, /*grows=*/true);
+  scene.WhenPicturesReady(flight, kLongestPictureWait, [=, this] {
+    ScaleTo(scene, morph, 1, kMorphSeconds, kLinear, [=, this] {
+      Attach(scene, "fx_bot" + serial, NodeKind::partsys, flight,
+             {prop::res = "assets/levels/common/fx/inv/fx_smoke"});
+      scene.FlyItemCommand({.type = FlightKind::FlySceneToInventory,
+                            .obj_name = flight,
+                            .toobj_name = slot,
+                            .end_trig = land,
+                            .show = is_new});
+    });
   });
 }
 

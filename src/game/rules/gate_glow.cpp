@@ -1,5 +1,7 @@
 #include "game/rules/gate_glow.h"
 
+#include <chrono>
+
 #include "platform/base/random.h"
 
 namespace qm {
@@ -84,6 +86,8 @@ constexpr std::pair<Name, bool> kGlows[] = {
 };
 
 constexpr Name kGlowSuffix = "_focus";
+// A glow waits at most this long for the window to ready its picture, on a slow machine.
+constexpr std::chrono::milliseconds kLongestPictureWait{100};
 
 }  // namespace
 
@@ -117,12 +121,19 @@ void GateGlow::GrmEventLightOff(Name glow) {
 }
 
 void GateGlow::Pulse(Name glow) {
-  // Each has its own pace, so that gates lit together drift apart.
-  const double d = 1.5 + random.Fraction();
-  scene.TweenProperty(
-      glow, Channel::alp,
-      {{0, kLinear, 0}, {d / 2, kLinear, 1}, {d, kLinear, 1}, {1.5 * d, kLinear, 0}, {1.8 * d, kLinear, 0}},
-      {}, {.loop = true});
+  // It begins once the window has its picture, at the size that it is stretched to over its gate: it may
+  // have gone from the window's store while it was clear, or never been there at that size.
+  scene.PreparePictures(glow);
+  scene.WhenPicturesReady(glow, kLongestPictureWait, [this, glow = std::string(glow)] {
+    const auto row = glows_.find(glow);
+    if (row == glows_.end() || !row->second) return;  // Put out meanwhile.
+    // Each has its own pace, so that gates lit together drift apart.
+    const double d = 1.5 + random.Fraction();
+    scene.TweenProperty(
+        glow, Channel::alp,
+        {{0, kLinear, 0}, {d / 2, kLinear, 1}, {d, kLinear, 1}, {1.5 * d, kLinear, 0}, {1.8 * d, kLinear, 0}},
+        {}, {.loop = true});
+  });
 }
 
 }  // namespace qm

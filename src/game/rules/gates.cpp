@@ -1,6 +1,7 @@
 #include "game/rules/gates.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 #include "game/rules/hint_effects.h"
@@ -10,6 +11,9 @@
 
 namespace qm {
 namespace {
+
+// A glow waits at most this long for the window to ready its picture, on a slow machine.
+constexpr std::chrono::milliseconds kLongestPictureWait{100};
 
 Cursor CursorNamed(std::string_view name) {
   static constexpr std::pair<std::string_view, Cursor> kCursors[] = {{"loupe", CURSOR_LOUPE},
@@ -64,11 +68,18 @@ void Gates::Goto(Name target) {
 
 void Gates::GateMouseEnter(Cursor cursor, std::string_view popup, Name gate) {
   SelectPointerImage(cursor);
-  FadeAtPace(GlowOf(gate), 1, MOUSE_OVER_ANIM_TIME);
+  // The glow, clear until now, may have gone from the window's store: it comes once the window has it again.
+  const std::string glow = GlowOf(gate);
+  hovered_ = gate;
+  scene.PreparePictures(glow);
+  scene.WhenPicturesReady(glow, kLongestPictureWait, [this, glow, gate = std::string(gate)] {
+    if (hovered_ == gate) FadeAtPace(glow, 1, MOUSE_OVER_ANIM_TIME);
+  });
   if (!popup.empty()) interface().PopupShow(Cat("pop_", popup));
 }
 
 void Gates::GateMouseLeave(Name gate) {
+  if (hovered_ == gate) hovered_.clear();
   SelectPointerImage(CURSOR_DEFAULT);
   FadeAtPace(GlowOf(gate), 0, MOUSE_OVER_ANIM_TIME);
   interface().PopupHide();

@@ -27,6 +27,8 @@ class Gates : public Module {
   // Where a press on the node goes, for each gate of the subtree that takes presses.
   void CollectWaysOut(Name node, std::vector<std::string>& targets) const;
   std::string GlowOf(Name gate) const;
+
+  std::string hovered_;  // The gate under the pointer, whose glow comes in.
 };
 
 }  // namespace qm

@@ -35,7 +35,9 @@ void RoomManager::Switch(Name newroom) {
   }
   const double darkness = stage_ == Stage::kShowing ? scene.Props(BLACK_NAME).alp : 0;
   stage_ = Stage::kHiding;
-  // The fade gives the window time to rasterise the place's pictures.
+  // The fade gives the window time to rasterise the black and the place's pictures. The place, hinted last,
+  // is the one readied whole whatever the window's budget says.
+  scene.PreparePictures(BLACK_NAME);
   scene.PreparePictures(newroom_);
   scene.SetNodeParent(BLACK_NAME, LevelContentRoot);
   // A level's first place comes out of a black screen too, once it is ready.

@@ -293,8 +293,17 @@ void Scene::WhenPicturesReady(std::vector<std::string> names, Duration longest, 
 void Scene::DrawHinted(const PictureHint& hint, Painter& painter) const {
   const Node* node = engine_->tree.Find(hint.name);
   if (!node) return;
+  // Upright at the point. What grows is readied at the full size it ends at; anything else at its own
+  // stretch, as a black stretched over the screen is drawn, unless it is shrunk to nothing now.
+  const NodeProps& props = node->props;
+  const bool stretched = !hint.grows && props.scale_x != 0 && props.scale_y != 0;
   detail::Drawing(engine_->shapes, painter, nullptr)
-      .DrawAsShown(*node, {.x0 = hint.at.x, .y0 = hint.at.y}, hint.lasting);
+      .DrawAsShown(*node,
+                   {.xx = stretched ? props.scale_x : 1,
+                    .yy = stretched ? props.scale_y : 1,
+                    .x0 = hint.at.x,
+                    .y0 = hint.at.y},
+                   hint.lasting);
 }
 
 }  // namespace qm

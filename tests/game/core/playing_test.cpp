@@ -197,18 +197,20 @@ TEST_F(Exits, NameTheirRoomWhileHovered) {
   EXPECT_FALSE(scene().Props("obj_int_popup_impl").visible);
 }
 
-// Once a room has opened, the window may ready where its gates lead, and a gate under the pointer.
+// Once a room has opened, the window may ready where its gates lead, and a gate under the pointer with its
+// glow.
 TEST_F(Exits, HintAtWhereTheOpenGatesLead) {
   const auto hinted = [this] {
     std::map<std::string, bool> grows;
     for (const PictureHint& hint : scene().TakePictureHints()) grows[hint.name] = hint.grows;
     return grows;
   };
-  // The interface as the chapter began, and the room itself as the game switched to it.
+  // The interface as the chapter began, and the room itself and the black over it as the game switched to it.
   EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"HudRoot", false},
                                                    {"int_frame_subroom", true},
                                                    {"subroom", false},
                                                    {"rm_hall", false},
+                                                   {"spr_room_black_screen", false},
                                                    {"rm_loft", false},
                                                    {"zz_desk", true},
                                                    {"zz_shelf", true}}));
@@ -221,7 +223,7 @@ TEST_F(Exits, HintAtWhereTheOpenGatesLead) {
   scene().SetSceneProps("grm_hall_loft", {prop::active = true});
   Hover("grm_hall_loft");
   Wait(0.1);
-  EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"rm_loft", false}}));
+  EXPECT_EQ(hinted(), (std::map<std::string, bool>{{"grm_hall_loft_focus", false}, {"rm_loft", false}}));
 }
 
 // A window that is still rasterising the next place keeps the screen black, and not for long.

@@ -294,6 +294,24 @@ TEST_F(Rendering, AHintReadiesWhatFadesOrGrowsIntoTheView) {
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
+// A picture hinted by itself is readied as it is stretched, as a black over the whole screen is.
+TEST_F(Rendering, AHintOfAStretchedPictureReadiesItAtItsDrawnSize) {
+  Renderer renderer(assets, 1024, 768);
+  renderer.SetLayoutWidth(kFieldWidth);
+  Draw(R"(<spr name="black" res="grey" pos="512 384" scale="10.24 7.68" alp="0"/>)", renderer);
+  const int before = assets.RasterisedPictureCount();
+  scene.PreparePictures("black");
+  ReadyHinted(renderer, "black");
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 1);
+
+  scene.SetSceneProps("black", {prop::alp = 1});
+  const Bitmap frame = Redraw(renderer);
+  EXPECT_EQ(renderer.PicturesMissed().size(), 0) << "nothing was left to the frame";
+  EXPECT_EQ(RedAt(frame, 20, 20), 128);
+  EXPECT_EQ(assets.RasterisedPictureCount(), before + 1) << "the frame rasterised nothing";
+  EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
+}
+
 // A window's first frame is drawn with what was hinted before it, at the window's size: the game's first
 // view is shown whole, with nothing rasterised in the frame.
 TEST_F(Rendering, AHintBeforeTheFirstFrameReadiesItsPicturesForTheWindowsSize) {
