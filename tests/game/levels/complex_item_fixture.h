@@ -66,6 +66,20 @@ class ComplexItemFixture : public RoomFixture {
   }
   void Close() { Do("spr_int_deploy_inv_close"); }
 
+  // Two presses on a place of the open view that waits for its part: each says what is missing, and the
+  // view stays as it was and open.
+  void PressRefusedTwice(Name item, Name place, Name remark) {
+    const std::string view = Cat("deploy_inv_", item);
+    const auto look = Look(view);
+    for (int press = 0; press < 2; ++press) {
+      scene().SetSceneProps("txt_int_blackbartext", {prop::text = ""});
+      Do(place);
+      EXPECT_EQ(scene().Props("txt_int_blackbartext").text, remark);
+      EXPECT_EQ(Look(view), look);
+    }
+    EXPECT_EQ(OpenView(), view);
+  }
+
   // What the view shows, and what of it takes presses.
   std::map<std::string, std::string> Look(Name view) {
     std::map<std::string, std::string> look;

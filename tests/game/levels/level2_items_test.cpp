@@ -137,14 +137,7 @@ TEST_P(EveryChapter2Refusal, SaysWhatIsMissingEachTimeAndKeepsTheViewAsItWas) {
   const auto& [item, place, remark] = GetParam();
   Bring("inv_" + item);
   Do("inv_" + item);
-  const auto look = Look("deploy_inv_" + item);
-  for (int press = 0; press < 2; ++press) {
-    scene().SetSceneProps("txt_int_blackbartext", {prop::text = ""});
-    Do(place);
-    EXPECT_EQ(scene().Props("txt_int_blackbartext").text, remark);
-    EXPECT_EQ(Look("deploy_inv_" + item), look);
-  }
-  EXPECT_EQ(OpenView(), "deploy_inv_" + item);
+  PressRefusedTwice(item, place, remark);
   EXPECT_THAT(Inventory(), ElementsAre("inv_" + item));
 }
 

@@ -106,14 +106,7 @@ TEST_P(EveryChapter3Refusal, SaysWhatIsMissingEachTimeAndKeepsTheViewAsItWas) {
   Bring("inv_" + item);
   Open("inv_" + item);
   if (!opened_by.empty()) Do(opened_by);
-  const auto look = Look("deploy_inv_" + item);
-  for (int press = 0; press < 2; ++press) {
-    scene().SetSceneProps("txt_int_blackbartext", {prop::text = ""});
-    Do(place);
-    EXPECT_EQ(scene().Props("txt_int_blackbartext").text, remark);
-    EXPECT_EQ(Look("deploy_inv_" + item), look);
-  }
-  EXPECT_EQ(OpenView(), "deploy_inv_" + item);
+  PressRefusedTwice(item, place, remark);
 }
 
 // The burner's two parts go on in either order; the picture in the bar shows which is on, and the "+" goes
