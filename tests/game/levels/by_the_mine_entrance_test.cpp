@@ -2,6 +2,7 @@
 // fridge, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/bare_room.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
@@ -15,33 +16,17 @@ constexpr Name kRoom = "rm_bythemineentranceext";
 constexpr Name kBearLoop = "assets/levels/common/audio/levelext/aud_bear_env";
 constexpr Name kPlus = "assets/levels/common/common_res/plus";
 
-// The scene and the mini-game that the room opens, as bare rooms. The first also stands in for the broken
+// The scene and the mini-game that the room opens, as bare places. The first also stands in for the broken
 // lighter, whose badge the gas canister lights.
-class SceneStandIn : public Place {
- public:
-  SceneStandIn(Level& level, std::string name, bool stocks)
-      : Place(level, std::move(name)), stocks_(stocks) {}
-  void Init() override {
-    if (!stocks_ || scene.Exists("inv_brokenlighterext")) return;
+void AddStandIns(Catalog& catalog) {
+  AddBarePlace(catalog, "ho_sleepingbearext", "level2/ho_truck", [](Scene& scene) {
+    if (scene.Exists("inv_brokenlighterext")) return;
     scene.CreateSceneNode("inv_brokenlighterext", NodeKind::spr);
     scene.SetNodeParent("inv_brokenlighterext", "levelext_inv_hub");
     scene.CreateSceneNode("inv_brokenlighterext_plus", NodeKind::spr);
     scene.SetNodeParent("inv_brokenlighterext_plus", "inv_brokenlighterext");
-  }
-
- private:
-  bool stocks_;
-};
-
-void AddStandIns(Catalog& catalog) {
-  for (const auto& [name, look, stem, stocks] :
-       {std::tuple{"ho_sleepingbearext", "ho_truck", "sleepingbearext", true},
-        {"mg_amongrocksext", "mg_engraving", "amongrocksext", false}}) {
-    catalog.places[name] = {
-        .folder = Cat("assets/levels/level2/", look),
-        .make = [name, stocks](Level& level) { return std::make_unique<SceneStandIn>(level, name, stocks); },
-        .rename = std::pair<std::string, std::string>{GetObjectName(look), stem}};
-  }
+  });
+  AddBarePlace(catalog, "mg_amongrocksext", "level2/mg_engraving");
 }
 
 class ByTheMineEntrance : public RoomFixture {

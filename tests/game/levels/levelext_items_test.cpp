@@ -13,15 +13,7 @@ using testing::ElementsAre;
 // The room the items are played in, and an empty scene in place of the one where the hair dryer is mended.
 void AddStandIn(Catalog& catalog) {
   AddBareRoom(catalog, "standin");
-  class EmptyScene : public Place {
-   public:
-    using Place::Place;
-    void Init() override {}
-  };
-  catalog.places["ho_hairdryeradjustmentext"] = {
-      .folder = "assets/levels/level1/ho_inplane",
-      .make = [](Level& level) { return std::make_unique<EmptyScene>(level, "ho_hairdryeradjustmentext"); },
-      .rename = std::pair<std::string, std::string>{"inplane", "hairdryeradjustmentext"}};
+  AddBarePlace(catalog, "ho_hairdryeradjustmentext", "level1/ho_inplane");
 }
 
 constexpr Name kPlus = "assets/levels/common/common_res/plus";

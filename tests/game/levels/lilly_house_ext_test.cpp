@@ -3,6 +3,7 @@
 // continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/bare_room.h"
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
@@ -19,16 +20,7 @@ constexpr Name kPlus = "assets/levels/common/common_res/plus";
 // The steps mini-game, as a bare place.
 void AddStandIns(Catalog& catalog) {
   StockBonusItems(catalog, kItemsForVuvivsGrounds);
-  if (catalog.places.contains("mg_stepsext")) return;
-  class BarePlace : public Place {
-   public:
-    using Place::Place;
-    void Init() override {}
-  };
-  catalog.places["mg_stepsext"] = {
-      .folder = "assets/levels/level2/mg_engraving",
-      .make = [](Level& level) { return std::make_unique<BarePlace>(level, "mg_stepsext"); },
-      .rename = std::pair<std::string, std::string>{"engraving", "stepsext"}};
+  if (!catalog.places.contains("mg_stepsext")) AddBarePlace(catalog, "mg_stepsext", "level2/mg_engraving");
 }
 
 class LillyHouseExt : public RoomFixture {

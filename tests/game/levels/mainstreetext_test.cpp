@@ -2,6 +2,7 @@
 // the zoom onto the street and the ending, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/bare_room.h"
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
@@ -18,29 +19,12 @@ constexpr Name kItemsFromElsewhere[] = {"inv_fileext",        "inv_crossdiverext
                                         "inv_gearkeyext",     "inv_gramophonehornext",
                                         "inv_registerkeyext", "inv_adjusteddeviceext"};
 
-// The scenes that the main street opens, as bare rooms; the first also stocks the items above.
-class SceneStandIn : public Place {
- public:
-  SceneStandIn(Level& level, std::string name, bool stocks)
-      : Place(level, std::move(name)), stocks_(stocks) {}
-  void Init() override {
-    if (!stocks_) return;
-    for (const Name item : kItemsFromElsewhere) AddStandInItem(scene, std::string(item), "levelext_inv_hub");
-  }
-
- private:
-  bool stocks_;
-};
-
+// The scenes that the main street opens, as bare places; the first also stocks the items above.
 void AddStandIns(Catalog& catalog) {
-  for (const auto& [name, folder, from, to, stocks] :
-       {std::tuple{"ho_inthetownhallext", "ho_truck", "truck", "inthetownhallext", true},
-        {"mg_tracingext", "mg_controlpanel", "controlpanel", "tracingext", false}}) {
-    catalog.places[name] = {
-        .folder = Cat("assets/levels/level2/", folder),
-        .make = [name, stocks](Level& level) { return std::make_unique<SceneStandIn>(level, name, stocks); },
-        .rename = std::pair<std::string, std::string>{from, to}};
-  }
+  AddBarePlace(catalog, "ho_inthetownhallext", "level2/ho_truck", [](Scene& scene) {
+    for (const Name item : kItemsFromElsewhere) AddStandInItem(scene, std::string(item), "levelext_inv_hub");
+  });
+  AddBarePlace(catalog, "mg_tracingext", "level2/mg_controlpanel");
 }
 
 constexpr Name kRoom = "rm_mainstreetext";

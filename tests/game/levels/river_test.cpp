@@ -2,6 +2,7 @@
 // and the detector's gear, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/bare_room.h"
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
 
@@ -19,34 +20,20 @@ constexpr Name kItemsFromElsewhere[] = {
     "inv_fishingrod", "inv_burner",  "inv_scissors3",     "inv_pieceofpipe",
     "inv_chisel3",    "inv_pickaxe", "inv_metaldetector", "inv_hookofgrapplinghook"};
 
-// The two hidden-object scenes that the river opens, as bare rooms; the first also stocks the items above.
-class SceneStandIn : public Place {
- public:
-  SceneStandIn(Level& level, std::string name, bool stocks)
-      : Place(level, std::move(name)), stocks_(stocks) {}
-  void Init() override {
-    if (!stocks_) return;
-    for (const Name item : kItemsFromElsewhere) AddStandInItem(scene, std::string(item), "level3_inv_hub");
-    const std::string badge = "inv_hookofgrapplinghook_plus";
-    if (!scene.Exists(badge)) {
-      scene.CreateSceneNode(badge, NodeKind::spr);
-      scene.SetNodeParent(badge, "inv_hookofgrapplinghook");
-    }
+// The two hidden-object scenes that the river opens, as bare places; the first also stocks the items above.
+void StockItemsFromElsewhere(Scene& scene) {
+  for (const Name item : kItemsFromElsewhere) AddStandInItem(scene, std::string(item), "level3_inv_hub");
+  const std::string badge = "inv_hookofgrapplinghook_plus";
+  if (!scene.Exists(badge)) {
+    scene.CreateSceneNode(badge, NodeKind::spr);
+    scene.SetNodeParent(badge, "inv_hookofgrapplinghook");
   }
-
- private:
-  bool stocks_;
-};
+}
 
 void AddStandIns(Catalog& catalog) {
-  for (const auto& [name, stem, stocks] :
-       {std::tuple{"ho_mill", "mill", true}, {"ho_stones", "stones", false}}) {
-    if (catalog.places.contains(name)) continue;
-    catalog.places[name] = {
-        .folder = "assets/levels/level2/ho_truck",
-        .make = [name, stocks](Level& level) { return std::make_unique<SceneStandIn>(level, name, stocks); },
-        .rename = std::pair<std::string, std::string>{"truck", stem}};
-  }
+  if (!catalog.places.contains("ho_mill"))
+    AddBarePlace(catalog, "ho_mill", "level2/ho_truck", StockItemsFromElsewhere);
+  if (!catalog.places.contains("ho_stones")) AddBarePlace(catalog, "ho_stones", "level2/ho_truck");
 }
 
 // The gear shows this long after the detector starts, a little before its sweep ends.

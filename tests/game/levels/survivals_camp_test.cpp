@@ -2,6 +2,7 @@
 // the crossbow's shot and the crates, and the totem, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include "game/levels/bare_room.h"
 #include "game/levels/room_fixture.h"
 
 namespace qm {
@@ -18,19 +19,8 @@ constexpr Name kPlus = "assets/levels/common/common_res/plus";
 constexpr Name kGates[] = {"gzz_survivalscampext_tentext", "gzz_survivalscampext_cratesext",
                            "gzz_survivalscampext_travelbackpackext", "gzz_survivalscampext_totemext"};
 
-// The tent's search, as a bare room.
-class SearchStandIn : public Place {
- public:
-  explicit SearchStandIn(Level& level) : Place(level, "ho_intentext") {}
-  void Init() override {}
-};
-
-void AddStandIns(Catalog& catalog) {
-  catalog.places["ho_intentext"] = {
-      .folder = "assets/levels/level2/ho_truck",
-      .make = [](Level& level) { return std::make_unique<SearchStandIn>(level); },
-      .rename = std::pair<std::string, std::string>{"truck", "intentext"}};
-}
+// The tent's search, as a bare place.
+void AddStandIns(Catalog& catalog) { AddBarePlace(catalog, "ho_intentext", "level2/ho_truck"); }
 
 class SurvivalsCamp : public RoomFixture {
  protected:
