@@ -78,16 +78,6 @@ class AbandonedHouse : public RoomFixture {
     Bring("inv_elf3");
     Drop("inv_elf3", "obj_storagecloset_use_elf3");
   }
-  void FitTheChain() {
-    Do("gzz_abandonedhouse_closet");
-    Use("inv_chainwithhook", "obj_closet_use_chainwithhook");
-  }
-  void RepairTheClock() {
-    Do("gzz_abandonedhouse_clock");
-    Use("inv_pocketwatch", "obj_clock_use_pocketwatch");
-    Drop("inv_hand", "obj_clock_use_hand");
-    Drop("inv_finger", "obj_clock_use_finger");
-  }
 };
 
 TEST_F(AbandonedHouse, PlaysThroughInStoryOrderAndComesBackAsItWasLeft) {

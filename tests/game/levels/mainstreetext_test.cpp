@@ -48,10 +48,6 @@ class MainStreetExt : public RoomFixture {
   }
   bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
   bool FilmShows() { return CanPress("obj_int_dialog_video_skip"); }
-  void SkipFilm() {
-    WaitUntil([&] { return FilmShows(); }, "a film");
-    Do("obj_int_dialog_video_skip");
-  }
   void Drop(Name item, Name place) {
     if (std::ranges::count(kItemsFromElsewhere, item) != 0 && std::ranges::count(Inventory(), item) == 0)
       Bring(item);

@@ -44,10 +44,6 @@ class TreeHouse : public RoomFixture {
     for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
     return paths;
   }
-  void ReadTheDiary() {
-    Do("spr_shelf3_book");
-    for (int page = 0; page < 3; ++page) Do("obj_shelf3_clk_bookdiary");
-  }
   void SoakTheSocket() {
     DoneElsewhere("use_socketdial");
     DoneElsewhere("win_socketandplug");
