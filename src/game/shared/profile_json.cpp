@@ -85,11 +85,6 @@ void Describe(Archive& a, ProgressEntry& entry) {
 }
 
 template <class Archive>
-void Describe(Archive& a, Fields& fields) {
-  a.OtherKeys(fields);
-}
-
-template <class Archive>
 void Describe(Archive& a, Diary& diary) {
   a.Key("pages", diary.pages);
   a.Number("current", diary.current, {0, kMaxCount});
