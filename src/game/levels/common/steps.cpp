@@ -62,6 +62,20 @@ void RunLocked(const Module& owner, const Steps& steps, Callback end) {
   });
 }
 
+void HoverLight(const Module& owner, Name button, const std::string& light) {
+  owner.OnHover(
+      button,
+      [&owner, light] {
+        owner.SetCursor(CURSOR_HAND);
+        owner.PlaySfx("common/audio/level1/aud_light_quiet");
+        owner.FadeAtPace(light, 1, MOUSE_OVER_ANIM_TIME, {}, kEaseOut);
+      },
+      [&owner, light] {
+        owner.SetCursor(CURSOR_DEFAULT);
+        owner.FadeAtPace(light, 0, MOUSE_OVER_ANIM_TIME, {}, kEaseOut);
+      });
+}
+
 std::string SoundPath(const Module& owner, std::string_view sound) {
   if (Contains(sound, "/")) return Text(sound);
   return Cat("common/audio/", ToString(owner.level.request().level), "/", sound);

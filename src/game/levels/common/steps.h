@@ -39,6 +39,10 @@ void RunSteps(const Module& owner, const Steps& steps, const Callback& end = {})
 // The same with input locked meanwhile.
 void RunLocked(const Module& owner, const Steps& steps, Callback end = {});
 
+// A puzzle's button under the pointer: the hand, where the game mode gives hover help, a soft click and
+// `light` fading in; as the pointer leaves, the default pointer and the light fading out.
+void HoverLight(const Module& owner, Name button, const std::string& light);
+
 // A bare name ("aud_open_bag") lies in the running chapter's folder; a path with a "/" is below
 // "assets/levels/".
 std::string SoundPath(const Module& owner, std::string_view sound);

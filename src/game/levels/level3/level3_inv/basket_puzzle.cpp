@@ -54,19 +54,8 @@ BasketPuzzle::BasketPuzzle(ComplexItem& basket, ItemStep& win)
   for (const auto& [side, turn] :
        {std::pair{"left", basket::Turn::left}, std::pair{"right", basket::Turn::right}}) {
     const std::string arrow = Cat("spr_fishermanbasket_arrow_", side);
-    const std::string focus = arrow + "_focus";
     OnPress(arrow, [this, turn = turn] { TurnBox(turn); });
-    OnHover(
-        arrow,
-        [this, focus] {
-          SetCursor(CURSOR_HAND);
-          PlaySfx("common/audio/level1/aud_light_quiet");
-          FadeAtPace(focus, 1, MOUSE_OVER_ANIM_TIME, {}, kEaseOut);
-        },
-        [this, focus] {
-          SetCursor(CURSOR_DEFAULT);
-          FadeAtPace(focus, 0, MOUSE_OVER_ANIM_TIME, {}, kEaseOut);
-        });
+    HoverLight(*this, arrow, arrow + "_focus");
   }
   Show();
   for (const Name place : {Name(kInstant), Name(basket.inv_obj)}) {

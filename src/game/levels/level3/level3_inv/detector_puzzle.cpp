@@ -37,18 +37,7 @@ DetectorPuzzle::DetectorPuzzle(ComplexItem& detector, ItemStep& win)
         continue;
       }
       OnPress(Cell(row, column), [this, row, column] { PressCell(row, column); });
-      const std::string focus = Focus(row, column);
-      OnHover(
-          Cell(row, column),
-          [this, focus] {
-            SetCursor(CURSOR_HAND);
-            PlaySfx("common/audio/level1/aud_light_quiet");
-            FadeAtPace(focus, 1, MOUSE_OVER_ANIM_TIME, {}, kEaseOut);
-          },
-          [this, focus] {
-            SetCursor(CURSOR_DEFAULT);
-            FadeAtPace(focus, 0, MOUSE_OVER_ANIM_TIME, {}, kEaseOut);
-          });
+      HoverLight(*this, Cell(row, column), Focus(row, column));
     }
   }
   Show(grid_);

@@ -17,7 +17,6 @@ using namespace steps;
 constexpr double kTurnSeconds = 0.4;
 constexpr double kDialSeconds = 0.3;
 constexpr double kLampSeconds = 0.3;
-constexpr double kHoverSeconds = 0.3;
 constexpr Name kDial = "inv_socketdial";
 
 class SocketAndPlug : public MiniGameScene {
@@ -68,17 +67,8 @@ void SocketAndPlug::BindHandlers() {
   for (int disk = 1; disk <= SocketDisks::kDisks; ++disk) {
     const std::string button = Button(disk);
     OnPress(button, [this, disk] { Press(disk); });
-    OnHover(
-        button,
-        [this, button] {
-          SetCursor(CURSOR_HAND);
-          PlaySfx("common/audio/level1/aud_light_quiet");
-          FadeAtPace(button, 1, kHoverSeconds, {}, kEaseOut);
-        },
-        [this, button] {
-          SetCursor(CURSOR_DEFAULT);
-          FadeAtPace(button, 0, kHoverSeconds, {}, kEaseOut);
-        });
+    // The button is its own light.
+    HoverLight(*this, button, button);
   }
   SetAngles();
   // The replay's socket has its dial from the start.
