@@ -120,8 +120,7 @@ void InKiosk::BindHandlers() {
 
 void InKiosk::BindAction(Name node, Cursor cursor, Callback press) {
   OnPress(node, std::move(press));
-  OnHover(
-      node, [this, cursor] { SetCursor(cursor); }, [this] { SetCursor(CURSOR_DEFAULT); });
+  HoverCursor(node, cursor);
 }
 
 TaskList InKiosk::Tasks() const {

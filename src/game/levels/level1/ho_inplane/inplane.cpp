@@ -87,8 +87,7 @@ void InPlane::BindHandlers() {
   for (int page = 2; page < kLastPage; ++page) OnPress(PageButton(page), [this] { NextPage(); });
   scene.SetSceneProps(
       note_, {prop::event_startdrag = [this] { GetObj(); }, prop::event_dragdrop = [this] { DropObj(); }});
-  OnHover(
-      note_, [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+  HoverCursor(note_, CURSOR_HAND);
 
   const Steps note_laid{Delete(note_place_, note_), Show(note_used_), Enable(gate_)};
   AddSubscriber(

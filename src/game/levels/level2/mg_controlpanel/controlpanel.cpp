@@ -206,8 +206,7 @@ void ControlPanel::BindHandlers() {
                                  prop::pos_x = kFirstCell.x + kCellStep * (column - 1),
                                  prop::pos_y = kFirstCell.y + kCellStep * (row - 1), prop::input = true});
       OnPress(cell, [this, row, column] { PressCell(row, column); });
-      OnHover(
-          cell, [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+      HoverCursor(cell, CURSOR_HAND);
     }
   }
   OnPress(Node("obj", "stage_2_clk_battery"), [this] { PressCover(); });
@@ -221,8 +220,7 @@ void ControlPanel::BindHandlers() {
   }
   for (int n = 1; n <= rules::kSwitches; ++n) {
     OnPress(Switch(n), [this, n] { PressSwitch(n); });
-    OnHover(
-        Switch(n), [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+    HoverCursor(Switch(n), CURSOR_HAND);
   }
   ShowLamps();
 }

@@ -63,8 +63,7 @@ void Engraving::BindHandlers() {
                                       prop::inputrect_x = -kCellSize / 2, prop::inputrect_y = -kCellSize / 2,
                                       prop::inputrect_w = kCellSize, prop::inputrect_h = kCellSize});
     OnPress(Cell(point), [this, point] { Press(point); });
-    OnHover(
-        Cell(point), [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+    HoverCursor(Cell(point), CURSOR_HAND);
   }
   // Only a developer's shortcut: a press on it wins.
   OnPress(Node("obj", "clk"), [this] { Finish(); });

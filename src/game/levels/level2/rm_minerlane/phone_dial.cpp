@@ -47,8 +47,7 @@ PhoneDial::PhoneDial(Level& level, StoryRoom& room, Spot& booth)
     : Module(level), win(room.When(kEvent, booth)) {
   for (int n = 1; n <= kButtons; ++n) {
     const std::string button = Cat(kDial, "_", n);
-    OnHover(
-        button, [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+    HoverCursor(button, CURSOR_HAND);
     OnPress(button, [this, n] { PhoneClick(n); });
   }
   // What was pressed before is kept for the record only: a chapter load starts the number again.

@@ -425,8 +425,7 @@ void Finale::BuildWeb() {
     scene.DuplicateNode(Node("spr", "web_light"), Cat("_", n), true, web_ropes_);
     scene.SetSceneProps(Light(n), {prop::visible = true, prop::input = true});
     OnPress(Light(n), [this, n] { PressNode(n); });
-    OnHover(
-        Light(n), [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+    HoverCursor(Light(n), CURSOR_HAND);
   }
   for (int j = 1; j <= rules::kRopes; ++j) {
     scene.DuplicateNode(Node("spr", "web_rope"), Cat("_", j), true, web_ropes_);

@@ -81,8 +81,7 @@ void StepsExt::BindHandlers() {
         button, [this, arrow] { Glow(arrow, true); }, [this, arrow] { Glow(arrow, false); });
   }
   OnPress(Start(), [this] { ShowRun(); });
-  OnHover(
-      Start(), [this] { SetCursor(CURSOR_HAND); }, [this] { SetCursor(CURSOR_DEFAULT); });
+  HoverCursor(Start(), CURSOR_HAND);
   Draw();
   // The replay's panel stands ready from the start.
   if (IsReplay()) OpenPanel();

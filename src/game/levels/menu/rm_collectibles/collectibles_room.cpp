@@ -43,8 +43,7 @@ class CollectiblesRoom : public RewardRoom {
           if (current_item_) InfoShow(*current_item_, kLargePicture);
         },
         hide_name);
-    OnHover(
-        kBackdrop, [this] { SetCursor(CURSOR_DOWN); }, [this] { SetCursor(CURSOR_DEFAULT); });
+    HoverCursor(kBackdrop, CURSOR_DOWN);
     for (const Name area : {kBackdrop, kLargeArea}) OnPress(area, [this] { HideItem(); });
     OnPress("obj_collectibles_btn_close", [this] { GoBack(); });
     HoverGlow{.focus = "anm_collectibles_btn_close_focus", .cursor = CURSOR_DOWN}.Bind(
