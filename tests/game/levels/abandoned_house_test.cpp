@@ -57,14 +57,9 @@ class AbandonedHouse : public RoomFixture {
     CloseTaskDialogs();
   }
 
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   void Close(Name close_up) { Do(CloseButtonOf(close_up)); }
   bool Locked() { return level().interface().IsLocked(); }
   bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp == 1; }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  std::string Task() { return Record().task_current.value_or("none"); }
   int Started(Name sound) {
     const auto started = host().sound.TakeStarted();
     return static_cast<int>(std::ranges::count(started, std::string(sound), &SoundRequest::path));

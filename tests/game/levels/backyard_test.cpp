@@ -34,11 +34,6 @@ class Backyard : public RoomFixture {
     Settle();
   }
 
-  void CloseUp() { Do("subroom_input"); }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
   bool IsPressedIn(int n) { return scene().Props(Button(n)).pos_x == kRest[n - 1] + 5; }
   Json Attempt() { return WrittenEntry(Record(), "win_motorbike").at("state"); }
 

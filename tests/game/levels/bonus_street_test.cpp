@@ -42,21 +42,11 @@ class BonusStreet : public RoomFixture {
     CloseTaskDialogs();
   }
 
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   bool IsOn(Name node) {
     return scene().Exists(node) && scene().Props(node).input && scene().Props(node).active;
   }
   std::string OpenCloseUp() { return level().subroom().GetCurrentSubRoom(); }
-  void Leave() { Do(level().subroom().WayOut(OpenCloseUp())); }
   int Held(Name item) { return static_cast<int>(std::ranges::count(Inventory(), std::string(item))); }
-  std::vector<std::string> Loops() {
-    std::vector<std::string> paths;
-    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
-    return paths;
-  }
   int Started(Name path) {
     const std::vector<SoundRequest> started = host().sound.TakeStarted();
     return static_cast<int>(std::ranges::count(started, std::string(path), &SoundRequest::path));

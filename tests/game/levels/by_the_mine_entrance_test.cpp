@@ -38,18 +38,11 @@ class ByTheMineEntrance : public RoomFixture {
     level().saved.profile_data.task_current = "opn_lillyhouseext";
   }
 
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-  double Alpha(Name node) { return scene().Props(node).alp; }
   bool Hears(Name loop) {
     for (const SoundRequest& playing : host().sound.Loops()) {
       if (playing.path == loop) return true;
     }
     return false;
-  }
-  void CloseUp() { Do("subroom_input"); }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   void WaitForSkip(std::string_view what) {
     WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, what);

@@ -45,7 +45,6 @@ class Cemetery : public RoomFixture {
     const NodeProps& marker = scene().Props("obj_brotherlycrypt_hnt");
     return {marker.pos_x, marker.pos_y};
   }
-  std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
 };
 
 TEST(BellOrderTest, WrongBellsStartTheOrderAgainAndOneTwoOneWins) {

@@ -21,9 +21,6 @@ class ControlRoom : public RoomFixture {
  protected:
   ControlRoom() : RoomFixture({"rm_controlroom"}, LevelId::level2) { CloseTaskDialogs(); }
 
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   void Close(Name close_up) { Do(CloseButtonOf(close_up)); }
   // An event of another place, which this chapter's table may not list yet.
   void DoneElsewhere(Name event) {
@@ -38,7 +35,6 @@ class ControlRoom : public RoomFixture {
     Settle();
   }
   bool InputOn(Name node) { return scene().Exists(node) && scene().Props(node).input; }
-  std::string Task() { return Record().task_current.value_or("none"); }
 
   void TakeTheSpring() {
     Do("gzz_controlroom_electriccabinet");

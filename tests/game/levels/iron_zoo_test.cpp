@@ -34,9 +34,6 @@ class IronZoo : public RoomFixture {
     CloseTaskDialogs();
   }
 
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   void Hand(Name item) { Bring(item); }
   void Use(Name item, Name place) {
     Hand(item);

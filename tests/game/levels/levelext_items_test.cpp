@@ -90,7 +90,6 @@ class LevelExtItems : public RoomFixture {
   }
   void Close() { Do("spr_int_deploy_inv_close"); }
   int Held(Name item) { return static_cast<int>(std::ranges::count(Inventory(), std::string(item))); }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
   void ClearRemark() { scene().SetSceneProps("txt_int_blackbartext", {prop::text = ""}); }
   std::string Clip(Name animation) { return scene().Props(animation).animfunc; }
   double Frame(Name animation) { return scene().Props(animation).frame; }

@@ -28,13 +28,6 @@ class LillyHouseExt : public RoomFixture {
   explicit LillyHouseExt(bool settled = true)
       : RoomFixture({"mg_stepsext", std::string(kRoom)}, LevelId::levelext, AddStandIns, settled) {}
 
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
-  std::string Task() { return Record().task_current.value_or("none"); }
-  void CloseUp() { Do("subroom_input"); }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   int Started(Name sound) {
     const auto started = host().sound.TakeStarted();
     return static_cast<int>(std::ranges::count(started, std::string(sound), &SoundRequest::path));

@@ -36,17 +36,6 @@ class MainStreetExt : public RoomFixture {
       : RoomFixture({"ho_inthetownhallext", "mg_tracingext", std::string(kRoom)}, LevelId::levelext,
                     AddStandIns, settled) {}
 
-  std::vector<std::string> Loops() {
-    std::vector<std::string> paths;
-    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
-    return paths;
-  }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  void CloseUp() { Do("subroom_input"); }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
-  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
   bool FilmShows() { return CanPress("obj_int_dialog_video_skip"); }
   void Drop(Name item, Name place) {
     if (std::ranges::count(kItemsFromElsewhere, item) != 0 && std::ranges::count(Inventory(), item) == 0)

@@ -55,19 +55,12 @@ TEST_F(MinerLane, TheBookHidesTheNumberUntilItsPageIsTurnedAndTheBookmarkLaidIn)
 
 // Inside the bench the hint points at the closed book first, and at what lies in it once it is open.
 TEST_F(MinerLane, TheHintLeadsIntoTheBook) {
-  const auto points_at = [&](Name target) {
-    while (level().interface().ButtonHintGetTime() > 0) Wait(1);
-    Press("obj_int_button_hint_impl");
-    const bool glows = scene().Exists(Cat("obj_hint_", target));
-    Settle();
-    return glows;
-  };
   Do("gzz_minerlane_bench");
   Do("spr_bench_button23");
   Do("spr_bench_collect");
-  EXPECT_TRUE(points_at("obj_bench_clk_open"));
+  EXPECT_TRUE(HintPointsAt("obj_bench_clk_open"));
   Do("obj_bench_clk_open");
-  EXPECT_TRUE(points_at("spr_bench_phonetoken"));
+  EXPECT_TRUE(HintPointsAt("spr_bench_phonetoken"));
 }
 
 // The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it

@@ -18,9 +18,6 @@ class MineralFactory : public RoomFixture {
  protected:
   MineralFactory() : RoomFixture({"mg_engraving", "rm_mineralfactory"}, LevelId::level2) {}
 
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   void PassTheLift() {
     WaitUntil([&] { return IsDone("see_lift"); }, "see_lift");
     Settle();
@@ -41,7 +38,6 @@ class MineralFactory : public RoomFixture {
     level().common().CallEventHandler(event);
     Settle();
   }
-  double Alpha(Name node) { return scene().Props(node).alp; }
 
   // What a player sees of a place and can press in it. Glows, sparkles and the morphing object change by
   // themselves, so they are left out.

@@ -20,9 +20,6 @@ class PsychicsLair : public RoomFixture {
  protected:
   PsychicsLair() : RoomFixture({"rm_psychicslair"}, LevelId::level3) {}
 
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
   void Close(Name close_up) { Do(CloseButtonOf(close_up)); }
   void DoneElsewhere(Name event) {
     level().saved.profile_data.CurrentSet().entries[std::string(event)].done = true;
@@ -31,9 +28,6 @@ class PsychicsLair : public RoomFixture {
     return std::ranges::count(host().sound.Loops(), Cat("assets/levels/", sound), &SoundRequest::path) > 0;
   }
   std::string OpenCloseUp() { return level().subroom().GetCurrentSubRoom(); }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  double Alpha(Name node) { return scene().Props(node).alp; }
-  std::string Task() { return Record().task_current.value_or("none"); }
 
   // The look that a reload must rebuild.
   struct Look {

@@ -49,19 +49,6 @@ class River : public RoomFixture {
     level().saved.profile_data.task_current = "see_redford";
   }
 
-  std::vector<std::string> Loops() {
-    std::vector<std::string> paths;
-    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
-    return paths;
-  }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
-  void CloseUp() { Do("subroom_input"); }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
-  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-
   void HearTheCrypt() {
     Press("obj_river_clk_cripta");
     WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the crypt's film");

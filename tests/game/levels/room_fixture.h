@@ -66,6 +66,12 @@ class RoomFixture : public testing::Test, public GamePlayer {
   }
   // Out of the open close-up by its way out.
   void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
+  // Out of the open close-up by a press beside its frame.
+  void CloseUp() { Do("subroom_input"); }
+  // The key tasks that the room announces, read and put away.
+  void CloseTaskDialogs() {
+    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
+  }
   // An item that another room gives, used here.
   void Use(Name item, Name place) {
     Bring(item);
@@ -78,6 +84,29 @@ class RoomFixture : public testing::Test, public GamePlayer {
     Settle();
   }
   bool IsDone(Name event) { return level().common().IsEventDone(event); }
+  // The remark on the black bar.
+  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
+  // The key task that the HUD shows.
+  std::string Task() { return Record().task_current.value_or("none"); }
+  // The counter beside a gathered item in the bar.
+  std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
+  // Live: taking presses and active.
+  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
+  double Alpha(Name node) { return scene().Props(node).alp; }
+  // The paths of the loops playing.
+  std::vector<std::string> Loops() {
+    std::vector<std::string> paths;
+    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
+    return paths;
+  }
+  // Whether the hint, pressed once it has charged, glows on `target`. The glow has ended on return.
+  bool HintPointsAt(Name target) {
+    while (level().interface().ButtonHintGetTime() > 0) Wait(1);
+    Press("obj_int_button_hint_impl");
+    const bool glows = scene().Exists(Cat("obj_hint_", target));
+    Settle();
+    return glows;
+  }
   bool IsOpen(Name close_up) {
     return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
   }

@@ -39,7 +39,6 @@ class RuzazoHouse : public RoomFixture {
  protected:
   RuzazoHouse() : RoomFixture({"rm_standin", "rm_ruzazohouseext"}, LevelId::levelext, AddStandIns) {}
 
-  std::string Count(Name item) { return scene().Props(Cat("txt_", item, "_count")).text; }
   void Turn(Name dir, int times = 1) {
     for (int turn = 0; turn < times; ++turn) Do(Cat("spr_wellext_mmg_arrow_", dir));
   }

@@ -32,18 +32,11 @@ class SurvivalsCamp : public RoomFixture {
     CloseTaskDialogs();
   }
 
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
-  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
-  double Alpha(Name node) { return scene().Props(node).alp; }
   bool Hears(Name loop) {
     return std::ranges::count(host().sound.Loops(), std::string(loop), &SoundRequest::path) > 0;
   }
   std::string OpenCloseUp() {
     return level().subroom().IsInSubRoom() ? std::string(level().subroom().GetCurrentSubRoom()) : "";
-  }
-  void CloseUp() { Do("subroom_input"); }
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
   }
   void Continue() {
     Restart();
@@ -153,19 +146,12 @@ TEST_F(SurvivalsCamp, TheHairpinOpensTheTentAndItsSearch) {
 
 // The hint leads through a close-up's gate to what lies in it.
 TEST_F(SurvivalsCamp, TheHintLeadsIntoTheBackpack) {
-  const auto points_at = [&](Name target) {
-    while (level().interface().ButtonHintGetTime() > 0) Wait(1);
-    Press("obj_int_button_hint_impl");
-    const bool glows = scene().Exists(Cat("obj_hint_", target));
-    Settle();
-    return glows;
-  };
-  EXPECT_TRUE(points_at("spr_survivalscampext_dtcartrinketext"));
+  EXPECT_TRUE(HintPointsAt("spr_survivalscampext_dtcartrinketext"));
   Do("spr_survivalscampext_dtcartrinketext");
   LightTheFire();
-  EXPECT_TRUE(points_at("gzz_survivalscampext_travelbackpackext"));
+  EXPECT_TRUE(HintPointsAt("gzz_survivalscampext_travelbackpackext"));
   Do("gzz_survivalscampext_travelbackpackext");
-  EXPECT_TRUE(points_at("spr_travelbackpackext_awlext"));
+  EXPECT_TRUE(HintPointsAt("spr_travelbackpackext_awlext"));
 }
 
 TEST_F(SurvivalsCamp, TheBackpackKeepsItsGateUntilThePuzzlePieceIsTaken) {

@@ -31,10 +31,6 @@ class Quarters : public RoomFixture {
     CloseTaskDialogs();
   }
 
-  void CloseTaskDialogs() {
-    while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");
-  }
-  bool IsOn(Name node) { return scene().Props(node).input && scene().Props(node).active; }
   void Reload() {
     Restart();
     Settle();
@@ -46,7 +42,6 @@ class Quarters : public RoomFixture {
     if (std::ranges::count(Inventory(), item) == 0) Bring(item);
     Drop(item, place);
   }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
   bool FilmShows() { return CanPress("obj_int_dialog_video_skip"); }
   bool Heard(Name path) {
     const std::vector<SoundRequest> heard = host().sound.TakeStarted();

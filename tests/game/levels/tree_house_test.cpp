@@ -34,16 +34,9 @@ class TreeHouse : public RoomFixture {
     return row != quest.end() && level().progress().IsOpenTask(*row);
   }
   bool Pressable(Name node) { return scene().Exists(node) && CanPress(node); }
-  double Alpha(Name node) { return scene().Props(node).alp; }
   std::string OpenCloseUp() { return level().subroom().GetCurrentSubRoom(); }
-  std::string Remark() { return scene().Props("txt_int_blackbartext").text; }
   std::string HintPlace(Name event) { return level().hints().hint.at(std::string(event)).use_place; }
   int Count(Name item) { return static_cast<int>(std::ranges::count(Inventory(), std::string(item))); }
-  std::vector<std::string> Loops() {
-    std::vector<std::string> paths;
-    for (const SoundRequest& loop : host().sound.Loops()) paths.push_back(loop.path);
-    return paths;
-  }
   void SoakTheSocket() {
     DoneElsewhere("use_socketdial");
     DoneElsewhere("win_socketandplug");
