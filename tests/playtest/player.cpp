@@ -113,6 +113,11 @@ void Player::Press(Name node) {
   ButtonUp();
 }
 
+void Player::Do(Name node) {
+  Press(node);
+  Settle();
+}
+
 void Player::Press(Point point) {
   Hover(point);
   ButtonDown();

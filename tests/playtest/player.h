@@ -64,6 +64,8 @@ class Player {
   // Moves there, presses and releases.
   void Press(Name node);
   void Press(Point point);
+  // Presses, then waits until the input is free and stays so.
+  void Do(Name node);
   // Presses, moves over several frames and releases. The target may be covered.
   void Drag(Name node, Name target);
   void Drag(Name node, Point target);

@@ -14,10 +14,6 @@ class SmallChapterTest : public testing::Test, public GamePlayer {
  protected:
   SmallChapterTest() : GamePlayer({}, SmallChapter()) { Settle(); }
 
-  void Do(Name node) {
-    Press(node);
-    Settle();
-  }
   void TakeThePen() {
     for (const Name node : {"gzz_hall_desk", "spr_desk_drawer", "spr_drawer_pen"}) Do(node);
   }

@@ -85,10 +85,6 @@ class HairdryerAdjustment : public testing::TestWithParam<LevelId>, public GameP
     Drag(Part(n), Area(n));
     Settle();
   }
-  void Do(Name node) {
-    Press(node);
-    Settle();
-  }
   bool Hinted(Name node) {
     for (const auto& hint : SearchHints(*this))
       if (std::ranges::find(hint, node) != hint.end()) return true;

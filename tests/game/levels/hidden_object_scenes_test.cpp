@@ -92,10 +92,6 @@ class Searcher : public GamePlayer {
     Restart();
     Enter(search_.chapter);
   }
-  void Do(Name node) {
-    Press(node);
-    Settle();
-  }
   const ProgressEntry& Story() { return *Record().Set(SetOf(search_.chapter)).Find("win_" + search_.base); }
   const ProgressEntry& Replay() {
     return *Record().Set(SetId::scr).Find(Cat("win_", search_.base, kReplaySuffix));

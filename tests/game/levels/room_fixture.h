@@ -33,10 +33,6 @@ class RoomFixture : public testing::Test, public GamePlayer {
     if (settled) Settle();
   }
 
-  void Do(Name node) {
-    Press(node);
-    Settle();
-  }
   // The bar holds more than it shows: it is scrolled to the item first, as a player would.
   void Drop(Name item, Name place) {
     ReachItem(item);

@@ -71,10 +71,6 @@ class SleepingBear : public testing::TestWithParam<LevelId>, public GamePlayer {
   }
   std::string Counter() { return scene().Props(Node("txt", "taskpanel_task")).param0; }
   bool StripShown() { return scene().Props(Node("obj", "taskpanel_items")).visible; }
-  void Do(Name node) {
-    Press(node);
-    Settle();
-  }
   void FindChanging(std::initializer_list<int> things) {
     for (const int k : things) Do(Changing(k));
   }
