@@ -183,12 +183,6 @@ void Player::Type(std::string_view text) {
   Step();
 }
 
-void Player::Minimise(bool minimised) {
-  RequireRunning();
-  SendPaused(*host_, minimised);
-  Step();
-}
-
 void Player::Step() {
   RequireRunning();
   application_->Tick(kFrame);

@@ -81,7 +81,6 @@ class Player {
 
   void Key(int virtual_key, bool alt = false);
   void Type(std::string_view text);
-  void Minimise(bool minimised);
   // Closes the application as the window's close button does. Nothing more can be played until Restart.
   void Close();
   void Restart();
