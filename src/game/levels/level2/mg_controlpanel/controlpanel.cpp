@@ -254,8 +254,8 @@ void ControlPanel::Rebuild() {
   for (int n = 1; n <= rules::kSwitches; ++n) {
     triggers_.at(n - 1) = triggers.at(n - 1);
     PlaceSwitch(n);
-    rules::Apply(lamps_, triggers_, n);
   }
+  lamps_ = rules::Rebuilt(triggers_);
   ShowLamps();
   if (Stage() == 1) {
     if (Flag("win", kGoals, 1)) Apply(After::kCodeSet);
