@@ -105,6 +105,8 @@ struct Node : std::enable_shared_from_this<Node> {
   std::vector<Node*> children;                 // In the order of attachment.
   mutable std::vector<Node*> sorted_children;  // Emptied whenever the children or their depths change.
   std::optional<Point> pin;                    // Where a drag holds its origin, in the field.
+  // The tree's count of changes, plus one, when the last hit test weighed where this node lies.
+  std::uint64_t weighed = 0;
   NodeProps props;
 
   Size picture_size;

@@ -66,12 +66,14 @@ void Tree::Detach(Node& node) {
 void Tree::OnChildrenChanged(Node& parent) {
   parent.sorted_children.clear();
   InvalidateAmbientNodes();
+  CountChange();
   Node* animation = &parent;
   while (animation && !animation->playback) animation = animation->parent;
   if (animation) animation->playback->bindings.reset();
 }
 
 void Tree::OnWritten(Node& node, const Written& written) {
+  CountChange();
   if (written.Any(prop::pos_z) && node.parent) node.parent->sorted_children.clear();
   if (written.Any(prop::visible, prop::active)) InvalidateAmbientNodes();
 }
