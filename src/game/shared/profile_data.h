@@ -200,4 +200,21 @@ std::string ToJson(const ProfileData& record);
 // Nothing for a text that is no record or has a field of the wrong type. Values are brought into range.
 std::optional<ProfileData> ParseProfileData(std::string_view json);
 
+// Reads back records that RecordToStore wrote, as ParseProfileData would, and keeps what it read of each
+// progress entry: a record stored at a change of room is read again by the next level, and most of its
+// entries are as they were, so those are taken from here and not read through again.
+class RecordReader {
+ public:
+  // For a text that RecordToStore made; any other goes to ParseProfileData.
+  std::optional<ProfileData> ReadWritten(std::string_view json);
+
+ private:
+  struct Known {
+    std::string text;  // The entry's value as it stood in the record.
+    ProgressEntry entry;
+  };
+
+  std::array<NameMap<Known>, 3> known_;  // By set, then by event.
+};
+
 }  // namespace qm

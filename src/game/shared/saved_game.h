@@ -29,6 +29,8 @@ class SavedGame {
  private:
   Host& host_;
   bool is_placeholder_ = true;
+  std::string stored_;  // The text last handed to the store, which is read back by the next level.
+  RecordReader reader_;
 };
 
 }  // namespace qm
