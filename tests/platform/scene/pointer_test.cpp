@@ -134,6 +134,22 @@ TEST_F(PointerTest, HoverSeesWhatChangesUnderAStillPointer) {
          scene.TweenProperty("holder", Channel::pos_x, {{0, kLinear, 0}, {1, kLinear, kPointer}});
        },
        {"leave back", "enter it"}},
+      {"moved by a write to its parent",
+       [&] {
+         Add(obj, "holder");
+         add_it(0);
+         scene.SetNodeParent("it", "holder");
+       },
+       [&] {
+         scene.SetSceneProps("holder", {prop::pos_x = kPointer, prop::alp = 0.5});
+       },
+       {"leave back", "enter it"}},
+      {"its rectangle widened",
+       [&] {
+         add_it(0, {prop::inputrect_init = true, prop::inputrect_w = 10, prop::inputrect_h = 10});
+       },
+       [&] { scene.SetSceneProps("it", {prop::inputrect_w = 2 * kPointer}); },
+       {"leave back", "enter it"}},
       {"grown",
        [&] { add_it(0, {prop::scale_x = 0.1}); },
        [&] {

@@ -128,6 +128,12 @@ class Written {
   bool Any(const Key&... keys) const {
     return (ids_[static_cast<std::size_t>(keys.id)] || ...);
   }
+  template <class... Key>
+  bool AnyBut(const Key&... keys) const {
+    auto others = ids_;
+    (others.reset(static_cast<std::size_t>(keys.id)), ...);
+    return others.any();
+  }
 
  private:
 #define QM_COUNT(type, name, initial) +1
