@@ -260,6 +260,7 @@ struct Sheet {
   std::string text;
   std::vector<Member> members;
   std::string scratch;
+  NameMap<RecordWriter::Written>* entries = nullptr;  // Progress entries as they were written before.
 };
 
 // Writes the text that the JSON library would dump for the record's value, without building the value:
@@ -328,6 +329,8 @@ class Writer {
       } else {
         nesting = Write(sheet_, value);
       }
+    } else if constexpr (std::is_same_v<T, ProgressEntry>) {
+      nesting = WriteEntry(key, value);
     } else {
       nesting = Write(sheet_, value);
     }
@@ -365,6 +368,25 @@ class Writer {
 
  private:
   using Member = Sheet::Member;
+
+  // An entry's text depends on the entry alone.
+  int WriteEntry(std::string_view key, const ProgressEntry& entry) {
+    if (!sheet_.entries) return Write(sheet_, entry);
+    const auto known = sheet_.entries->find(key);
+    if (known != sheet_.entries->end() && known->second.entry == entry) {
+      sheet_.text += known->second.text;
+      return known->second.nesting;
+    }
+    const std::size_t begin = sheet_.text.size();
+    const int nesting = Write(sheet_, entry);
+    RecordWriter::Written written{entry, sheet_.text.substr(begin), nesting};
+    if (known != sheet_.entries->end()) {
+      known->second = std::move(written);
+    } else {
+      sheet_.entries->emplace(key, std::move(written));
+    }
+    return nesting;
+  }
 
   // Puts the members in the order of their keys, the last of each key, unless they are so already.
   int Close() {
@@ -729,6 +751,12 @@ std::optional<ProfileData> RecordReader::ReadWritten(std::string_view json) {
 
 JsonText RecordToStore(const ProfileData& record) {
   Sheet sheet;
+  const int nesting = Writer::Write(sheet, record);
+  return JsonText::Made(std::move(sheet.text), nesting);
+}
+
+JsonText RecordWriter::Write(const ProfileData& record) {
+  Sheet sheet{.entries = &known_};
   const int nesting = Writer::Write(sheet, record);
   return JsonText::Made(std::move(sheet.text), nesting);
 }

@@ -26,7 +26,7 @@ void SavedGame::StoreProfiles() {
     return;
   }
   host_.bus.BusSend(RecordStoringEvent{});
-  JsonText record = RecordToStore(profile_data);
+  JsonText record = writer_.Write(profile_data);
   stored_ = record.text;
   host_.profiles.StoreProfiles(std::move(record));
 }

@@ -30,6 +30,7 @@ class SavedGame {
   Host& host_;
   bool is_placeholder_ = true;
   std::string stored_;  // The text last handed to the store, which is read back by the next level.
+  RecordWriter writer_;
   RecordReader reader_;
 };
 

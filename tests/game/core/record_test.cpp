@@ -139,6 +139,43 @@ TEST(Record, ARecordNestedTooDeeplyForAReadIsRefusedAsItIsMade) {
   EXPECT_EQ(refused, 3);
 }
 
+// A writer that keeps the entries that it wrote writes what RecordToStore writes, from one record to the
+// next, and counts the nesting of an entry that it took as it was.
+TEST(Record, AWriterThatKeepsItsEntriesWritesWhatTheStoreWrites) {
+  ProfileData record;
+  RecordWriter writer;
+  const auto same = [&](const char* what) {
+    const JsonText kept = writer.Write(record);
+    const JsonText made = RecordToStore(record);
+    EXPECT_EQ(kept.text, made.text) << what;
+    EXPECT_EQ(kept.flaw, made.flaw) << what;
+  };
+  NameMap<ProgressEntry>& story = record.Set(SetId::std).entries;
+  story["get_pen"].done = true;
+  story["win_escape"].fields.Set("state", std::vector<int>{1, 2});
+  same("a record never written");
+  same("the same again");
+  story["get_pen"].start = true;
+  same("a flag");
+  story["win_escape"].fields.Set("state", std::vector<int>{1, 3});
+  same("a field");
+  story["win_escape"].skiptimer = 0.25;
+  same("a timer");
+  record.Set(SetId::ext).entries["get_pen"].done = true;
+  same("the same event in two sets");
+  story["use_pass"].unmark["task"].done = true;
+  same("a new entry");
+  story["use_pass"].found.push_back({"task", "object"});
+  same("a found object");
+  story.erase("get_pen");
+  same("an entry gone");
+  Fields* deep = &story["win_behindglass"].fields;
+  for (int level = 0; level < 31; ++level) deep = &deep->Record("in");
+  deep->Set("state", 1);
+  same("an entry nested too deeply");
+  same("the same again, nested too deeply");
+}
+
 // A record read back after a store keeps the entries that it read before, if their text is as it was. What it
 // gives must be what a whole read gives, whatever it read before, for the records that the game writes and
 // for the texts that it leaves to the whole read.
