@@ -43,10 +43,14 @@ struct CustomMode {
 struct FindRecord {
   std::string task;
   std::string object;
+
+  friend bool operator==(const FindRecord&, const FindRecord&) = default;
 };
 
 struct MarkedTask {
   bool done = false;  // It has been unmarked.
+
+  friend bool operator==(const MarkedTask&, const MarkedTask&) = default;
 };
 
 struct ProgressEntry {
@@ -67,6 +71,8 @@ struct ProgressEntry {
 
   double time_passing = 0;  // Seconds spent in the scene or mini-game.
   Fields fields;
+
+  friend bool operator==(const ProgressEntry&, const ProgressEntry&) = default;
 };
 
 struct Diary {
@@ -196,8 +202,41 @@ struct ProfileData {
 
 // The record as the store writes it.
 JsonText RecordToStore(const ProfileData& record);
+
+// Writes records as RecordToStore does, and keeps the text of each progress entry that it wrote: from one
+// store to the next most entries are as they were, and those are not written out again.
+class RecordWriter {
+ public:
+  JsonText Write(const ProfileData& record);
+
+  struct Written {
+    ProgressEntry entry;
+    std::string text;
+    int nesting = 0;
+  };
+
+ private:
+  NameMap<Written> known_;  // By event, of whichever set it was written last.
+};
 std::string ToJson(const ProfileData& record);
 // Nothing for a text that is no record or has a field of the wrong type. Values are brought into range.
 std::optional<ProfileData> ParseProfileData(std::string_view json);
+
+// Reads back records that RecordToStore wrote, as ParseProfileData would, and keeps what it read of each
+// progress entry: a record stored at a change of room is read again by the next level, and most of its
+// entries are as they were, so those are taken from here and not read through again.
+class RecordReader {
+ public:
+  // For a text that RecordToStore made; any other goes to ParseProfileData.
+  std::optional<ProfileData> ReadWritten(std::string_view json);
+
+ private:
+  struct Known {
+    std::string text;  // The entry's value as it stood in the record.
+    ProgressEntry entry;
+  };
+
+  std::array<NameMap<Known>, 3> known_;  // By set, then by event.
+};
 
 }  // namespace qm

@@ -255,6 +255,7 @@ struct Sheet {
   std::string text;
   std::vector<Member> members;
   std::string scratch;
+  NameMap<RecordWriter::Written>* entries = nullptr;  // Progress entries as they were written before.
 };
 
 // Writes the text that the JSON library would dump for the record's value, without building the value:
@@ -323,6 +324,8 @@ class Writer {
       } else {
         nesting = Write(sheet_, value);
       }
+    } else if constexpr (std::is_same_v<T, ProgressEntry>) {
+      nesting = WriteEntry(key, value);
     } else {
       nesting = Write(sheet_, value);
     }
@@ -360,6 +363,25 @@ class Writer {
 
  private:
   using Member = Sheet::Member;
+
+  // An entry's text depends on the entry alone.
+  int WriteEntry(std::string_view key, const ProgressEntry& entry) {
+    if (!sheet_.entries) return Write(sheet_, entry);
+    const auto known = sheet_.entries->find(key);
+    if (known != sheet_.entries->end() && known->second.entry == entry) {
+      sheet_.text += known->second.text;
+      return known->second.nesting;
+    }
+    const std::size_t begin = sheet_.text.size();
+    const int nesting = Write(sheet_, entry);
+    RecordWriter::Written written{entry, sheet_.text.substr(begin), nesting};
+    if (known != sheet_.entries->end()) {
+      known->second = std::move(written);
+    } else {
+      sheet_.entries->emplace(key, std::move(written));
+    }
+    return nesting;
+  }
 
   // Puts the members in the order of their keys, the last of each key, unless they are so already.
   int Close() {
@@ -558,10 +580,178 @@ class Reader {
   std::vector<std::string> taken_;
 };
 
+// The members of an object in well-formed JSON, as they stand in the text.
+struct Member {
+  std::string_view key;    // Without its quotes. With an escape, it is not the key that a read gives.
+  std::string_view value;  // From its first character to its last.
+  std::string_view whole;  // From the key's opening quote to the value's end.
+};
+
+class MemberScan {
+ public:
+  // Nothing for a value that is no object.
+  static std::optional<std::vector<Member>> Of(std::string_view object) {
+    MemberScan scan(object);
+    scan.SkipSpace();
+    if (!scan.Take('{')) return {};
+    std::vector<Member> members;
+    scan.SkipSpace();
+    if (scan.Take('}')) return members;
+    do {
+      scan.SkipSpace();
+      const std::size_t begin = scan.at_;
+      scan.SkipString();
+      const std::string_view key = object.substr(begin + 1, scan.at_ - begin - 2);
+      scan.SkipSpace();
+      scan.Take(':');
+      scan.SkipSpace();
+      const std::size_t value = scan.at_;
+      scan.SkipValue();
+      members.push_back(
+          {key, object.substr(value, scan.at_ - value), object.substr(begin, scan.at_ - begin)});
+      scan.SkipSpace();
+    } while (scan.Take(','));
+    return members;
+  }
+
+ private:
+  explicit MemberScan(std::string_view text) : text_(text) {}
+
+  static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+  bool Take(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  void SkipSpace() {
+    while (at_ < text_.size() && IsSpace(text_[at_])) ++at_;
+  }
+  void SkipString() {
+    ++at_;  // The opening quote.
+    while (at_ < text_.size() && text_[at_] != '"') at_ += text_[at_] == '\\' ? 2 : 1;
+    ++at_;
+  }
+  void SkipValue() {
+    if (at_ >= text_.size()) return;
+    if (text_[at_] == '"') return SkipString();
+    if (text_[at_] != '{' && text_[at_] != '[') {
+      // A number, true, false or null.
+      while (at_ < text_.size() && !IsSpace(text_[at_]) && text_[at_] != ',' && text_[at_] != '}' &&
+             text_[at_] != ']')
+        ++at_;
+      return;
+    }
+    int depth = 0;
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c == '"') {
+        SkipString();
+        continue;
+      }
+      ++at_;
+      if (c == '{' || c == '[') {
+        ++depth;
+      } else if ((c == '}' || c == ']') && --depth == 0) {
+        return;
+      }
+    }
+  }
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+// The members of a progress set that are not its entries.
+bool IsEntryKey(std::string_view key) {
+  return key != "common" && key != "difficult" && key != "mysteryroom";
+}
+
 }  // namespace
+
+std::optional<ProfileData> RecordReader::ReadWritten(std::string_view json) {
+  const auto with_key = [](std::string_view key) { return [key](const Member& m) { return m.key == key; }; };
+  const auto root = MemberScan::Of(json);
+  if (!root || std::ranges::count_if(*root, with_key("progress")) != 1) return ParseProfileData(json);
+  const auto progress = MemberScan::Of(std::ranges::find_if(*root, with_key("progress"))->value);
+  if (!progress) return ParseProfileData(json);
+
+  struct Set {
+    std::size_t index;
+    std::string_view value;
+    std::vector<Member> members;
+    std::vector<const Known*> known;  // For each member: what is known of it, or null if it is to be read.
+  };
+  std::vector<Set> sets;
+  for (std::size_t index = 0; index < known_.size(); ++index) {
+    const std::string_view name = ToString(static_cast<SetId>(index));
+    const auto count = std::ranges::count_if(*progress, with_key(name));
+    if (count > 1) return ParseProfileData(json);
+    if (count == 0) continue;
+    const std::string_view value = std::ranges::find_if(*progress, with_key(name))->value;
+    std::optional<std::vector<Member>> members = MemberScan::Of(value);
+    if (!members) continue;  // The read refuses it.
+    // A key twice, or one with an escape, is left to the whole read.
+    std::vector<std::string_view> keys;
+    keys.reserve(members->size());
+    for (const Member& member : *members) keys.push_back(member.key);
+    std::ranges::sort(keys);
+    if (std::ranges::adjacent_find(keys) != keys.end() ||
+        std::ranges::any_of(keys, [](std::string_view key) { return key.find('\\') != key.npos; }))
+      return ParseProfileData(json);
+    Set set{index, value, std::move(*members), {}};
+    for (const Member& member : set.members) {
+      const auto found = IsEntryKey(member.key) ? known_[index].find(member.key) : known_[index].end();
+      const bool is_known = found != known_[index].end() && found->second.text == member.value;
+      set.known.push_back(is_known ? &found->second : nullptr);
+    }
+    sets.push_back(std::move(set));
+  }
+
+  // The record without the entries that are known, which are put back as they were read.
+  std::ranges::sort(sets, {}, [](const Set& set) { return set.value.data(); });
+  std::string rest;
+  rest.reserve(json.size());
+  std::size_t copied = 0;
+  for (const Set& set : sets) {
+    const auto begin = static_cast<std::size_t>(set.value.data() - json.data());
+    rest.append(json.substr(copied, begin - copied));
+    rest += '{';
+    bool first = true;
+    for (std::size_t i = 0; i < set.members.size(); ++i) {
+      if (set.known[i]) continue;
+      if (!std::exchange(first, false)) rest += ',';
+      rest += set.members[i].whole;
+    }
+    rest += '}';
+    copied = begin + set.value.size();
+  }
+  rest.append(json.substr(copied));
+
+  std::optional<ProfileData> record = ParseProfileData(rest);
+  if (!record) return record;
+  for (const Set& set : sets) {
+    NameMap<ProgressEntry>& entries = record->progress.at(set.index).entries;
+    for (std::size_t i = 0; i < set.members.size(); ++i) {
+      const Member& member = set.members[i];
+      if (const Known* known = set.known[i]) {
+        entries.emplace(std::string(member.key), known->entry);
+      } else if (const auto read = entries.find(member.key); read != entries.end()) {
+        known_[set.index].insert_or_assign(read->first, Known{std::string(member.value), read->second});
+      }
+    }
+  }
+  return record;
+}
 
 JsonText RecordToStore(const ProfileData& record) {
   Sheet sheet;
+  const int nesting = Writer::Write(sheet, record);
+  return JsonText::Made(std::move(sheet.text), nesting);
+}
+
+JsonText RecordWriter::Write(const ProfileData& record) {
+  Sheet sheet{.entries = &known_};
   const int nesting = Writer::Write(sheet, record);
   return JsonText::Made(std::move(sheet.text), nesting);
 }

@@ -10,7 +10,7 @@ SavedGame::Read SavedGame::ReadActiveProfile() {
   if (stored.outcome == StoredText::Outcome::kFailed) return Read::kFailed;
   if (stored.outcome == StoredText::Outcome::kNeverStored) return Read::kNeverStored;
 
-  auto record = ParseProfileData(stored.text);
+  auto record = stored.text == stored_ ? reader_.ReadWritten(stored.text) : ParseProfileData(stored.text);
   if (!record) {
     host_.profiles.SetAsideActiveProfile("it is not a saved game");
     return Read::kFailed;
@@ -26,7 +26,9 @@ void SavedGame::StoreProfiles() {
     return;
   }
   host_.bus.BusSend(RecordStoringEvent{});
-  host_.profiles.StoreProfiles(RecordToStore(profile_data));
+  JsonText record = writer_.Write(profile_data);
+  stored_ = record.text;
+  host_.profiles.StoreProfiles(std::move(record));
 }
 
 }  // namespace qm

@@ -29,6 +29,9 @@ class SavedGame {
  private:
   Host& host_;
   bool is_placeholder_ = true;
+  std::string stored_;  // The text last handed to the store, which is read back by the next level.
+  RecordWriter writer_;
+  RecordReader reader_;
 };
 
 }  // namespace qm

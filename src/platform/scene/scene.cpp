@@ -103,7 +103,9 @@ Size Scene::DrawSize(Name name) const {
 
 void Scene::SetGridPoints(Name grid, const std::vector<GridPoint>& points) {
   const Node* node = engine_->tree.Expect(grid);
-  if (node && node->grid) detail::SetPoints(*node->grid, points);
+  if (!node || !node->grid) return;
+  detail::SetPoints(*node->grid, points);
+  engine_->tree.CountChange();
 }
 
 // Geometry.

@@ -139,6 +139,105 @@ TEST(Record, ARecordNestedTooDeeplyForAReadIsRefusedAsItIsMade) {
   EXPECT_EQ(refused, 3);
 }
 
+// A writer that keeps the entries that it wrote writes what RecordToStore writes, from one record to the
+// next, and counts the nesting of an entry that it took as it was.
+TEST(Record, AWriterThatKeepsItsEntriesWritesWhatTheStoreWrites) {
+  ProfileData record;
+  RecordWriter writer;
+  const auto same = [&](const char* what) {
+    const JsonText kept = writer.Write(record);
+    const JsonText made = RecordToStore(record);
+    EXPECT_EQ(kept.text, made.text) << what;
+    EXPECT_EQ(kept.flaw, made.flaw) << what;
+  };
+  NameMap<ProgressEntry>& story = record.Set(SetId::std).entries;
+  story["get_pen"].done = true;
+  story["win_escape"].fields.Set("state", std::vector<int>{1, 2});
+  same("a record never written");
+  same("the same again");
+  story["get_pen"].start = true;
+  same("a flag");
+  story["win_escape"].fields.Set("state", std::vector<int>{1, 3});
+  same("a field");
+  story["win_escape"].skiptimer = 0.25;
+  same("a timer");
+  record.Set(SetId::ext).entries["get_pen"].done = true;
+  same("the same event in two sets");
+  story["use_pass"].unmark["task"].done = true;
+  same("a new entry");
+  story["use_pass"].found.push_back({"task", "object"});
+  same("a found object");
+  story.erase("get_pen");
+  same("an entry gone");
+  Fields* deep = &story["win_behindglass"].fields;
+  for (int level = 0; level < 31; ++level) deep = &deep->Record("in");
+  deep->Set("state", 1);
+  same("an entry nested too deeply");
+  same("the same again, nested too deeply");
+}
+
+// A record read back after a store keeps the entries that it read before, if their text is as it was. What it
+// gives must be what a whole read gives, whatever it read before, for the records that the game writes and
+// for the texts that it leaves to the whole read.
+TEST(Record, ARecordReadBackIsWhatAWholeReadGivesWhateverWasReadBefore) {
+  const auto replace = [](std::string text, std::string_view from, std::string_view to) {
+    const std::size_t at = text.find(from);
+    EXPECT_NE(at, text.npos) << from;
+    return at == text.npos ? text : text.replace(at, from.size(), to);
+  };
+  ProfileData record;
+  record.Set(SetId::std).entries["get_pen"].done = true;
+  record.Set(SetId::std).entries["win_escape"].skiptimer = 7;  // Read back as 1.
+  record.Set(SetId::std).difficult["win_escape"] = "hard";
+  // An empty list is read back as a list of numbers.
+  record.Set(SetId::ext).entries["win_camp"].fields.Set("state", std::vector<std::string>{});
+  record.Set(SetId::ext).entries["get_pen"].start = true;
+  record.Set(SetId::scr).entries["win_escape_scr"].time_passing = 3;
+  record.Set(SetId::scr).mysteryroom.emplace().state = {"win_escape_scr"};
+  const std::string first = ToJson(record);
+
+  record.Set(SetId::std).entries["get_pen"].start = true;
+  record.Set(SetId::std).entries.erase("win_escape");
+  record.Set(SetId::std).entries["use_pass"].found = {{"task", "object"}};
+  record.Set(SetId::ext).entries["win_camp"].fields.Set("state", std::vector<std::string>{"a"});
+  const std::string second = ToJson(record);
+
+  const struct {
+    const char* what;
+    std::string text;
+  } texts[] = {
+      {"a record never read", first},
+      {"the same again", first},
+      // The texts that the game does not write, each after its entries are known.
+      {"an entry twice", replace(first, R"("std":{)", R"("std":{"get_pen":{"done":0},)")},
+      {"an entry twice, once with an escape",
+       replace(first, R"("std":{)", R"("std":{"get\u005fpen":{"done":0},)")},
+      {"a set twice", replace(first, R"("scr":{)", R"("ext":{},"scr":{)")},
+      {"the progress twice", replace(first, R"("project":)", R"("progress":{},"project":)")},
+      {"an entry of the wrong type", replace(first, R"("get_pen":{"done":1,"start":0})", R"("get_pen":2)")},
+      {"a set of the wrong type", replace(first, R"("scr":{)", R"("scr":[],"old":{)")},
+      {"no record", "[]"},
+      {"entries changed, gone and new", second},
+      {"the first again", first},
+      {"spaced out", Json::parse(second).dump(2)},
+      {"the second after all that", second},
+  };
+  RecordReader reader;
+  for (const auto& [what, text] : texts) {
+    const std::optional<ProfileData> whole = ParseProfileData(text);
+    const std::optional<ProfileData> read = reader.ReadWritten(text);
+    ASSERT_EQ(read.has_value(), whole.has_value()) << what;
+    if (!whole) continue;
+    EXPECT_EQ(ToJson(*read), ToJson(*whole)) << what;
+    for (const SetId set : {SetId::std, SetId::ext, SetId::scr}) {
+      ASSERT_EQ(read->Set(set).entries.size(), whole->Set(set).entries.size()) << what;
+      for (const auto& [event, entry] : whole->Set(set).entries) {
+        EXPECT_EQ(read->Set(set).Find(event)->fields, entry.fields) << what << ": " << event;
+      }
+    }
+  }
+}
+
 TEST(Record, TheMysteryRoomKeepsItsPlaceInBothListsTogetherAlsoAfterAnOlderRecord) {
   Json older = Written(ProfileData());
   older["progress"]["scr"]["mysteryroom"] = {

@@ -93,6 +93,142 @@ TEST_F(PointerTest, HoverFollowsThePointerAndTheScene) {
   EXPECT_EQ(Send(100, kLeave), Lines{"leave a"});
 }
 
+// The hover of a still pointer is worked out from the last hit test until something changes: whatever
+// comes under the pointer or leaves it, by any way there is, shows at the next tick.
+TEST_F(PointerTest, HoverSeesWhatChangesUnderAStillPointer) {
+  constexpr double kPointer = 150;
+  const auto hovered = [this](const std::string& name) {
+    return std::vector<Setting>{prop::event_menter = Note("enter " + name),
+                                prop::event_mleave = Note("leave " + name)};
+  };
+  // A picture of 100 x 50 with hover handlers: at x 0 it is off the pointer, at 150 under it.
+  const auto add_it = [&](double x, std::vector<Setting> settings = {}) {
+    std::vector<Setting> all = hovered("it");
+    all.insert(all.end(), {prop::res = "it", prop::pos_x = x});
+    all.insert(all.end(), settings.begin(), settings.end());
+    Add(spr, "it", all);
+  };
+  const struct {
+    const char* what;
+    std::function<void()> before;
+    std::function<void()> change;
+    Lines seen;
+  } cases[] = {
+      {"moved by a write",
+       [&] { add_it(0); },
+       [&] { scene.SetSceneProps("it", {prop::pos_x = kPointer}); },
+       {"leave back", "enter it"}},
+      {"moved by a tween",
+       [&] { add_it(0); },
+       [&] {
+         scene.TweenProperty("it", Channel::pos_x, {{0, kLinear, 0}, {1, kLinear, kPointer}});
+       },
+       {"leave back", "enter it"}},
+      {"moved with its parent",
+       [&] {
+         Add(obj, "holder");
+         add_it(0);
+         scene.SetNodeParent("it", "holder");
+       },
+       [&] {
+         scene.TweenProperty("holder", Channel::pos_x, {{0, kLinear, 0}, {1, kLinear, kPointer}});
+       },
+       {"leave back", "enter it"}},
+      {"moved by a write to its parent",
+       [&] {
+         Add(obj, "holder");
+         add_it(0);
+         scene.SetNodeParent("it", "holder");
+       },
+       [&] {
+         scene.SetSceneProps("holder", {prop::pos_x = kPointer, prop::alp = 0.5});
+       },
+       {"leave back", "enter it"}},
+      {"its rectangle widened",
+       [&] {
+         add_it(0, {prop::inputrect_init = true, prop::inputrect_w = 10, prop::inputrect_h = 10});
+       },
+       [&] { scene.SetSceneProps("it", {prop::inputrect_w = 2 * kPointer}); },
+       {"leave back", "enter it"}},
+      {"grown",
+       [&] { add_it(0, {prop::scale_x = 0.1}); },
+       [&] {
+         scene.TweenProperty("it", Channel::scale_x, {{0, kLinear, 0.1}, {1, kLinear, 4}});
+       },
+       {"leave back", "enter it"}},
+      {"flown in",
+       [&] {
+         add_it(0);
+         Add(obj, "slot", {prop::pos_x = kPointer});
+       },
+       [&] {
+         scene.FlyItemCommand({FlightKind::FlySceneToTaskPanel, "it", "slot"});
+       },
+       {"leave back", "enter it"}},
+      {"following the pointer",
+       [&] { add_it(0); },
+       [&] { scene.FollowPointer("it", true); },
+       {"leave back", "enter it"}},
+      // An animation without a picture of its own takes presses on its descendants' pictures.
+      {"an animation's picture moved by its clip",
+       [&] {
+         NodeDescription box = Box("it", hovered("it"));
+         box.settings.push_back(prop::pos_x = 30);
+         Add(box);
+       },
+       [&] { scene.PlayClip("it", "open"); },
+       {"leave back", "enter it"}},
+      {"appeared", [] {}, [&] { add_it(kPointer); }, {"leave back", "enter it"}},
+      {"attached",
+       [&] {
+         add_it(kPointer);
+         scene.ClearNodeParent("it");
+       },
+       [&] { scene.SetNodeParent("it", LevelContentRoot); },
+       {"leave back", "enter it"}},
+      {"shown",
+       [&] { add_it(kPointer, {prop::visible = false}); },
+       [&] { scene.SetSceneProps("it", {prop::visible = true}); },
+       {"leave back", "enter it"}},
+      {"given a handler",
+       [&] {
+         Add(spr, "it", {prop::res = "it", prop::pos_x = kPointer});
+       },
+       [&] { scene.SetSceneProps("it", hovered("it")); },
+       {"leave back", "enter it"}},
+      {"raised",
+       [&] { add_it(kPointer, {prop::pos_z = -1}); },
+       [&] { scene.SetSceneProps("it", {prop::pos_z = 1}); },
+       {"leave back", "enter it"}},
+      {"hidden",
+       [&] { add_it(kPointer); },
+       [&] { scene.SetSceneProps("it", {prop::visible = false}); },
+       {"leave it", "enter back"}},
+      {"moved away",
+       [&] { add_it(kPointer); },
+       [&] {
+         scene.TweenProperty("it", Channel::pos_y, {{0, kLinear, 0}, {1, kLinear, 100}});
+       },
+       {"leave it", "enter back"}},
+      {"destroyed", [&] { add_it(kPointer); }, [&] { scene.DestroySceneNode("it"); }, {"enter back"}},
+  };
+  AddArea("back", kPointer);
+  Send(kPointer, kMove);
+  for (const auto& [what, before, change, seen] : cases) {
+    for (Name name : {"it", "holder", "slot"}) {
+      if (scene.Exists(name)) scene.DestroySceneNode(name);
+    }
+    before();
+    Tick(1ms);
+    Tick(1ms);  // Nothing has changed since the last tick's hit test.
+    change();
+    // A fifth of a second at a time, so that what moves is weighed on its way.
+    Lines noted;
+    for (int step = 0; step < 6; ++step) std::ranges::move(Tick(200ms), std::back_inserter(noted));
+    EXPECT_EQ(noted, seen) << what;
+  }
+}
+
 TEST_F(PointerTest, APassThroughHandlerMayDestroyItsNodeAndThePressGoesOn) {
   AddArea("hidden", 0);
   AddArea("back", 0);

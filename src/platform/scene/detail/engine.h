@@ -31,9 +31,9 @@ struct Engine {
   Tree tree;
   Agenda agenda;
   Shapes shapes;
-  Poser poser{shapes};
+  Poser poser{tree, shapes};
   HitTest hit_test{tree, shapes};
-  Pointer pointer{hit_test, agenda};
+  Pointer pointer{tree, hit_test, agenda};
   Tweens tweens{tree, agenda};
   Timers timers{tree, agenda};
   Flights flights{tree, agenda, pointer};

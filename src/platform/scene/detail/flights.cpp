@@ -25,11 +25,15 @@ Duration FlightTime(const Flight& flight) {
   return FromSeconds(flight.type == FlightKind::FlyInventoryToPointer ? kToPointerSeconds : kFlyBackSeconds);
 }
 
-void PutInField(Node& node, Point point) {
+void PutInField(Tree& tree, Node& node, Point point) {
   if (const auto local = node.parent ? FromField(*node.parent, point) : point) node.MoveTo(*local);
+  tree.CountMove(node);
 }
 
-void SetScale(Node& node, double scale) { node.props.scale_x = node.props.scale_y = scale; }
+void SetScale(Tree& tree, Node& node, double scale) {
+  node.props.scale_x = node.props.scale_y = scale;
+  tree.CountMove(node);
+}
 
 }  // namespace
 
@@ -55,7 +59,7 @@ void Flights::Lift(Node& object) {
   if (!layer) return;
   const Point place = FieldPosition(object);
   tree_.Attach(object, *layer);
-  PutInField(object, place);
+  PutInField(tree_, object, place);
 }
 
 void Flights::Stop(FlightKind type, Name obj_name) {
@@ -63,7 +67,7 @@ void Flights::Stop(FlightKind type, Name obj_name) {
     return candidate.request.type == type && candidate.request.obj_name == obj_name;
   });
   if (journey == journeys_.end()) return;
-  if (journey->IsToPointer() && journey->Object()) PutInField(*journey->Object(), pointer_.position());
+  if (journey->IsToPointer() && journey->Object()) PutInField(tree_, *journey->Object(), pointer_.position());
   journeys_.erase(journey);
 }
 
@@ -94,14 +98,14 @@ void Flights::Move(Journey& journey) const {
   } else if (const Node* target = tree_.Find(request.toobj_name)) {
     journey.to = FieldPosition(*target);
   }
-  if (journey.elapsed >= journey.length) return PutInField(*object, journey.to);
+  if (journey.elapsed >= journey.length) return PutInField(tree_, *object, journey.to);
 
   const double done = Ease(kEaseBoth, Seconds(journey.elapsed) / Seconds(journey.length));
   Point place = journey.from + (journey.to - journey.from) * done;
   if (IsCollecting(request.type)) place.y -= kCollectArcHeight * 4 * done * (1 - done);
-  PutInField(*object, place);
+  PutInField(tree_, *object, place);
   if (request.type == FlightKind::FlyPointerToInventory) {
-    SetScale(*object, std::lerp(journey.from_scale, request.scale, done));
+    SetScale(tree_, *object, std::lerp(journey.from_scale, request.scale, done));
   }
 }
 
@@ -109,15 +113,16 @@ void Flights::Land(const Journey& journey) {
   const Flight& request = journey.request;
   Node* target = tree_.Find(request.toobj_name);
   if (!target) return;
-  if (request.type == FlightKind::FlySceneToInventory && request.show) SetScale(*target, 1);
+  if (request.type == FlightKind::FlySceneToInventory && request.show) SetScale(tree_, *target, 1);
 
   Node* object = journey.Object();
   if (request.type != FlightKind::FlyPointerToInventory || !object) return;
   tree_.Attach(*object, *target);
   object->MoveTo({});
+  tree_.CountMove(*object);
   // A hover zoom that is still running would undo the scale.
   Tweens::Stop(*object, Channel::scale_xy);
-  SetScale(*object, request.scale);
+  SetScale(tree_, *object, request.scale);
 }
 
 void Flights::Finish(Ticket ticket) {

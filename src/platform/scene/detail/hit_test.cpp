@@ -31,15 +31,37 @@ Node* FrontMost(Node& node, const Transform& parent_to_field, const Accept& acce
   return accept(node, parent_to_field) ? &node : nullptr;
 }
 
+// Marks the nodes whose places an area depends on: its own node and their ancestors, and the descendants of
+// an animation, whose pictures may make up its area. An ancestor of a marked node is marked.
+void Weigh(Node& node, std::uint64_t mark) {
+  for (Node* step = &node; step && step->weighed != mark; step = step->parent) step->weighed = mark;
+  if (!node.playback || node.props.inputrect_init) return;
+  const auto mark_below = [mark](const auto& self, const Node& parent) -> void {
+    for (Node* child : parent.children) {
+      child->weighed = mark;
+      self(self, *child);
+    }
+  };
+  mark_below(mark_below, node);
+}
+
 }  // namespace
 
 std::vector<NodePtr> HitTest::NodesAt(Point point) const {
+  if (!last_ || last_->point != point || last_->changes != tree_.changes()) {
+    last_ = Walk{point, tree_.changes(), {}};
+    const std::uint64_t mark = tree_.changes() + 1;
+    FrontMost(tree_.origin(), {}, [&](Node& node, const Transform& parent_to_field) {
+      if (!HasArea(node)) return false;
+      Weigh(node, mark);
+      if (!shapes_.Covers(node, ToField(node, parent_to_field), point)) return false;
+      last_->hits.push_back(&node);
+      return !node.props.passthrough;
+    });
+  }
   std::vector<NodePtr> hits;
-  FrontMost(tree_.origin(), {}, [&](Node& node, const Transform& parent_to_field) {
-    if (!HasArea(node) || !shapes_.Covers(node, ToField(node, parent_to_field), point)) return false;
-    hits.push_back(node.shared_from_this());
-    return !node.props.passthrough;
-  });
+  hits.reserve(last_->hits.size());
+  for (Node* node : last_->hits) hits.push_back(node->shared_from_this());
   return hits;
 }
 

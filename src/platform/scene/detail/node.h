@@ -105,6 +105,8 @@ struct Node : std::enable_shared_from_this<Node> {
   std::vector<Node*> children;                 // In the order of attachment.
   mutable std::vector<Node*> sorted_children;  // Emptied whenever the children or their depths change.
   std::optional<Point> pin;                    // Where a drag holds its origin, in the field.
+  // The tree's count of changes, plus one, when the last hit test weighed where this node lies.
+  std::uint64_t weighed = 0;
   NodeProps props;
 
   Size picture_size;
@@ -125,6 +127,12 @@ class Written {
   template <class... Key>
   bool Any(const Key&... keys) const {
     return (ids_[static_cast<std::size_t>(keys.id)] || ...);
+  }
+  template <class... Key>
+  bool AnyBut(const Key&... keys) const {
+    auto others = ids_;
+    (others.reset(static_cast<std::size_t>(keys.id)), ...);
+    return others.any();
   }
 
  private:

@@ -26,9 +26,9 @@ void Pointer::MoveTo(Point position) {
   if (Dragged() && !std::exchange(drag_.has_moved, true)) Notify(*Dragged(), &NodeProps::event_drag);
   position_ = position;
   std::erase_if(followers_, [](const NodePtr& node) { return node->destroyed; });
-  for (const NodePtr& node : followers_) node->pin = position;
+  for (const NodePtr& node : followers_) Pin(*node, position);
   if (Node* node = Dragged()) {
-    node->pin = position;
+    Pin(*node, position);
     Notify(*node, &NodeProps::event_drag);
   }
 }
@@ -79,7 +79,7 @@ void Pointer::BeginDrag(Node& node) {
   Drop();
   if (Dragged()) return;  // The drop's handler began another.
   drag_ = {node.shared_from_this(), position_};
-  node.pin = position_;
+  Pin(node, position_);
   pressed_.clear();
   UpdateHover();
   if (Dragged() == &node) Notify(node, &NodeProps::event_startdrag);
@@ -89,17 +89,17 @@ void Pointer::Drop() {
   const NodePtr node = std::exchange(drag_, {}).node;
   if (!node) return;
   Notify(*node, &NodeProps::event_dragdrop);
-  if (drag_.node != node) node->pin.reset();
+  if (drag_.node != node) Pin(*node, {});
 }
 
 void Pointer::Follow(Node& node, bool follows) {
   const auto found = std::ranges::find(followers_, &node, &NodePtr::get);
   if (follows && found == followers_.end()) {
     followers_.push_back(node.shared_from_this());
-    node.pin = position_;
+    Pin(node, position_);
   } else if (!follows && found != followers_.end()) {
     followers_.erase(found);
-    if (Dragged() != &node) node.pin.reset();
+    if (Dragged() != &node) Pin(node, {});
   }
 }
 
@@ -107,6 +107,11 @@ Node* Pointer::Dragged() const { return drag_.node && !drag_.node->destroyed ? d
 
 void Pointer::Notify(const Node& node, Callback NodeProps::*handler) {
   if (!node.destroyed) agenda_.Run(node.props.*handler);
+}
+
+void Pointer::Pin(Node& node, std::optional<Point> at) {
+  node.pin = at;
+  tree_.CountMove(node);
 }
 
 }  // namespace qm::detail

@@ -1,6 +1,7 @@
 // Turns the pointer's motions, presses and releases into hover, press and drag handlers.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "platform/scene/detail/agenda.h"
@@ -10,7 +11,8 @@ namespace qm::detail {
 
 class Pointer {
  public:
-  Pointer(const HitTest& hit_test, Agenda& agenda) : hit_test_(hit_test), agenda_(agenda) {}
+  Pointer(Tree& tree, const HitTest& hit_test, Agenda& agenda)
+      : tree_(tree), hit_test_(hit_test), agenda_(agenda) {}
 
   void Handle(Point position, PointerEvent event);
   void UpdateHover();
@@ -36,7 +38,10 @@ class Pointer {
   void Release();
   NodePtr NodeToHover() const;
   void Notify(const Node& node, Callback NodeProps::*handler);
+  // A pin moves its node.
+  void Pin(Node& node, std::optional<Point> at);
 
+  Tree& tree_;
   const HitTest& hit_test_;
   Agenda& agenda_;
   Point position_ = kFieldCentre;

@@ -58,16 +58,20 @@ void Poser::Apply(const Track& track, double time, Node& node) const {
   switch (track.channel) {
     case TrackChannel::move:
       node.MoveTo(node.resting_place + Point{a, b});
+      tree_.CountMove(node);
       break;
     case TrackChannel::pos:
       node.MoveTo({a, b});
+      tree_.CountMove(node);
       break;
     case TrackChannel::scale:
       props.scale_x = a;
       props.scale_y = b;
+      tree_.CountMove(node);
       break;
     case TrackChannel::ang:
       props.ang = a;
+      tree_.CountMove(node);
       break;
     case TrackChannel::alp:
       props.alp = a;
@@ -88,6 +92,7 @@ void Poser::Apply(const Track& track, double time, Node& node) const {
       if (!node.ShowsPicture() || props.res == segment.from.res) break;
       props.res = segment.from.res;
       shapes_.MeasurePicture(node);
+      tree_.CountMove(node);
       break;
   }
 }

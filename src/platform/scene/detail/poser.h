@@ -3,12 +3,13 @@
 
 #include "platform/scene/detail/node.h"
 #include "platform/scene/detail/shapes.h"
+#include "platform/scene/detail/tree.h"
 
 namespace qm::detail {
 
 class Poser {
  public:
-  explicit Poser(const Shapes& shapes) : shapes_(shapes) {}
+  Poser(Tree& tree, const Shapes& shapes) : tree_(tree), shapes_(shapes) {}
 
   void Pose(Node& animation) const;
   // Puts a node with an `anim_tag` on its parent's track of that name.
@@ -17,6 +18,7 @@ class Poser {
  private:
   void Apply(const Track& track, double time, Node& node) const;
 
+  Tree& tree_;
   const Shapes& shapes_;
 };
 

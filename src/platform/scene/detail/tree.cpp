@@ -66,12 +66,28 @@ void Tree::Detach(Node& node) {
 void Tree::OnChildrenChanged(Node& parent) {
   parent.sorted_children.clear();
   InvalidateAmbientNodes();
+  CountChange();
   Node* animation = &parent;
   while (animation && !animation->playback) animation = animation->parent;
   if (animation) animation->playback->bindings.reset();
 }
 
 void Tree::OnWritten(Node& node, const Written& written) {
+  // Besides the node's place, a hit test never looks at its look, its clock, its crop, or what a press does
+  // once it has landed.
+  if (written.AnyBut(prop::pos_x, prop::pos_y, prop::scale_x, prop::scale_y, prop::ang, prop::drawoff_x,
+                     prop::drawoff_y, prop::fit_w, prop::fit_h, prop::alp, prop::color_r, prop::color_g,
+                     prop::color_b, prop::blendmode, prop::bake, prop::clear_bake, prop::croprect_init,
+                     prop::croprect_x, prop::croprect_y, prop::croprect_w, prop::croprect_h, prop::realdrag,
+                     prop::candrag, prop::canzoom, prop::time, prop::infinite, prop::playing, prop::frame,
+                     prop::animfunc, prop::endtrig, prop::fontcolor_r, prop::fontcolor_g, prop::fontcolor_b,
+                     prop::outline_alpha, prop::outline_color_r, prop::outline_color_g, prop::outline_color_b,
+                     prop::maxlength, prop::trg_enter)) {
+    CountChange();
+  } else if (written.Any(prop::pos_x, prop::pos_y, prop::scale_x, prop::scale_y, prop::ang, prop::drawoff_x,
+                         prop::drawoff_y, prop::fit_w, prop::fit_h)) {
+    CountMove(node);
+  }
   if (written.Any(prop::pos_z) && node.parent) node.parent->sorted_children.clear();
   if (written.Any(prop::visible, prop::active)) InvalidateAmbientNodes();
 }

@@ -1,6 +1,7 @@
 // Owns a scene's nodes: their names, their parents, and which of them are on screen.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -44,6 +45,18 @@ class Tree {
   const std::vector<Ambient>& AmbientNodes();
   void InvalidateAmbientNodes() { ambient_is_stale_ = true; }
 
+  // Counts the changes that may change what lies under a point: to the tree's shape and order, and to a
+  // node's place, size, flags or handlers. Whatever changes a node behind the tree's back counts it here.
+  // A hit test that finds the count as it left it would find what it found then.
+  void CountChange() { ++changes_; }
+  // A node moved, turned, scaled or given another picture. That counts only if the last hit test weighed
+  // where it lies: a decoration that moves over no area, or behind the area that took the point, changes
+  // nothing that a hit test finds.
+  void CountMove(const Node& node) {
+    if (node.weighed == changes_ + 1) ++changes_;
+  }
+  std::uint64_t changes() const { return changes_; }
+
  private:
   struct NameHash : std::hash<Name> {
     using is_transparent = void;
@@ -64,6 +77,7 @@ class Tree {
   bool frozen_ = false;
   std::vector<Ambient> ambient_;
   bool ambient_is_stale_ = true;
+  std::uint64_t changes_ = 0;
 };
 
 }  // namespace qm::detail

@@ -38,11 +38,17 @@ std::array<double NodeProps::*, kKeyValues.size()> Targets(Channel channel) {
   return {};
 }
 
-void Write(NodeProps& props, Channel channel, const Segment<Keyframe>& segment) {
+// A fade, a colour or a crop leaves every area where it was; the other channels move or size the node.
+bool MovesAreas(Channel channel) {
+  return channel != Channel::alp && channel != Channel::color_rgb && channel != Channel::croprect_w;
+}
+
+void Write(Tree& tree, Node& node, Channel channel, const Segment<Keyframe>& segment) {
   const auto targets = Targets(channel);
   for (std::size_t i = 0; i < targets.size() && targets[i]; ++i) {
-    props.*targets[i] = segment.Value(kKeyValues[i], segment.to.curve);
+    node.props.*targets[i] = segment.Value(kKeyValues[i], segment.to.curve);
   }
+  if (MovesAreas(channel)) tree.CountMove(node);
 }
 
 void AddPresentValues(const NodeProps& props, Channel channel, Keyframe& key) {
@@ -70,7 +76,7 @@ void Tweens::Start(Node& node, Channel channel, std::vector<Keyframe> keys, Call
   if (mode.offset) {
     for (Keyframe& key : keys) AddPresentValues(node.props, channel, key);
   }
-  Write(node.props, channel, {keys.front(), keys.front()});
+  Write(tree_, node, channel, {keys.front(), keys.front()});
 
   const Duration length = FromSeconds(keys.back().time);
   node.tweens.push_back({.channel = channel,
@@ -109,9 +115,9 @@ void Tweens::Advance(const NodePtr& node, Tween& tween, Duration step) {
 
   tween.elapsed += step;
   if (tween.elapsed < tween.length) {
-    return Write(node->props, tween.channel, SegmentAt(tween.keys, Seconds(tween.elapsed)));
+    return Write(tree_, *node, tween.channel, SegmentAt(tween.keys, Seconds(tween.elapsed)));
   }
-  Write(node->props, tween.channel, {tween.keys.back(), tween.keys.back()});
+  Write(tree_, *node, tween.channel, {tween.keys.back(), tween.keys.back()});
   agenda_.Due(tween.elapsed - tween.length, Agenda::Rank::kAnimation, tween.ticket,
               [this, node, ticket = tween.ticket] { Finish(*node, ticket); });
 }
@@ -128,7 +134,7 @@ void Tweens::AdvanceLoops(Node& node, Duration step) {
   for (Tween& tween : node.tweens) {
     if (!tween.loop || tween.length == Duration::zero() || tree_.IsHeld(node)) continue;
     tween.elapsed = (tween.elapsed + step) % tween.length;
-    Write(node.props, tween.channel, SegmentAt(tween.keys, Seconds(tween.elapsed)));
+    Write(tree_, node, tween.channel, SegmentAt(tween.keys, Seconds(tween.elapsed)));
   }
 }
 
