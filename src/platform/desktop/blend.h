@@ -17,4 +17,10 @@ namespace qm {
 bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, SDL_Surface* target, SDL_Point at,
                const SDL_Rect& clip, SDL_BlendMode blend, SDL_Color color);
 
+// How many pixels BlendCopy blends at a time: 8 where the processor has AVX2, 4 with SSE2, else 1, or fewer
+// where it has been limited to fewer, so that a test can take each width in turn. Every width gives the same
+// pixels.
+int BlendWidth();
+void LimitBlendWidth(int most);
+
 }  // namespace qm

@@ -61,7 +61,8 @@ struct BlendTest : testing::Test {
 
 // The window's blend gives SDL's own pixels to the bit, by each of SDL's two formulas: so a frame may have
 // some pictures blended by SDL and others by the window, and a rectangle drawn again matches the frame drawn
-// whole. Rows of odd widths, a part of the texture, the clip and the target's edges all cut it as SDL does.
+// whole. Rows of odd widths, a part of the texture, the clip and the target's edges all cut it as SDL does,
+// whichever width the blend takes at a time.
 TEST_F(BlendTest, BlendsACopyWithTheVeryPixelsOfSdlsOwn) {
   const struct {
     const char* what;
@@ -88,26 +89,33 @@ TEST_F(BlendTest, BlendsACopyWithTheVeryPixelsOfSdlsOwn) {
       {"added", SDL_BLENDMODE_ADD, {255, 255, 255, 255}},
       {"added with a colour, see-through", SDL_BLENDMODE_ADD, {30, 200, 140, 190}},
   };
-  for (const auto& [place, source, at, clip] : places) {
-    for (const auto& [how, blend, color] : blends) {
-      LayGround();
-      SDL_RenderSetClipRect(sdl, &clip);
-      SDL_SetTextureBlendMode(picture, blend);
-      SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(picture, color.a);
-      const SDL_Rect target{at.x, at.y, source.w, source.h};
-      SDL_RenderCopy(sdl, picture, &source, &target);
-      SDL_RenderSetClipRect(sdl, nullptr);
-      const std::vector<std::uint32_t> sdls_own = Pixels();
+  // Each width that the processor has: eight pixels at a time, four, and one by one.
+  for (const int most : {8, 4, 1}) {
+    LimitBlendWidth(most);
+    const int width = BlendWidth();
+    for (const auto& [place, source, at, clip] : places) {
+      for (const auto& [how, blend, color] : blends) {
+        LayGround();
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_SetTextureBlendMode(picture, blend);
+        SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(picture, color.a);
+        const SDL_Rect target{at.x, at.y, source.w, source.h};
+        SDL_RenderCopy(sdl, picture, &source, &target);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        const std::vector<std::uint32_t> sdls_own = Pixels();
 
-      LayGround();
-      EXPECT_TRUE(BlendCopy(picture, source, surface, at, clip, blend, color)) << place << ", " << how;
-      const std::vector<std::uint32_t> blended = Pixels();
-      int differing = 0;
-      for (std::size_t i = 0; i < blended.size(); ++i) differing += blended[i] != sdls_own[i];
-      EXPECT_EQ(differing, 0) << place << ", " << how;
+        LayGround();
+        EXPECT_TRUE(BlendCopy(picture, source, surface, at, clip, blend, color))
+            << place << ", " << how << ", by " << width;
+        const std::vector<std::uint32_t> blended = Pixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < blended.size(); ++i) differing += blended[i] != sdls_own[i];
+        EXPECT_EQ(differing, 0) << place << ", " << how << ", by " << width;
+      }
     }
   }
+  LimitBlendWidth(8);
 }
 
 // What it cannot blend it leaves to SDL, untouched.
