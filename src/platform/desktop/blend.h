@@ -18,8 +18,8 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, SDL_Surface* target
                const SDL_Rect& clip, SDL_BlendMode blend, SDL_Color color);
 
 // How many pixels BlendCopy blends at a time: 8 where the processor has AVX2, 4 with SSE2, else 1, or fewer
-// where it has been limited to fewer, so that a test can take each width in turn. Every width gives the same
-// pixels.
+// where it has been limited to fewer, so that a test can take each width in turn. A turn in the stretch cache
+// takes eight at a time where this is 8, else one. Every width gives the same pixels.
 int BlendWidth();
 void LimitBlendWidth(int most);
 

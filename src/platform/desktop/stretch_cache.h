@@ -42,6 +42,10 @@ class StretchCache {
   // and colour, which is how one that stands still or swings slowly is drawn; the copy gives the same pixels.
   Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
 
+  // For tests: turns every pixel of a row, also those whose texels are all clear, which are otherwise left
+  // clear; the frame comes out the same.
+  void TurnEveryPixel(bool every) { every_pixel_ = every; }
+
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
   void EndFrame();
   void Clear();
@@ -66,11 +70,19 @@ class StretchCache {
     std::uint64_t first_frame = 0;
     std::uint64_t last_frame = 0;
   };
-  // A texture's texels, which SDL keeps out of reach, read back once for as long as it is turned.
+  // The columns of a row of texels from the first that is not clear to the last; none where `last` is before
+  // `first`.
+  struct Span {
+    int first = 0;
+    int last = -1;
+  };
+  // A texture's texels, which SDL keeps out of reach, read back once for as long as it is turned, with the
+  // span of each row that is not clear.
   struct Texels {
     std::vector<std::uint32_t> pixels;
     int width = 0;
     std::uint64_t last_frame = 0;
+    std::vector<Span> rows;
   };
 
   // The entry's picture, made when it is asked for again in a later frame; null until then.
@@ -84,7 +96,7 @@ class StretchCache {
   // where it is to be copied; an empty place where it touches none of them.
   Copy Turned(const DrawCall& call, const SDL_Rect& area);
   // Turns the call's texels into `pixels`, a picture of the rectangle `area` with rows `pitch` bytes apart.
-  static void Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels, int pitch);
+  void Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels, int pitch) const;
   const Texels* TexelsOf(const DrawCall& call);
 
   SDL_Renderer* renderer_;
@@ -93,6 +105,7 @@ class StretchCache {
   OwnedTexture scratch_;                    // Where a turn is made for one call.
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  bool every_pixel_ = false;
 };
 
 }  // namespace qm
