@@ -19,6 +19,7 @@ using blend::Tint;
 constexpr std::uint32_t Div255(std::uint32_t x) { return (x + 1 + (x >> 8)) >> 8; }
 
 std::uint32_t BlendPixel(std::uint32_t texel, std::uint32_t pixel, const Tint& tint, Kind kind) {
+  if (kind == Kind::kCopy) return texel & 0xffffff;
   const std::uint32_t texel_alpha = texel >> 24;
   if (kind == Kind::kPlain && (texel_alpha == 0 || texel_alpha == 255)) {
     return texel_alpha == 0 ? pixel : (texel & 0xffffff) | (pixel & 0xff000000);
@@ -100,7 +101,9 @@ void BlendRow(const std::uint32_t* from, std::uint32_t* to, int count, const Tin
 
 bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, SDL_Surface* target, SDL_Point at,
                const SDL_Rect& clip, SDL_BlendMode blend, SDL_Color color) {
-  if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD) || !target ||
+  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
+  const bool copied = blend == SDL_BLENDMODE_NONE && !tinted;
+  if ((blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && !copied) || !target ||
       target->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(target)) {
     return false;
   }
@@ -132,10 +135,10 @@ bool BlendCopy(SDL_Texture* texture, const SDL_Rect& source, SDL_Surface* target
   int pitch = 0;
   if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
   const Tint tint{color.r, color.g, color.b, color.a};
-  const bool tinted = color.r != 255 || color.g != 255 || color.b != 255 || color.a != 255;
-  const auto row = blend == SDL_BLENDMODE_ADD ? BlendRow<Kind::kAdd>
-                   : tinted                   ? BlendRow<Kind::kTinted>
-                                              : BlendRow<Kind::kPlain>;
+  const auto row = copied                       ? BlendRow<Kind::kCopy>
+                   : blend == SDL_BLENDMODE_ADD ? BlendRow<Kind::kAdd>
+                   : tinted                     ? BlendRow<Kind::kTinted>
+                                                : BlendRow<Kind::kPlain>;
   const int lanes = BlendWidth();
   for (int y = 0; y < drawn.h; ++y) {
     const auto* const texel_row = reinterpret_cast<const std::uint32_t*>(

@@ -52,5 +52,6 @@ int BlendRowByEights(const std::uint32_t* from, std::uint32_t* to, int count, co
 template int BlendRowByEights<Kind::kPlain>(const std::uint32_t*, std::uint32_t*, int, const Tint&);
 template int BlendRowByEights<Kind::kTinted>(const std::uint32_t*, std::uint32_t*, int, const Tint&);
 template int BlendRowByEights<Kind::kAdd>(const std::uint32_t*, std::uint32_t*, int, const Tint&);
+template int BlendRowByEights<Kind::kCopy>(const std::uint32_t*, std::uint32_t*, int, const Tint&);
 
 }  // namespace qm::blend

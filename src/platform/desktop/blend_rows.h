@@ -17,7 +17,9 @@ struct Tint {
 // SDL blends by two formulas: with a colour, or with ADD, each channel is scaled by the colour and the alpha
 // out of 255, rounded down, and laid over the pixel by what the alpha leaves of it; a plain blend is
 // quicker, each of the two parts scaled out of 256 instead, and a clear or a solid texel taken as it is.
-enum class Kind { kPlain, kTinted, kAdd };
+// Without a blend, each texel's colour is copied as it is, and the byte that no one sees is cleared, as SDL
+// copies a picture with an alpha onto pixels without one.
+enum class Kind { kPlain, kTinted, kAdd, kCopy };
 
 // What `Lanes` has, on its vector `V` of `kPixels` pixels:
 //   Load, Store               a row's pixels, unaligned
@@ -69,6 +71,10 @@ int BlendRowByLanes(const std::uint32_t* from, std::uint32_t* to, int count, con
   int x = 0;
   for (; x + L::kPixels <= count; x += L::kPixels) {
     const V texels = L::Load(from + x);
+    if constexpr (kKind == Kind::kCopy) {
+      L::Store(to + x, L::And(texels, colours));
+      continue;
+    }
     // Clear texels leave the pixels as they are, by either formula: much of a glow or a turn is clear.
     const V alpha = L::And(texels, alphas);
     const V clear = L::Equal32(alpha, zero);
