@@ -315,7 +315,7 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
     SDL_QueryTexture(kept->texture.get(), nullptr, nullptr, &place.w, &place.h);
     return {kept->texture.get(), place, {}, true, turned};
   }
-  return turned ? Turned(call, clip) : Copy{};
+  return turned ? Turned(call, clip) : Once(call, target);
 }
 
 const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& call) {
@@ -392,22 +392,49 @@ bool StretchCache::DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_R
   return done;
 }
 
+bool StretchCache::Holds(OwnedTexture& texture, SDL_Point size, SDL_TextureAccess access) const {
+  SDL_Point held{};
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &held.x, &held.y);
+  if (held.x < size.x || held.y < size.y) {
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, std::max(held.x, size.x),
+                                    std::max(held.y, size.y)));
+  }
+  return texture != nullptr;
+}
+
+StretchCache::Copy StretchCache::Once(const DrawCall& call, const SDL_Rect& target) {
+  const SDL_Rect made{0, 0, target.w, target.h};
+  if (!Holds(stretching_, {made.w, made.h}, SDL_TEXTUREACCESS_TARGET) ||
+      !Holds(scratch_, {made.w, made.h}, SDL_TEXTUREACCESS_STREAMING) ||
+      !DrawOnto(stretching_.get(), call.texture, &call.source, made)) {
+    return {};
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  // SDL draws what it was asked to with the scratch before it gives it out again.
+  if (SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
+  SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, stretching_.get());
+  const bool read = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, drawing_on);
+  SDL_UnlockTexture(scratch_.get());
+  if (!read) return {};
+  return {scratch_.get(), target, made, true, false};
+}
+
 StretchCache::Copy StretchCache::Turned(const DrawCall& call, const SDL_Rect& area) {
   const SDL_Rect box = TurnedBox(call);
   SDL_Rect part{};
   const Texels* const texels = SDL_IntersectRect(&box, &area, &part) ? TexelsOf(call) : nullptr;
   if (!texels) return {.stands_in = SDL_RectEmpty(&part) == SDL_TRUE};
-  SDL_Point held{};
-  if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &held.x, &held.y);
-  if (held.x < part.w || held.y < part.h) {
-    scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     std::max(held.x, part.w), std::max(held.y, part.h)));
-  }
   const SDL_Rect made{0, 0, part.w, part.h};
   void* pixels = nullptr;
   int pitch = 0;
   // SDL draws what it was asked to with the scratch before it gives it out again.
-  if (!scratch_ || SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
+  if (!Holds(scratch_, {part.w, part.h}, SDL_TEXTUREACCESS_STREAMING) ||
+      SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) {
+    return {};
+  }
   Turn(call, *texels, part, pixels, pitch);
   SDL_UnlockTexture(scratch_.get());
   return {scratch_.get(), part, made, true, true};
@@ -567,6 +594,7 @@ void StretchCache::Clear() {
   entries_.clear();
   texels_.clear();
   scratch_.reset();
+  stretching_.reset();
   bytes_ = 0;
 }
 
