@@ -511,7 +511,8 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
     int x = from;
 #if defined(QM_TURNS_BY_EIGHTS)
     if (by_eights) {
-      const int done = TurnByEights(walk, u, v, row + from, to - from);
+      // Up to a whole eight past the last that may show, where the row has them, rather than one by one.
+      const int done = TurnByEights(walk, u, v, row + from, std::min(area.w - from, (to - from + 7) / 8 * 8));
       x += done;
       u += done * step_u;
       v += done * step_v;

@@ -223,9 +223,10 @@ TEST_F(StretchCacheTest, TurnsAPictureAlikeInEveryPartAndFromWhatItKeeps) {
 }
 
 // A turn leaves clear the pixels whose four texels are all clear, which leave the frame as it was whatever
-// their colour, and mixes the rest: so its frame is the very one of a turn that mixes every pixel, eight at a
-// time or one by one, in parts and from what it keeps. The picture has clear texels of every colour, clear
-// rows and columns at its edges and within it, a clear hole, and lone texels that show in the clear.
+// their colour, and mixes the rest: so its frame is the very one of a turn that mixes every pixel one by one,
+// whether it takes eight pixels at a time or one, in parts and from what it keeps. The picture has clear
+// texels of every colour, clear rows and columns at its edges and within it, a clear hole, and lone texels
+// that show in the clear.
 TEST_F(StretchCacheTest, LeavesClearWhatFourClearTexelsMakeWithTheVeryPixelsOfATurnOfEveryOne) {
   std::mt19937 random(5);
   std::vector<std::uint32_t> texels(static_cast<std::size_t>(kTexels.w) * kTexels.h);
@@ -263,14 +264,15 @@ TEST_F(StretchCacheTest, LeavesClearWhatFourClearTexelsMakeWithTheVeryPixelsOfAT
       {"upright, across the edge", 0, kTexels, {170, -10, 44, 30}, SDL_BLENDMODE_BLEND, {255, 255, 255, 120}},
       {"a quarter turn, grown", 270, kTexels, {40, 20, 111, 69}, SDL_BLENDMODE_BLEND, {90, 200, 255, 255}},
   };
-  for (const int most : {8, 1}) {
-    LimitBlendWidth(most);
-    for (const auto& [what, angle, source, target, blend, color] : cases) {
-      for (const bool mirrored : {false, true}) {
-        const DrawCall call = Turned(source, target, angle, mirrored, blend, color, kAll);
-        StretchCache every{sdl};
-        every.TurnEveryPixel(true);
-        const std::vector<std::uint32_t> mixed = Frame(call, kAll, &every);
+  for (const auto& [what, angle, source, target, blend, color] : cases) {
+    for (const bool mirrored : {false, true}) {
+      const DrawCall call = Turned(source, target, angle, mirrored, blend, color, kAll);
+      LimitBlendWidth(1);
+      StretchCache every{sdl};
+      every.TurnEveryPixel(true);
+      const std::vector<std::uint32_t> mixed = Frame(call, kAll, &every);
+      for (const int most : {8, 1}) {
+        LimitBlendWidth(most);
         const std::string named =
             std::string(what) + (mirrored ? ", mirrored" : "") + ", by " + std::to_string(BlendWidth());
         cache.Clear();
