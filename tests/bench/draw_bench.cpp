@@ -522,6 +522,46 @@ BENCHMARK(FrameOfBusiestPlace)
     })
     ->Unit(benchmark::kMillisecond);
 
+// Chapter 1's first room in a 1689 x 949 window, as the window draws it in software frame after frame at 60
+// a second: its smoke, flames, mist and glows move over much of it, and each frame draws again only what
+// changed, over the picture baked of what stays. Each run plays the same frames from the room's first
+// entry. With the argument 1 the label holds a checksum of every frame's pixels, which a change to the
+// drawing that keeps them alike keeps too; reading them is not timed.
+void FramesOfTheCrater(benchmark::State& state) {
+  constexpr int kWidth = 1689;
+  constexpr int kHeight = 949;
+  constexpr int kFramesToSettle = 120;  // The fade in, and the baking of what stays.
+  GamePlayer player;
+  try {
+    WalkViewsOf(LevelId::level1, player, [](const std::string& view) {
+      if (view == "rm_crater") throw Arrived{};
+    });
+    return state.SkipWithError("The walk never opens rm_crater");
+  } catch (const Arrived&) {
+  }
+  Renderer renderer(player.host().assets, kWidth, kHeight);
+  const auto frame = [&] {
+    player.Step();
+    renderer.SetLayoutWidth(player.host().display.LayoutWidth());
+    return renderer.DrawFrame(player.scene());
+  };
+  for (int settling = 0; settling < kFramesToSettle; ++settling) frame();
+  const bool checked = state.range(0) != 0;
+  std::uint64_t checksum = 14695981039346656037ULL;
+  int drawn = 0;
+  for ([[maybe_unused]] auto _ : state) {
+    drawn += frame();
+    if (!checked) continue;
+    state.PauseTiming();
+    for (const std::uint32_t pixel : renderer.ReadFrame().pixels)
+      checksum = (checksum ^ pixel) * 1099511628211ULL;
+    state.ResumeTiming();
+  }
+  state.SetLabel(checked ? fmt::format("{} frames drawn, checksum {:016x}", drawn, checksum)
+                         : fmt::format("{} frames drawn", drawn));
+}
+BENCHMARK(FramesOfTheCrater)->Arg(0)->Arg(1)->Iterations(600)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace qm
 

@@ -167,7 +167,10 @@ void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_R
   // What SDL has been asked to draw is drawn before the window blends anything itself.
   const auto blended = [&](SDL_Texture* texture, const SDL_Rect& source, SDL_Point at, const SDL_Rect& clip,
                            SDL_BlendMode blend, SDL_Color color) {
-    if (!onto || (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD)) return false;
+    if (!onto ||
+        (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_ADD && blend != SDL_BLENDMODE_NONE)) {
+      return false;
+    }
     SDL_RenderFlush(renderer);
     return BlendCopy(texture, source, onto, at, clip, blend, color);
   };

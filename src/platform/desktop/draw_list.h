@@ -54,7 +54,8 @@ class StretchCache;
 
 // Draws the calls, only within `area`; the pictures that SDL's software renderer stretches, from `stretches`
 // where it is given. `onto`, where it is given, is the surface that SDL's software renderer draws on: the
-// pictures copied texel for pixel with a blend are then blended onto it by BlendCopy, and SDL draws the rest.
+// pictures copied texel for pixel, with a blend or without, are then blended onto it by BlendCopy, and SDL
+// draws the rest.
 void Replay(SDL_Renderer* renderer, std::span<const DrawCall> calls, const SDL_Rect& area,
             StretchCache* stretches = nullptr, SDL_Surface* onto = nullptr);
 

@@ -161,10 +161,12 @@ void SdlPainter::Draw(const Texture& texture, Rect source, const Corners& corner
   }
   const SDL_Rect reach = call.bounds;
   if (!SDL_IntersectRect(&reach, &call.clip, &call.bounds)) return;
-  // The software renderer scales and turns from the clip's edge.
-  call.whole =
-      software_ && (call.shape != DrawCall::Shape::kCopy || call.source.w != Rounded(call.where[2]) ||
-                    call.source.h != Rounded(call.where[3]));
+  // The software renderer scales and turns from the clip's edge. A picture turned with a blend is turned by
+  // the window instead, each pixel alike in whatever rectangle it is drawn (stretch_cache.h).
+  const bool turned_by_window = call.shape == DrawCall::Shape::kTurned && call.blend != SDL_BLENDMODE_NONE;
+  call.whole = software_ && !turned_by_window &&
+               (call.shape != DrawCall::Shape::kCopy || call.source.w != Rounded(call.where[2]) ||
+                call.source.h != Rounded(call.where[3]));
   calls_.push_back(call);
 }
 

@@ -5,6 +5,8 @@
 #include <numbers>
 #include <vector>
 
+#include "platform/desktop/blend.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -238,6 +240,35 @@ QM_AVX2 int TurnByEights(const Walk& walk, std::int32_t u, std::int32_t v, std::
 }
 #endif
 
+// x / y rounded down, and up.
+std::int64_t FloorDiv(std::int64_t x, std::int64_t y) {
+  const std::int64_t quotient = x / y;
+  return x % y != 0 && (x < 0) != (y < 0) ? quotient - 1 : quotient;
+}
+std::int64_t CeilDiv(std::int64_t x, std::int64_t y) { return -FloorDiv(-x, y); }
+
+// Narrows [from, to) to the x at which `start + x * step` lies in [0, end); to none, at `from`, where there
+// is no such x.
+void NarrowTo(std::int64_t start, std::int64_t step, std::int64_t end, int& from, int& to) {
+  std::int64_t first = from;
+  std::int64_t last = to - 1;
+  if (step == 0) {
+    if (start < 0 || start >= end) last = first - 1;
+  } else if (step > 0) {
+    first = std::max(first, CeilDiv(-start, step));
+    last = std::min(last, FloorDiv(end - 1 - start, step));
+  } else {
+    first = std::max(first, CeilDiv(end - 1 - start, step));
+    last = std::min(last, FloorDiv(-start, step));
+  }
+  if (first > last) {
+    to = from;
+  } else {
+    from = static_cast<int>(first);
+    to = static_cast<int>(last + 1);
+  }
+}
+
 SDL_Point TargetSize(SDL_Renderer* renderer) {
   SDL_Point size{};
   if (SDL_Texture* const target = SDL_GetRenderTarget(renderer)) {
@@ -284,7 +315,7 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
     SDL_QueryTexture(kept->texture.get(), nullptr, nullptr, &place.w, &place.h);
     return {kept->texture.get(), place, {}, true, turned};
   }
-  return turned ? Turned(call, clip) : Copy{};
+  return turned ? Turned(call, clip) : Once(call, target);
 }
 
 const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& call) {
@@ -361,29 +392,56 @@ bool StretchCache::DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_R
   return done;
 }
 
+bool StretchCache::Holds(OwnedTexture& texture, SDL_Point size, SDL_TextureAccess access) const {
+  SDL_Point held{};
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &held.x, &held.y);
+  if (held.x < size.x || held.y < size.y) {
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, std::max(held.x, size.x),
+                                    std::max(held.y, size.y)));
+  }
+  return texture != nullptr;
+}
+
+StretchCache::Copy StretchCache::Once(const DrawCall& call, const SDL_Rect& target) {
+  const SDL_Rect made{0, 0, target.w, target.h};
+  if (!Holds(stretching_, {made.w, made.h}, SDL_TEXTUREACCESS_TARGET) ||
+      !Holds(scratch_, {made.w, made.h}, SDL_TEXTUREACCESS_STREAMING) ||
+      !DrawOnto(stretching_.get(), call.texture, &call.source, made)) {
+    return {};
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  // SDL draws what it was asked to with the scratch before it gives it out again.
+  if (SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
+  SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, stretching_.get());
+  const bool read = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, drawing_on);
+  SDL_UnlockTexture(scratch_.get());
+  if (!read) return {};
+  return {scratch_.get(), target, made, true, false};
+}
+
 StretchCache::Copy StretchCache::Turned(const DrawCall& call, const SDL_Rect& area) {
   const SDL_Rect box = TurnedBox(call);
   SDL_Rect part{};
   const Texels* const texels = SDL_IntersectRect(&box, &area, &part) ? TexelsOf(call) : nullptr;
   if (!texels) return {.stands_in = SDL_RectEmpty(&part) == SDL_TRUE};
-  SDL_Point held{};
-  if (scratch_) SDL_QueryTexture(scratch_.get(), nullptr, nullptr, &held.x, &held.y);
-  if (held.x < part.w || held.y < part.h) {
-    scratch_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     std::max(held.x, part.w), std::max(held.y, part.h)));
-  }
   const SDL_Rect made{0, 0, part.w, part.h};
   void* pixels = nullptr;
   int pitch = 0;
   // SDL draws what it was asked to with the scratch before it gives it out again.
-  if (!scratch_ || SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
+  if (!Holds(scratch_, {part.w, part.h}, SDL_TEXTUREACCESS_STREAMING) ||
+      SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) {
+    return {};
+  }
   Turn(call, *texels, part, pixels, pitch);
   SDL_UnlockTexture(scratch_.get());
   return {scratch_.get(), part, made, true, true};
 }
 
 void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels,
-                        int pitch) {
+                        int pitch) const {
   const SDL_Rect target = Target(call);
   const SDL_Rect& source = call.source;
   const double radians = call.angle * std::numbers::pi / 180;
@@ -405,8 +463,30 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
   // Each pixel is reached by whole steps from the left of the box around the turn, so that it is the same
   // whatever part of the box is drawn.
   const int left = TurnedBox(call).x;
+  // A pixel between four clear texels is clear, and a clear pixel leaves what it is blended onto as it was,
+  // whatever its colour: so only the pixels of a row from the first to the last whose texels may not all be
+  // clear are turned, and the others are left clear. Which may not, for a pixel whose top left texel is at
+  // row `top` and column `column`: the columns of rows `top` and `top + 1`, each as it is taken at the
+  // picture's edge, that are not clear, from `column - 1` on; by `top + 1`, which is from 0 to the height.
+  const Span clear{source.w + 1, -2};
+  const auto span_of = [&](int row) {
+    const Span& span = texels.rows[source.y + std::clamp(row, 0, source.h - 1)];
+    const Span within{std::max(span.first - source.x, 0), std::min(span.last - source.x, source.w - 1)};
+    return within.first <= within.last ? within : clear;
+  };
+  std::vector<Span> below(static_cast<std::size_t>(source.h) + 1);
+  for (int top = -1; top < source.h; ++top) {
+    const Span upper = span_of(top);
+    const Span lower = span_of(top + 1);
+    below[top + 1] = {std::min(upper.first, lower.first) - 1, std::max(upper.last, lower.last)};
+  }
+  const auto may_show = [&](std::int32_t u, std::int32_t v) {
+    const std::int32_t column = (u - 32768) >> 16;
+    const Span& near = below[((v - 32768) >> 16) + 1];
+    return column >= near.first && column <= near.last;
+  };
 #if defined(QM_TURNS_BY_EIGHTS)
-  static const bool by_eights = __builtin_cpu_supports("avx2");
+  const bool by_eights = BlendWidth() >= 8;
   const Walk walk{first, texels.width, source.w, source.h, step_u, step_v, Packed(call.color)};
 #endif
   for (int y = 0; y < area.h; ++y) {
@@ -417,15 +497,28 @@ void StretchCache::Turn(const DrawCall& call, const Texels& texels, const SDL_Re
     const double dy = area.y + y + 0.5 - centre_y;
     std::int32_t u = fixed((dx * cos + dy * sin) * across + source.w / 2.0) + (area.x - left) * step_u;
     std::int32_t v = fixed((dy * cos - dx * sin) * down + source.h / 2.0) + (area.x - left) * step_v;
-    int x = 0;
+    // The pixels inside the picture, and of those the first and the last that may show.
+    int from = 0;
+    int to = area.w;
+    NarrowTo(u, step_u, width, from, to);
+    NarrowTo(v, step_v, height, from, to);
+    while (!every_pixel_ && from < to && !may_show(u + from * step_u, v + from * step_v)) ++from;
+    while (!every_pixel_ && to > from && !may_show(u + (to - 1) * step_u, v + (to - 1) * step_v)) --to;
+    std::fill(row, row + from, 0);
+    std::fill(row + to, row + area.w, 0);
+    u += from * step_u;
+    v += from * step_v;
+    int x = from;
 #if defined(QM_TURNS_BY_EIGHTS)
     if (by_eights) {
-      x = TurnByEights(walk, u, v, row, area.w);
-      u += x * step_u;
-      v += x * step_v;
+      // Up to a whole eight past the last that may show, where the row has them, rather than one by one.
+      const int done = TurnByEights(walk, u, v, row + from, std::min(area.w - from, (to - from + 7) / 8 * 8));
+      x += done;
+      u += done * step_u;
+      v += done * step_v;
     }
 #endif
-    for (; x < area.w; ++x, u += step_u, v += step_v) {
+    for (; x < to; ++x, u += step_u, v += step_v) {
       if (u < 0 || v < 0 || u >= width || v >= height) {
         row[x] = 0;
         continue;
@@ -462,7 +555,18 @@ const StretchCache::Texels* StretchCache::TexelsOf(const DrawCall& call) {
                                          width * static_cast<int>(sizeof(std::uint32_t))) == 0;
   SDL_SetRenderTarget(renderer_, drawing_on);
   if (!read) return nullptr;
-  texels = {std::move(pixels), width, frame_};
+  std::vector<Span> rows(static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* const row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+    Span& span = rows[static_cast<std::size_t>(y)];
+    span = {width, -1};
+    for (int x = 0; x < width; ++x) {
+      if (row[x] >> 24 == 0) continue;
+      span.first = std::min(span.first, x);
+      span.last = x;
+    }
+  }
+  texels = {std::move(pixels), width, frame_, std::move(rows)};
   return &texels;
 }
 
@@ -491,6 +595,7 @@ void StretchCache::Clear() {
   entries_.clear();
   texels_.clear();
   scratch_.reset();
+  stretching_.reset();
   bytes_ = 0;
 }
 

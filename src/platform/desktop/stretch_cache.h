@@ -32,7 +32,7 @@ class StretchCache {
   // only where the copy gives the very pixels of SDL's own drawing: where SDL stretches it whole, which it
   // does when it lies inside the clip or crosses the edge of what is drawn on. A stretch is kept when it is
   // asked for again in a later frame, so that one that grows through many sizes is not copied once more at
-  // each.
+  // each; until then it is stretched the same way for the call alone, so that the window blends it.
   //
   // A picture that is turned with a blend is always turned here, and never by SDL, which stretches it,
   // turns the stretch whole into a picture of its own and then copies that, at a cost of many times a copy:
@@ -41,6 +41,10 @@ class StretchCache {
   // three times as fast. It is kept, whole, when it is drawn again in a later frame at the same angle, size
   // and colour, which is how one that stands still or swings slowly is drawn; the copy gives the same pixels.
   Copy Stretched(const DrawCall& call, const SDL_Rect& clip);
+
+  // For tests: turns every pixel of a row, also those whose texels are all clear, which are otherwise left
+  // clear; the frame comes out the same.
+  void TurnEveryPixel(bool every) { every_pixel_ = every; }
 
   // Drops what has gone undrawn for a while, and the oldest beyond the budget.
   void EndFrame();
@@ -66,11 +70,19 @@ class StretchCache {
     std::uint64_t first_frame = 0;
     std::uint64_t last_frame = 0;
   };
-  // A texture's texels, which SDL keeps out of reach, read back once for as long as it is turned.
+  // The columns of a row of texels from the first that is not clear to the last; none where `last` is before
+  // `first`.
+  struct Span {
+    int first = 0;
+    int last = -1;
+  };
+  // A texture's texels, which SDL keeps out of reach, read back once for as long as it is turned, with the
+  // span of each row that is not clear.
   struct Texels {
     std::vector<std::uint32_t> pixels;
     int width = 0;
     std::uint64_t last_frame = 0;
+    std::vector<Span> rows;
   };
 
   // The entry's picture, made when it is asked for again in a later frame; null until then.
@@ -80,19 +92,27 @@ class StretchCache {
   // A texture, or a part of it, copied onto another as it is.
   bool DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
                 const SDL_Rect& target) const;
+  // Grows the texture to the size at least, keeping it where it is as large.
+  bool Holds(OwnedTexture& texture, SDL_Point size, SDL_TextureAccess access) const;
+  // The call's picture stretched to the size of its target as a kept one is, in the scratch, for this call
+  // alone: SDL would stretch it the same and then blend it by itself, which with a colour or alpha is many
+  // times as slow as the window's blend.
+  Copy Once(const DrawCall& call, const SDL_Rect& target);
   // The call's picture turned, as a picture of the pixels in `area` that the call may touch, with the place
   // where it is to be copied; an empty place where it touches none of them.
   Copy Turned(const DrawCall& call, const SDL_Rect& area);
   // Turns the call's texels into `pixels`, a picture of the rectangle `area` with rows `pitch` bytes apart.
-  static void Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels, int pitch);
+  void Turn(const DrawCall& call, const Texels& texels, const SDL_Rect& area, void* pixels, int pitch) const;
   const Texels* TexelsOf(const DrawCall& call);
 
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
   std::map<std::uint64_t, Texels> texels_;  // By picture.
-  OwnedTexture scratch_;                    // Where a turn is made for one call.
+  OwnedTexture scratch_;                    // Where a turn or a stretch is made for one call.
+  OwnedTexture stretching_;                 // Where SDL stretches one.
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
+  bool every_pixel_ = false;
 };
 
 }  // namespace qm

@@ -50,6 +50,18 @@ struct BlendTest : testing::Test {
     return pixels;
   }
 
+  // The pixels as they are held, the byte that no one sees included.
+  std::vector<std::uint32_t> Held() {
+    SDL_RenderFlush(sdl);
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* const row = reinterpret_cast<const std::uint32_t*>(
+          static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      pixels.insert(pixels.end(), row, row + surface->w);
+    }
+    return pixels;
+  }
+
   static constexpr SDL_Rect kTexels{0, 0, 45, 29};
   static constexpr SDL_Rect kAll{0, 0, 160, 120};
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kAll.w, kAll.h, 32, SDL_PIXELFORMAT_RGB888);
@@ -61,7 +73,8 @@ struct BlendTest : testing::Test {
 
 // The window's blend gives SDL's own pixels to the bit, by each of SDL's two formulas: so a frame may have
 // some pictures blended by SDL and others by the window, and a rectangle drawn again matches the frame drawn
-// whole. Rows of odd widths, a part of the texture, the clip and the target's edges all cut it as SDL does.
+// whole. Rows of odd widths, a part of the texture, the clip and the target's edges all cut it as SDL does,
+// whichever width the blend takes at a time. So does a copy without a blend.
 TEST_F(BlendTest, BlendsACopyWithTheVeryPixelsOfSdlsOwn) {
   const struct {
     const char* what;
@@ -87,27 +100,40 @@ TEST_F(BlendTest, BlendsACopyWithTheVeryPixelsOfSdlsOwn) {
       {"with a colour, see-through", SDL_BLENDMODE_BLEND, {220, 110, 255, 70}},
       {"added", SDL_BLENDMODE_ADD, {255, 255, 255, 255}},
       {"added with a colour, see-through", SDL_BLENDMODE_ADD, {30, 200, 140, 190}},
+      {"copied", SDL_BLENDMODE_NONE, {255, 255, 255, 255}},
   };
-  for (const auto& [place, source, at, clip] : places) {
-    for (const auto& [how, blend, color] : blends) {
-      LayGround();
-      SDL_RenderSetClipRect(sdl, &clip);
-      SDL_SetTextureBlendMode(picture, blend);
-      SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
-      SDL_SetTextureAlphaMod(picture, color.a);
-      const SDL_Rect target{at.x, at.y, source.w, source.h};
-      SDL_RenderCopy(sdl, picture, &source, &target);
-      SDL_RenderSetClipRect(sdl, nullptr);
-      const std::vector<std::uint32_t> sdls_own = Pixels();
+  // Each width that the processor has: eight pixels at a time, four, and one by one.
+  for (const int most : {8, 4, 1}) {
+    LimitBlendWidth(most);
+    const int width = BlendWidth();
+    for (const auto& [place, source, at, clip] : places) {
+      for (const auto& [how, blend, color] : blends) {
+        LayGround();
+        SDL_RenderSetClipRect(sdl, &clip);
+        SDL_SetTextureBlendMode(picture, blend);
+        SDL_SetTextureColorMod(picture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(picture, color.a);
+        const SDL_Rect target{at.x, at.y, source.w, source.h};
+        SDL_RenderCopy(sdl, picture, &source, &target);
+        SDL_RenderSetClipRect(sdl, nullptr);
+        const std::vector<std::uint32_t> sdls_own = Pixels();
+        const std::vector<std::uint32_t> sdls_held = Held();
 
-      LayGround();
-      EXPECT_TRUE(BlendCopy(picture, source, surface, at, clip, blend, color)) << place << ", " << how;
-      const std::vector<std::uint32_t> blended = Pixels();
-      int differing = 0;
-      for (std::size_t i = 0; i < blended.size(); ++i) differing += blended[i] != sdls_own[i];
-      EXPECT_EQ(differing, 0) << place << ", " << how;
+        LayGround();
+        EXPECT_TRUE(BlendCopy(picture, source, surface, at, clip, blend, color))
+            << place << ", " << how << ", by " << width;
+        const std::vector<std::uint32_t> blended = Pixels();
+        int differing = 0;
+        for (std::size_t i = 0; i < blended.size(); ++i) differing += blended[i] != sdls_own[i];
+        EXPECT_EQ(differing, 0) << place << ", " << how << ", by " << width;
+        // A copy replaces that byte as SDL does.
+        if (blend == SDL_BLENDMODE_NONE) {
+          EXPECT_TRUE(Held() == sdls_held) << place << ", by " << width;
+        }
+      }
     }
   }
+  LimitBlendWidth(8);
 }
 
 // What it cannot blend it leaves to SDL, untouched.
@@ -125,6 +151,8 @@ TEST_F(BlendTest, LeavesToSdlWhatItCannotBlend) {
   for (const SDL_BlendMode blend : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_MOD, SDL_BLENDMODE_MUL}) {
     EXPECT_FALSE(BlendCopy(picture, kTexels, surface, {0, 0}, kAll, blend, kColor)) << blend;
   }
+  EXPECT_FALSE(BlendCopy(picture, kTexels, surface, {0, 0}, kAll, SDL_BLENDMODE_NONE, {255, 255, 255, 128}))
+      << "copied with an alpha";
   const std::vector<std::uint32_t> pixels = Pixels();
   LayGround();
   EXPECT_TRUE(pixels == Pixels()) << "nothing drawn";

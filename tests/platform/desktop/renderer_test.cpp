@@ -102,7 +102,7 @@ TEST_F(Rendering, LetterboxesEitherLayoutAndAppliesGamma) {
 }
 
 // A frame drawn over the last one where they differ must be the frame drawn whole, pixel for pixel: also
-// where a picture is scaled, which the software renderer does from the clip's edge.
+// where a picture is scaled, which the software renderer does from the clip's edge, and where it is turned.
 TEST_F(Rendering, RedrawsOnlyWhatChangedAndLeavesNothingStale) {
   Renderer renderer(assets, 683, 384);
   Draw(R"(
@@ -132,6 +132,14 @@ TEST_F(Rendering, RedrawsOnlyWhatChangedAndLeavesNothingStale) {
       [&] {
         renderer.SetGamma(1);
         scene.SetSceneProps("moved", {prop::pos_x = 200});
+      },
+      [&] { scene.SetSceneProps("turned", {prop::ang = 35}); },
+      // What moves over a part of a turned picture draws only that part of it again.
+      [&] {
+        scene.SetSceneProps("moved", {prop::pos_x = 640, prop::pos_y = 330});
+      },
+      [&] {
+        scene.SetSceneProps("moved", {prop::pos_x = 585, prop::pos_y = 270});
       },
   };
   for (const auto& change : changes) {

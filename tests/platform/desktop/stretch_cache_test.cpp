@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "platform/desktop/blend.h"
+
 namespace qm {
 namespace {
 
@@ -30,6 +32,38 @@ struct StretchCacheTest : testing::Test {
     SDL_SetRenderDrawColor(sdl, 90, 120, 150, 255);
     SDL_RenderClear(sdl);
     Replay(sdl, std::span(&call, 1), area, stretches);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface->w) * surface->h);
+    SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface->w * 4);
+    return pixels;
+  }
+
+  // The picture's `source` turned about the centre of `target`, to be drawn within `clip`.
+  DrawCall Turned(const SDL_Rect& source, const SDL_Rect& target, double angle, bool mirrored,
+                  SDL_BlendMode blend, SDL_Color color, const SDL_Rect& clip) const {
+    return {.texture = picture,
+            .picture = PictureId(picture),
+            .shape = DrawCall::Shape::kTurned,
+            .blend = blend,
+            .color = color,
+            .clip = clip,
+            .source = source,
+            .where = {static_cast<float>(target.x), static_cast<float>(target.y),
+                      static_cast<float>(target.w), static_cast<float>(target.h)},
+            .angle = angle,
+            .mirrored = mirrored,
+            .bounds = {0, 0, surface->w, surface->h}};
+  }
+
+  // The same as Frame, drawn in four parts of the frame that meet across the picture.
+  std::vector<std::uint32_t> FrameInParts(const DrawCall& call, const SDL_Rect& clip,
+                                          StretchCache* stretches) {
+    SDL_SetRenderDrawColor(sdl, 90, 120, 150, 255);
+    SDL_RenderClear(sdl);
+    for (const SDL_Rect& part : {SDL_Rect{0, 0, 71, 53}, SDL_Rect{71, 0, 129, 53}, SDL_Rect{0, 53, 71, 97},
+                                 SDL_Rect{71, 53, 129, 97}}) {
+      SDL_Rect area{};
+      if (SDL_IntersectRect(&part, &clip, &area)) Replay(sdl, std::span(&call, 1), area, stretches);
+    }
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface->w) * surface->h);
     SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface->w * 4);
     return pixels;
@@ -152,30 +186,9 @@ TEST_F(StretchCacheTest, TurnsAPictureAlikeInEveryPartAndFromWhatItKeeps) {
   for (const auto& [what, angle, source, target, clip, blend, kept] : cases) {
     for (const bool mirrored : {false, true}) {
       cache.Clear();
-      const DrawCall call{.texture = picture,
-                          .picture = PictureId(picture),
-                          .shape = DrawCall::Shape::kTurned,
-                          .blend = blend,
-                          .color = {200, 255, 120, 170},
-                          .clip = clip,
-                          .source = source,
-                          .where = {static_cast<float>(target.x), static_cast<float>(target.y),
-                                    static_cast<float>(target.w), static_cast<float>(target.h)},
-                          .angle = angle,
-                          .mirrored = mirrored,
-                          .bounds = kAll};
+      const DrawCall call = Turned(source, target, angle, mirrored, blend, {200, 255, 120, 170}, clip);
       const std::vector<std::uint32_t> whole = Frame(call, clip, &cache);
-      // In four parts of a frame, which meet across the picture.
-      SDL_SetRenderDrawColor(sdl, 90, 120, 150, 255);
-      SDL_RenderClear(sdl);
-      for (const SDL_Rect& part : {SDL_Rect{0, 0, 71, 53}, SDL_Rect{71, 0, 129, 53}, SDL_Rect{0, 53, 71, 97},
-                                   SDL_Rect{71, 53, 129, 97}}) {
-        SDL_Rect area{};
-        if (SDL_IntersectRect(&part, &clip, &area)) Replay(sdl, std::span(&call, 1), area, &cache);
-      }
-      std::vector<std::uint32_t> parts(whole.size());
-      SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, parts.data(), surface->w * 4);
-      EXPECT_TRUE(parts == whole) << what << ", in parts, mirrored " << mirrored;
+      EXPECT_TRUE(FrameInParts(call, clip, &cache) == whole) << what << ", in parts, mirrored " << mirrored;
       EXPECT_EQ(cache.bytes(), 0U) << what << ": nothing is kept in the first frame";
       cache.EndFrame();
       EXPECT_TRUE(Frame(call, clip, &cache) == whole) << what << ", drawn again, mirrored " << mirrored;
@@ -207,6 +220,71 @@ TEST_F(StretchCacheTest, TurnsAPictureAlikeInEveryPartAndFromWhatItKeeps) {
     }
   }
   EXPECT_EQ(SDL_UpdateTexture(picture, nullptr, texels.data(), kTexels.w * 4), 0);
+}
+
+// A turn leaves clear the pixels whose four texels are all clear, which leave the frame as it was whatever
+// their colour, and mixes the rest: so its frame is the very one of a turn that mixes every pixel one by one,
+// whether it takes eight pixels at a time or one, in parts and from what it keeps. The picture has clear
+// texels of every colour, clear rows and columns at its edges and within it, a clear hole, and lone texels
+// that show in the clear.
+TEST_F(StretchCacheTest, LeavesClearWhatFourClearTexelsMakeWithTheVeryPixelsOfATurnOfEveryOne) {
+  std::mt19937 random(5);
+  std::vector<std::uint32_t> texels(static_cast<std::size_t>(kTexels.w) * kTexels.h);
+  for (int y = 0; y < kTexels.h; ++y) {
+    for (int x = 0; x < kTexels.w; ++x) {
+      const bool clear = y < 2 || y == 11 || x == 0 || x >= kTexels.w - 3 || x + y == 25 ||
+                         (std::abs(x - 20) < 5 && std::abs(y - 14) < 4) || (x < 12 && y > 17);
+      const bool lone = (x == 5 && y == 20) || (x == 36 && y == 7) || (x == 22 && y == 0);
+      const std::uint32_t alpha = clear && !lone ? 0 : random() % 4 == 0 ? 255 : 1 + random() % 254;
+      texels[static_cast<std::size_t>(y) * kTexels.w + x] = alpha << 24 | (random() & 0xffffff);
+    }
+  }
+  SDL_UpdateTexture(picture, nullptr, texels.data(), kTexels.w * 4);
+  constexpr SDL_Rect kAll{0, 0, 200, 150};
+  const struct {
+    const char* what;
+    double angle;
+    SDL_Rect source, target;
+    SDL_BlendMode blend;
+    SDL_Color color;
+  } cases[] = {
+      {"turned", 17.3, kTexels, {50, 40, 61, 45}, SDL_BLENDMODE_BLEND, {255, 255, 255, 255}},
+      {"turned back, shrunk, tinted",
+       -131,
+       kTexels,
+       {70, 50, 29, 18},
+       SDL_BLENDMODE_BLEND,
+       {200, 255, 120, 170}},
+      {"a part of the texture, added",
+       95,
+       {2, 3, 30, 17},
+       {60, 30, 80, 51},
+       SDL_BLENDMODE_ADD,
+       {255, 90, 255, 200}},
+      {"upright, across the edge", 0, kTexels, {170, -10, 44, 30}, SDL_BLENDMODE_BLEND, {255, 255, 255, 120}},
+      {"a quarter turn, grown", 270, kTexels, {40, 20, 111, 69}, SDL_BLENDMODE_BLEND, {90, 200, 255, 255}},
+  };
+  for (const auto& [what, angle, source, target, blend, color] : cases) {
+    for (const bool mirrored : {false, true}) {
+      const DrawCall call = Turned(source, target, angle, mirrored, blend, color, kAll);
+      LimitBlendWidth(1);
+      StretchCache every{sdl};
+      every.TurnEveryPixel(true);
+      const std::vector<std::uint32_t> mixed = Frame(call, kAll, &every);
+      for (const int most : {8, 1}) {
+        LimitBlendWidth(most);
+        const std::string named =
+            std::string(what) + (mirrored ? ", mirrored" : "") + ", by " + std::to_string(BlendWidth());
+        cache.Clear();
+        EXPECT_TRUE(Frame(call, kAll, &cache) == mixed) << named;
+        EXPECT_TRUE(FrameInParts(call, kAll, &cache) == mixed) << named << ", in parts";
+        cache.EndFrame();
+        EXPECT_TRUE(Frame(call, kAll, &cache) == mixed) << named << ", kept";
+        EXPECT_GT(cache.bytes(), 0U) << named;
+      }
+    }
+  }
+  LimitBlendWidth(8);
 }
 
 // A picture that spins is seen at each angle once, turned then from its texels: nothing is kept of it.
