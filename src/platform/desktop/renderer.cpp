@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -142,6 +143,8 @@ struct Renderer::Parts {
       drawn_size = size;
       whole_frame_due = true;
       Unbake();
+      last_break.reset();
+      bake_ceiling = kNoCeiling;
       if (onto_output) {
         canvas.reset();
         lifted.reset();
@@ -204,7 +207,13 @@ struct Renderer::Parts {
   // changed, which drops the picture.
   std::size_t BakedBase() {
     if (!baked) return 0;
-    if (SameStart(baked_calls, calls) == baked_calls.size()) return baked_calls.size();
+    const std::size_t same = SameStart(baked_calls, calls);
+    if (same == baked_calls.size()) return same;
+    // A call that changes twice at the same place flickers, as a picture does whose size rounds one way and
+    // then the other: the next picture stops short of it, however few calls that leaves it, or it would be
+    // dropped at every flicker.
+    bake_ceiling = last_break == same && same > 0 ? same : kNoCeiling;
+    last_break = same;
     Unbake();
     return 0;
   }
@@ -245,7 +254,7 @@ struct Renderer::Parts {
     if (!output || SDL_MUSTLOCK(output)) return;
     baked.reset(SDL_CreateTexture(sdl, output->format->format, SDL_TEXTUREACCESS_STATIC, all.w, all.h));
     if (!baked) return Unbake();
-    const std::size_t steady = SteadyStart();
+    const std::size_t steady = std::min(SteadyStart(), bake_ceiling);
     Clear(all);
     Replay(sdl, std::span(shown).first(steady), all, Stretches(), output);
     SDL_RenderFlush(sdl);
@@ -339,6 +348,10 @@ struct Renderer::Parts {
       steady_starts{};  // How many each began with as the one before.
   int steady_frames_of_start = 0;
   int baked_calls_drawn = 0;
+  static constexpr std::size_t kNoCeiling = std::numeric_limits<std::size_t>::max();
+  // How many of its calls were as baked when the picture was last dropped.
+  std::optional<std::size_t> last_break;
+  std::size_t bake_ceiling = kNoCeiling;  // How many it may keep at most, short of one that flickers.
   std::vector<DrawCall> calls;
   std::vector<DrawCall> shown;    // What the canvas or the output holds.
   std::vector<SDL_Rect> changed;  // By the last frame drawn.

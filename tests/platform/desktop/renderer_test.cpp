@@ -192,6 +192,36 @@ TEST_F(Rendering, DrawsWhatStaysFromOnePictureAndWhatMovesFromItsStretchWithTheS
   }
 }
 
+// A call among those that stay that changes back and forth, as a picture does whose size rounds one way and
+// then the other, drops the baked picture twice at most: the next one stops short of it, though that leaves
+// it fewer calls than a picture is baked of at first.
+TEST_F(Rendering, BakesShortOfACallThatFlickers) {
+  Renderer renderer(assets, 683, 384);
+  Draw(R"(
+      <spr res="grey" pos="512 384" scale="14 8"/>
+      <spr res="flag" pos="300 300" scale="2.37 1.61"/>
+      <spr name="flickering" res="grey" pos="700 600"/>
+      <spr res="flag" pos="600 300" ang="0.3"/>
+      <spr res="grey" pos="150 600" alp="0.6"/>
+      <spr res="grey" pos="900 200"/>
+      <spr name="moving" res="flag" pos="100 100" scale="1.6"/>)",
+       renderer);
+  std::vector<int> baked;
+  for (int frame = 1; frame <= 160; ++frame) {
+    scene.SetSceneProps("moving", {prop::pos_x = 100 + 31.5 * (frame % 25)});
+    if (frame % 20 == 0) scene.SetSceneProps("flickering", {prop::scale_y = frame % 40 == 0 ? 1 : 1.02});
+    EXPECT_TRUE(renderer.DrawFrame(scene));
+    baked.push_back(renderer.BakedCallCount());
+  }
+  Renderer whole(assets, 683, 384);
+  EXPECT_TRUE(Redraw(whole).pixels == renderer.ReadFrame().pixels);
+  int drops = 0;
+  for (std::size_t frame = 1; frame < baked.size(); ++frame)
+    drops += baked[frame - 1] > 0 && baked[frame] == 0;
+  EXPECT_EQ(drops, 2);
+  EXPECT_EQ(baked.back(), 2);
+}
+
 // In software a picture is turned by steps that move its corners by less than half a pixel: one that turns
 // more slowly is drawn again only as it crosses a step, and one that swings back is drawn as it was.
 TEST_F(Rendering, TurnsByStepsTooSmallToSeeAndRedrawsOnlyAtEachStep) {
