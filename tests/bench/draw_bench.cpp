@@ -462,6 +462,11 @@ class DrawnView {
     recording = &calls_;
     Frame();
     recording = nullptr;
+    // Still frames draw nothing, so that the pictures that the software renderer keeps stretched would go,
+    // and with them textures that the recorded calls name: they have a renderer of their own.
+    still_renderer_.emplace(player_.host().assets, target_.sdl());
+    still_renderer_->SetLayoutWidth(player_.host().display.LayoutWidth());
+    still_renderer_->DrawFrame(player_.scene());
   }
 
   bool ready() const { return renderer_.has_value(); }
@@ -482,7 +487,8 @@ class DrawnView {
   // The renderer's own work alone: the frame painted and compared with the one before, which it equals, so
   // that nothing is drawn.
   void StillFrame() {
-    if (renderer_->DrawFrame(player_.scene())) throw std::runtime_error("A still frame was drawn again");
+    if (still_renderer_->DrawFrame(player_.scene()))
+      throw std::runtime_error("A still frame was drawn again");
   }
 
  private:
@@ -490,6 +496,7 @@ class DrawnView {
   std::string view_;
   GamePlayer player_;
   std::optional<Renderer> renderer_;  // Its textures go before the target.
+  std::optional<Renderer> still_renderer_;
   std::vector<Call> calls_;
 };
 
