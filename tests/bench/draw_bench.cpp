@@ -462,6 +462,11 @@ class DrawnView {
     recording = &calls_;
     Frame();
     recording = nullptr;
+    // Still frames draw nothing, so that the pictures that the software renderer keeps stretched would go,
+    // and with them textures that the recorded calls name: they have a renderer of their own.
+    still_renderer_.emplace(player_.host().assets, target_.sdl());
+    still_renderer_->SetLayoutWidth(player_.host().display.LayoutWidth());
+    still_renderer_->DrawFrame(player_.scene());
   }
 
   bool ready() const { return renderer_.has_value(); }
@@ -479,12 +484,19 @@ class DrawnView {
     Replay(target_.sdl(), calls_);
     Finish(target_.sdl());
   }
+  // The renderer's own work alone: the frame painted and compared with the one before, which it equals, so
+  // that nothing is drawn.
+  void StillFrame() {
+    if (still_renderer_->DrawFrame(player_.scene()))
+      throw std::runtime_error("A still frame was drawn again");
+  }
 
  private:
   Target target_;
   std::string view_;
   GamePlayer player_;
   std::optional<Renderer> renderer_;  // Its textures go before the target.
+  std::optional<Renderer> still_renderer_;
   std::vector<Call> calls_;
 };
 
@@ -500,16 +512,21 @@ DrawnView& BusiestPlace(LevelId chapter, Target::Kind kind) {
   return *view;
 }
 
-// Arguments: the chapter (ChapterOfArgument), the target, and whether the frame is drawn by the renderer (0)
-// or played back bare (1).
+// Arguments: the chapter (ChapterOfArgument), the target, and how the frame is drawn: by the renderer (0),
+// played back bare (1), or painted by the renderer and found unchanged, which is its own work alone (2).
 void FrameOfBusiestPlace(benchmark::State& state) {
   const LevelId chapter = ChapterOfArgument(state.range(0));
   DrawnView& view = BusiestPlace(chapter, static_cast<Target::Kind>(state.range(1)));
   if (!view.ready()) return state.SkipWithError("There is no such renderer here");
-  const bool bare = state.range(2) != 0;
-  for ([[maybe_unused]] auto _ : state) bare ? view.BareFrame() : view.Frame();
+  const std::int64_t how = state.range(2);
+  for ([[maybe_unused]] auto _ : state) {
+    if (how == 0) view.Frame();
+    if (how == 1) view.BareFrame();
+    if (how == 2) view.StillFrame();
+  }
+  constexpr std::array kHow{", by the renderer", ", bare SDL", ", the renderer's own work, nothing drawn"};
   state.SetLabel(
-      fmt::format("{}: {}{}", ToString(chapter), view.Describe(), bare ? ", bare SDL" : ", by the renderer"));
+      fmt::format("{}: {}{}", ToString(chapter), view.Describe(), kHow.at(static_cast<std::size_t>(how))));
 }
 // A chapter's runs go together, since its views are made anew for each chapter, and each frame by the
 // renderer beside its bare calls.
@@ -517,7 +534,7 @@ BENCHMARK(FrameOfBusiestPlace)
     ->Apply([](benchmark::internal::Benchmark* runs) {
       for (int chapter = 1; chapter <= 4; ++chapter) {
         for (const Target::Kind kind : {Target::kSoftware, Target::kAccelerated})
-          for (const int bare : {0, 1}) runs->Args({chapter, kind, bare});
+          for (const int how : {0, 1, 2}) runs->Args({chapter, kind, how});
       }
     })
     ->Unit(benchmark::kMillisecond);

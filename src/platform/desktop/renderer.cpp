@@ -85,7 +85,9 @@ struct Renderer::Parts {
   // but for a while at most: then it is drawn with what is ready, as it was painted the first time, so that
   // a slow disk or a busy machine never freezes the window; and so is each frame after it until one is whole.
   Painted Paint(const Scene& scene, const Transform& view) {
-    switch (textures.GatherPictures([&] { PaintOnce(scene, view); })) {
+    // Two pointers, which a std::function holds without allocating.
+    const std::pair<const Scene*, const Transform*> frame{&scene, &view};
+    switch (textures.GatherPictures([this, &frame] { PaintOnce(*frame.first, *frame.second); })) {
       case TextureCache::Gathered::kAllThere:
         break;
       case TextureCache::Gathered::kRasterised:
@@ -159,7 +161,11 @@ struct Renderer::Parts {
       changed = {all};
       return true;
     }
-    changed = std::exchange(whole_frame_due, false) ? std::vector{all} : Damage(shown, calls);
+    if (std::exchange(whole_frame_due, false)) {
+      changed.assign(1, all);
+    } else {
+      changed = Damage(shown, calls);
+    }
     const bool relift = lift != shown_lift;
     if (changed.empty() && !relift) return false;
     if (kept) SDL_SetRenderTarget(sdl, kept);

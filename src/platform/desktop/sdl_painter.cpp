@@ -84,12 +84,12 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, TextureCache& textures, const Tra
 void SdlPainter::Picture(const std::string& res, Rect source, Rect target, const Paint& paint) {
   const Corners corners = OnScreen(CornersOf(target), paint);
   if (!Shows(corners, paint)) return;
-  double zoom = ZoomOf(paint.to_field);
-  // A grid's slices all come from one texture, however far its middle is stretched.
-  if (const std::optional<Rect> bounds = source == kWhole ? textures_.PictureBounds(res) : std::nullopt) {
-    zoom = ZoomOf(paint.to_field * Transform{.xx = target.w / bounds->w, .yy = target.h / bounds->h});
-  }
-  Draw(textures_.Picture(res, zoom), source, corners, paint);
+  const Texture& texture = textures_.Picture(res, [&](const std::optional<Rect>& bounds) {
+    // A grid's slices all come from one texture, however far its middle is stretched.
+    if (source != kWhole || !bounds) return ZoomOf(paint.to_field);
+    return ZoomOf(paint.to_field * Transform{.xx = target.w / bounds->w, .yy = target.h / bounds->h});
+  });
+  Draw(texture, source, corners, paint);
 }
 
 void SdlPainter::Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint) {
@@ -141,7 +141,7 @@ void SdlPainter::Draw(const Texture& texture, Rect source, const Corners& corner
       rectangular && across.x > 0 && down.y > 0 && std::abs(across.y) + std::abs(down.x) < kUnnoticeable;
   const bool covers = upright && texture.opaque && color.a == 255;
   DrawCall call{.texture = handle,
-                .picture = PictureId(handle),
+                .picture = texture.id,
                 .blend = paint.additive ? SDL_BLENDMODE_ADD
                          : covers       ? SDL_BLENDMODE_NONE
                                         : SDL_BLENDMODE_BLEND,

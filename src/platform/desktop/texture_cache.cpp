@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/base/geometry.h"
+#include "platform/desktop/draw_list.h"
 
 namespace qm {
 namespace {
@@ -19,8 +20,6 @@ constexpr std::size_t kLeastBudgetBytes = 32 << 20;
 constexpr double kBytesPerPixel = 4;
 // Counted for each texture besides its pixels, so that countless tiny texts fill the budget too.
 constexpr std::size_t kOverheadBytes = 32 << 10;
-constexpr int kSmallestStep = -3;
-constexpr int kLargestStep = 2;
 // A texture is stretched this much before a larger one is made: a pulse or a slow zoom then needs none.
 constexpr double kMaxStretch = 1.3;
 // Rasterising a zoomed picture any larger would stall an animation.
@@ -37,7 +36,7 @@ std::size_t TextureBytes(int width, int height) {
 // With the smaller steps that a step below 0 brings, each about half as wide and as high.
 std::size_t BytesFor(int width, int height, int step) {
   std::size_t bytes = TextureBytes(width, height);
-  for (int smaller = -1; step < 0 && smaller >= kSmallestStep; --smaller) {
+  for (int smaller = -1; step < 0 && smaller >= TextureCache::kSmallestStep; --smaller) {
     width = (width + 1) / 2;
     height = (height + 1) / 2;
     bytes += TextureBytes(width, height);
@@ -49,7 +48,8 @@ double PixelsOf(const PictureSize& size) { return static_cast<double>(size.width
 
 int StepFor(double zoom) {
   const double fitting = zoom > 1 ? std::max(1.0, zoom / kMaxStretch) : zoom;
-  return static_cast<int>(std::clamp<double>(std::ceil(std::log2(fitting)), kSmallestStep, kLargestStep));
+  return static_cast<int>(std::clamp<double>(std::ceil(std::log2(fitting)), TextureCache::kSmallestStep,
+                                             TextureCache::kLargestStep));
 }
 
 // Rounded up, so that pictures which touch in the field leave no gap on the screen.
@@ -72,14 +72,13 @@ void TextureCache::SetViewScale(double scale) {
   budget_bytes_ = std::max(kLeastBudgetBytes, static_cast<std::size_t>(kBudgetScreens * screen_bytes));
 }
 
-const Texture& TextureCache::Picture(const std::string& res, double zoom) {
+const Texture& TextureCache::PictureOf(Entry& entry, const std::string& res, double zoom) {
   static const Texture kNotYet;
-  Entry& entry = Use(res);
   if (noting_for_) entry.kept_by = *noting_for_;
   // What grows into view is drawn at each step below the one it ends at.
   const bool grows = noting_ == Noting::kForLaterGrowing && StepFor(zoom) <= 0;
   const int step = grows ? kSmallestStep : StepFor(zoom);
-  if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;
+  if (const std::optional<Texture>& cached = StepOf(entry, step)) return *cached;
 
   const std::optional<Rect>& bounds = BoundsOf(entry, res);
   if (!bounds) return Store(entry, step, {});
@@ -90,7 +89,7 @@ const Texture& TextureCache::Picture(const std::string& res, double zoom) {
       Pending taken = std::move(*pending);
       pending_.erase(pending);
       Keep(entry, taken.step, assets_.TakePicture(taken.job));
-      if (const auto made = entry.steps.find(step); made != entry.steps.end()) return made->second;
+      if (const std::optional<Texture>& made = StepOf(entry, step)) return *made;
     }
     return Keep(entry, step, assets_.RasterisePicture(res, size.width, size.height));
   }
@@ -279,7 +278,7 @@ const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
   if (noting_ == Noting::kForLater || noting_ == Noting::kForLaterGrowing) return kLater;
   Entry& entry = Use(assets_.TextKey(text));
   const int step = StepFor(zoom);
-  if (const auto cached = entry.steps.find(step); cached != entry.steps.end()) return cached->second;
+  if (const std::optional<Texture>& cached = StepOf(entry, step)) return *cached;
 
   const double scale = ScaleFor(assets_.TextSize(text), step);
   const auto [bitmap, origin] = assets_.RasteriseText(text, scale);
@@ -302,6 +301,7 @@ void TextureCache::DropUndrawnSince(std::uint64_t frame, std::size_t bytes) {
   for (const auto& entry : undrawn) {
     if (bytes_ <= bytes) break;
     bytes_ -= entry->second.bytes;
+    if (&*entry == last_used_) last_used_ = nullptr;
     entries_.erase(entry);
   }
 }
@@ -311,11 +311,14 @@ void TextureCache::Clear() {
   pending_.clear();
   readying_.clear();
   entries_.clear();
+  last_used_ = nullptr;
   bytes_ = 0;
 }
 
 TextureCache::Entry& TextureCache::Use(const std::string& key) {
-  Entry& entry = entries_[key];
+  // A particle's picture, or a grid's, is drawn many times in a row.
+  if (!last_used_ || last_used_->first != key) last_used_ = &*entries_.try_emplace(key).first;
+  Entry& entry = last_used_->second;
   entry.last_frame = frame_;
   return entry;
 }
@@ -325,13 +328,17 @@ Texture& TextureCache::Keep(Entry& entry, int step, Bitmap bitmap) {
   // All the small steps come from this one rasterising: a close-up zooms through each of them.
   for (int smaller = 0; smaller >= kSmallestStep; --smaller) {
     if (smaller < 0) bitmap = Halved(bitmap);
-    if (!entry.steps.contains(smaller)) Store(entry, smaller, bitmap);
+    if (!StepOf(entry, smaller)) Store(entry, smaller, bitmap);
   }
-  return entry.steps[step];
+  return *StepOf(entry, step);
+}
+
+std::optional<Texture>& TextureCache::StepOf(Entry& entry, int step) {
+  return entry.steps.at(static_cast<std::size_t>(step - kSmallestStep));
 }
 
 Texture& TextureCache::Store(Entry& entry, int step, const Bitmap& bitmap) {
-  Texture& texture = entry.steps[step] = {nullptr, bitmap.width, bitmap.height, bitmap.opaque};
+  Texture& texture = StepOf(entry, step).emplace(nullptr, 0, bitmap.width, bitmap.height, bitmap.opaque);
   if (!bitmap.empty()) {
     // In software a texture that can be locked is no larger, and the window can blend from its texels.
     texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -339,6 +346,7 @@ Texture& TextureCache::Store(Entry& entry, int step, const Bitmap& bitmap) {
                                            bitmap.width, bitmap.height));
   }
   if (texture.handle) {
+    texture.id = PictureId(texture.handle.get());
     SDL_UpdateTexture(texture.handle.get(), nullptr, bitmap.pixels.data(), bitmap.pitch());
     SDL_SetTextureScaleMode(texture.handle.get(), SDL_ScaleModeLinear);
   }

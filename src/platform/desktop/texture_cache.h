@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,7 +24,8 @@ struct TextureDestroyer {
 using OwnedTexture = std::unique_ptr<SDL_Texture, TextureDestroyer>;
 
 struct Texture {
-  OwnedTexture handle;  // Null when there is nothing to draw.
+  OwnedTexture handle;   // Null when there is nothing to draw.
+  std::uint64_t id = 0;  // The handle's PictureId, by which a draw call names it.
   int width = 0;
   int height = 0;
   bool opaque = false;
@@ -31,6 +34,10 @@ struct Texture {
 
 class TextureCache {
  public:
+  // The sizes at which a picture is rasterised: step n has 2^n times the view's pixels to the unit.
+  static constexpr int kSmallestStep = -3;
+  static constexpr int kLargestStep = 2;
+
   TextureCache(Assets& assets, SDL_Renderer* renderer);
 
   // Pixels to the field unit. A change drops every texture.
@@ -38,7 +45,14 @@ class TextureCache {
   double view_scale() const { return view_scale_; }
 
   // `zoom` is how much larger than its own size the thing is shown. A texture lasts until EndFrame.
-  const Texture& Picture(const std::string& res, double zoom);
+  const Texture& Picture(const std::string& res, double zoom) { return PictureOf(Use(res), res, zoom); }
+  // The same, with the zoom that `zoom_for` gives from the picture's bounds (PictureBounds): the picture is
+  // looked up once for both.
+  template <std::invocable<const std::optional<Rect>&> ZoomFor>
+  const Texture& Picture(const std::string& res, const ZoomFor& zoom_for) {
+    Entry& entry = Use(res);
+    return PictureOf(entry, res, zoom_for(BoundsOf(entry, res)));
+  }
   // The picture's bounds in its own units, or nothing when there is no such picture: the assets', kept with
   // its textures, so that a frame looks up each picture that it draws once in the assets at most.
   const std::optional<Rect>& PictureBounds(const std::string& res);
@@ -95,7 +109,7 @@ class TextureCache {
 
  private:
   struct Entry {
-    std::map<int, Texture> steps;  // Step n has 2^n times the view's pixels to the unit.
+    std::array<std::optional<Texture>, kLargestStep - kSmallestStep + 1> steps;  // From kSmallestStep.
     std::size_t bytes = 0;
     std::uint64_t last_frame = 0;
     std::string kept_by;                        // The lasting batch that keeps it, if any.
@@ -131,6 +145,8 @@ class TextureCache {
   std::size_t Budget() const;
 
   Entry& Use(const std::string& key);
+  const Texture& PictureOf(Entry& entry, const std::string& res, double zoom);
+  static std::optional<Texture>& StepOf(Entry& entry, int step);
   const std::optional<Rect>& BoundsOf(Entry& entry, const std::string& res);
   // A picture's bitmap for the step, and for the smaller ones when it is below 0.
   Texture& Keep(Entry& entry, int step, Bitmap bitmap);
@@ -141,7 +157,8 @@ class TextureCache {
   SDL_Renderer* renderer_;
   bool software_ = false;  // SDL's software renderer.
   double view_scale_ = 0;
-  std::unordered_map<std::string, Entry> entries_;  // By `res` or by text key, which no path can equal.
+  std::unordered_map<std::string, Entry> entries_;       // By `res` or by text key, which no path can equal.
+  decltype(entries_)::value_type* last_used_ = nullptr;  // Stays where it is, as the map grows.
   std::size_t bytes_ = 0;
   std::size_t budget_bytes_ = 0;
   std::uint64_t frame_ = 0;

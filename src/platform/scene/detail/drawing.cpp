@@ -31,8 +31,17 @@ void Drawing::Draw(const Node& node, const Paint& inherited) {
     if (crop.w <= 0 || crop.h <= 0) return;
     painter_.PushClip(BoxAround(crop, paint.to_field));
   }
+  const std::vector<Node*>& children = node.BackToFront();
+  // The children lie all over memory, which the frame's pixels have mostly pushed out of the caches by the
+  // next frame: they are fetched side by side while the node is drawn, rather than one after another.
+  for (const Node* child : children) {
+    __builtin_prefetch(&child->children);
+    __builtin_prefetch(&child->props.scale_x);
+    __builtin_prefetch(&child->props.visible);
+    __builtin_prefetch(&child->picture_size);
+  }
   DrawContent(node, paint);
-  for (const Node* child : node.BackToFront()) Draw(*child, paint);
+  for (const Node* child : children) Draw(*child, paint);
   if (props.croprect_init) painter_.PopClip();
 }
 
