@@ -252,6 +252,30 @@ struct Arrival {
   std::vector<std::string> missed;
 };
 
+// When frames begin: on beats one period apart, as the window's frame loop has them (FrameLoop::NextWake),
+// so that a frame's tick, its drawing and the readying after it share the period, and the next frame begins
+// on the beat after the one before it, however long the sleep took. A frame that overruns the period delays
+// the next one, which then begins at once; behind by a whole beat, a new beat begins.
+class Beats {
+ public:
+  static constexpr std::chrono::microseconds kPeriod{16'667};
+
+  explicit Beats(Clock::time_point first) : next_(first) {}
+  // Sleeps until the beat of the next frame, and returns when that frame begins.
+  Clock::time_point Wait() const {
+    std::this_thread::sleep_until(next_);
+    return Clock::now();
+  }
+  // After a frame that began at `began`.
+  void Advance(Clock::time_point began) {
+    next_ += kPeriod;
+    if (next_ <= began) next_ = began + kPeriod;
+  }
+
+ private:
+  Clock::time_point next_;
+};
+
 // The latest arrivals of places and of close-ups apart; the time is the latest of all.
 void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> arrivals) {
   std::ranges::sort(arrivals, std::greater{}, &Arrival::late_ms);
@@ -275,15 +299,19 @@ void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> ar
   state.SetLabel(label);
 }
 
-// What the player waits for on first going to each view: from the request to the end of the first frame
-// that shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the
-// window does. The first argument says whether the renderer takes the scene's hints (1) or they are dropped
-// (0). The second is how long, in milliseconds, the player looks around each place once it has opened,
-// frames still drawn; with 0 the walker presses on at once, as no player does. The third is the chapter, by
-// ChapterOfArgument: the story is played up to it without a window, which opens as the chapter is entered,
-// and only its own views count, with the main menu that leads into it.
+// What the player waits for on first going to each view: from the request to the end of the first frame that
+// shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the window
+// does. A view is late by how long that frame ends after the tick that put the view in the scene began: by
+// its tick and its drawing when that frame is whole, by a period and more for each frame put off. The frames
+// are paced by Beats, as the window's are: were each frame to sleep a whole period after its tick, a costly
+// tick, such as one that switches the place, would be counted on top of the frame, where the window makes it
+// up from the sleep; and the wait ends as the whole frame is drawn, where the window shows it, not after the
+// sleep that follows it. The first argument says whether the renderer takes the scene's hints (1) or they are
+// dropped (0). The second is how long, in milliseconds, the player looks around each place once it has
+// opened, frames still drawn; with 0 the walker presses on at once, as no player does. The third is the
+// chapter, by ChapterOfArgument: the story is played up to it without a window, which opens as the chapter is
+// entered, and only its own views count, with the main menu that leads into it.
 void ArrivalAtEachView(benchmark::State& state) {
-  constexpr Duration kFramePeriod{16'667};
   constexpr Duration kLongestStep{100'000};
   constexpr std::chrono::seconds kLongestArrival{10};
   const bool use_hints = state.range(0) != 0;
@@ -310,12 +338,14 @@ void ArrivalAtEachView(benchmark::State& state) {
     const auto arrive = [&](const std::string& view) {
       const Clock::time_point request = Clock::now();
       Clock::time_point last = request;
+      Beats beats(request);
       Duration ticked{};
       double stall = 0;
+      std::optional<Clock::time_point> shown_at;
       std::vector<std::string> missed;
       bool in_scene = false;
-      for (bool shown = false; !shown;) {
-        const Clock::time_point now = Clock::now();
+      while (!shown_at) {
+        const Clock::time_point now = beats.Wait();
         // A view that the scene never shows, or never draws whole, ends the wait without its arrival.
         if (now - request > kLongestArrival) {
           missed.emplace_back(in_scene ? "never drawn whole" : "never shown");
@@ -339,25 +369,27 @@ void ArrivalAtEachView(benchmark::State& state) {
           std::string noted = fmt::format("{} {}x{}", picture.res, picture.width, picture.height);
           if (std::ranges::count(missed, noted) == 0) missed.push_back(std::move(noted));
         }
-        shown = in_scene && renderer->FrameIsWhole();
+        if (in_scene && renderer->FrameIsWhole()) shown_at = Clock::now();
         stall = std::max(stall, MillisecondsSince(start));
         between_frames();
-        std::this_thread::sleep_until(start + kFramePeriod);
+        beats.Advance(now);
       }
-      const double wait = MillisecondsSince(request);
+      const double wait =
+          std::chrono::duration<double, std::milli>(shown_at.value_or(Clock::now()) - request).count();
       arrivals.push_back({view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall,
                           std::move(missed)});
     };
     // The game goes on meanwhile, as a puzzle's pieces come in.
     const auto look_around = [&] {
       Clock::time_point last = Clock::now();
+      Beats beats(last);
       for (const Clock::time_point end = last + look; Clock::now() < end && may_tick();) {
-        const Clock::time_point start = Clock::now();
+        const Clock::time_point start = beats.Wait();
         player.application().Tick(std::min(std::chrono::duration_cast<Duration>(start - last), kLongestStep));
         last = start;
         renderer->DrawFrame(player.scene());
         between_frames();
-        std::this_thread::sleep_until(start + kFramePeriod);
+        beats.Advance(start);
       }
     };
     player.after_step = [&] {
