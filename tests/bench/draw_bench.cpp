@@ -21,11 +21,13 @@
 #include <variant>
 #include <vector>
 
+#include "game/shared/chapter.h"
 #include "game/shared/profile_data.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "platform/desktop/renderer.h"
 #include "platform/scene/scene.h"
+#include "playtest/game/chapters.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -310,7 +312,8 @@ void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> ar
 // dropped (0). The second is how long, in milliseconds, the player looks around each place once it has
 // opened, frames still drawn; with 0 the walker presses on at once, as no player does. The third is the
 // chapter, by ChapterOfArgument: the story is played up to it without a window, which opens as the chapter is
-// entered, and only its own views count, with the main menu that leads into it.
+// entered, from the main menu or as the chapter before ends, and only its own views count, with the main menu
+// that leads into it.
 void ArrivalAtEachView(benchmark::State& state) {
   constexpr Duration kLongestStep{100'000};
   constexpr std::chrono::seconds kLongestArrival{10};
@@ -320,6 +323,22 @@ void ArrivalAtEachView(benchmark::State& state) {
   // The main menu leads into the first chapter at a first boot, and into the bonus chapter once the story is
   // won; the story's chapters lead into each other.
   const auto before = static_cast<LevelId>(static_cast<int>(chapter) - 1);
+  // A chapter that the one before leads into is entered as that one ends, in the same window, which is open
+  // as the end begins: its last event is open. That end readies the chapter's first place while it plays,
+  // and the chapter's first place waits for its pictures at black, as in any window that readied the level
+  // before.
+  const WalkedChapter* const ending = FindChapter(before);
+  const bool entered_from_before = ending && ending->next_level == chapter;
+  const auto before_ends = [&](GamePlayer& player) {
+    if (!entered_from_before || player.level().request().level != before) return false;
+    const std::vector<QuestRow> quest = ending->quest();
+    const auto last = std::ranges::find(quest, ending->last_event, &QuestRow::event);
+    const auto& entries = player.Record().Set(SetOf(before)).entries;
+    return last != quest.end() && std::ranges::all_of(last->needs, [&](const std::string& event) {
+             const auto found = entries.find(event);
+             return found != entries.end() && found->second.done;
+           });
+  };
   for ([[maybe_unused]] auto _ : state) {
     std::vector<Arrival> arrivals;
     GamePlayer player;
@@ -392,12 +411,31 @@ void ArrivalAtEachView(benchmark::State& state) {
         beats.Advance(start);
       }
     };
+    const auto open_window = [&] {
+      if (renderer) return;
+      renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
+      renderer->SetLayoutWidth(player.host().display.LayoutWidth());
+      renderer->SetWaitsForPictures(false);
+      // As the window does before its first frame.
+      between_frames();
+      renderer->DrawFrame(player.scene());
+    };
     player.after_step = [&] {
       const LevelId playing = player.level().request().level;
       if (playing != LevelId::menu) played_last = playing;
       if (playing != chapter && !(playing == LevelId::menu && played_last == before)) {
-        // Not yet, or no longer, the chapter: no window draws.
+        // The end of the chapter before, in the window that the chapter opens in: drawn, and not counted.
+        if ((renderer && playing == before) || before_ends(player)) {
+          open_window();
+          renderer->DrawFrame(player.scene());
+          between_frames();
+          return;
+        }
+        // Not yet, or no longer, the chapter: no window draws. The scene is still told that nothing is being
+        // readied, as a window tells it that readied all it was given: so the first place of the level that
+        // follows waits at black for its pictures, as it does in any window, where the window opens with it.
         player.scene().TakePictureHints();
+        player.scene().SetPicturesReadying({});
         return;
       }
       const auto is_new = [&](const std::string& view) {
@@ -409,14 +447,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
       for (const PictureHint& hint : hints)
         player.scene().PreparePictures(hint.name, hint.at, hint.grows, hint.lasting);
-      if (!renderer) {
-        renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
-        renderer->SetLayoutWidth(player.host().display.LayoutWidth());
-        renderer->SetWaitsForPictures(false);
-        // As the window does before its first frame.
-        between_frames();
-        renderer->DrawFrame(player.scene());
-      }
+      open_window();
       const std::string top = player.level().subroom().GetCurrentSubRoom();
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
       if (rooms.IsSwitching()) {
