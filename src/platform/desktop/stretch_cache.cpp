@@ -284,7 +284,39 @@ StretchCache::Copy StretchCache::Stretched(const DrawCall& call, const SDL_Rect&
     SDL_QueryTexture(kept->texture.get(), nullptr, nullptr, &place.w, &place.h);
     return {kept->texture.get(), place, {}, true, turned};
   }
-  return turned ? Turned(call, clip) : Copy{};
+  if (turned) return Turned(call, clip);
+  return blends ? Stretch(call, target) : Copy{};
+}
+
+StretchCache::Copy StretchCache::Stretch(const DrawCall& call, const SDL_Rect& target) {
+  const SDL_Point size = TargetSize(renderer_);
+  if (static_cast<double>(target.w) * target.h > static_cast<double>(size.x) * size.y) return {};
+  const SDL_Rect made{0, 0, target.w, target.h};
+  if (!Holds(stretch_, SDL_TEXTUREACCESS_TARGET, made) ||
+      !Holds(scratch_, SDL_TEXTUREACCESS_STREAMING, made) ||
+      !DrawOnto(stretch_.get(), call.texture, &call.source, made)) {
+    return {};
+  }
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(scratch_.get(), &made, &pixels, &pitch) != 0) return {};
+  SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
+  SDL_SetRenderTarget(renderer_, stretch_.get());
+  const bool read = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, drawing_on);
+  SDL_UnlockTexture(scratch_.get());
+  if (!read) return {};
+  return {scratch_.get(), target, made, true, false};
+}
+
+bool StretchCache::Holds(OwnedTexture& texture, int access, const SDL_Rect& part) const {
+  SDL_Point held{};
+  if (texture) SDL_QueryTexture(texture.get(), nullptr, nullptr, &held.x, &held.y);
+  if (held.x < part.w || held.y < part.h) {
+    texture.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, std::max(held.x, part.w),
+                                    std::max(held.y, part.h)));
+  }
+  return texture != nullptr;
 }
 
 const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& call) {
@@ -491,6 +523,7 @@ void StretchCache::Clear() {
   entries_.clear();
   texels_.clear();
   scratch_.reset();
+  stretch_.reset();
   bytes_ = 0;
 }
 

@@ -31,8 +31,9 @@ class StretchCache {
   // draw the call as it stands. `clip` is where the call is to be drawn. A stretch is taken from the cache
   // only where the copy gives the very pixels of SDL's own drawing: where SDL stretches it whole, which it
   // does when it lies inside the clip or crosses the edge of what is drawn on. A stretch is kept when it is
-  // asked for again in a later frame, so that one that grows through many sizes is not copied once more at
-  // each.
+  // asked for again in a later frame, so that one that grows through many sizes is not kept at each; until
+  // then, one with a blend is stretched for the call alone and blended by the window, as a full-screen black
+  // under a fade is on the fade's first frame, and each frame of a close-up's growing pictures.
   //
   // A picture that is turned with a blend is always turned here, and never by SDL, which stretches it,
   // turns the stretch whole into a picture of its own and then copies that, at a cost of many times a copy:
@@ -77,6 +78,13 @@ class StretchCache {
   const Entry* Kept(const Key& key, const DrawCall& call);
   // The call's texels stretched to the size, with no blend and no colour.
   OwnedTexture Draw(const DrawCall& call, SDL_Point size) const;
+  // A stretch with a blend that is not kept, made for this call alone in the scratch picture as Draw makes
+  // one, so that the window blends it: SDL blends a stretch with its slowest loop, at many times the cost of
+  // a stretch with no blend, a read of its pixels and the window's blend together. None where it is larger
+  // than what is drawn on, which SDL is then left to stretch.
+  Copy Stretch(const DrawCall& call, const SDL_Rect& target);
+  // Makes `texture` at least as large as the part, with the access, if it is not.
+  bool Holds(OwnedTexture& texture, int access, const SDL_Rect& part) const;
   // A texture, or a part of it, copied onto another as it is.
   bool DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
                 const SDL_Rect& target) const;
@@ -90,7 +98,8 @@ class StretchCache {
   SDL_Renderer* renderer_;
   std::map<Key, Entry> entries_;
   std::map<std::uint64_t, Texels> texels_;  // By picture.
-  OwnedTexture scratch_;                    // Where a turn is made for one call.
+  OwnedTexture scratch_;                    // Where a turn or a stretch is made for one call.
+  OwnedTexture stretch_;                    // What SDL stretches onto, for the scratch.
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 0;
 };
