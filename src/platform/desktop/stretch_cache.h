@@ -77,7 +77,7 @@ class StretchCache {
   // The entry's picture, made when it is asked for again in a later frame; null until then.
   const Entry* Kept(const Key& key, const DrawCall& call);
   // The call's texels stretched to the size, with no blend and no colour.
-  OwnedTexture Draw(const DrawCall& call, SDL_Point size) const;
+  OwnedTexture Draw(const DrawCall& call, SDL_Point size);
   // A stretch with a blend that is not kept, made for this call alone in the scratch picture as Draw makes
   // one, so that the window blends it: SDL blends a stretch with its slowest loop, at many times the cost of
   // a stretch with no blend, a read of its pixels and the window's blend together. None where it is larger
