@@ -250,6 +250,7 @@ struct Arrival {
   double wait_ms = 0;   // From the request to the end of the first frame that shows the view.
   double late_ms = 0;   // How much of the wait is more than the game's own clock took: the fade's length.
   double stall_ms = 0;  // The longest single frame on the way.
+  double tick_ms = 0;   // The longest tick on the way, such as one that stores the record at a switch.
   // The pictures that frames on the way found not ready, as "name width x height", each once.
   std::vector<std::string> missed;
 };
@@ -293,9 +294,10 @@ void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> ar
   }
   if (std::getenv("QUILLMARK_BENCH_TABLE")) {
     for (const Arrival& arrival : arrivals)
-      fmt::print(stderr, "{} {:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms{}{}\n",
+      fmt::print(stderr,
+                 "{} {:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms, tick {:6.1f} ms{}{}\n",
                  ToString(chapter), arrival.view, arrival.wait_ms, arrival.late_ms, arrival.stall_ms,
-                 arrival.missed.empty() ? "" : ", missed ", fmt::join(arrival.missed, ", "));
+                 arrival.tick_ms, arrival.missed.empty() ? "" : ", missed ", fmt::join(arrival.missed, ", "));
   }
   state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().late_ms / 1000);
   state.SetLabel(label);
@@ -360,6 +362,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       Beats beats(request);
       Duration ticked{};
       double stall = 0;
+      double longest_tick = 0;
       std::optional<Clock::time_point> shown_at;
       std::vector<std::string> missed;
       bool in_scene = false;
@@ -383,6 +386,7 @@ void ArrivalAtEachView(benchmark::State& state) {
         const NodeProps& props = player.scene().Props(view);
         in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
         const Clock::time_point start = Clock::now();
+        longest_tick = std::max(longest_tick, std::chrono::duration<double, std::milli>(start - now).count());
         renderer->DrawFrame(player.scene());
         for (const PictureSize& picture : renderer->PicturesMissed()) {
           std::string noted = fmt::format("{} {}x{}", picture.res, picture.width, picture.height);
@@ -396,7 +400,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       const double wait =
           std::chrono::duration<double, std::milli>(shown_at.value_or(Clock::now()) - request).count();
       arrivals.push_back({view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall,
-                          std::move(missed)});
+                          longest_tick, std::move(missed)});
     };
     // The game goes on meanwhile, as a puzzle's pieces come in.
     const auto look_around = [&] {
