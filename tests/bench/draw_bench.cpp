@@ -21,11 +21,13 @@
 #include <variant>
 #include <vector>
 
+#include "game/shared/chapter.h"
 #include "game/shared/profile_data.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 #include "platform/desktop/renderer.h"
 #include "platform/scene/scene.h"
+#include "playtest/game/chapters.h"
 #include "playtest/game/walker.h"
 
 namespace qm {
@@ -248,8 +250,33 @@ struct Arrival {
   double wait_ms = 0;   // From the request to the end of the first frame that shows the view.
   double late_ms = 0;   // How much of the wait is more than the game's own clock took: the fade's length.
   double stall_ms = 0;  // The longest single frame on the way.
+  double tick_ms = 0;   // The longest tick on the way, such as one that stores the record at a switch.
   // The pictures that frames on the way found not ready, as "name width x height", each once.
   std::vector<std::string> missed;
+};
+
+// When frames begin: on beats one period apart, as the window's frame loop has them (FrameLoop::NextWake),
+// so that a frame's tick, its drawing and the readying after it share the period, and the next frame begins
+// on the beat after the one before it, however long the sleep took. A frame that overruns the period delays
+// the next one, which then begins at once; behind by a whole beat, a new beat begins.
+class Beats {
+ public:
+  static constexpr std::chrono::microseconds kPeriod{16'667};
+
+  explicit Beats(Clock::time_point first) : next_(first) {}
+  // Sleeps until the beat of the next frame, and returns when that frame begins.
+  Clock::time_point Wait() const {
+    std::this_thread::sleep_until(next_);
+    return Clock::now();
+  }
+  // After a frame that began at `began`.
+  void Advance(Clock::time_point began) {
+    next_ += kPeriod;
+    if (next_ <= began) next_ = began + kPeriod;
+  }
+
+ private:
+  Clock::time_point next_;
 };
 
 // The latest arrivals of places and of close-ups apart; the time is the latest of all.
@@ -267,23 +294,29 @@ void Summarise(benchmark::State& state, LevelId chapter, std::vector<Arrival> ar
   }
   if (std::getenv("QUILLMARK_BENCH_TABLE")) {
     for (const Arrival& arrival : arrivals)
-      fmt::print(stderr, "{} {:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms{}{}\n",
+      fmt::print(stderr,
+                 "{} {:<32} wait {:7.1f} ms, late {:7.1f} ms, stall {:7.1f} ms, tick {:6.1f} ms{}{}\n",
                  ToString(chapter), arrival.view, arrival.wait_ms, arrival.late_ms, arrival.stall_ms,
-                 arrival.missed.empty() ? "" : ", missed ", fmt::join(arrival.missed, ", "));
+                 arrival.tick_ms, arrival.missed.empty() ? "" : ", missed ", fmt::join(arrival.missed, ", "));
   }
   state.SetIterationTime(arrivals.empty() ? 0 : arrivals.front().late_ms / 1000);
   state.SetLabel(label);
 }
 
-// What the player waits for on first going to each view: from the request to the end of the first frame
-// that shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the
-// window does. The first argument says whether the renderer takes the scene's hints (1) or they are dropped
-// (0). The second is how long, in milliseconds, the player looks around each place once it has opened,
-// frames still drawn; with 0 the walker presses on at once, as no player does. The third is the chapter, by
-// ChapterOfArgument: the story is played up to it without a window, which opens as the chapter is entered,
-// and only its own views count, with the main menu that leads into it.
+// What the player waits for on first going to each view: from the request to the end of the first frame that
+// shows it with every picture ready, the frames in between drawn at 60 Hz on the game's clock, as the window
+// does. A view is late by how long that frame ends after the tick that put the view in the scene began: by
+// its tick and its drawing when that frame is whole, by a period and more for each frame put off. The frames
+// are paced by Beats, as the window's are: were each frame to sleep a whole period after its tick, a costly
+// tick, such as one that switches the place, would be counted on top of the frame, where the window makes it
+// up from the sleep; and the wait ends as the whole frame is drawn, where the window shows it, not after the
+// sleep that follows it. The first argument says whether the renderer takes the scene's hints (1) or they are
+// dropped (0). The second is how long, in milliseconds, the player looks around each place once it has
+// opened, frames still drawn; with 0 the walker presses on at once, as no player does. The third is the
+// chapter, by ChapterOfArgument: the story is played up to it without a window, which opens as the chapter is
+// entered, from the main menu or as the chapter before ends, and only its own views count, with the main menu
+// that leads into it.
 void ArrivalAtEachView(benchmark::State& state) {
-  constexpr Duration kFramePeriod{16'667};
   constexpr Duration kLongestStep{100'000};
   constexpr std::chrono::seconds kLongestArrival{10};
   const bool use_hints = state.range(0) != 0;
@@ -292,6 +325,22 @@ void ArrivalAtEachView(benchmark::State& state) {
   // The main menu leads into the first chapter at a first boot, and into the bonus chapter once the story is
   // won; the story's chapters lead into each other.
   const auto before = static_cast<LevelId>(static_cast<int>(chapter) - 1);
+  // A chapter that the one before leads into is entered as that one ends, in the same window, which is open
+  // as the end begins: its last event is open. That end readies the chapter's first place while it plays,
+  // and the chapter's first place waits for its pictures at black, as in any window that readied the level
+  // before.
+  const WalkedChapter* const ending = FindChapter(before);
+  const bool entered_from_before = ending && ending->next_level == chapter;
+  const auto before_ends = [&](GamePlayer& player) {
+    if (!entered_from_before || player.level().request().level != before) return false;
+    const std::vector<QuestRow> quest = ending->quest();
+    const auto last = std::ranges::find(quest, ending->last_event, &QuestRow::event);
+    const auto& entries = player.Record().Set(SetOf(before)).entries;
+    return last != quest.end() && std::ranges::all_of(last->needs, [&](const std::string& event) {
+             const auto found = entries.find(event);
+             return found != entries.end() && found->second.done;
+           });
+  };
   for ([[maybe_unused]] auto _ : state) {
     std::vector<Arrival> arrivals;
     GamePlayer player;
@@ -310,12 +359,15 @@ void ArrivalAtEachView(benchmark::State& state) {
     const auto arrive = [&](const std::string& view) {
       const Clock::time_point request = Clock::now();
       Clock::time_point last = request;
+      Beats beats(request);
       Duration ticked{};
       double stall = 0;
+      double longest_tick = 0;
+      std::optional<Clock::time_point> shown_at;
       std::vector<std::string> missed;
       bool in_scene = false;
-      for (bool shown = false; !shown;) {
-        const Clock::time_point now = Clock::now();
+      while (!shown_at) {
+        const Clock::time_point now = beats.Wait();
         // A view that the scene never shows, or never draws whole, ends the wait without its arrival.
         if (now - request > kLongestArrival) {
           missed.emplace_back(in_scene ? "never drawn whole" : "never shown");
@@ -334,38 +386,60 @@ void ArrivalAtEachView(benchmark::State& state) {
         const NodeProps& props = player.scene().Props(view);
         in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
         const Clock::time_point start = Clock::now();
+        longest_tick = std::max(longest_tick, std::chrono::duration<double, std::milli>(start - now).count());
         renderer->DrawFrame(player.scene());
         for (const PictureSize& picture : renderer->PicturesMissed()) {
           std::string noted = fmt::format("{} {}x{}", picture.res, picture.width, picture.height);
           if (std::ranges::count(missed, noted) == 0) missed.push_back(std::move(noted));
         }
-        shown = in_scene && renderer->FrameIsWhole();
+        if (in_scene && renderer->FrameIsWhole()) shown_at = Clock::now();
         stall = std::max(stall, MillisecondsSince(start));
         between_frames();
-        std::this_thread::sleep_until(start + kFramePeriod);
+        beats.Advance(now);
       }
-      const double wait = MillisecondsSince(request);
+      const double wait =
+          std::chrono::duration<double, std::milli>(shown_at.value_or(Clock::now()) - request).count();
       arrivals.push_back({view, wait, wait - std::chrono::duration<double, std::milli>(ticked).count(), stall,
-                          std::move(missed)});
+                          longest_tick, std::move(missed)});
     };
     // The game goes on meanwhile, as a puzzle's pieces come in.
     const auto look_around = [&] {
       Clock::time_point last = Clock::now();
+      Beats beats(last);
       for (const Clock::time_point end = last + look; Clock::now() < end && may_tick();) {
-        const Clock::time_point start = Clock::now();
+        const Clock::time_point start = beats.Wait();
         player.application().Tick(std::min(std::chrono::duration_cast<Duration>(start - last), kLongestStep));
         last = start;
         renderer->DrawFrame(player.scene());
         between_frames();
-        std::this_thread::sleep_until(start + kFramePeriod);
+        beats.Advance(start);
       }
+    };
+    const auto open_window = [&] {
+      if (renderer) return;
+      renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
+      renderer->SetLayoutWidth(player.host().display.LayoutWidth());
+      renderer->SetWaitsForPictures(false);
+      // As the window does before its first frame.
+      between_frames();
+      renderer->DrawFrame(player.scene());
     };
     player.after_step = [&] {
       const LevelId playing = player.level().request().level;
       if (playing != LevelId::menu) played_last = playing;
       if (playing != chapter && !(playing == LevelId::menu && played_last == before)) {
-        // Not yet, or no longer, the chapter: no window draws.
+        // The end of the chapter before, in the window that the chapter opens in: drawn, and not counted.
+        if ((renderer && playing == before) || before_ends(player)) {
+          open_window();
+          renderer->DrawFrame(player.scene());
+          between_frames();
+          return;
+        }
+        // Not yet, or no longer, the chapter: no window draws. The scene is still told that nothing is being
+        // readied, as a window tells it that readied all it was given: so the first place of the level that
+        // follows waits at black for its pictures, as it does in any window, where the window opens with it.
         player.scene().TakePictureHints();
+        player.scene().SetPicturesReadying({});
         return;
       }
       const auto is_new = [&](const std::string& view) {
@@ -377,14 +451,7 @@ void ArrivalAtEachView(benchmark::State& state) {
       const std::vector<PictureHint> hints = player.scene().TakePictureHints();
       for (const PictureHint& hint : hints)
         player.scene().PreparePictures(hint.name, hint.at, hint.grows, hint.lasting);
-      if (!renderer) {
-        renderer.emplace(player.host().assets, kPixelWidth, kPixelHeight);
-        renderer->SetLayoutWidth(player.host().display.LayoutWidth());
-        renderer->SetWaitsForPictures(false);
-        // As the window does before its first frame.
-        between_frames();
-        renderer->DrawFrame(player.scene());
-      }
+      open_window();
       const std::string top = player.level().subroom().GetCurrentSubRoom();
       if (top != std::exchange(close_up, top) && is_new(top)) return arrive(top);
       if (rooms.IsSwitching()) {

@@ -357,22 +357,28 @@ const StretchCache::Entry* StretchCache::Kept(const Key& key, const DrawCall& ca
 
 // What SDL makes of the picture before it blends it: its texels stretched, with no colour. It is kept in a
 // texture whose texels the window can reach, so that it can blend it itself.
-OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size) const {
-  OwnedTexture drawn(
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y));
-  const SDL_Rect target{0, 0, size.x, size.y};
-  if (!drawn || !DrawOnto(drawn.get(), call.texture, &call.source, target)) return nullptr;
+OwnedTexture StretchCache::Draw(const DrawCall& call, SDL_Point size) {
+  const SDL_Rect made{0, 0, size.x, size.y};
+  OwnedTexture own;
+  OwnedTexture& onto = LargerThanOutput(size) ? own : stretching_;
+  if (!Holds(onto, size, SDL_TEXTUREACCESS_TARGET) || !DrawOnto(onto.get(), call.texture, &call.source, made))
+    return nullptr;
   OwnedTexture kept(
       SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
   void* pixels = nullptr;
   int pitch = 0;
-  if (!kept || SDL_LockTexture(kept.get(), nullptr, &pixels, &pitch) != 0) return drawn;
+  if (!kept || SDL_LockTexture(kept.get(), nullptr, &pixels, &pitch) != 0) return nullptr;
   SDL_Texture* const drawing_on = SDL_GetRenderTarget(renderer_);
-  SDL_SetRenderTarget(renderer_, drawn.get());
-  const bool read = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+  SDL_SetRenderTarget(renderer_, onto.get());
+  const bool read = SDL_RenderReadPixels(renderer_, &made, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
   SDL_SetRenderTarget(renderer_, drawing_on);
   SDL_UnlockTexture(kept.get());
-  return read ? std::move(kept) : std::move(drawn);
+  return read ? std::move(kept) : nullptr;
+}
+
+bool StretchCache::LargerThanOutput(SDL_Point size) const {
+  const SDL_Point output = TargetSize(renderer_);
+  return static_cast<double>(size.x) * size.y > static_cast<double>(output.x) * output.y;
 }
 
 bool StretchCache::DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
@@ -403,6 +409,8 @@ bool StretchCache::Holds(OwnedTexture& texture, SDL_Point size, SDL_TextureAcces
 }
 
 StretchCache::Copy StretchCache::Once(const DrawCall& call, const SDL_Rect& target) {
+  // The scratch stays as large as it grew: one larger than what is drawn on is left to SDL.
+  if (LargerThanOutput({target.w, target.h})) return {};
   const SDL_Rect made{0, 0, target.w, target.h};
   if (!Holds(stretching_, {made.w, made.h}, SDL_TEXTUREACCESS_TARGET) ||
       !Holds(scratch_, {made.w, made.h}, SDL_TEXTUREACCESS_STREAMING) ||

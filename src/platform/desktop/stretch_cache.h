@@ -88,7 +88,11 @@ class StretchCache {
   // The entry's picture, made when it is asked for again in a later frame; null until then.
   const Entry* Kept(const Key& key, const DrawCall& call);
   // The call's texels stretched to the size, with no blend and no colour.
-  OwnedTexture Draw(const DrawCall& call, SDL_Point size) const;
+  // SDL stretches it onto the scratch that one-off stretches are made on, which saves making a texture as
+  // large for each, the most costly part of keeping a large one; onto one of its own where it is larger
+  // than what is drawn on.
+  OwnedTexture Draw(const DrawCall& call, SDL_Point size);
+  bool LargerThanOutput(SDL_Point size) const;
   // A texture, or a part of it, copied onto another as it is.
   bool DrawOnto(SDL_Texture* onto, SDL_Texture* texture, const SDL_Rect* source,
                 const SDL_Rect& target) const;

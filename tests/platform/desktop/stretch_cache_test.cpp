@@ -27,11 +27,13 @@ struct StretchCacheTest : testing::Test {
     SDL_FreeSurface(surface);
   }
 
-  // The frame with the call drawn over a grey ground, only within `area`.
-  std::vector<std::uint32_t> Frame(const DrawCall& call, const SDL_Rect& area, StretchCache* stretches) {
+  // The frame with the call drawn over a grey ground, only within `area`; with `blended`, what is copied
+  // with a blend is blended onto the surface by the window, as a frame is.
+  std::vector<std::uint32_t> Frame(const DrawCall& call, const SDL_Rect& area, StretchCache* stretches,
+                                   bool blended = false) {
     SDL_SetRenderDrawColor(sdl, 90, 120, 150, 255);
     SDL_RenderClear(sdl);
-    Replay(sdl, std::span(&call, 1), area, stretches);
+    Replay(sdl, std::span(&call, 1), area, stretches, blended ? surface : nullptr);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(surface->w) * surface->h);
     SDL_RenderReadPixels(sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), surface->w * 4);
     return pixels;
@@ -77,7 +79,8 @@ struct StretchCacheTest : testing::Test {
   StretchCache cache{sdl};
 };
 
-// A stretch is copied from the cache only where that gives SDL's own pixels, whatever the blend and colour.
+// A stretch is copied from the cache, or made for the call alone, only where that gives SDL's own pixels,
+// whatever the blend and colour, and whether SDL or the window blends the copy.
 TEST_F(StretchCacheTest, CopiesAPictureDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
   constexpr SDL_Rect kAll{0, 0, 200, 150};
   constexpr auto kCopy = DrawCall::Shape::kCopy;
@@ -92,6 +95,14 @@ TEST_F(StretchCacheTest, CopiesAPictureDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
   } cases[] = {
       {"inside the clip", kCopy, 0, kTexels, {20, 30, 61, 45}, kAll, SDL_BLENDMODE_BLEND, 61 * 45 * 4},
       {"across the edge", kCopy, 0, kTexels, {-15, 110, 61, 77}, kAll, SDL_BLENDMODE_ADD, 61 * 77 * 4},
+      {"larger than what is drawn on",
+       kCopy,
+       0,
+       kTexels,
+       {-50, -40, 300, 230},
+       kAll,
+       SDL_BLENDMODE_BLEND,
+       300 * 230 * 4},
       {"shrunk, a part of the texture",
        kCopy,
        0,
@@ -145,9 +156,12 @@ TEST_F(StretchCacheTest, CopiesAPictureDrawnAgainWithTheVeryPixelsOfSdlsOwn) {
       const std::vector<std::uint32_t> sdls_own = Frame(call, clip, nullptr);
       EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", first drawn";
       EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", drawn twice in a frame";
+      EXPECT_TRUE(Frame(call, clip, &cache, /*blended=*/true) == sdls_own)
+          << what << ", blended by the window";
       EXPECT_EQ(cache.bytes(), 0U) << what << ": nothing is kept in the first frame";
       cache.EndFrame();
       EXPECT_TRUE(Frame(call, clip, &cache) == sdls_own) << what << ", drawn again, mirrored " << mirrored;
+      EXPECT_TRUE(Frame(call, clip, &cache, /*blended=*/true) == sdls_own) << what << ", again by the window";
       EXPECT_EQ(cache.bytes(), kept) << what;
     }
   }

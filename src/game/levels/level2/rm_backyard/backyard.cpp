@@ -184,7 +184,9 @@ class Backyard : public StoryRoom {
   // any moment from here on resumes where the story goes on.
   void DescribeEnding() {
     StoryScene("see_outro2")
-        .Play(CutScene("vid_backyard_outro", {"aud_backyard_letsgooutro", "aud_backyard_letsgooutro_voc"}))
+        // The river comes out of black once its pictures are ready: they get ready while the outro plays.
+        .Play([this] { level.LookAhead("rm_river"); },
+              CutScene("vid_backyard_outro", {"aud_backyard_letsgooutro", "aud_backyard_letsgooutro_voc"}))
         .Then(Brightness(kRoom, 1), Remark("bbt_backyard_see_outro2"), [this] {
           auto& record = profile_data.CurrentSet().common;
           record.chapter = LevelId::level3;
