@@ -47,13 +47,14 @@ void App::Close() {
 void App::StartLevel(const LevelRequest& request) {
   const auto began = std::chrono::steady_clock::now();
   const std::optional<Point> pointer = level_ ? std::optional(level_->scene.PointerFieldPos()) : std::nullopt;
-  const bool pictures_watched = level_ && level_->scene.PicturesWatched();
+  const bool pictures_watched =
+      level_ ? level_->scene.PicturesWatched() : host_.display.WindowReadiesPictures();
   level_.reset();
   host_.sound.StopAllSound();
   level_ = std::make_unique<Level>(host_, saved_, catalog_);
   if (pointer) level_->scene.InjectPointerEvent(*pointer, PointerEvent::kMove);
-  // The window that readied the last level's pictures readies this one's, so that its first place waits
-  // for them as any other does.
+  // The window that readied the last level's pictures, or that is open as the game begins, readies this
+  // one's, so that its first place waits for them as any other does.
   if (pictures_watched) level_->scene.SetPicturesReadying({});
   level_->Start(request);
   // The level's own share of the time that the window logs as the time to show it.

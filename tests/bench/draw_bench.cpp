@@ -343,7 +343,9 @@ void ArrivalAtEachView(benchmark::State& state) {
   };
   for ([[maybe_unused]] auto _ : state) {
     std::vector<Arrival> arrivals;
-    GamePlayer player;
+    // As in a window, which is open as the game begins, the game's first place waits at black for its
+    // pictures.
+    GamePlayer player(PlayerOptions{.window_readies_pictures = true});
     Walker walker(player, WalkOptions{.chapter = chapter});
     LevelId played_last = LevelId::menu;  // The chapter played last, or the menu before any.
     std::optional<Renderer> renderer;

@@ -41,7 +41,8 @@ HostOptions MakeHostOptions(const PlayerOptions& options, const TempDir& scratch
 Player::Player(Boot boot, const PlayerOptions& options)
     : boot_(std::move(boot)),
       host_options_(MakeHostOptions(options, scratch_)),
-      fail_on_content_fault_(options.fail_on_content_fault) {
+      fail_on_content_fault_(options.fail_on_content_fault),
+      window_readies_pictures_(options.window_readies_pictures) {
   Start();
 }
 
@@ -54,6 +55,7 @@ void Player::Start() {
   });
   on_screenshot_ = host_->bus.BusSubscribe<TakeScreenshotCommand>([this] { screenshot_wanted_ = true; });
   faults_thrown_ = 0;
+  host_->display.SetWindowReadiesPictures(window_readies_pictures_);
   application_ = boot_(*host_);
   closed_ = false;
   button_down_ = false;

@@ -30,6 +30,8 @@ struct PlayerOptions {
   std::vector<std::string> asset_roots;  // Searched before the game's own.
   bool developer = false;
   bool fail_on_content_fault = true;
+  // As a window that readies the scene's pictures says before the game begins (Display).
+  bool window_readies_pictures = false;
   Diagnostics::Sink log;
 };
 
@@ -121,6 +123,7 @@ class Player {
   TempDir scratch_;
   HostOptions host_options_;
   bool fail_on_content_fault_;
+  bool window_readies_pictures_;
   std::unique_ptr<Host> host_;
   std::unique_ptr<Renderer> renderer_;
   double rendered_width_ = 0;

@@ -89,6 +89,7 @@ FrameLoop::FrameLoop(Host& host, const Boot& boot)
   // A frame never waits for the background: a view that is not ready yet stays behind its fade, or the
   // loading screen, while frames go on.
   renderer_.SetWaitsForPictures(false);
+  host.display.SetWindowReadiesPictures(true);
   application_ = boot(host);
   SDL_RendererInfo info{};
   vsync_ =

@@ -74,6 +74,12 @@ class Display {
   bool TouchDragMode() const { return touch_drag_; }
   bool PinchInput() const { return pinch_input_; }
 
+  // Said by a window before the game begins: it readies the pictures that the scene hints at between its
+  // frames, and tells the scene which it is still readying, so that the game's first place waits for them at
+  // black as any later one does.
+  void SetWindowReadiesPictures(bool readies) { window_readies_pictures_ = readies; }
+  bool WindowReadiesPictures() const { return window_readies_pictures_; }
+
  private:
   static constexpr int kNoPointerSelected = -1;
 
@@ -86,6 +92,7 @@ class Display {
   int pointer_id_ = kNoPointerSelected;
   bool pinch_input_ = false;
   bool touch_drag_ = true;
+  bool window_readies_pictures_ = false;
 };
 
 }  // namespace qm

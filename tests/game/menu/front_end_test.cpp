@@ -77,6 +77,22 @@ TEST(FrontEnd, StartsTheChosenModeAndContinuesAfterARestart) {
   EXPECT_FALSE(player.Record().gamemode_custom.text);
 }
 
+// A window open as the game begins readies the intro's pictures, and the intro waits at black for them, as
+// any later place does.
+TEST(FrontEnd, TheIntroWaitsAtBlackForTheWindowToReadyIt) {
+  GamePlayer player({.window_readies_pictures = true});
+  const auto room = [&] { return player.level().room().GetCurrent(); };
+  EXPECT_EQ(room(), "") << "the window has not even taken the hints yet";
+  EXPECT_EQ(player.scene().Props("spr_room_black_screen").alp, 1);
+  player.scene().TakePictureHints();
+  player.scene().SetPicturesReadying({"rm_intro"});
+  player.Wait(0.1);
+  EXPECT_EQ(room(), "");
+  player.scene().SetPicturesReadying({});
+  player.Wait(0.02);
+  EXPECT_EQ(room(), "rm_intro");
+}
+
 // While the menu is read, the place that Play opens gets ready: its look alone, with no handlers to run.
 TEST(FrontEnd, TheMenuReadiesThePlaceThatPlayOpens) {
   GamePlayer player;
