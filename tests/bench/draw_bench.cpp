@@ -384,9 +384,11 @@ void ArrivalAtEachView(benchmark::State& state) {
         // Once the scene shows the view, the frames that are put off for its pictures are all late.
         if (!in_scene) ticked += step;
         last = now;
-        // A close-up begins at scale 0, when none of its pictures is drawn yet.
+        // A close-up begins at scale 0, when none of its pictures is drawn yet; a place is first seen as the
+        // black over it begins to lift.
         const NodeProps& props = player.scene().Props(view);
-        in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0);
+        in_scene = in_scene || (player.scene().IsShown(view) && props.scale_x > 0 && props.alp > 0 &&
+                                !player.level().room().AtFullBlack());
         const Clock::time_point start = Clock::now();
         longest_tick = std::max(longest_tick, std::chrono::duration<double, std::milli>(start - now).count());
         renderer->DrawFrame(player.scene());

@@ -25,6 +25,10 @@ void RoomManager::Define(Name node) { scene.SetNodeParent(node, kRoomHub); }
 
 Place* RoomManager::CurrentPlace() const { return level.FindPlace(current_); }
 
+bool RoomManager::AtFullBlack() const {
+  return scene.IsShown(BLACK_NAME) && scene.Props(BLACK_NAME).alp >= 1;
+}
+
 void RoomManager::Switch(Name newroom) {
   newroom_ = newroom;
   // The old room has already had its PreClose: a second request only changes where the player ends up.
@@ -73,7 +77,14 @@ void RoomManager::ChangeAtFullBlack() {
   if (stage_ != Stage::kShowing) return;  // PreOpen has sent the player on.
   scene.SetSceneProps(current_,
                       {prop::input = false, prop::active = false, prop::visible = true, prop::alp = 1});
-  Fade(BLACK_NAME, 1, 0, FADE_TIME / 2, [this] { FinishShowing(); });
+  // What the place's opening changed of its look, such as the state that it takes up again, is readied too
+  // before the black lifts, unless the player is sent on meanwhile.
+  scene.PreparePictures(current_);
+  scene.WhenPicturesReady({current_, std::string(HudRoot)}, kLongestPictureWait,
+                          [this, change = ++changes_at_black_] {
+                            if (stage_ != Stage::kShowing || change != changes_at_black_) return;
+                            Fade(BLACK_NAME, 1, 0, FADE_TIME / 2, [this] { FinishShowing(); });
+                          });
 }
 
 void RoomManager::FinishShowing() {

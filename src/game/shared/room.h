@@ -29,6 +29,8 @@ class RoomManager : public Module {
   bool IsSwitching() const { return stage_ != Stage::kShown; }
   // Where the transition under way ends, or ended last.
   const std::string& Destination() const { return newroom_; }
+  // Whether the black between places covers them wholly, as it does while a place waits for its pictures.
+  bool AtFullBlack() const;
 
   // While on, every transition stores the profiles.
   void SetAutosave(bool on) { is_autosave_ = on; }
@@ -47,6 +49,7 @@ class RoomManager : public Module {
   std::string newroom_;
   Stage stage_ = Stage::kShown;
   bool is_autosave_ = false;
+  int changes_at_black_ = 0;  // So that a lift of the black that the player has left behind does nothing.
   // For the log: when the place being switched to was asked for, by the wall clock, and how long its fades
   // take on the game's.
   std::optional<std::chrono::steady_clock::time_point> asked_at_;

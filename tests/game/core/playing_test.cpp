@@ -1,4 +1,5 @@
 // Close-ups, hints, exits, tips, conversations and films.
+#include <algorithm>
 #include <map>
 
 #include "game/rules/game_modes.h"
@@ -249,6 +250,25 @@ TEST_F(Exits, WaitAtBlackUntilTheWindowHasReadiedWhereTheyLead) {
   EXPECT_EQ(room(), "rm_loft");
   Wait(0.1);
   EXPECT_EQ(room(), "rm_hall") << "half a second at black at most";
+}
+
+// What a place's opening changes of its look is readied too: the black lifts once the window has it.
+TEST_F(Exits, TheBlackLiftsOnceThePlaceIsReadiedAsItOpened) {
+  const auto black = [this] { return scene().Props("spr_room_black_screen").alp; };
+  scene().SetPicturesReadying({});
+  Press("grm_hall_loft");
+  Wait(0.3);
+  scene().TakePictureHints();
+  Wait(0.02);
+  ASSERT_EQ(level().room().GetCurrent(), "rm_loft");
+  const std::vector<PictureHint> hints = scene().TakePictureHints();
+  EXPECT_EQ(std::ranges::count(hints, "rm_loft", &PictureHint::name), 1) << "hinted again as it opened";
+  scene().SetPicturesReadying({"rm_loft"});
+  Wait(0.1);
+  EXPECT_EQ(black(), 1);
+  scene().SetPicturesReadying({});
+  Wait(0.05);
+  EXPECT_LT(black(), 1);
 }
 
 // So does a level's first place, for itself and for the interface over it, which come with the level.
