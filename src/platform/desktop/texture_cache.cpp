@@ -75,15 +75,20 @@ void TextureCache::SetViewScale(double scale) {
 const Texture& TextureCache::PictureOf(Entry& entry, const std::string& res, double zoom) {
   static const Texture kNotYet;
   if (noting_for_) entry.kept_by = *noting_for_;
-  // What grows into view is drawn at each step below the one it ends at.
-  const bool grows = noting_ == Noting::kForLaterGrowing && StepFor(zoom) <= 0;
-  const int step = grows ? kSmallestStep : StepFor(zoom);
+  // What grows into view is drawn at each step below the one it ends at: those below 1 all come from one
+  // bitmap, and a picture that ends enlarged, as in a close-up, passes through them too.
+  const int end = StepFor(zoom);
+  const bool grows = noting_ == Noting::kForLaterGrowing;
+  if (grows && end > 0) {
+    NoteUnlessKept(entry, res, kSmallestStep);
+    for (int passed = 1; passed < end; ++passed) NoteUnlessKept(entry, res, passed);
+  }
+  const int step = grows && end <= 0 ? kSmallestStep : end;
   if (const std::optional<Texture>& cached = StepOf(entry, step)) return *cached;
 
   const std::optional<Rect>& bounds = BoundsOf(entry, res);
   if (!bounds) return Store(entry, step, {});
-  const double scale = ScaleFor({bounds->w, bounds->h}, std::max(step, 0));
-  PictureSize size{res, PixelsFor(bounds->w * scale), PixelsFor(bounds->h * scale)};
+  PictureSize size = SizeAt(res, *bounds, step);
   if (noting_ == Noting::kNo) {
     if (const auto pending = FindPending(res, step); pending != pending_.end()) {
       Pending taken = std::move(*pending);
@@ -95,6 +100,16 @@ const Texture& TextureCache::PictureOf(Entry& entry, const std::string& res, dou
   }
   Note(step, std::move(size));
   return kNotYet;
+}
+
+PictureSize TextureCache::SizeAt(const std::string& res, const Rect& bounds, int step) const {
+  const double scale = ScaleFor({bounds.w, bounds.h}, std::max(step, 0));
+  return {res, PixelsFor(bounds.w * scale), PixelsFor(bounds.h * scale)};
+}
+
+void TextureCache::NoteUnlessKept(Entry& entry, const std::string& res, int step) {
+  if (StepOf(entry, step)) return;
+  if (const std::optional<Rect>& bounds = BoundsOf(entry, res)) Note(step, SizeAt(res, *bounds, step));
 }
 
 const std::optional<Rect>& TextureCache::PictureBounds(const std::string& res) {

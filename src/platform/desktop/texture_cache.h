@@ -132,6 +132,8 @@ class TextureCache {
   enum class Noting { kNo, kForFrame, kForLater, kForLaterGrowing };
 
   void Note(int step, PictureSize size);
+  // Notes the picture at the step unless it has that step already.
+  void NoteUnlessKept(Entry& entry, const std::string& res, int step);
   std::vector<Pending>::iterator FindPending(const std::string& res, int step);
   // Makes the steps below 0 that are wanted of a bitmap being rasterised, as it is taken.
   static void LowerStep(Pending& pending, const Wanted& wanted);
@@ -152,6 +154,8 @@ class TextureCache {
   Texture& Keep(Entry& entry, int step, Bitmap bitmap);
   Texture& Store(Entry& entry, int step, const Bitmap& bitmap);
   double ScaleFor(Size size, int step) const;
+  // The picture's bitmap at the step, and at 0 for the steps below it.
+  PictureSize SizeAt(const std::string& res, const Rect& bounds, int step) const;
 
   Assets& assets_;
   SDL_Renderer* renderer_;

@@ -547,20 +547,27 @@ TEST_F(Rendering, AGrowingHintOfAPictureAlreadyUnderWayReadiesEachStepOfTheZoom)
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
 
-// A close-up grows from nothing to its full size, through every zoom step of its pictures.
+// A close-up grows from nothing to its full size, through every zoom step of its pictures: those below the
+// picture's own size come from one bitmap, and one drawn enlarged in the close-up passes through them too.
 TEST_F(Rendering, AGrowingHintReadiesEachStepOfTheZoom) {
-  Renderer renderer(assets, 1024, 768);
-  renderer.SetLayoutWidth(kFieldWidth);
-  Draw(R"(<spr name="zz" res="flag" visible="0" scale="0"/>)", renderer);
-  const int before = assets.RasterisedPictureCount();
-  scene.PreparePictures("zz", Point{400, 300}, true);
-  renderer.PrepareHinted(scene);
-
-  scene.SetNodeParent("zz", LevelContentRoot);
-  for (const double scale : {0.05, 0.2, 0.45, 1.0}) {
-    scene.SetSceneProps("zz", {prop::visible = true, prop::scale_x = scale, prop::scale_y = scale});
+  Show(R"(<obj name="zz_1" visible="0" scale="0"><spr res="flag"/></obj>
+          <obj name="zz_2" visible="0" scale="0"><obj scale="1.6"><spr res="flag"/></obj></obj>)");
+  for (const auto& [close_up, bitmaps] : {std::pair{"zz_1", 1}, std::pair{"zz_2", 2}}) {
+    Renderer renderer(assets, 1024, 768);
+    renderer.SetLayoutWidth(kFieldWidth);
     Redraw(renderer);
-    EXPECT_EQ(assets.RasterisedPictureCount(), before + 1) << "at scale " << scale;
+    const int before = assets.RasterisedPictureCount();
+    scene.PreparePictures(close_up, Point{400, 300}, true);
+    ReadyHinted(renderer, close_up);
+    EXPECT_EQ(assets.RasterisedPictureCount(), before + bitmaps) << close_up;
+
+    scene.SetNodeParent(close_up, LevelContentRoot);
+    for (const double scale : {0.05, 0.2, 0.45, 0.7, 1.0}) {
+      scene.SetSceneProps(close_up, {prop::visible = true, prop::scale_x = scale, prop::scale_y = scale});
+      Redraw(renderer);
+      EXPECT_EQ(assets.RasterisedPictureCount(), before + bitmaps) << close_up << " at scale " << scale;
+    }
+    scene.SetSceneProps(close_up, {prop::visible = false});
   }
   EXPECT_TRUE(Faults().empty()) << testing::PrintToString(Faults());
 }
