@@ -147,6 +147,8 @@ const Effect* Assets::FindEffect(const std::string& res) { return parts_->effect
 
 void Assets::LoadStringTable(std::string_view folder) { parts_->strings.Load(folder); }
 
+std::uint64_t Assets::StringsVersion() const { return parts_->strings.version(); }
+
 bool Assets::HasString(std::string_view id) const { return parts_->strings.Find(id) != nullptr; }
 
 std::string Assets::LookupString(std::string_view id) const {

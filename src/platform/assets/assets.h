@@ -7,6 +7,7 @@
 // its file and line.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -86,6 +87,8 @@ class Assets : public SceneResources {
 
   // Adds the .txt files of a folder and of those below it. Loading a table again changes nothing.
   void LoadStringTable(std::string_view folder);
+  // Changes whenever a string table is loaded, and with it maybe what a text shows.
+  std::uint64_t StringsVersion() const;
   bool HasString(std::string_view id) const;  // Probe.
   // An unknown id gives itself, and is a content fault if it looks like an id.
   std::string LookupString(std::string_view id) const;

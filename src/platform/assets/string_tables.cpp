@@ -100,6 +100,7 @@ void StringTables::Load(std::string_view folder) {
   }
   table.merge(strings_);
   strings_ = std::move(table);
+  ++version_;
 }
 
 void StringTables::ReadFile(const std::string& path, Table& table) const {

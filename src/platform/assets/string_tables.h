@@ -1,6 +1,7 @@
 // The game's words by id, and what a text node makes of them.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -34,6 +35,8 @@ class StringTables {
 
   // A later table may replace an earlier one's strings; an id given twice in one table is a content fault.
   void Load(std::string_view folder);
+  // Changes whenever a table is loaded, so that whoever keeps what a text showed knows to look again.
+  std::uint64_t version() const { return version_; }
 
   const std::string* Find(std::string_view id) const;
   // A content fault if the text looks like an id and is none.
@@ -50,6 +53,7 @@ class StringTables {
   Diagnostics& diagnostics_;
   std::set<std::string, std::less<>> loaded_;
   Table strings_;
+  std::uint64_t version_ = 0;
 };
 
 }  // namespace qm

@@ -81,25 +81,32 @@ SdlPainter::SdlPainter(SDL_Renderer* renderer, TextureCache& textures, const Tra
   SdlPainter::PushClip(shown);
 }
 
-void SdlPainter::Picture(const std::string& res, Rect source, Rect target, const Paint& paint) {
+void SdlPainter::Picture(const std::string& res, Rect source, Rect target, const Paint& paint,
+                         PaintMemo* memo) {
   const Corners corners = OnScreen(CornersOf(target), paint);
   if (!Shows(corners, paint)) return;
-  const Texture& texture = textures_.Picture(res, [&](const std::optional<Rect>& bounds) {
-    // A grid's slices all come from one texture, however far its middle is stretched.
-    if (source != kWhole || !bounds) return ZoomOf(paint.to_field);
-    return ZoomOf(paint.to_field * Transform{.xx = target.w / bounds->w, .yy = target.h / bounds->h});
-  });
+  const Texture& texture = textures_.Picture(
+      res,
+      [&](const std::optional<Rect>& bounds) {
+        // A grid's slices all come from one texture, however far its middle is stretched.
+        if (source != kWhole || !bounds) return ZoomOf(paint.to_field);
+        return ZoomOf(paint.to_field * Transform{.xx = target.w / bounds->w, .yy = target.h / bounds->h});
+      },
+      memo);
   Draw(texture, source, corners, paint);
 }
 
-void SdlPainter::Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint) {
+void SdlPainter::Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint,
+                      PaintMemo* memo) {
   const Corners on_screen = OnScreen(corners, paint);
-  if (Shows(on_screen, paint)) Draw(textures_.Picture(res, ZoomOf(paint.to_field)), kWhole, on_screen, paint);
+  if (Shows(on_screen, paint)) {
+    Draw(textures_.Picture(res, ZoomOf(paint.to_field), memo), kWhole, on_screen, paint);
+  }
 }
 
-void SdlPainter::Text(const NodeProps& text, Rect target, const Paint& paint) {
+void SdlPainter::Text(const NodeProps& text, Rect target, const Paint& paint, PaintMemo* memo) {
   if (!Shows(OnScreen(CornersOf(target), paint), paint)) return;
-  const Texture& texture = textures_.Text(text, ZoomOf(paint.to_field));
+  const Texture& texture = textures_.Text(text, ZoomOf(paint.to_field), memo);
   const Rect box{target.x + texture.box.x, target.y + texture.box.y, texture.box.w, texture.box.h};
   Draw(texture, kWhole, OnScreen(CornersOf(box), paint), paint);
 }

@@ -16,9 +16,11 @@ class SdlPainter : public Painter {
   SdlPainter(SDL_Renderer* renderer, TextureCache& textures, const Transform& field_to_pixels, Rect shown,
              std::vector<DrawCall>& calls);
 
-  void Picture(const std::string& res, Rect source, Rect target, const Paint& paint) override;
-  void Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint) override;
-  void Text(const NodeProps& text, Rect target, const Paint& paint) override;
+  void Picture(const std::string& res, Rect source, Rect target, const Paint& paint,
+               PaintMemo* memo) override;
+  void Quad(const std::string& res, const std::array<Point, 4>& corners, const Paint& paint,
+            PaintMemo* memo) override;
+  void Text(const NodeProps& text, Rect target, const Paint& paint, PaintMemo* memo) override;
   void PushClip(Rect field_rect) override;
   void PopClip() override;
 

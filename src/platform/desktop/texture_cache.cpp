@@ -1,6 +1,7 @@
 #include "platform/desktop/texture_cache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <iterator>
 #include <vector>
@@ -61,6 +62,7 @@ int PixelsFor(double length) {
 }  // namespace
 
 TextureCache::TextureCache(Assets& assets, SDL_Renderer* renderer) : assets_(assets), renderer_(renderer) {
+  Restamp();
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -288,10 +290,16 @@ std::vector<std::string> TextureCache::Readying() {
   return names;
 }
 
-const Texture& TextureCache::Text(const NodeProps& text, double zoom) {
+const Texture& TextureCache::Text(const NodeProps& text, double zoom, PaintMemo* memo) {
   static const Texture kLater;
   if (noting_ == Noting::kForLater || noting_ == Noting::kForLaterGrowing) return kLater;
-  Entry& entry = Use(assets_.TextKey(text));
+  const std::uint64_t strings = assets_.StringsVersion();
+  Entry* recalled = Recalled(memo, strings);
+  if (!recalled) {
+    recalled = &Use(assets_.TextKey(text));
+    Remember(memo, *recalled, strings);
+  }
+  Entry& entry = *recalled;
   const int step = StepFor(zoom);
   if (const std::optional<Texture>& cached = StepOf(entry, step)) return *cached;
 
@@ -318,6 +326,7 @@ void TextureCache::DropUndrawnSince(std::uint64_t frame, std::size_t bytes) {
     bytes_ -= entry->second.bytes;
     if (&*entry == last_used_) last_used_ = nullptr;
     entries_.erase(entry);
+    Restamp();
   }
 }
 
@@ -328,6 +337,31 @@ void TextureCache::Clear() {
   entries_.clear();
   last_used_ = nullptr;
   bytes_ = 0;
+  Restamp();
+}
+
+void TextureCache::Restamp() {
+  // Shared by every cache, so that a memo that one filled is stale in all the others.
+  static std::atomic<std::uint64_t> last_stamp{0};
+  stamp_ = ++last_stamp;
+}
+
+TextureCache::Entry* TextureCache::Recalled(const PaintMemo* memo, std::uint64_t strings) {
+  if (!memo || memo->stamp != stamp_ || memo->strings != strings || !memo->found) return nullptr;
+  Entry* const entry = static_cast<Entry*>(memo->found);
+  entry->last_frame = frame_;
+  return entry;
+}
+
+void TextureCache::Remember(PaintMemo* memo, Entry& entry, std::uint64_t strings) const {
+  if (memo) *memo = {.stamp = stamp_, .strings = strings, .found = &entry};
+}
+
+TextureCache::Entry& TextureCache::Use(const std::string& key, PaintMemo* memo) {
+  if (Entry* const recalled = Recalled(memo)) return *recalled;
+  Entry& entry = Use(key);
+  Remember(memo, entry);
+  return entry;
 }
 
 TextureCache::Entry& TextureCache::Use(const std::string& key) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/assets/assets.h"
+#include "platform/scene/painter.h"
 
 namespace qm {
 
@@ -44,19 +45,24 @@ class TextureCache {
   void SetViewScale(double scale);
   double view_scale() const { return view_scale_; }
 
-  // `zoom` is how much larger than its own size the thing is shown. A texture lasts until EndFrame.
-  const Texture& Picture(const std::string& res, double zoom) { return PictureOf(Use(res), res, zoom); }
+  // `zoom` is how much larger than its own size the thing is shown. A texture lasts until EndFrame. With a
+  // `memo` that this cache filled for `res`, the picture is found without being looked up by its name.
+  const Texture& Picture(const std::string& res, double zoom, PaintMemo* memo = nullptr) {
+    return PictureOf(Use(res, memo), res, zoom);
+  }
   // The same, with the zoom that `zoom_for` gives from the picture's bounds (PictureBounds): the picture is
   // looked up once for both.
   template <std::invocable<const std::optional<Rect>&> ZoomFor>
-  const Texture& Picture(const std::string& res, const ZoomFor& zoom_for) {
-    Entry& entry = Use(res);
+  const Texture& Picture(const std::string& res, const ZoomFor& zoom_for, PaintMemo* memo = nullptr) {
+    Entry& entry = Use(res, memo);
     return PictureOf(entry, res, zoom_for(BoundsOf(entry, res)));
   }
   // The picture's bounds in its own units, or nothing when there is no such picture: the assets', kept with
   // its textures, so that a frame looks up each picture that it draws once in the assets at most.
   const std::optional<Rect>& PictureBounds(const std::string& res);
-  const Texture& Text(const NodeProps& text, double zoom);
+  // With a `memo` that this cache filled for the text as it is now, its look is not worked out again, unless
+  // the string tables have changed since.
+  const Texture& Text(const NodeProps& text, double zoom, PaintMemo* memo = nullptr);
 
   // Whether a frame that shows a picture with no texture yet waits for it, as a frame drawn into memory must
   // be whole; or is put off while the background rasterises it, so that a window's frames keep coming. The
@@ -147,6 +153,13 @@ class TextureCache {
   std::size_t Budget() const;
 
   Entry& Use(const std::string& key);
+  Entry& Use(const std::string& key, PaintMemo* memo);
+  // The entry that the memo holds, if this cache filled it and has dropped nothing since, and the string
+  // tables are at `strings`; marked as drawn.
+  Entry* Recalled(const PaintMemo* memo, std::uint64_t strings = 0);
+  void Remember(PaintMemo* memo, Entry& entry, std::uint64_t strings = 0) const;
+  // Makes every memo that the cache has filled stale, when an entry goes.
+  void Restamp();
   const Texture& PictureOf(Entry& entry, const std::string& res, double zoom);
   static std::optional<Texture>& StepOf(Entry& entry, int step);
   const std::optional<Rect>& BoundsOf(Entry& entry, const std::string& res);
@@ -163,6 +176,7 @@ class TextureCache {
   double view_scale_ = 0;
   std::unordered_map<std::string, Entry> entries_;       // By `res` or by text key, which no path can equal.
   decltype(entries_)::value_type* last_used_ = nullptr;  // Stays where it is, as the map grows.
+  std::uint64_t stamp_ = 0;                              // Of the memos filled; no other cache's is alike.
   std::size_t bytes_ = 0;
   std::size_t budget_bytes_ = 0;
   std::uint64_t frame_ = 0;

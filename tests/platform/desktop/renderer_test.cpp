@@ -153,6 +153,57 @@ TEST_F(Rendering, RedrawsOnlyWhatChangedAndLeavesNothingStale) {
   }
 }
 
+// A frame finds each node's picture or text where the frame before found it, and not by its name: whatever
+// changes what a node shows, the strings and the window's size included, shows at once, as in a frame that
+// a renderer draws for the first time.
+TEST_F(Rendering, ShowsAtOnceWhatANodesPictureOrTextBecomes) {
+  Write("words/a.txt", "str_sign = OPEN\n");
+  Write("later/a.txt", "str_sign = SHUT FOR THE WINTER\n");
+  assets.LoadStringTable("assets/words");
+  Renderer renderer(assets, 683, 384);
+  Draw(R"(
+      <spr name="picture" res="grey" pos="150 150"/>
+      <spr name="flag" res="flag" pos="150 450" visible="0"/>
+      <anim loop="1" pos="400 150"><spr res="grey"><track res="0:grey 0.5:flag"/></spr></anim>
+      <text name="sign" text="str_sign" pos="650 400" fontsize="60"/>)",
+       renderer);
+  const std::string flag = scene.Props("flag").res;
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"a picture written", [&] { scene.SetSceneProps("picture", {prop::res = flag}); }},
+      {"a clip's next picture", [&] { scene.Tick(std::chrono::milliseconds(600)); }},
+      {"a text's colour", [&] { scene.SetSceneProps("sign", {prop::fontcolor_b = 0}); }},
+      {"a text's outline", [&] { scene.SetSceneProps("sign", {prop::display_outline = true}); }},
+      {"a text's words",
+       [&] {
+         scene.SetSceneProps("sign", {prop::text = "CLOSED", prop::pos_x = 640});
+       }},
+      {"a string table loaded",
+       [&] {
+         scene.SetSceneProps("sign", {prop::text = "str_sign"});
+         renderer.DrawFrame(scene);
+         assets.LoadStringTable("assets/later");
+       }},
+      {"the window's scale", [&] { renderer.SetLayoutWidth(kFieldWidth); }},
+      {"a picture written back", [&] { scene.SetSceneProps("picture", {prop::res = "assets/room/grey"}); }},
+  };
+  for (const auto& [what, change] : changes) {
+    // The renderer's own memos again, in place of those of the last renderer below.
+    renderer.Invalidate();
+    renderer.DrawFrame(scene);
+    const std::vector<std::uint32_t> before = renderer.ReadFrame().pixels;
+    change();
+    EXPECT_TRUE(renderer.DrawFrame(scene)) << what;
+    Renderer whole(assets, 683, 384);
+    whole.SetLayoutWidth(what == "the window's scale" || what == "a picture written back" ? kFieldWidth
+                                                                                          : kWideLayoutWidth);
+    const std::vector<std::uint32_t> after = renderer.ReadFrame().pixels;
+    EXPECT_TRUE(Redraw(whole).pixels == after) << what;
+    EXPECT_FALSE(before == after) << what << " changes the frame";
+  }
+  EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
 // Under what moves, the calls that stay as they were are drawn from one picture of them, and a stretched
 // picture from one stretched before: pixel for pixel the frame drawn whole, by calls alone. A change among
 // the calls that stay is drawn at once, and they are baked again once they stay.

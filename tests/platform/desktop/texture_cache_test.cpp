@@ -48,6 +48,41 @@ TEST_F(TextureCacheTest, KeepsToABudgetThatGrowsWithTheWindow) {
   EXPECT_THAT(Faults(), testing::IsEmpty());
 }
 
+// A memo finds a picture without its name while the cache keeps it, and is stale once the cache has let go
+// of any picture, or of all of them.
+TEST_F(TextureCacheTest, FindsAPictureByItsMemoUntilTheCacheDropsPictures) {
+  TextureCache cache(assets, sdl);
+  cache.SetViewScale(1.5);
+  std::vector<PaintMemo> memos(kBackdrops);
+  const auto back = [](int i) { return fmt::format("assets/room/back{}", i); };
+  const auto by_memo = [&](int i) { return cache.Picture(back(i), 1, &memos[i]).id; };
+  const std::uint64_t first = by_memo(0);
+  EXPECT_EQ(cache.Picture(back(0), 1).id, first);
+  EXPECT_EQ(by_memo(0), first) << "found again";
+  PaintMemo other;
+  EXPECT_EQ(cache.Picture(back(1), 1, &other).id, by_memo(1)) << "each memo is its picture's";
+
+  // The first pictures are dropped for the later ones, and their memos with them.
+  for (int i = 0; i < kBackdrops; ++i) {
+    ASSERT_TRUE(cache.Picture(back(i), 1, &memos[i]).handle);
+    cache.EndFrame();
+  }
+  for (int i = 0; i < kBackdrops; ++i) {
+    const Texture& texture = cache.Picture(back(i), 1, &memos[i]);
+    EXPECT_TRUE(texture.handle && texture.width == 2049) << i;
+    EXPECT_EQ(texture.id, cache.Picture(back(i), 1).id) << i;
+    cache.EndFrame();
+  }
+  // A new scale drops every picture, also those found by a memo since the last frame.
+  const int last = kBackdrops - 1;
+  by_memo(last);
+  cache.SetViewScale(1);
+  const std::uint64_t anew = cache.Picture(back(last), 1).id;
+  EXPECT_EQ(cache.Picture(back(last), 1, &memos[last]).width, 1366);
+  EXPECT_EQ(by_memo(last), anew);
+  EXPECT_THAT(Faults(), testing::IsEmpty());
+}
+
 // The painter sizes a grid's slices by the picture's bounds, which the cache keeps with its textures.
 TEST_F(TextureCacheTest, GivesAPicturesBoundsAsTheAssetsDo) {
   TextureCache cache(assets, sdl);

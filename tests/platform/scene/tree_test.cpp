@@ -94,13 +94,13 @@ class DrawingTest : public SceneTest, private Painter {
     journal.push_back(
         fmt::format("{} {:g},{:g} w{:g} a{:g}", what, corner.x, corner.y, target.w, paint.alpha));
   }
-  void Picture(const std::string& res, Rect, Rect target, const Paint& paint) override {
+  void Picture(const std::string& res, Rect, Rect target, const Paint& paint, PaintMemo*) override {
     Record(res, target, paint);
   }
-  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&) override {
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {
     journal.emplace_back("quad");
   }
-  void Text(const NodeProps& props, Rect target, const Paint& paint) override {
+  void Text(const NodeProps& props, Rect target, const Paint& paint, PaintMemo*) override {
     Record(props.text, target, paint);
   }
   void PushClip(Rect clip) override { journal.push_back(fmt::format("clip {:g} w{:g}", clip.x, clip.w)); }

@@ -59,11 +59,11 @@ void Drawing::DrawContent(const Node& node, const Paint& paint) {
     clear_too_ ? Particles::DrawSizes(*node.emitter, paint, painter_)
                : Particles::Draw(*node.emitter, paint, painter_);
   } else if (node.ShowsText()) {
-    if (!node.props.text.empty()) painter_.Text(node.props, shapes_.TextBox(node), paint);
+    if (!node.props.text.empty()) painter_.Text(node.props, shapes_.TextBox(node), paint, &node.memo);
     if (&node == caret_holder_) DrawCaret(node, paint);
   } else if (const auto box = Shapes::PictureBox(node)) {
     if (HasGridPoints(node)) return DrawGrid(node, paint, painter_);
-    painter_.Picture(node.props.res, kWholePicture, *box, paint);
+    painter_.Picture(node.props.res, kWholePicture, *box, paint, &node.memo);
   }
 }
 
@@ -72,7 +72,7 @@ void Drawing::DrawCaret(const Node& entry, const Paint& paint) {
   caret.text = "|";
   const Size size = shapes_.TextSize(caret);
   const Rect text = shapes_.TextBox(entry);
-  painter_.Text(caret, {text.x + text.w, text.Centre().y - size.h / 2, size.w, size.h}, paint);
+  painter_.Text(caret, {text.x + text.w, text.Centre().y - size.h / 2, size.w, size.h}, paint, nullptr);
 }
 
 }  // namespace qm::detail

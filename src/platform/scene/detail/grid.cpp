@@ -33,7 +33,7 @@ void DrawGrid(const Node& node, Paint paint, Painter& painter) {
   const auto& [corner, points, highest_point] = *node.grid;
   paint.to_field = paint.to_field * Transform{.x0 = node.props.drawoff_x, .y0 = node.props.drawoff_y};
   if (highest_point < kQuadPoints) {
-    return painter.Quad(node.props.res, {points[0], points[1], points[2], points[3]}, paint);
+    return painter.Quad(node.props.res, {points[0], points[1], points[2], points[3]}, paint, &node.memo);
   }
 
   const auto across = Cuts(corner.w, node.picture_size.w);
@@ -45,7 +45,8 @@ void DrawGrid(const Node& node, Paint paint, Painter& painter) {
       if (to.x <= from.x || to.y <= from.y) continue;
       const Rect source{across[column], down[row], across[column + 1] - across[column],
                         down[row + 1] - down[row]};
-      painter.Picture(node.props.res, source, {from.x, from.y, to.x - from.x, to.y - from.y}, paint);
+      painter.Picture(node.props.res, source, {from.x, from.y, to.x - from.x, to.y - from.y}, paint,
+                      &node.memo);
     }
   }
 }

@@ -11,6 +11,7 @@
 
 #include "platform/scene/description.h"
 #include "platform/scene/effect.h"
+#include "platform/scene/painter.h"
 
 namespace qm::detail {
 
@@ -78,6 +79,7 @@ struct Emitter {
   double births_owed = 0;
   NodePtr mask;
   std::optional<std::vector<Point>> mask_points;
+  mutable PaintMemo memo;  // Of the effect's picture.
 };
 
 struct Grid {
@@ -111,7 +113,8 @@ struct Node : std::enable_shared_from_this<Node> {
 
   Size picture_size;
   mutable std::optional<Size> text_size;
-  Point resting_place;  // The position last written, from which a `move` track measures.
+  mutable PaintMemo memo;  // Of the picture or the text; cleared as either is written.
+  Point resting_place;     // The position last written, from which a `move` track measures.
   std::shared_ptr<const std::vector<Track>> tracks;
   std::vector<Tween> tweens;
   Countdown countdown;

@@ -20,6 +20,7 @@ constexpr double kFadeOutShare = 0.6;
 void Particles::Restart(Node& node) const {
   Emitter& emitter = *node.emitter;
   emitter.effect = node.props.res.empty() ? nullptr : resources_.FindEffect(node.props.res);
+  emitter.memo = {};
   emitter.particles.clear();
   emitter.age = 0;
   if (!emitter.effect) return;
@@ -94,7 +95,8 @@ void Particles::Draw(const Emitter& emitter, const Paint& paint, Painter& painte
     const double scale = particle.scale * std::lerp(1.0, effect.growth, lived);
     painter.Picture(effect.res, kWholePicture, Rect::Centred(emitter.particle_size),
                     {paint.to_field * Placed(particle.position, particle.ang, scale, scale), tint,
-                     paint.alpha * effect.alp * fade, paint.additive || effect.additive});
+                     paint.alpha * effect.alp * fade, paint.additive || effect.additive},
+                    &emitter.memo);
   }
 }
 
@@ -109,7 +111,8 @@ void Particles::DrawSizes(const Emitter& emitter, const Paint& paint, Painter& p
   for (double scale = std::max(low, high / (1 << 10));; scale = std::min(scale * kStep, high)) {
     painter.Picture(effect.res, kWholePicture, Rect::Centred(emitter.particle_size),
                     {paint.to_field * Placed({}, 0, scale, scale), paint.tint, paint.alpha,
-                     paint.additive || effect.additive});
+                     paint.additive || effect.additive},
+                    &emitter.memo);
     if (scale >= high) break;
   }
 }

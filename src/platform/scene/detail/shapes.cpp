@@ -40,9 +40,18 @@ void Shapes::OnWritten(Node& node, const Written& written) const {
                   prop::display_outline, prop::outline_size)) {
     node.text_size.reset();
   }
+  // What a text looks like hangs on nearly all of its properties: all but where and how it is placed.
+  if (node.ShowsText() && written.AnyBut(prop::pos_x, prop::pos_y, prop::pos_z, prop::scale_x, prop::scale_y,
+                                         prop::ang, prop::alp, prop::color_r, prop::color_g, prop::color_b,
+                                         prop::visible, prop::active, prop::input)) {
+    node.memo = {};
+  }
 }
 
-void Shapes::MeasurePicture(Node& node) const { node.picture_size = PictureSize(node.props.res); }
+void Shapes::MeasurePicture(Node& node) const {
+  node.picture_size = PictureSize(node.props.res);
+  node.memo = {};
+}
 
 Size Shapes::PictureSize(const std::string& res) const {
   if (res.empty()) return {};
