@@ -354,10 +354,11 @@ class Writer {
   }
 
   void OtherKeys(const Fields& fields) {
-    for (const auto& [key, value] : fields.values()) {
+    for (const auto& field : fields.values()) {
+      const std::string_view key = field.first;
       // The analyser loses the writer in the recursion through a nested record's own writer.
       // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-      std::visit([this, &key](const auto& held) { Key(key, held); }, value);
+      std::visit([this, key](const auto& held) { Key(key, held); }, field.second);
     }
   }
 
