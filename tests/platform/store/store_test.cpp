@@ -222,10 +222,6 @@ struct WriteFault {
   std::function<std::shared_ptr<void>(const TempDir&)> cause;
 };
 
-std::shared_ptr<void> Removing(const std::string& path) {
-  return {nullptr, [path](void*) { fs::remove(path); }};
-}
-
 const std::vector<std::string> kAll{"profile-1.json", "profiles.json", "settings.json"};
 
 const WriteFault kWriteFaults[] = {
@@ -233,13 +229,6 @@ const WriteFault kWriteFaults[] = {
      [](const TempDir&) { return std::make_shared<FileSizeLimit>(4); }},
     {"ReadOnlyFolder", "Permission denied", kAll,
      [](const TempDir& dir) { return std::make_shared<FolderMode>(dir.path(), 0555); }},
-    {"FolderInTheWay",
-     "Is a directory",
-     {"profile-1.json"},
-     [](const TempDir& dir) {
-       fs::create_directory(dir / "profile-1.json.tmp");
-       return Removing(dir / "profile-1.json.tmp");
-     }},
 };
 
 void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
@@ -300,6 +289,30 @@ TEST_F(StoreTest, AWriteNeverGoesThroughWhatStandsAtItsTemporaryPath) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / (file + ".tmp")))) << file;
   }
   EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":2})");
+}
+
+// A folder at the temporary path cannot be removed; it is not the game's to empty, and the save goes on
+// beside it.
+TEST_F(StoreTest, WhateverStandsAtTheTemporaryPathDoesNotStopTheSave) {
+  Add("Zoe", R"({"n":1})");
+  dir.Write("profile-1.json.tmp/kept", "kept");
+  fs::create_directory(dir / "profile-1.json.tmp-1");
+  fs::create_directory(dir / "profiles.json.tmp");
+  dir.Write("settings.json.tmp", "left by a crash");
+
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":2})"));
+  profiles().CreateProfile("Ann");
+  EXPECT_TRUE(profiles().StoreProfileList());
+  EXPECT_TRUE(host->StoreSettings());
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Zoe", "Ann"));
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":2})");
+  EXPECT_EQ(dir.Read("profile-1.json.tmp/kept"), "kept");
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir.path())) files.insert(entry.path().filename());
+  EXPECT_THAT(files, testing::UnorderedElementsAre("profile-1.json", "profiles.json", "settings.json",
+                                                   "profile-1.json.tmp", "profile-1.json.tmp-1",
+                                                   "profiles.json.tmp"));
 }
 
 // Such as a folder that may not be searched, or a network drive that is gone for a while.
