@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/assets/assets.h"
 #include "platform/host.h"
@@ -96,6 +98,41 @@ TEST_F(ServicesTest, ExportsNeverOverwriteAndReportFailure) {
   std::filesystem::remove_all(dir / "documents");
   dir.Write("documents", "not a folder");
   EXPECT_FALSE(host.desktop.ExportToUserFolder("assets/moon"));
+}
+
+// What stands at an export's name, and at the numbered name after it, is neither followed nor replaced.
+TEST_F(ServicesTest, AnExportGoesThroughNoLinkAndOverNothing) {
+  namespace fs = std::filesystem;
+  const std::map<std::string, std::function<void(const std::string&)>> kInTheWay{
+      {"link", [&](const std::string& at) { fs::create_symlink(dir / "elsewhere/mine", at); }},
+      {"dangling link", [&](const std::string& at) { fs::create_symlink(dir / "elsewhere/new", at); }},
+      {"folder", [](const std::string& at) { fs::create_directory(at); }},
+  };
+  dir.Write("assets/art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="moon" viewBox="0 0 8 8"><circle r="4"/></symbol></svg>)");
+  dir.Write("assets/tune.ogg", "the tune");
+  Host& host = Start();
+  for (const auto& [what, place] : kInTheWay) {
+    SCOPED_TRACE(what);
+    fs::remove_all(dir / "documents");
+    fs::remove_all(dir / "elsewhere");
+    dir.Write("elsewhere/mine", "mine");
+    fs::create_directories(dir / "documents/Quillmark");
+    for (const char* name : {"moon.png", "moon-2.png", "moon.png.tmp", "tune.ogg", "tune-2.ogg"})
+      place(dir / "documents/Quillmark/" + name);
+
+    EXPECT_TRUE(host.desktop.ExportToUserFolder("assets/moon"));
+    EXPECT_TRUE(host.desktop.ExportTrackToUserFolder("assets/tune"));
+    EXPECT_THAT(dir.Read("documents/Quillmark/moon-3.png"), StartsWith("\x89PNG"));
+    EXPECT_EQ(dir.Read("documents/Quillmark/tune-3.ogg"), "the tune");
+    EXPECT_EQ(dir.Read("elsewhere/mine"), "mine");
+    EXPECT_FALSE(fs::exists(dir / "elsewhere/new"));
+    for (const char* name : {"moon.png", "moon-2.png", "tune.ogg", "tune-2.ogg"}) {
+      EXPECT_EQ(fs::symlink_status(dir / "documents/Quillmark/" + name).type(),
+                what == "folder" ? fs::file_type::directory : fs::file_type::symlink)
+          << name;
+    }
+  }
 }
 
 TEST_F(ServicesTest, OnlyWebAddressesReachTheBrowser) {
