@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -61,6 +64,28 @@ TEST_F(ServicesTest, ConfigurationIsReadAndItsMistakesAreLocated) {
   }
   EXPECT_THROW(AddConfigFile(values, dir / "missing.conf"), std::runtime_error);
   EXPECT_THROW(AddConfigFile(values, dir.path()), std::runtime_error);
+}
+
+// Each is refused at once, before anything is read: a pipe would wait for ever, a device never ends.
+TEST_F(ServicesTest, AConfigurationIsARegularFileOfAFewKilobytes) {
+  dir.Write("big.conf", "a = 1\n" + std::string(std::size_t{1} << 20, '#'));
+  dir.Write("folder/x", "");
+  ASSERT_EQ(mkfifo((dir / "pipe.conf").c_str(), 0600), 0);
+  const std::pair<std::string, const char*> kRefused[] = {
+      {dir / "pipe.conf", "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {dir / "folder", "is not a regular file"},
+      {dir / "big.conf", "is larger than 65536 bytes"},
+  };
+  for (const auto& [path, why] : kRefused) {
+    SCOPED_TRACE(path);
+    ConfigValues values;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { AddConfigFile(values, path); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(path + ": " + why)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(values.empty());
+  }
 }
 
 TEST_F(ServicesTest, ASoundIsItsRecordingElseItsFirstRow) {
