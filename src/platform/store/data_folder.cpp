@@ -159,6 +159,17 @@ bool DataFolder::Exists(const std::string& file) const {
   return fs::exists(PathOf(file), error);
 }
 
+std::vector<DataFolder::File> DataFolder::Files() const {
+  std::vector<File> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code unknown;
+    if (!entry->is_regular_file(unknown) || entry->is_symlink(unknown)) continue;
+    files.push_back({entry->path().filename(), entry->last_write_time(unknown)});
+  }
+  return files;
+}
+
 StoredText DataFolder::Read(const std::string& file, std::string_view known) {
   // Only a file that is surely absent was never stored. One that cannot even be looked at is there for all
   // we know, and the game would start afresh and store over it.

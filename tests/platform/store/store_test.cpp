@@ -184,7 +184,7 @@ TEST_F(StoreTest, AFileOfManySmallPartsIsReadQuickly) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
 }
 
-TEST_F(StoreTest, ADamagedListLosesNoRecord) {
+TEST_F(StoreTest, ADamagedListIsSetAsideAndRebuiltFromTheRecords) {
   Add("Zoe", R"({"n":1})");
   for (const char* list : {"{", R"({"profiles":3})", R"({"profiles":[{"name":"a","number":"../b"}]})",
                            R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})",
@@ -193,11 +193,49 @@ TEST_F(StoreTest, ADamagedListLosesNoRecord) {
     SCOPED_TRACE(list);
     dir.Write("profiles.json", list);
     Restart();
-    EXPECT_EQ(profiles().ActiveProfileName(), ProfileListDamagedStatus);
-    EXPECT_TRUE(profiles().ListProfiles().empty());
-    Add("New", "{}");
-    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+    EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Player 1"));
+    EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
   }
+  EXPECT_EQ(dir.Read("profiles.json.damaged-6"), R"({"profiles":[{"name":"a","number":2147483648}]})");
+}
+
+// Records in the order of their numbers, the one written last active; one that does not read is set aside,
+// and what is no record is left alone.
+TEST_F(StoreTest, ARebuiltListHasEveryRecordThatReads) {
+  const std::map<std::string, std::string> files{
+      {"profile-1.json", R"({"n":1})"},    {"profile-2.json", "{"},
+      {"profile-10.json", R"({"n":10})"},  {"profile-4.json", R"({"n":4})"},
+      {"profile-05.json", R"({"n":5})"},   {"profile-6.json.damaged-1", R"({"n":6})"},
+      {"profile-7.json.tmp", R"({"n":7})"}};
+  for (const auto& [file, text] : files) dir.Write(file, text);
+  fs::last_write_time(dir / "profile-4.json", fs::file_time_type::clock::now() + std::chrono::hours(1));
+  dir.Write("profiles.json", "");
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Player 1", "Player 4", "Player 10"));
+  EXPECT_EQ(profiles().ActiveProfileName(), "Player 4");
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":4})");
+  EXPECT_EQ(dir.Read("profile-2.json.damaged-1"), "{");
+  for (const char* kept : {"profile-05.json", "profile-6.json.damaged-1", "profile-7.json.tmp"})
+    EXPECT_EQ(dir.Read(kept), files.at(kept)) << kept;
+
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Player 1", "Player 4", "Player 10"));
+  EXPECT_TRUE(fs::exists(dir / "profiles.json.damaged-1"));
+  EXPECT_FALSE(fs::exists(dir / "profiles.json.damaged-2"));
+  EXPECT_TRUE(profiles().CreateProfile("Zoe"));
+  profiles().SelectProfile("Zoe");
+  EXPECT_TRUE(profiles().StoreProfiles("{}"));
+  EXPECT_EQ(dir.Read("profile-2.json"), "{}");
+}
+
+// With no record that reads, the list stays damaged, and the game says so.
+TEST_F(StoreTest, ADamagedListWithoutRecordsIsReported) {
+  dir.Write("profile-1.json", "[]");
+  dir.Write("profiles.json", "{");
+  Restart();
+  EXPECT_EQ(profiles().ActiveProfileName(), ProfileListDamagedStatus);
+  EXPECT_TRUE(profiles().ListProfiles().empty());
+  EXPECT_EQ(dir.Read("profile-1.json.damaged-1"), "[]");
 }
 
 TEST_F(StoreTest, AFailedWriteIsReportedAndPlayGoesOn) {
