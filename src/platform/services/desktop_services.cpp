@@ -73,8 +73,11 @@ bool DesktopServices::SaveDocument(std::string_view stem, std::string_view exten
   std::string file = name(1);
   bool saved = temporary && write(temporary->path);
   for (int number = 2; saved && !RenameWithoutReplacing(temporary->path, file); ++number) {
-    saved = errno == EEXIST;
-    file = name(number);
+    if (errno == EEXIST) {
+      file = name(number);
+    } else {
+      saved = false;
+    }
   }
   if (temporary && !saved) unlink(temporary->path.c_str());
   diagnostics_.HostLog(fmt::format("{} {}", saved ? "Saved" : "Cannot save", file));

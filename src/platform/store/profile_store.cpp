@@ -73,7 +73,8 @@ void ProfileStore::RebuildList() {
     StoredText record = folder_.Read(file.name);
     if (record.outcome != Outcome::kRead) continue;
     const int number = *NumberOf(file.name);
-    profiles_.push_back({.name = "Player " + std::to_string(number), .number = number, .known = record.text});
+    profiles_.push_back(
+        {.name = "Player " + std::to_string(number), .number = number, .known = std::move(record.text)});
     if (!last || file.written >= last->written) {
       last = file;
       active_ = profiles_.back().name;
