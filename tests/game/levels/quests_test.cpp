@@ -1,13 +1,18 @@
 // The chapters' quest tables: a loaded game is rebuilt in their order, so what a row needs stands above it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
+#include "game/levels/common/story_room.h"
 #include "game/levels/level1/quest.h"
 #include "game/levels/level2/quest.h"
 #include "game/levels/level3/quest.h"
 #include "game/levels/levelext/quest.h"
+#include "game/levels/quiet_menu.h"
+#include "game/shared/common.h"
+#include "playtest/game/game_player.h"
 
 namespace qm {
 namespace {
@@ -15,6 +20,7 @@ namespace {
 struct Chapter {
   const char* name;
   std::vector<QuestRow> (*quest)();
+  LevelId level;
 };
 
 class Quests : public testing::TestWithParam<Chapter> {};
@@ -47,9 +53,42 @@ TEST_P(Quests, EachItemIsTakenAboveItsUses) {
   }
 }
 
+// A room's use tests what its place needs, beside what its row of the table needs: the hint follows the
+// table, so each of those needs stands above the use there, or the hint would send the player to a drop that
+// the place refuses. The table does not say what a place needs: the cutters wait for the bolt and the wrench
+// on the chain, where the row waits only for the squad.
+TEST_P(Quests, WhatEachUseInARoomWaitsForStandsAboveItsRow) {
+  const std::vector<QuestRow> rows = GetParam().quest();
+  std::map<std::string, std::size_t> row_of;
+  for (std::size_t i = 0; i < rows.size(); ++i) row_of[rows[i].event] = i;
+
+  GamePlayer player({}, CatalogWithQuietMenu(GameMode::advanced));
+  player.level().common().LevelSwitch(GetParam().level);
+  player.Wait(1);
+  int uses = 0;
+  for (const std::string& name : player.level().game.room_names) {
+    const auto* room = dynamic_cast<const StoryRoom*>(player.level().FindPlace(name));
+    if (!room) continue;
+    for (const Row& use : room->rows()) {
+      if (use.kind() != Row::Kind::kUse) continue;
+      ++uses;
+      const auto row = row_of.find(use.event());
+      if (row == row_of.end()) continue;
+      for (const std::string& need : use.needs()) {
+        const auto above = row_of.find(need);
+        EXPECT_TRUE(above != row_of.end() && above->second < row->second)
+            << name << ": " << use.event() << " waits for " << need << ", which does not stand above it";
+      }
+    }
+  }
+  EXPECT_GT(uses, 10);
+}
+
 INSTANTIATE_TEST_SUITE_P(Chapters, Quests,
-                         testing::Values(Chapter{"level1", Level1Quest}, Chapter{"level2", Level2Quest},
-                                         Chapter{"level3", Level3Quest}, Chapter{"levelext", LevelExtQuest}),
+                         testing::Values(Chapter{"level1", Level1Quest, LevelId::level1},
+                                         Chapter{"level2", Level2Quest, LevelId::level2},
+                                         Chapter{"level3", Level3Quest, LevelId::level3},
+                                         Chapter{"levelext", LevelExtQuest, LevelId::levelext}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
