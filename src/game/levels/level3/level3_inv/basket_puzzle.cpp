@@ -75,7 +75,10 @@ void BasketPuzzle::Open() {
 
 void BasketPuzzle::Load() {
   if (IsEventDone(kWin)) return;
-  board_ = Read(Entry(kWin).fields).value_or(basket::Start());
+  const std::optional<basket::Board> saved = Read(Entry(kWin).fields);
+  board_ = saved.value_or(basket::Start());
+  // A box saved before the places of its cells were kept is written again in full.
+  if (saved) Save();
   Show();
 }
 
@@ -120,6 +123,19 @@ void BasketPuzzle::Save() {
   Fields::Rows rows;
   for (const auto& line : board_.box) rows.emplace_back(line.begin(), line.end());
   state.Set("array", rows);
+  // Where each cell now lies on the board follows from the turn, and is read from it; it is kept for the
+  // record's sake.
+  Fields::RecordRows coord;
+  for (const auto& line : board_.centres) {
+    std::vector<FieldsRecord>& row = coord.emplace_back();
+    for (const basket::Centre& centre : line) {
+      Fields point;
+      point.Set("x", centre.x);
+      point.Set("y", centre.y);
+      row.emplace_back(std::move(point));
+    }
+  }
+  state.Set("coord", std::move(coord));
   Entry(kWin).fields.Set("state", state);
 }
 
