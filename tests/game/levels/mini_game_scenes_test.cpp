@@ -314,6 +314,31 @@ TEST_F(EngravingBench, IsWonByFollowingTheTemplatesLineAndShowsTheFinishedPatter
   EXPECT_EQ(player_.level().request().from, MenuEntry::mysteryroom);
 }
 
+// The bench's shortcut, where the scene lets it be pressed, goes with the press and wins at once.
+TEST_F(EngravingBench, APressOnTheShortcutTakesItAwayAndWins) {
+  const std::string shortcut = player_.Named("obj_%_clk");
+  player_.scene().SetSceneProps(shortcut, {prop::input = true, prop::active = true});
+  player_.Press(shortcut);
+  EXPECT_FALSE(player_.scene().Exists(shortcut));
+  player_.Settle();
+  EXPECT_TRUE(player_.Entry().done);
+  EXPECT_EQ(player_.level().request().from, MenuEntry::mysteryroom);
+}
+
+// The light breathes from full down to half and back every 1.8 s, over what the scene gives it.
+TEST_F(EngravingBench, TheLightPulsesOverItsOwnOpacity) {
+  double low = 1;
+  double high = 0;
+  for (int step = 0; step < 36; ++step) {
+    const double alp = player_.Alpha("spr_%_light");
+    low = std::min(low, alp);
+    high = std::max(high, alp);
+    player_.Wait(0.05);
+  }
+  EXPECT_NEAR(low, 0.5, 0.03);
+  EXPECT_NEAR(high, 1, 0.03);
+}
+
 TEST(ControlPanelRules, WheelsGoRoundAndAPressTurnsOverItsRowAndColumn) {
   using namespace controlpanel;
   EXPECT_EQ(Turn(9, /*up=*/true), 0);

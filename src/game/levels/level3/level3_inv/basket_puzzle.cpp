@@ -101,12 +101,12 @@ void BasketPuzzle::TurnBox(basket::Turn turn) {
     const basket::Fall& fall = falls[k];
     const basket::Centre& from = board_.centres[fall.from.row][fall.from.column];
     const basket::Centre& to = board_.centres[fall.to.row][fall.to.column];
-    const Step move = Tween(Ball(fall.ball), Channel::pos_xy,
-                            {{0, kLinear, from.x, from.y}, {kFallSeconds, kLinear, to.x, to.y}});
-    // They all start together and land together.
+    // Each ball is heard as it lands; they all start together and land together.
+    const Step move = Sequence({Tween(Ball(fall.ball), Channel::pos_xy,
+                                      {{0, kLinear, from.x, from.y}, {kFallSeconds, kLinear, to.x, to.y}}),
+                                Sfx("aud_ball_hit")});
     play.push_back(k + 1 < falls.size() ? Meanwhile(move) : move);
   }
-  for (std::size_t k = 0; k < falls.size(); ++k) play.push_back(Sfx("aud_ball_hit"));
 
   RunLocked(*this, play, [this] {
     if (scene.NodesOverlap(Ball(basket::kKeyBall), kWayOut)) {
