@@ -53,14 +53,19 @@ TEST_P(Quests, EachItemIsTakenAboveItsUses) {
   }
 }
 
-// A room's use tests what its place needs, beside what its row of the table needs: the hint follows the
-// table, so each of those needs stands above the use there, or the hint would send the player to a drop that
-// the place refuses. The table does not say what a place needs: the cutters wait for the bolt and the wrench
-// on the chain, where the row waits only for the squad.
-TEST_P(Quests, WhatEachUseInARoomWaitsForStandsAboveItsRow) {
+// The hint, the guide and the walker go by the quest table: whatever a room's use waits for, its row waits
+// for too, straight or further up, or they would send the player to a drop that the place refuses.
+TEST_P(Quests, WhatEachUseInARoomWaitsForItsRowWaitsForToo) {
   const std::vector<QuestRow> rows = GetParam().quest();
-  std::map<std::string, std::size_t> row_of;
-  for (std::size_t i = 0; i < rows.size(); ++i) row_of[rows[i].event] = i;
+  // What each event needs, straight or further up.
+  std::map<std::string, std::set<std::string>> before;
+  for (const QuestRow& row : rows) {
+    std::set<std::string>& all = before[row.event];
+    for (const std::string& need : row.needs) {
+      all.insert(need);
+      all.insert(before[need].begin(), before[need].end());
+    }
+  }
 
   GamePlayer player({}, CatalogWithQuietMenu(GameMode::advanced));
   player.level().common().LevelSwitch(GetParam().level);
@@ -70,14 +75,11 @@ TEST_P(Quests, WhatEachUseInARoomWaitsForStandsAboveItsRow) {
     const auto* room = dynamic_cast<const StoryRoom*>(player.level().FindPlace(name));
     if (!room) continue;
     for (const Row& use : room->rows()) {
-      if (use.kind() != Row::Kind::kUse) continue;
+      if (use.kind() != Row::Kind::kUse || !before.contains(use.event())) continue;
       ++uses;
-      const auto row = row_of.find(use.event());
-      if (row == row_of.end()) continue;
       for (const std::string& need : use.needs()) {
-        const auto above = row_of.find(need);
-        EXPECT_TRUE(above != row_of.end() && above->second < row->second)
-            << name << ": " << use.event() << " waits for " << need << ", which does not stand above it";
+        EXPECT_TRUE(before[use.event()].contains(need))
+            << name << ": " << use.event() << " waits for " << need << ", and its row does not";
       }
     }
   }
