@@ -312,6 +312,7 @@ TEST_F(IronZoo, TheAutomatonOpensOnlyInOrderAndItsSearchResumesWhereItStood) {
   EXPECT_FALSE(scene().Exists("spr_ironzoo_automaton_cap_2"));
   Drop("inv_oldlasercutter", "obj_automaton_use_oldlasercutter");
   EXPECT_THAT(Findable(), testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(MiniPanelPlace(), (Point{390, -40}));
 
   Find(2);
   EXPECT_THAT(Findable(), testing::ElementsAre(1, 3, 4));
