@@ -781,6 +781,26 @@ TEST(MillSearch, OnlyTheWonSceneLeavesToItsCue) {
   ASSERT_EQ(player.CurrentRoom(), "rm_river");
   EXPECT_EQ(cues(player), 1);
 }
+// A replay's last find plays the story's piece only where the replay has it too.
+TEST(SearchReplays, TheLastFindPlaysOnlyTheReplaysOwnPiece) {
+  const std::pair<Search, std::vector<std::string>> cues[]{
+      {kPlane, {"assets/levels/common/audio/aud_danger1_mus"}},
+      {kKiosk, {"assets/levels/common/audio/aud_tention3_mus"}},
+      {kTruck, {}},
+      {kHalves, {}}};
+  for (const auto& [search, cue] : cues) {
+    Searcher player(search);
+    player.Enter(LevelId::levelscr);
+    player.host().sound.TakeStarted();
+    search.solve(player);
+    ASSERT_TRUE(player.Replay().done) << search.base;
+    std::vector<std::string> music;
+    for (const SoundRequest& started : player.host().sound.TakeStarted())
+      if (started.category == SoundCategory::soundtrack) music.push_back(started.path);
+    EXPECT_EQ(music, cue) << search.base;
+  }
+}
+
 TEST(PlaneSearch, LeftAfterTheWinPlaysItsOwnPieceAndLeftUnsolvedTheRotation) {
   const auto last_music = [](Searcher& player) {
     std::string last;

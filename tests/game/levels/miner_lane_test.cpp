@@ -240,6 +240,7 @@ TEST_F(MinerLane, TheBalconysFindsStayGoneOnceItsSearchIsWon) {
   for (const int n : {3, 1}) Do(Cat("spr_balcony_ho_obj", n));
   Reopen("gzz_minerlane_balcony");
   for (const int n : {3, 1}) EXPECT_FALSE(scene().Exists(Cat("spr_balcony_ho_obj", n)));
+  EXPECT_EQ(MiniPanelPlace(), (Point{361, -40}));
   SolveSmallSearch(*this);
   ASSERT_TRUE(IsDone("win_balcony"));
   EXPECT_TRUE(Has("inv_geometricpart1"));

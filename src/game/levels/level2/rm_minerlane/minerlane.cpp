@@ -327,6 +327,7 @@ class MinerLane : public StoryRoom {
 
     Spot& balcony = AddCloseUp("zz_balcony", {"get_blanket", "win_balcony", "use_file"});
     SmallSearch& search = level.Add<SmallSearch>(*this, balcony, 6);
+    search.PanelAt({361, -40});
     subroom().FindHooks(balcony.name)->MiniHoComplete = [this] {
       RunSteps(*this, {Cue("common/audio/aud_tention2_mus")});
     };
