@@ -277,7 +277,7 @@ class MinerLane : public StoryRoom {
     Use("use_phonetoken", booth)
         .Play(Sfx("aud_use_phonetoken_minerlane"), Clip("anm_phonebooth_telephone_use_token", "token"))
         .Zz(Delete("obj_phonebooth_use_phonetoken", "anm_phonebooth_telephone_xx_token"),
-            Pose("anm_phonebooth_telephone_use_token", 600),
+            Pose("anm_phonebooth_telephone_use_token", 600), Show("spr_phonebooth_display_lit"),
             IfDone({"use_button33", "use_phonenumber"},
                    {Set("obj_phonebooth_mmg", {prop::input = true, prop::pos_z = 3})}))
         .Refusal("bbt_phonebooth_use_phonetoken", "aud_xx_metal_glow_short",
