@@ -234,8 +234,8 @@ class MinerLane : public StoryRoom {
 
     Use("use_filehandle", checkpoint)
         .Play(Sfx("aud_use_filehandle_minerlane"), Show("anm_checkpoint_use_handle"),
-              Hide("anm_checkpoint_xx_file"), Clip("anm_checkpoint_use_handle", "anm_file_hh1"))
-        .Zz(Enable("spr_checkpoint_file"), Delete("obj_checkpoint_use_filehandle", "anm_checkpoint_xx_file"),
+              Clip("anm_checkpoint_use_handle", "anm_file_hh1"))
+        .Zz(Reveal("spr_checkpoint_file"), Delete("obj_checkpoint_use_filehandle", "anm_checkpoint_xx_file"),
             Hide("anm_checkpoint_use_handle"), Pose("anm_checkpoint_use_handle", 700))
         .Then(Perform("get_file"))
         .Refusal("bbt_checkpoint_use_filehandle", "aud_xx_file",
