@@ -95,8 +95,8 @@ class MinerLane : public StoryRoom {
         "zz_bench", {"use_brokenlever", "use_bookmark", "clk_page", "use_plasterpiece", "get_geometricpart2",
                      "get_button23", "get_phonetoken", "get_phonenumber", "get_gold23", "get_desksign"});
     PuzzlePiece(10, bench);
-    Spot& book =
-        AddInnerCloseUp(bench, "zz_bench_book", "obj_bench_clk_open", {.frame = FrameKind::not_frame});
+    Spot& book = AddInnerCloseUp(bench, "zz_bench_book", "obj_bench_clk_open",
+                                 {.frame = FrameKind::not_frame, .button = Point{326, -200}});
     book.PreOpen = {Meanwhile(PageFade("anm_bench_book_close", 1, 0)),
                     Meanwhile(PageFade("anm_bench_book_page_4", 0, 1))};
     book.PreClose = {Meanwhile(PageFade("anm_bench_book_close", 0, 1)),
