@@ -547,6 +547,17 @@ TEST_P(SortingSearch, AnyLogoOpensThePlateItIsLaidOnAndOnlyThatGroupTakesClicks)
   EXPECT_EQ(player_.scene().Props(Node("spr", "logo2")).res, "assets/levels/level2/ho_insorting/layers/1_2");
 }
 
+// A logo is taken up where a player takes it, by the middle of its picture.
+TEST_P(SortingSearch, ALogoPressedAtItsMiddleIsCarriedToAPlate) {
+  const Rect logo = player_.Bounds(Node("spr", "logo2"));
+  player_.Hover(Point{logo.x + logo.w / 2, logo.y + logo.h / 2});
+  player_.ButtonDown();
+  player_.Glide(player_.scene().GetNodePosition(Plate(2)));
+  player_.ButtonUp();
+  player_.Settle();
+  EXPECT_THAT(Flags("opened"), ElementsAre(false, true, false));
+}
+
 TEST_P(SortingSearch, LogoOneAndTheCasketWaitForTheDrawer) {
   EXPECT_FALSE(player_.CanPress(Node("spr", "logo1")));
   EXPECT_FALSE(player_.CanPress(Node("gzz", "casket")));
