@@ -880,7 +880,9 @@ INSTANTIATE_TEST_SUITE_P(StoryAndReplay, StonesSearch, testing::Values(LevelId::
 TEST_P(StonesSearch, AtFirstOnePairIsInViewAndAPressPicksOrDropsARune) {
   ExpectStrip(stones::FullStrip());
   const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
-  EXPECT_THAT(panel->HintCandidates(), ElementsAre(ElementsAre(Node("obj", "use_task_1"), Rune(1), Rune(4))));
+  EXPECT_THAT(panel->HintCandidates(), ElementsAre(ElementsAre(Rune(1), Rune(4))))
+      << "the hint shows the runes to press, and not their stone in the wall";
+  EXPECT_EQ(player_.scene().Props("txt_int_taskpanel_title").text, "str_stones_taskpanel_title");
   Played("");
   player_.Do(Rune(1));
   EXPECT_EQ(Highlight(1), 1);
@@ -938,8 +940,8 @@ TEST_P(StonesSearch, TheLastMatchHoldsTheInputUntilTheSceneIsLeft) {
   for (int pair = 1; pair < stones::kPairs; ++pair) ASSERT_TRUE(PlayStonesStep(player_));
   const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
   const IntTaskPanel::Candidate last = panel->HintCandidates().at(0);
-  player_.Do(last[1]);
-  player_.Press(last[2]);
+  player_.Do(last[0]);
+  player_.Press(last[1]);
   const auto left = [&] {
     return IsReplay() ? player_.level().request().from == MenuEntry::mysteryroom
                       : player_.CurrentRoom() == "rm_river";
