@@ -271,16 +271,27 @@ TEST_F(Cemetery, TheBellHangsOnTheSunsHookAndTheBellsRingOneTwoOne) {
   // The hint's marker stands on the bell to ring next.
   const Point sun{115, -175};
   const Point moon{-198, -127};
+  // And the signs carved over the door light up as far as the order has been rung.
+  const auto lit = [this] {
+    std::string signs;
+    for (int sign = 1; sign <= 3; ++sign)
+      signs += scene().Props(Cat("spr_brotherlycrypt_order_", sign)).alp == 1 ? '*' : '.';
+    return signs;
+  };
   EXPECT_EQ(Marker(), sun);
+  EXPECT_EQ(lit(), "...");
   Ring(1);
   EXPECT_EQ(Marker(), moon);
+  EXPECT_EQ(lit(), "*..");
   Ring(1);
   EXPECT_EQ(Marker(), sun);
+  EXPECT_EQ(lit(), "...");
   Ring(2);
   EXPECT_EQ(Marker(), sun);
   Ring(1);
   Ring(2);
   EXPECT_EQ(Marker(), sun);
+  EXPECT_EQ(lit(), "**.");
 
   // Left and come back to, the order holds; a reload starts it again.
   Leave();

@@ -93,10 +93,19 @@ class Cemetery : public StoryRoom {
                Sfx("aud_clk_bell"), Clip(swing, Cat("bells", bell))},
               [this, bell] {
                 if (!IsEventDone("use_bell")) return;
-                if (order_.Ring(bell)) return OpenCrypt();
+                const bool won = order_.Ring(bell);
+                ShowOrderRung(won ? BellOrder::kOrder.size() : order_.Rung());
+                if (won) return OpenCrypt();
                 const Point marker = kBellPlace[order_.Next() - 1];
                 scene.SetSceneProps(kBellMarker, {prop::pos_x = marker.x, prop::pos_y = marker.y});
               });
+  }
+
+  // The signs carved over the door light up one by one as the bells are rung in their order, and go dark
+  // again at a wrong bell.
+  void ShowOrderRung(std::size_t rung) const {
+    for (std::size_t sign = 1; sign <= BellOrder::kOrder.size(); ++sign)
+      scene.SetSceneProps(Cat("spr_brotherlycrypt_order_", sign), {prop::alp = sign <= rung ? 1.0 : 0.0});
   }
 
   void OpenCrypt() {
