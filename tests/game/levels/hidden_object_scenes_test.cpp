@@ -993,6 +993,22 @@ TEST(StonesSearch, TheReplayIsLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   EXPECT_TRUE(player.Story().found.empty());
 }
 
+// The panel's tab says what to do with the runes while the scene is up, and is the tab of a list of names
+// again once the scene is left.
+TEST(StonesSearch, TheTabSaysToMatchTheRunesAndIsItsOldSelfAfterwards) {
+  Searcher player(kStones);
+  const auto tab_width = [&] {
+    return player.scene().DrawSize("spr_int_taskpanel_title").w *
+           player.scene().Props("spr_int_taskpanel_title").scale_x;
+  };
+  EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_stones_taskpanel_title");
+  EXPECT_GT(tab_width(), player.scene().DrawSize("txt_int_taskpanel_title").w) << "the words fit on the tab";
+  player.Do("grm_stones_river");
+  ASSERT_EQ(player.CurrentRoom(), "rm_river");
+  EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_int_taskpanel_title");
+  EXPECT_DOUBLE_EQ(player.scene().Props("spr_int_taskpanel_title").scale_x, 0.9);
+}
+
 // A saved find that names no pair of this scene is passed over, not taken for a stone.
 TEST(StonesSearch, AFindOfNoPairInTheSavedGameIsPassedOver) {
   Searcher player(kStones);
