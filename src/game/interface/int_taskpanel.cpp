@@ -86,7 +86,7 @@ void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   const std::string panel = Cat("obj_", scene_name, "_taskpanel");
   scene.SetSceneProps("obj_int_taskpanel", {prop::visible = !own});
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
-  // A list of pictures that is not found as it stands says on its tab what to do with it.
+  // A scene whose own list is not simply things to find says on the tab what to do.
   const std::string own_heading =
       Cat("str_", WithoutReplaySuffix(GetObjectName(place())), "_taskpanel_title");
   SetHeading(own && host.assets.HasString(own_heading) ? own_heading : std::string(kHeading));
