@@ -307,11 +307,14 @@ TEST_F(Cemetery, TheBellHangsOnTheSunsHookAndTheBellsRingOneTwoOne) {
   EXPECT_FALSE(IsDone("win_bells"));
   Ring(1);
   EXPECT_TRUE(IsDone("win_bells"));
+  EXPECT_EQ(lit(), "***");
   EXPECT_FALSE(scene().Exists("anm_brotherlycrypt_xx_door"));
   EXPECT_FALSE(scene().Exists("obj_brotherlycrypt_clk_bell_1"));
   EXPECT_FALSE(scene().Exists("spr_cemetery_brotherlycrypt_door"));
   EXPECT_TRUE(level().common().IsEventStart("win_brotherlycrypt"));
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(CanPress(Found(n))) << n;
+  Reopen("gzz_cemetery_brotherlycrypt");
+  EXPECT_EQ(lit(), "***") << "the open crypt's carving stays lit after a reload";
 }
 
 class CemeteryCrypt : public Cemetery {

@@ -77,7 +77,8 @@ class Cemetery : public StoryRoom {
     bells_won_->HintAt(kBellMarker)
         .Loc(Delete("spr_cemetery_brotherlycrypt_door"))
         .Zz(Delete(BellArea(1), BellArea(2), "anm_brotherlycrypt_xx_door"), Show("anm_brotherlycrypt_open"),
-            Pose("anm_brotherlycrypt_open", 600), InputOn("obj_brotherlycrypt_ho"))
+            Pose("anm_brotherlycrypt_open", 600), InputOn("obj_brotherlycrypt_ho"),
+            Show("spr_brotherlycrypt_order_1", "spr_brotherlycrypt_order_2", "spr_brotherlycrypt_order_3"))
         .Then(search.Begin());
 
     search.win.Inv(Give("inv_forgedturningknob", "spr_brotherlycrypt_win"));
