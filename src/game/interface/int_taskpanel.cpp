@@ -71,6 +71,10 @@ void IntTaskPanel::Switch() {
 
 void IntTaskPanel::Raise(TaskList tasks, std::vector<Keyframe> keys) {
   Begin(std::move(tasks), room().GetCurrent());
+  // A scene that is not simply things to find says on the tab what to do.
+  const std::string own_heading =
+      Cat("str_", WithoutReplaySuffix(GetObjectName(place())), "_taskpanel_title");
+  SetHeading(host.assets.HasString(own_heading) ? own_heading : std::string(kHeading));
   scene.SetSceneProps(kBody, {prop::active = true, prop::visible = true});
   scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys),
                       [this] { scene.SetSceneProps(kBody, {prop::input = true}); });
@@ -79,17 +83,16 @@ void IntTaskPanel::Raise(TaskList tasks, std::vector<Keyframe> keys) {
 void IntTaskPanel::Lower(std::vector<Keyframe> keys) {
   if (!End()) return;
   scene.SetSceneProps(kBody, {prop::input = false});
-  scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys), [this] { SetLive(kBody, false); });
+  scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys), [this] {
+    SetLive(kBody, false);
+    SetHeading(std::string(kHeading));
+  });
 }
 
 void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   const std::string panel = Cat("obj_", scene_name, "_taskpanel");
   scene.SetSceneProps("obj_int_taskpanel", {prop::visible = !own});
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
-  // A scene whose own list is not simply things to find says on the tab what to do.
-  const std::string own_heading =
-      Cat("str_", WithoutReplaySuffix(GetObjectName(place())), "_taskpanel_title");
-  SetHeading(own && host.assets.HasString(own_heading) ? own_heading : std::string(kHeading));
 }
 
 // The tab grows with its words, and never shrinks below its own width.
