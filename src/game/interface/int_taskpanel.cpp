@@ -6,6 +6,7 @@
 #include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "game/shared/room.h"
+#include "platform/assets/assets.h"
 #include "platform/host.h"
 #include "platform/messages.h"
 
@@ -18,6 +19,10 @@ constexpr double MOVE_ANIM_TIME = 0.45;
 constexpr double MOVE_ANIM_POS_Y_TOP = 692;
 constexpr double MOVE_ANIM_POS_Y_BOT = 888;
 constexpr int kSpaceKey = 32;
+constexpr Name kHeading = "str_int_taskpanel_title";
+constexpr Name kHeadingText = "txt_int_taskpanel_title";
+constexpr Name kHeadingTab = "spr_int_taskpanel_title";
+constexpr double kHeadingScale = 0.9;  // The tab's width in the scene data.
 
 }  // namespace
 
@@ -66,6 +71,10 @@ void IntTaskPanel::Switch() {
 
 void IntTaskPanel::Raise(TaskList tasks, std::vector<Keyframe> keys) {
   Begin(std::move(tasks), room().GetCurrent());
+  // A scene that is not simply things to find says on the tab what to do.
+  const std::string own_heading =
+      Cat("str_", WithoutReplaySuffix(GetObjectName(place())), "_taskpanel_title");
+  SetHeading(host.assets.HasString(own_heading) ? own_heading : std::string(kHeading));
   scene.SetSceneProps(kBody, {prop::active = true, prop::visible = true});
   scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys),
                       [this] { scene.SetSceneProps(kBody, {prop::input = true}); });
@@ -74,13 +83,27 @@ void IntTaskPanel::Raise(TaskList tasks, std::vector<Keyframe> keys) {
 void IntTaskPanel::Lower(std::vector<Keyframe> keys) {
   if (!End()) return;
   scene.SetSceneProps(kBody, {prop::input = false});
-  scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys), [this] { SetLive(kBody, false); });
+  scene.TweenProperty(kSlider, Channel::pos_y, std::move(keys), [this] {
+    SetLive(kBody, false);
+    SetHeading(std::string(kHeading));
+  });
 }
 
 void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   const std::string panel = Cat("obj_", scene_name, "_taskpanel");
   scene.SetSceneProps("obj_int_taskpanel", {prop::visible = !own});
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
+}
+
+// The tab grows with its words, and never shrinks below its own width.
+void IntTaskPanel::SetHeading(const std::string& text) {
+  constexpr double kMargin = 64;
+  scene.SetSceneProps(kHeadingText, {prop::text = text});
+  const double text_width = scene.DrawSize(kHeadingText).w;
+  const double tab_width = scene.DrawSize(kHeadingTab).w;
+  const double scale =
+      tab_width > 0 ? std::max(kHeadingScale, (text_width + kMargin) / tab_width) : kHeadingScale;
+  scene.SetSceneProps(kHeadingTab, {prop::scale_x = scale});
 }
 
 void IntTaskPanel::SetFreeze(bool frozen) {

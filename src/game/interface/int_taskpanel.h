@@ -26,6 +26,7 @@ class IntTaskPanel : public TaskListWidget {
  private:
   void Raise(TaskList tasks, std::vector<Keyframe> keys);
   void Lower(std::vector<Keyframe> keys);
+  void SetHeading(const std::string& text);
 
   void OnLastFind() override;
   bool MayHint(const std::string& row_id) const override;

@@ -1,6 +1,7 @@
 #include "game/interface/task_list_widget.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "game/rules/achievements.h"
@@ -124,11 +125,13 @@ void TaskListWidget::SetTaskMark(Name task, bool marked) {
 TaskListWidget::Candidate TaskListWidget::CandidateOf(const TaskRecord& task, const std::string& open) const {
   for (const TaskAlternative& alternative : task.hint) {
     if (alternative.subroom != open) continue;
-    Candidate objects = alternative.objects;
-    const auto out_of_reach = std::erase_if(objects, [this](Name object) {
+    const auto takes_input = [this](Name object) {
       const NodeProps* props = scene.GetSceneProps(object);
-      return !props || !props->input;
-    });
+      return props && props->input;
+    };
+    if (!std::ranges::all_of(alternative.conditions, takes_input)) continue;
+    Candidate objects = alternative.objects;
+    const auto out_of_reach = std::erase_if(objects, std::not_fn(takes_input));
     if (!objects.empty() && (out_of_reach == 0 || !NeedsWholeAlternative())) return objects;
   }
   return {};

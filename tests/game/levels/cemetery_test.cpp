@@ -271,16 +271,27 @@ TEST_F(Cemetery, TheBellHangsOnTheSunsHookAndTheBellsRingOneTwoOne) {
   // The hint's marker stands on the bell to ring next.
   const Point sun{115, -175};
   const Point moon{-198, -127};
+  // And the signs carved over the door light up as far as the order has been rung.
+  const auto lit = [this] {
+    std::string signs;
+    for (int sign = 1; sign <= 3; ++sign)
+      signs += scene().Props(Cat("spr_brotherlycrypt_order_", sign)).alp == 1 ? '*' : '.';
+    return signs;
+  };
   EXPECT_EQ(Marker(), sun);
+  EXPECT_EQ(lit(), "...");
   Ring(1);
   EXPECT_EQ(Marker(), moon);
+  EXPECT_EQ(lit(), "*..");
   Ring(1);
   EXPECT_EQ(Marker(), sun);
+  EXPECT_EQ(lit(), "...");
   Ring(2);
   EXPECT_EQ(Marker(), sun);
   Ring(1);
   Ring(2);
   EXPECT_EQ(Marker(), sun);
+  EXPECT_EQ(lit(), "**.");
 
   // Left and come back to, the order holds; a reload starts it again.
   Leave();
@@ -296,11 +307,14 @@ TEST_F(Cemetery, TheBellHangsOnTheSunsHookAndTheBellsRingOneTwoOne) {
   EXPECT_FALSE(IsDone("win_bells"));
   Ring(1);
   EXPECT_TRUE(IsDone("win_bells"));
+  EXPECT_EQ(lit(), "***");
   EXPECT_FALSE(scene().Exists("anm_brotherlycrypt_xx_door"));
   EXPECT_FALSE(scene().Exists("obj_brotherlycrypt_clk_bell_1"));
   EXPECT_FALSE(scene().Exists("spr_cemetery_brotherlycrypt_door"));
   EXPECT_TRUE(level().common().IsEventStart("win_brotherlycrypt"));
   for (int n = 1; n <= 6; ++n) EXPECT_TRUE(CanPress(Found(n))) << n;
+  Reopen("gzz_cemetery_brotherlycrypt");
+  EXPECT_EQ(lit(), "***") << "the open crypt's carving stays lit after a reload";
 }
 
 class CemeteryCrypt : public Cemetery {

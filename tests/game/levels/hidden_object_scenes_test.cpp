@@ -911,7 +911,9 @@ INSTANTIATE_TEST_SUITE_P(StoryAndReplay, StonesSearch, testing::Values(LevelId::
 TEST_P(StonesSearch, AtFirstOnePairIsInViewAndAPressPicksOrDropsARune) {
   ExpectStrip(stones::FullStrip());
   const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
-  EXPECT_THAT(panel->HintCandidates(), ElementsAre(ElementsAre(Node("obj", "use_task_1"), Rune(1), Rune(4))));
+  EXPECT_THAT(panel->HintCandidates(), ElementsAre(ElementsAre(Rune(1), Rune(4))))
+      << "the hint shows the runes to press, and not their stone in the wall";
+  EXPECT_EQ(player_.scene().Props("txt_int_taskpanel_title").text, "str_stones_taskpanel_title");
   Played("");
   player_.Do(Rune(1));
   EXPECT_EQ(Highlight(1), 1);
@@ -969,8 +971,8 @@ TEST_P(StonesSearch, TheLastMatchHoldsTheInputUntilTheSceneIsLeft) {
   for (int pair = 1; pair < stones::kPairs; ++pair) ASSERT_TRUE(PlayStonesStep(player_));
   const IntTaskPanel* panel = player_.level().interface().Find(InterfaceWidget_TaskPanel);
   const IntTaskPanel::Candidate last = panel->HintCandidates().at(0);
-  player_.Do(last[1]);
-  player_.Press(last[2]);
+  player_.Do(last[0]);
+  player_.Press(last[1]);
   const auto left = [&] {
     return IsReplay() ? player_.level().request().from == MenuEntry::mysteryroom
                       : player_.CurrentRoom() == "rm_river";
@@ -1020,6 +1022,22 @@ TEST(StonesSearch, TheReplayIsLeftResumedAndWonTwiceWithoutTouchingTheStory) {
     win.done = win.start = entries["opn_stones_scr"].done = false;
   }
   EXPECT_TRUE(player.Story().found.empty());
+}
+
+// The panel's tab says what to do with the runes while the scene is up, and is the tab of a list of names
+// again once the scene is left.
+TEST(StonesSearch, TheTabSaysToMatchTheRunesAndIsItsOldSelfAfterwards) {
+  Searcher player(kStones);
+  const auto tab_width = [&] {
+    return player.scene().DrawSize("spr_int_taskpanel_title").w *
+           player.scene().Props("spr_int_taskpanel_title").scale_x;
+  };
+  EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_stones_taskpanel_title");
+  EXPECT_GT(tab_width(), player.scene().DrawSize("txt_int_taskpanel_title").w) << "the words fit on the tab";
+  player.Do("grm_stones_river");
+  ASSERT_EQ(player.CurrentRoom(), "rm_river");
+  EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_int_taskpanel_title");
+  EXPECT_DOUBLE_EQ(player.scene().Props("spr_int_taskpanel_title").scale_x, 0.9);
 }
 
 // A saved find that names no pair of this scene is passed over, not taken for a stone.

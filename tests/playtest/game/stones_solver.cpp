@@ -11,13 +11,13 @@ constexpr int kPairs = 12;
 
 }  // namespace
 
-// The hint names a pair's stone and then its two tiles, and only a pair whose tiles are both in view.
+// The hint names a pair's two tiles, and only a pair whose tiles are both in view.
 bool PlayStonesStep(GamePlayer& player) {
   const IntTaskPanel* panel = player.level().interface().Find(InterfaceWidget_TaskPanel);
   const auto candidates = panel ? panel->HintCandidates() : std::vector<IntTaskPanel::Candidate>();
-  if (candidates.empty() || candidates.front().size() != 3) return false;
-  const std::string first = candidates.front()[1];
-  const std::string second = candidates.front()[2];
+  if (candidates.empty() || candidates.front().size() != 2) return false;
+  const std::string first = candidates.front()[0];
+  const std::string second = candidates.front()[1];
   // A tile picked out on an earlier visit is still picked: pressing it again would let it go, and a press on
   // the other makes the match.
   const auto picked = [&](const std::string& tile) { return player.scene().Props(tile + "_add").alp != 0; };

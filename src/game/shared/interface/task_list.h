@@ -10,6 +10,9 @@ namespace qm {
 struct TaskAlternative {
   std::vector<std::string> objects;
   std::string subroom;  // The close-up that they lie in, if any.
+  // Objects that must take input for the hint to go this way, but take no press: the hint leaves them
+  // alone, lest the player press what does nothing.
+  std::vector<std::string> conditions;
 };
 
 struct TaskRecord {

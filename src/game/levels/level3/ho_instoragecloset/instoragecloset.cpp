@@ -60,7 +60,6 @@ constexpr Point kCounterAt{0, 30};
 
 constexpr Name kSlideShow = "common/audio/aud_ho_slide_show";
 constexpr Name kSlideHide = "common/audio/aud_ho_slide_hide";
-constexpr Name kTitle = "txt_int_taskpanel_title";
 
 using TextRows = Fields::TextRows;
 
@@ -236,13 +235,9 @@ void InStorageCloset::Restore() {
   }
 }
 
-void InStorageCloset::OnEnter() {
-  scene.SetSceneProps(kTitle, {prop::visible = false});
-  TaskPanelUpdate();
-}
+void InStorageCloset::OnEnter() { TaskPanelUpdate(); }
 
 void InStorageCloset::OnLeave() {
-  scene.SetSceneProps(kTitle, {prop::visible = true});
   if (!IsReplay() && entry().done) audio().PlayMusEnv("common/audio/aud_danger1_mus", /*loop=*/false);
 }
 

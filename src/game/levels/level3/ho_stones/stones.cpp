@@ -69,12 +69,14 @@ void Stones::BindHandlers() {
   for (int rune = 1; rune <= kRunes; ++rune) OnPress(Rune(rune), [this, rune] { ClkRune(rune); });
 }
 
-// A pair is hinted only while both its runes are in view.
+// A pair is hinted only while both its runes are in view. The hint shows the two runes to press, and not
+// the stone in the wall, which takes no press.
 TaskList Stones::Tasks() const {
   TaskList tasks;
   for (int pair = 1; pair <= kPairs; ++pair) {
     const auto [low, high] = stones::RunesOf(pair);
-    tasks.push_back({.name = TaskName(pair), .hint = {{{Anchor(pair), Rune(low), Rune(high)}}}});
+    tasks.push_back({.name = TaskName(pair),
+                     .hint = {{.objects = {Rune(low), Rune(high)}, .conditions = {Anchor(pair)}}}});
   }
   return tasks;
 }

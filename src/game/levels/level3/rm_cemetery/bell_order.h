@@ -14,6 +14,8 @@ class BellOrder {
   // The bell to ring next, 1 or 2.
   int Next() const { return kOrder.at(rung_); }
   bool IsNext(int bell) const { return bell == Next(); }
+  // How many bells of the order have been rung right so far.
+  std::size_t Rung() const { return rung_; }
   // True once the whole order has been rung; it starts again after that.
   bool Ring(int bell) {
     rung_ = IsNext(bell) ? rung_ + 1 : 0;

@@ -78,7 +78,8 @@ class Cemetery : public StoryRoom {
     bells_won_->HintAt(kBellMarker)
         .Loc(Delete("spr_cemetery_brotherlycrypt_door"))
         .Zz(Delete(BellArea(1), BellArea(2), "anm_brotherlycrypt_xx_door"), Show("anm_brotherlycrypt_open"),
-            Pose("anm_brotherlycrypt_open", 600), InputOn("obj_brotherlycrypt_ho"))
+            Pose("anm_brotherlycrypt_open", 600), InputOn("obj_brotherlycrypt_ho"),
+            Show("spr_brotherlycrypt_order_1", "spr_brotherlycrypt_order_2", "spr_brotherlycrypt_order_3"))
         .Then(search.Begin());
 
     search.win.Inv(Give("inv_forgedturningknob", "spr_brotherlycrypt_win"));
@@ -94,10 +95,19 @@ class Cemetery : public StoryRoom {
                Sfx("aud_clk_bell"), Clip(swing, Cat("bells", bell))},
               [this, bell] {
                 if (!IsEventDone("use_bell")) return;
-                if (order_.Ring(bell)) return OpenCrypt();
+                const bool won = order_.Ring(bell);
+                ShowOrderRung(won ? BellOrder::kOrder.size() : order_.Rung());
+                if (won) return OpenCrypt();
                 const Point marker = kBellPlace[order_.Next() - 1];
                 scene.SetSceneProps(kBellMarker, {prop::pos_x = marker.x, prop::pos_y = marker.y});
               });
+  }
+
+  // The signs carved over the door light up one by one as the bells are rung in their order, and go dark
+  // again at a wrong bell.
+  void ShowOrderRung(std::size_t rung) const {
+    for (std::size_t sign = 1; sign <= BellOrder::kOrder.size(); ++sign)
+      scene.SetSceneProps(Cat("spr_brotherlycrypt_order_", sign), {prop::alp = sign <= rung ? 1.0 : 0.0});
   }
 
   void OpenCrypt() {

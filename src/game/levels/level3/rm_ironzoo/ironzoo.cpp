@@ -237,11 +237,11 @@ class IronZoo : public StoryRoom {
   // The microchip puts the automaton to sleep, the laser cutter opens its chest, and inside lies a small
   // search whose win gives the chain with its hook.
   void DescribeAutomaton() {
-    // The close-up stands low, so that its close button would lie under the search's list: it goes to the
-    // other corner.
+    // The close-up stands low, so it is drawn short enough to end above the inventory bar, and narrow enough
+    // that the search's list stands beside it; its close button sits just inside the top right corner.
     Spot& automaton =
         AddCloseUp("zz_automaton", {"get_chainwithhook", "use_oldlasercutter", "use_deactivationmicrochip"},
-                   {.frame = FrameKind::under_frame, .end = {512, 450}, .button = Point{-320, -240}});
+                   {.frame = FrameKind::under_frame, .end = {512, 450}, .button = Point{250, -160}});
 
     Use("use_deactivationmicrochip", automaton)
         .Play(Sfx("aud_use_deactivationmicrochip_ironzoo"), Clip("anm_automaton_ship_card", "ship_card"),
