@@ -217,8 +217,8 @@ class Crater : public StoryRoom {
   }
 
   void DescribeEntrance() {
-    Spot& entrance = AddCloseUp("zz_entrance", {"use_flachlight", "use_pass"},
-                                {.frame = FrameKind::under_frame, .button = Point{-170, -295}});
+    Spot& entrance =
+        AddCloseUp("zz_entrance", {"use_flachlight", "use_pass"}, {.frame = FrameKind::under_frame});
     entrance.Close = {IfDone({"use_flachlight"}, {Tip(12)})};
     LiftCloseButton(entrance);
 
