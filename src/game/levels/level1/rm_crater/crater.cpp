@@ -217,8 +217,8 @@ class Crater : public StoryRoom {
   }
 
   void DescribeEntrance() {
-    Spot& entrance =
-        AddCloseUp("zz_entrance", {"use_flachlight", "use_pass"}, {.frame = FrameKind::under_frame});
+    Spot& entrance = AddCloseUp("zz_entrance", {"use_flachlight", "use_pass"},
+                                {.frame = FrameKind::under_frame, .button = Point{-170, -295}});
     entrance.Close = {IfDone({"use_flachlight"}, {Tip(12)})};
     LiftCloseButton(entrance);
 
