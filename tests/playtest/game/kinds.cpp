@@ -6,6 +6,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "game/shared/interface/interface.h"
@@ -133,9 +134,9 @@ constexpr KnownFault kViewsStillToMend[] = {
 // What a frame draws, node by node, as points of the field.
 class DrawnPoints final : public Painter {
  public:
-  // Only what the nodes `kept` draw is kept.
-  DrawnPoints(SceneResources& resources, std::unordered_set<std::string> kept)
-      : resources_(resources), kept_(std::move(kept)) {}
+  // Only what the nodes `kept` draw is kept; with `covering`, also which of them lies on top where.
+  DrawnPoints(SceneResources& resources, std::unordered_set<std::string> kept, bool covering)
+      : resources_(resources), kept_(std::move(kept)), covering_(covering) {}
 
   const std::vector<Point>* Of(const std::string& node) const {
     const auto found = points_.find(node);
@@ -156,7 +157,7 @@ class DrawnPoints final : public Painter {
     const double cell = std::max(bounds->w, bounds->h) / kPictureCells *
                         std::abs(target.w / source.w / bounds->w) *
                         std::sqrt(std::abs(t.xx * t.yy - t.xy * t.yx));
-    const bool covers = Covers(paint);
+    const bool covers = covering_ && Covers(paint);
     for (const Point point : Opaque(res)) {
       const Point part{(point.x / bounds->w + 0.5 - source.x) / source.w,
                        (point.y / bounds->h + 0.5 - source.y) / source.h};
@@ -176,7 +177,7 @@ class DrawnPoints final : public Painter {
     const Point top_left = paint.to_field(corners[0]);
     const Point bottom_right = paint.to_field(corners[3]);
     const double cell = std::hypot(bottom_right.x - top_left.x, bottom_right.y - top_left.y) / kPictureCells;
-    const bool covers = Covers(paint);
+    const bool covers = covering_ && Covers(paint);
     for (const Point point : Opaque(res)) {
       const double u = point.x / bounds->w + 0.5;
       const double v = point.y / bounds->h + 0.5;
@@ -262,9 +263,10 @@ class DrawnPoints final : public Painter {
 
   SceneResources& resources_;
   std::unordered_set<std::string> kept_;
+  bool covering_;
   std::map<std::string, std::vector<Point>> points_;
   std::map<std::string, std::vector<std::string>> pictures_;
-  std::map<std::string, std::vector<Point>> opaque_;
+  std::unordered_map<std::string, std::vector<Point>> opaque_;
   std::vector<Rect> clips_;
   std::vector<Point>* node_ = nullptr;
   std::string current_name_;
@@ -293,15 +295,16 @@ Point Middle(const std::vector<Point>& points) {
 // One view as it stands now, with what its frame draws.
 class ViewLook {
  public:
-  ViewLook(GamePlayer& player, std::string view)
+  // With `covering`, what each node draws is known to be hidden or not by what is drawn after it.
+  ViewLook(GamePlayer& player, std::string view, bool covering = true)
       : player_(player), scene_(player.scene()), view_(std::move(view)) {
     std::vector<std::string> kept = Subtree(view_);
     if (view_.starts_with("deploy_")) {
       const std::vector<std::string> widget = Subtree(std::string(kItemView));
       kept.insert(kept.end(), widget.begin(), widget.end());
     }
-    drawn_ = std::make_unique<DrawnPoints>(player.host().assets,
-                                           std::unordered_set<std::string>(kept.begin(), kept.end()));
+    drawn_ = std::make_unique<DrawnPoints>(
+        player.host().assets, std::unordered_set<std::string>(kept.begin(), kept.end()), covering);
     scene_.DrawNamed(*drawn_, [this](const std::string& node) { drawn_->SetCurrent(node); });
     field_ = player.host().display.VisibleField();
   }
@@ -325,9 +328,11 @@ class ViewLook {
   // Those of its points that nothing else drawn later hides.
   std::vector<Point> VisiblePointsOf(const std::string& root) const {
     std::vector<Point> points = PointsOf(root);
+    const std::vector<std::string> nodes = Subtree(root);
+    const std::unordered_set<std::string> own(nodes.begin(), nodes.end());
     std::erase_if(points, [&](Point p) {
       const std::string& top = drawn_->OnTop(p);
-      return !top.empty() && !IsWithin(top, root);
+      return !top.empty() && !own.contains(top);
     });
     return points;
   }
@@ -340,7 +345,10 @@ class ViewLook {
     return false;
   }
   bool IsHud(const std::string& node) const {
-    return IsWithin(node, HudRoot) && !(view_.starts_with("deploy_") && IsWithin(node, kItemView));
+    const auto known = hud_.find(node);
+    if (known != hud_.end()) return known->second;
+    const bool hud = IsWithin(node, HudRoot) && !(view_.starts_with("deploy_") && IsWithin(node, kItemView));
+    return hud_.emplace(node, hud).first->second;
   }
   // Takes the whole screen, as a backdrop that catches stray presses does.
   bool IsCatcher(const std::string& node) const { return ShareOfScreen(node) >= 0.8; }
@@ -365,6 +373,7 @@ class ViewLook {
   std::string view_;
   std::unique_ptr<DrawnPoints> drawn_;
   Rect field_;
+  mutable std::unordered_map<std::string, bool> hud_;
 };
 
 std::vector<Point> Thinned(const std::vector<Point>& points) {
@@ -523,7 +532,7 @@ std::vector<KindFault> OutsideFrame(const std::string& view, const ViewLook& loo
 
 void KindChecks::Glance(const std::string& view) {
   if (!player_.scene().Exists(view)) return;
-  const ViewLook look(player_, view);
+  const ViewLook look(player_, view, /*covering=*/false);
   for (KindFault& fault : OutsideFrame(view, look, FrameOf(player_, look, view))) Add(std::move(fault));
 }
 
