@@ -33,7 +33,6 @@ struct KindFault {
   std::string what;
 
   std::string Line() const;  // "view | node | kind | what is wrong"
-  auto Key() const { return std::tie(view, node, kind); }
 };
 
 class KindChecks {
