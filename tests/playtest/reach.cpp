@@ -33,20 +33,6 @@ std::vector<Point> Samples(Rect rect) {
   return points;
 }
 
-// What keeps all input from the node; empty when nothing does.
-std::string ShutOff(const Scene& scene, Name node) {
-  for (std::string name(node); name != SceneOrigin;) {
-    const NodeProps& props = scene.Props(name);
-    if (!props.input) return name + " has its input off";
-    if (!props.active) return name + " is inactive";
-    if (!props.visible && !(name == node && props.inputrect_init)) return name + " is invisible";
-    std::string parent = scene.GetNodeFamily(name).parent;
-    if (parent.empty()) return name + " is detached";
-    name = std::move(parent);
-  }
-  return {};
-}
-
 Reach ReachOwnArea(const Scene& scene, Name node, Rect screen) {
   const Rect area = Intersection(scene.FieldBounds(node).value_or(Rect{}), screen);
   if (area.w <= 0 || area.h <= 0) return {.obstacle = "it is off the screen or has no size"};
@@ -62,6 +48,19 @@ Reach ReachOwnArea(const Scene& scene, Name node, Rect screen) {
 }
 
 }  // namespace
+
+std::string ShutOff(const Scene& scene, Name node) {
+  for (std::string name(node); name != SceneOrigin;) {
+    const NodeProps& props = scene.Props(name);
+    if (!props.input) return name + " has its input off";
+    if (!props.active) return name + " is inactive";
+    if (!props.visible && !(name == node && props.inputrect_init)) return name + " is invisible";
+    std::string parent = scene.GetNodeFamily(name).parent;
+    if (parent.empty()) return name + " is detached";
+    name = std::move(parent);
+  }
+  return {};
+}
 
 bool HasArea(const NodeProps& props) {
   return props.inputrect_init || props.drag || props.event_mdown || props.event_mup || props.event_menter ||

@@ -15,6 +15,9 @@ struct Reach {
 
 Reach FindReach(const Scene& scene, Name node, Rect screen);
 
+// What keeps all input from the node, such as "obj_lock is inactive"; empty when nothing does.
+std::string ShutOff(const Scene& scene, Name node);
+
 // Whether the node takes presses itself when nothing hinders it.
 bool HasArea(const NodeProps& props);
 

@@ -264,6 +264,12 @@ void Scene::Draw(Painter& painter) const {
       .Draw(engine_->tree.origin(), {});
 }
 
+void Scene::DrawNamed(Painter& painter, const std::function<void(const std::string&)>& naming) const {
+  detail::Drawing drawing(engine_->shapes, painter, nullptr);
+  drawing.NameEach(&naming);
+  drawing.Draw(engine_->tree.origin(), {});
+}
+
 void Scene::PreparePictures(Name name, std::optional<Point> at, bool grows, bool lasting) {
   const Node* node = engine_->tree.Find(name);
   if (!node) return;

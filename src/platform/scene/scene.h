@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -173,6 +174,9 @@ class Scene {
   bool TypeKey(EditKey key);
 
   void Draw(Painter& painter) const;
+  // Draws as Draw does, and names each node to `naming` just before it draws its own picture or text;
+  // particles, which are no node's picture, to the empty name. Probe.
+  void DrawNamed(Painter& painter, const std::function<void(const std::string&)>& naming) const;
 
   // A hint that the subtree will soon be shown, upright at full size with its origin at `at` in the field
   // (by default where it stands), so that a window may prepare its pictures in time; with `grows`, it is

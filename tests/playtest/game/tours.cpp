@@ -13,6 +13,7 @@
 #include "game/shared/saved_game.h"
 #include "game/shared/subroom.h"
 #include "playtest/game/front_end.h"
+#include "playtest/game/kinds.h"
 #include "playtest/game/solvers.h"
 #include "playtest/game/walker.h"
 
@@ -85,6 +86,9 @@ class StoryViews {
  public:
   StoryViews(GamePlayer& player, Walker& walker) : player_(player), walker_(walker) {}
 
+  // From now on also outside the chapters, as in the mystery room and its replays.
+  void BeyondTheStory() { beyond_the_story_ = true; }
+
   // The view on top while the game waits for a move with no window over it; nothing else.
   std::optional<std::string> Still() {
     std::optional<std::string> top = Top();
@@ -111,7 +115,7 @@ class StoryViews {
     return hud.GetIntShown().empty() && !(map && map->is_in_map());
   }
   std::optional<std::string> Top() {
-    if (!FindChapter(player_.level().request().level)) return {};
+    if (!beyond_the_story_ && !FindChapter(player_.level().request().level)) return {};
     std::string view = player_.level().interface().GetCurrentInv();
     if (view.empty()) view = player_.level().subroom().GetCurrentSubRoom();
     if (view.empty()) view = player_.CurrentRoom();
@@ -122,7 +126,23 @@ class StoryViews {
   GamePlayer& player_;
   Walker& walker_;
   bool was_switching_ = false;
+  bool beyond_the_story_ = false;
 };
+
+// An item is opened as soon as it is carried, since few steps of the story lie inside one. One that opens has
+// its "+"; another that shares its view, such as the dryer on its manual, is only laid on it.
+void OpenItemViews(GamePlayer& player, Walker& walker, const std::set<std::string>& seen) {
+  for (const std::string& item : player.Inventory()) {
+    const std::string view = "deploy_" + item;
+    if (player.scene().Exists(view) && player.scene().Exists(item + "_plus") && !seen.contains(view))
+      walker.Approach({.room = std::string(kInsideComplexItem), .zz = view, .zz_gate = item});
+  }
+}
+
+void InLayout(GamePlayer& player, bool wide) {
+  // The layout is a setting, kept across the restarts at the hand-overs.
+  if (player.host().display.QueryWideLayout() != wide) player.host().display.ApplyWideLayout(wide);
+}
 
 }  // namespace
 
@@ -162,10 +182,7 @@ std::string WalkWholeGame(const PlayerOptions& options, const WalkOptions& walk)
 void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wide) {
   std::filesystem::create_directories(dir);
   const auto file = [&](Name view) { return Cat(dir, "/", view, ".png"); };
-  const auto in_layout = [&](GamePlayer& player) {
-    // The layout is a setting, kept across the restarts at the hand-overs.
-    if (player.host().display.QueryWideLayout() != wide) player.host().display.ApplyWideLayout(wide);
-  };
+  const auto in_layout = [&](GamePlayer& player) { InLayout(player, wide); };
 
   // Each way starts from the main menu, and the picture is named after its last control.
   const std::initializer_list<std::initializer_list<Name>> ways{
@@ -207,17 +224,65 @@ void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wid
   };
   walker.on_step = [&](const std::string&) {
     if (const std::optional<std::string> top = views.Still()) player.Shot(file(*top + "_after"));
-    // An item is opened as soon as it is carried, since few steps of the story lie inside one. One that opens
-    // has its "+"; another that shares its view, such as the dryer on its manual, is only laid on it.
-    for (const std::string& item : player.Inventory()) {
-      const std::string view = "deploy_" + item;
-      if (player.scene().Exists(view) && player.scene().Exists(item + "_plus") && !seen.contains(view))
-        walker.Approach({.room = std::string(kInsideComplexItem), .zz = view, .zz_gate = item});
-    }
+    OpenItemViews(player, walker, seen);
   };
   walker.WalkStory();
   if (player.level().catalog.levels.contains(LevelId::levelext)) walker.WalkBonusChapter();
   player.after_step = nullptr;
+}
+
+std::string WalkForKinds(const PlayerOptions& options, bool wide) {
+  const auto start = std::chrono::steady_clock::now();
+  GamePlayer player(options);
+  InLayout(player, wide);
+  Walker walker(player);
+  StoryViews views(player, walker);
+  KindChecks checks(player);
+  std::set<std::string> seen;
+  const auto look_first = [&] {
+    const std::optional<std::string> top = views.Still();
+    if (top && seen.insert(*top).second) checks.Look(*top);
+  };
+  walker.on_view = [&](const std::string& view) {
+    if (seen.insert(view).second) checks.Look(view);
+  };
+  // What moves in a close-up or an item view is also held to its frame, five times a second.
+  constexpr int kGlanceEvery = 10;
+  int steps = 0;
+  player.after_step = [&] {
+    look_first();
+    if (++steps % kGlanceEvery != 0) return;
+    Level& level = player.level();
+    std::string open = level.interface().GetCurrentInv();
+    if (open.empty() && !level.subroom().IsAnim()) open = level.subroom().GetCurrentSubRoom();
+    if (!open.empty() && !level.room().IsSwitching()) checks.Glance(open);
+  };
+  walker.on_step = [&](const std::string&) {
+    checks.AfterStep();
+    if (const std::optional<std::string> top = views.Still()) checks.Look(*top);
+    OpenItemViews(player, walker, seen);
+  };
+  walker.before_act = [&](const HintRecord& record) { checks.BeforeAct(record); };
+  walker.WalkStory();
+  if (player.level().catalog.levels.contains(LevelId::levelext)) walker.WalkBonusChapter();
+  player.Settle();
+  PassNotice(player);
+  views.BeyondTheStory();
+  WinEveryReplay(player, false);
+  player.after_step = nullptr;
+
+  const KindVerdict verdict = Judge(checks.Faults(), wide, seen);
+  std::vector<std::string> lines;
+  for (const KindFault& fault : verdict.new_faults) lines.push_back(fault.Line());
+  for (const std::string& entry : verdict.mended)
+    lines.push_back("mended, to be taken off the list: " + entry);
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  lines.push_back(fmt::format(
+      "kinds: {} views looked at, {} faults, {} of them still to be mended, in {:.1f} seconds", seen.size(),
+      checks.Faults().size(), checks.Faults().size() - verdict.new_faults.size(), wall.count()));
+  const std::string report = fmt::format("{}", fmt::join(lines, "\n"));
+  if (!verdict.new_faults.empty()) throw PlayFailure(report);
+  return report;
 }
 
 }  // namespace qm

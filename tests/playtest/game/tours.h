@@ -16,5 +16,9 @@ std::string WalkWholeGame(const PlayerOptions& options, const WalkOptions& walk)
 // puzzle of every chapter of the story: as it first stands still, and as the last step in it leaves it
 // ("_after"). In the wide layout, or else the 4:3 one.
 void WriteGallery(const PlayerOptions& options, const std::string& dir, bool wide);
+// Walks the story, the bonus chapter and every replay of the mystery room in one layout, and looks for faults
+// of the kinds that a player meets by eye and hand at each view as it first stands still and after each step
+// in it. Gives a report; fails on a fault that is not on the list of those still to be mended.
+std::string WalkForKinds(const PlayerOptions& options, bool wide);
 
 }  // namespace qm

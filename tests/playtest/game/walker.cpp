@@ -322,7 +322,11 @@ void Walker::Play(const Task& task) {
     if (tries == kMostTries) throw PlayFailure("It does not get done");
     if (!IsOnItsScreen(task)) Approach(now().record);
     if (interrupt && interrupt()) return;
-    if (!IsDone(task.event)) Act(now());
+    if (!IsDone(task.event)) {
+      const Task current = now();
+      if (before_act) before_act(current.record);
+      Act(current);
+    }
     if (interrupt && interrupt()) return;
     PassOverlays();
   }

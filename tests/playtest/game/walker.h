@@ -56,6 +56,8 @@ class Walker {
   std::function<void(const std::string&)> on_view;
   // Called when a step is done and the game waits for the next move, with the step's event.
   std::function<void(const std::string&)> on_step;
+  // Called just before the walker acts on a record, with the view it needs open.
+  std::function<void(const HintRecord&)> before_act;
   // Called before and straight after each move. True if it has played, so that the walker must think again.
   std::function<bool()> interrupt;
 

@@ -73,7 +73,11 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   gallery->add_option("DIR", arguments.gallery_dir, "The folder for the pictures")->required();
   gallery->add_flag("--narrow", arguments.narrow, "The 4:3 layout");
 
-  for (CLI::App* command : {script, scene, walk, monkey, gallery}) {
+  CLI::App* kinds = program.add_subcommand(
+      "kinds", "Walk the whole game, looking at each view for faults that a player meets by eye and hand");
+  kinds->add_flag("--narrow", arguments.narrow, "The 4:3 layout");
+
+  for (CLI::App* command : {script, scene, walk, monkey, gallery, kinds}) {
     command->add_option("--seed", arguments.player.seed, "The seed of all chance");
     command->add_option("--data-dir", arguments.player.data_dir,
                         "Profiles and settings; by default temporary");
@@ -87,6 +91,7 @@ PlaytestArguments ParsePlaytestArguments(int argc, char** argv) {
   } catch (const CLI::ParseError& error) {
     arguments.exit_status = program.exit(error);
   }
+  arguments.kinds = kinds->parsed();
   if (walk->count("--seed") > 0 || monkey->parsed()) arguments.walk.seed = arguments.player.seed;
   if (const auto chapter = chapters.find(arguments.walk_level); chapter != chapters.end())
     arguments.walk.chapter = chapter->second;

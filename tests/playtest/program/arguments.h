@@ -15,10 +15,11 @@ struct PlaytestArguments {
   PlayerOptions player;
   bool verbose = false;
 
-  // Of these three at most one is given; none for "playtest scene".
+  // Of these four at most one is given; none for "playtest scene".
   std::string script_file;
   std::string walk_level;
   std::string gallery_dir;
+  bool kinds = false;
 
   WalkOptions walk;
   std::optional<int> monkey_steps;  // Set when a monkey breaks into the walk.

@@ -69,6 +69,8 @@ int Playtest(int argc, char** argv) {
   } else if (arguments.walk_level.starts_with("level")) {
     GamePlayer player(arguments.player);
     std::cout << Walker(player, arguments.walk).WalkChapter() << '\n';
+  } else if (arguments.kinds) {
+    std::cout << WalkForKinds(arguments.player, !arguments.narrow) << '\n';
   } else if (!arguments.gallery_dir.empty()) {
     WriteGallery(arguments.player, arguments.gallery_dir, !arguments.narrow);
   } else {

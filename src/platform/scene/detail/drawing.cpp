@@ -54,6 +54,7 @@ void Drawing::DrawAsShown(const Node& node, const Transform& to_field, bool hidd
 }
 
 void Drawing::DrawContent(const Node& node, const Paint& paint) {
+  if (naming_) (*naming_)(node.emitter ? std::string() : node.name);
   if (node.emitter) {
     // As shown, it bears particles, whether it has any now or not.
     clear_too_ ? Particles::DrawSizes(*node.emitter, paint, painter_)

@@ -1,6 +1,9 @@
 // One pass over the shown tree, back to front, onto a painter.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/scene/detail/shapes.h"
 #include "platform/scene/painter.h"
 
@@ -17,6 +20,8 @@ class Drawing {
   // flags, place and scale, and the descendants that are clear, or shrunk to nothing, as if they were
   // opaque and at full size; with `hidden_too`, also those that are hidden.
   void DrawAsShown(const Node& node, const Transform& to_field, bool hidden_too = false);
+  // Named to `naming` just before each node draws its own picture or text; particles to the empty name.
+  void NameEach(const std::function<void(const std::string&)>* naming) { naming_ = naming; }
 
  private:
   void DrawContent(const Node& node, const Paint& paint);
@@ -25,6 +30,7 @@ class Drawing {
   const Shapes& shapes_;
   Painter& painter_;
   const Node* caret_holder_;
+  const std::function<void(const std::string&)>* naming_ = nullptr;
   bool hidden_too_ = false;
   bool clear_too_ = false;
 };

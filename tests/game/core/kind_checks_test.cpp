@@ -1,0 +1,88 @@
+// The checks for what a player meets by eye and hand, each shown a fault planted in the small chapter.
+#include <gmock/gmock.h>
+
+#include "game/rules/hints.h"
+#include "game/shared/subroom.h"
+#include "playtest/game/kinds.h"
+#include "small_chapter.h"
+
+namespace qm {
+namespace {
+
+class KindChecksTest : public SmallChapterTest {
+ protected:
+  std::vector<std::string> Look(const std::string& view) {
+    KindChecks checks(*this);
+    checks.Look(view);
+    return Lines(checks);
+  }
+  static std::vector<std::string> Lines(const KindChecks& checks) {
+    std::vector<std::string> lines;
+    for (const KindFault& fault : checks.Faults()) lines.push_back(fault.Line());
+    return lines;
+  }
+  void Move(Name node, double x, double y) {
+    const NodeProps& props = scene().Props(node);
+    scene().SetSceneProps(node, {prop::pos_x = props.pos_x + x, prop::pos_y = props.pos_y + y});
+    Settle();
+  }
+};
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+TEST_F(KindChecksTest, FindNothingInARoomAndCloseUpAsBuilt) {
+  EXPECT_THAT(Look("rm_hall"), IsEmpty());
+  Do("gzz_hall_desk");
+  EXPECT_THAT(Look("zz_desk"), IsEmpty());
+}
+
+TEST_F(KindChecksTest, FindAPictureThatAnotherAreaCoversAtItsMiddle) {
+  // The shelf's gate, which lies in front, is moved over the projector.
+  Move("gzz_hall_shelf", 0, 250);
+  EXPECT_THAT(Look("rm_hall"),
+              ElementsAre(HasSubstr("rm_hall | spr_hall_projector | press at its middle | a press at")));
+}
+
+TEST_F(KindChecksTest, FindWhatLiesUnderTheBar) {
+  Move("spr_hall_keeper", 0, 220);
+  EXPECT_THAT(Look("rm_hall"), ElementsAre(HasSubstr("rm_hall | spr_hall_keeper | under the HUD |")));
+}
+
+TEST_F(KindChecksTest, FindAnAreaBesideAnExitsArrow) {
+  // Over the exit's left half, in front of it.
+  scene().SetSceneProps("gzz_hall_shelf", {prop::pos_z = 10});
+  Move("gzz_hall_shelf", 300, 0);
+  EXPECT_THAT(Look("rm_hall"),
+              Contains(HasSubstr("rm_hall | gzz_hall_shelf | beside an exit | takes a press")));
+}
+
+TEST_F(KindChecksTest, FindWhatACloseUpDrawsPastItsFrame) {
+  Do("gzz_hall_desk");
+  Move("spr_desk_drawer", 600, 0);
+  const std::vector<std::string> faults = Look("zz_desk");
+  EXPECT_THAT(faults, Contains(HasSubstr("zz_desk | spr_desk_drawer | outside its frame |")));
+}
+
+TEST_F(KindChecksTest, FindACloseUpThatTakesAPressForAButtonThatIsNotDrawn) {
+  Do("gzz_hall_desk");
+  scene().SetSceneProps("spr_int_frame_subroom_button_zz_desk", {prop::visible = false});
+  EXPECT_THAT(Look("zz_desk"),
+              ElementsAre("zz_desk | obj_int_frame_subroom_button_zz_desk | close button | it "
+                          "takes a press but is not drawn"));
+}
+
+TEST_F(KindChecksTest, FindAnItemThatTheBarShowsAsOtherArt) {
+  for (const Name node : {"gzz_hall_desk", "spr_desk_drawer"}) Do(node);
+  scene().SetSceneProps("spr_drawer_pen", {prop::res = scene().Props("spr_drawer_lock").res});
+  KindChecks checks(*this);
+  checks.BeforeAct(*level().hints().Find("get_pen"));
+  Do("spr_drawer_pen");
+  checks.AfterStep();
+  EXPECT_THAT(Lines(checks), ElementsAre(HasSubstr("zz_drawer | spr_drawer_pen | item art | it draws")));
+}
+
+}  // namespace
+}  // namespace qm
