@@ -32,6 +32,7 @@ class Notifier : public Widget {
   struct Kind;
 
  private:
+  void KeepClearOfCloseButton();
   void EndShow(std::optional<int> count);
   void StartHideTimer(double seconds);
   void ButtonClick();
@@ -43,6 +44,7 @@ class Notifier : public Widget {
   std::string Part(std::string_view prefix, std::string_view ending = {}) const;
 
   const Kind& kind_;
+  double home_y_ = 0;  // Of its panel, as the scene places it.
 };
 
 }  // namespace qm
