@@ -77,8 +77,10 @@ bool Overlap(Rect a, Rect b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Room left between a close button and a notifier below it.
+// Room left between a close button and a notifier below it, and how long a notifier that is out takes to
+// move there.
 constexpr double kClearOfButton = 8;
+constexpr double kMoveClearSeconds = 0.3;
 
 }  // namespace
 
@@ -114,7 +116,8 @@ void Notifier::Show(const Announcement& news) {
   if (!news.text_id.empty()) SetFittingText(kind_.text, news.text_id, kind_.text_room, kind_.text_sizes);
   if (news.count) SetCounter(std::max(*news.count - 1, 0));
   PlaySfx("common/audio/aud_achievement_show");
-  KeepClearOfCloseButton();
+  scene.StopTween(panel, Channel::pos_y);
+  scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
 
   // A panel that is already out goes back first.
   const double x = scene.Props(panel).pos_x;
@@ -126,9 +129,10 @@ void Notifier::Show(const Announcement& news) {
 }
 
 // Over an open close-up the panel comes in below the close-up's close button where it would cover it.
-void Notifier::KeepClearOfCloseButton() {
+double Notifier::ClearOfCloseButtonY() {
   const std::string panel = Part("obj");
-  const double x = scene.Props(panel).pos_x;
+  const NodeProps& now = scene.Props(panel);
+  const Point was{now.pos_x, now.pos_y};
   scene.SetSceneProps(panel, {prop::pos_x = kind_.shown_x, prop::pos_y = home_y_});
   const std::optional<Rect> shown = DrawnBox(scene, panel);
   const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
@@ -142,7 +146,17 @@ void Notifier::KeepClearOfCloseButton() {
     const double scale = scene.GetNodePosition(panel).y - home;
     y += (covered->y + covered->h + kClearOfButton - shown->y) / (scale > 0 ? scale : 1);
   }
-  scene.SetSceneProps(panel, {prop::pos_x = x, prop::pos_y = y});
+  scene.SetSceneProps(panel, {prop::pos_x = was.x, prop::pos_y = was.y});
+  return y;
+}
+
+void Notifier::KeepOutClearOfCloseButton() {
+  const std::string panel = Part("obj");
+  if (!IsOut() || !scene.IsShown(panel)) return;
+  const double y = ClearOfCloseButtonY();
+  const double from = scene.Props(panel).pos_y;
+  if (y != from)
+    scene.TweenProperty(panel, Channel::pos_y, {{0, kEaseBoth, from}, {kMoveClearSeconds, kEaseBoth, y}});
 }
 
 void Notifier::EndShow(std::optional<int> count) {

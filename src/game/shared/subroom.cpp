@@ -121,6 +121,7 @@ void Subroom::FinishOpening(const std::string& name) {
   Find(name)->stage = Stage::kOpen;
   EndZoom([&] {
     scene.SetSceneProps(name, {prop::input = true});
+    interface().NotifiersKeepClearOfCloseButton();
     Run(name, &ViewHooks::Open);
   });
 }

@@ -34,7 +34,8 @@ void AddBelow(const Scene& scene, const std::string& node, std::vector<std::stri
   for (const std::string& child : scene.GetNodeFamily(node).children) AddBelow(scene, child, into);
 }
 
-// A notifier stays three seconds and slides out in less than one.
+// A notifier slides in in less than a second, stays three and slides out in less than one.
+constexpr double kUntilTheyAreIn = 1.2;
 constexpr double kUntilTheyHaveGone = 4.5;
 
 struct Button {
@@ -89,6 +90,8 @@ class CloseButtons : public testing::TestWithParam<bool> {
 
   void Visit(const std::string& close_up, std::vector<Button>& buttons) {
     if (std::ranges::count(player_.level().subroom().GetListSubRoom(), close_up)) return;
+    // Rewards announced just before it opens are still out when it has opened.
+    ShowNotifiers();
     player_.level().subroom().GotoSubRoom(close_up);
     player_.Settle();
     PutAwayKeyTasks();
@@ -100,27 +103,33 @@ class CloseButtons : public testing::TestWithParam<bool> {
       buttons.push_back({close_up, drawn});
       EXPECT_EQ(player_.scene().NodeAt(drawn.Centre()), button) << close_up;
       EXPECT_EQ(way_out, button) << close_up;
-      for (const auto& [notifier, panel] : Notifiers())
-        EXPECT_FALSE(Overlap(panel, drawn)) << notifier << " covers the close button of " << close_up;
-      player_.Wait(kUntilTheyHaveGone);
+      for (const bool announced_over_it : {false, true}) {
+        if (announced_over_it) ShowNotifiers();
+        player_.Wait(kUntilTheyAreIn);
+        for (const auto& [notifier, panel] : Notifiers())
+          EXPECT_FALSE(Overlap(panel, drawn)) << notifier << " covers the close button of " << close_up;
+      }
     } else {
       // Without a button in sight, the hint leads out by the backdrop beside it.
       EXPECT_NE(way_out, button) << close_up;
       if (way_out != button) ++without_button_;
     }
+    player_.Wait(kUntilTheyHaveGone);
     for (const std::string& inner : CloseUpsBelow(close_up)) Visit(inner, buttons);
     player_.level().subroom().CloseSubRoom();
     player_.Settle();
   }
 
-  // Where each notifier stands once it has slid in.
-  std::vector<std::pair<std::string, Rect>> Notifiers() {
+  void ShowNotifiers() {
     Interface& hud = player_.level().interface();
     hud.ShowAchievements(GetNameAchiev(1));
     hud.ShowItemNotifier("1_1");
     hud.ShowPieceNotifier(1);
     hud.ShowMorphNotifier(1);
-    player_.Wait(1.5);
+  }
+
+  // Where each notifier that is out stands.
+  std::vector<std::pair<std::string, Rect>> Notifiers() {
     std::vector<std::pair<std::string, Rect>> shown;
     for (const Name panel : {"obj_int_achievements", "obj_int_button_collectibles",
                              "obj_int_button_collectibles2", "obj_int_button_morph"}) {
