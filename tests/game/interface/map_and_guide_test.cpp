@@ -208,7 +208,7 @@ std::string ReadSource(const fs::path& path) {
   return text.str();
 }
 
-Road Between(std::string a, std::string b) { return a < b ? Road{a, b} : Road{b, a}; }
+Road Between(const std::string& a, const std::string& b) { return a < b ? Road{a, b} : Road{b, a}; }
 
 // The gates "grm_<here>_<there>" of the chapter's rooms.
 std::set<Road> GatedRoads(Name chapter) {
