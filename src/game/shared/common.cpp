@@ -147,8 +147,8 @@ void Common::LevelLoad(Name start_room, const std::vector<std::string>& places,
   scene.PreparePictures("int_frame_subroom", {}, /*grows=*/true, /*lasting=*/true);
   scene.PreparePictures("subroom", {}, /*grows=*/false, /*lasting=*/true);
   const std::string saved_room = set.common.currentroom;
-  const bool can_resume =
-      std::ranges::count(level.game.room_names, saved_room) > 0 && level.FindPlace(saved_room);
+  const bool can_resume = std::ranges::count(level.game.room_names, saved_room) > 0 &&
+                          level.FindPlace(saved_room) && !level.IsRefused(saved_room);
   GotoRoom(can_resume ? saved_room : start_room);
   level.CheaterReset();
 }
@@ -171,6 +171,12 @@ void Common::LevelSwitch(LevelId chapter, std::optional<int> key_f_id) {
 
 void Common::LevelSwitch(MenuEntry from) { Switch({.level = LevelId::menu, .from = from}); }
 
+void Common::LeaveForMenu() {
+  ApplicationClose();
+  SelectPointerImage(CURSOR_DEFAULT);
+  LevelSwitch(MenuEntry::game);
+}
+
 void Common::Switch(const LevelRequest& request) {
   bus.BusSend(LoadingScreenCommand{.visible = true});
   level.ChangeLevelScene(request);
@@ -178,6 +184,12 @@ void Common::Switch(const LevelRequest& request) {
 
 void Common::EnterRoom(Name name, bool dontsave) {
   const std::string target(name);
+  if (level.IsRefused(target)) {
+    // A black room would be all there is: the player is told, and stays where they are.
+    HostLog(fmt::format("Place {} cannot be shown: its scene file was refused", target));
+    dialog().ShowPlaceRefused(target);
+    return;
+  }
   if (!is_inmenunow && !dontsave) {
     previousroom_ = room().GetCurrent();
     currentroom_ = target;

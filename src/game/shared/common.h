@@ -27,6 +27,8 @@ class Common : public Module {
   void LevelSwitch(LevelId chapter, std::optional<int> key_f_id = {});
   // To the menu level.
   void LevelSwitch(MenuEntry from);
+  // The player leaves the chapter for the main menu: the HUD's charges are written first.
+  void LeaveForMenu();
 
   // Every module's GotoRoom. With `dontsave` it is a visit: the logical room, the saved room and the event
   // queue stay as they are.

@@ -46,8 +46,10 @@ class Fields {
   using Rows = std::vector<std::vector<int>>;
   // Lists of names, such as the groups a player has put together.
   using TextRows = std::vector<std::vector<std::string>>;
+  // Rows of records, such as where each cell of a board lies.
+  using RecordRows = std::vector<std::vector<FieldsRecord>>;
   using Value = std::variant<bool, double, std::string, std::vector<int>, std::vector<std::string>,
-                             std::vector<bool>, FlagRows, Rows, TextRows, FieldsRecord>;
+                             std::vector<bool>, FlagRows, Rows, TextRows, RecordRows, FieldsRecord>;
 
   std::optional<bool> Flag(std::string_view key) const;
   std::optional<int> Int(std::string_view key, int low, int high) const;

@@ -63,11 +63,12 @@ bool Level::AwaitExpansionFiles() {
 
 void Level::MountModule(std::string_view folder) { Mount(folder, {}); }
 
-void Level::Mount(std::string_view folder, const std::optional<Rename>& rename) {
-  host.assets.MountModule(scene, verbs, folder, rename,
-                          [this](const std::string& node, PropId property, std::string_view line) {
-                            if (property == PropId::event_mdown) press_lines_.insert_or_assign(node, line);
-                          });
+bool Level::Mount(std::string_view folder, const std::optional<Rename>& rename) {
+  return host.assets.MountModule(scene, verbs, folder, rename,
+                                 [this](const std::string& node, PropId property, std::string_view line) {
+                                   if (property == PropId::event_mdown)
+                                     press_lines_.insert_or_assign(node, line);
+                                 });
 }
 
 void Level::InitLevelModules(const std::vector<std::string>& names) {
@@ -75,7 +76,7 @@ void Level::InitLevelModules(const std::vector<std::string>& names) {
     const auto found = catalog.places.find(name);
     if (found == catalog.places.end()) continue;
     const PlaceInfo& info = found->second;
-    Mount(info.folder, RenameOf(info));
+    if (!Mount(info.folder, RenameOf(info))) refused_.insert(name);
     room().Define(name);
     game.relations[name] = {};
     (places_[name] = info.make(*this))->Init();

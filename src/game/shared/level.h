@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "game/shared/catalog.h"
@@ -32,6 +34,8 @@ class Level {
   void InitLevelModules(const std::vector<std::string>& names);
   // Null when this level has not loaded it.
   Place* FindPlace(Name name) const;
+  // Whether the place's scene file was refused, so that it has nothing to show.
+  bool IsRefused(Name place) const { return refused_.contains(place); }
   // Readies the pictures of a place of another level, where the player may go next: its nodes are mounted
   // parked, for their look alone, until this level ends. Nothing for a place that this level has.
   void LookAhead(Name place);
@@ -77,7 +81,7 @@ class Level {
 
  private:
   bool AwaitExpansionFiles();
-  void Mount(std::string_view folder, const std::optional<Rename>& rename);
+  bool Mount(std::string_view folder, const std::optional<Rename>& rename);
 
 #define QM_MEMBER(Class, accessor) std::unique_ptr<Class> accessor##_;
   QM_LEVEL_SERVICES(QM_MEMBER)
@@ -86,6 +90,7 @@ class Level {
   std::vector<std::unique_ptr<Module>> modules_;
   NameMap<std::unique_ptr<Place>> places_;
   NameMap<std::string> press_lines_;
+  std::set<std::string, std::less<>> refused_;
   std::unique_ptr<Cheater> cheater_;
   LevelRequest request_;
   std::optional<LevelRequest> next_;

@@ -354,10 +354,11 @@ class Writer {
   }
 
   void OtherKeys(const Fields& fields) {
-    for (const auto& [key, value] : fields.values()) {
+    for (const auto& field : fields.values()) {
+      const std::string_view key = field.first;
       // The analyser loses the writer in the recursion through a nested record's own writer.
       // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
-      std::visit([this, &key](const auto& held) { Key(key, held); }, value);
+      std::visit([this, key](const auto& held) { Key(key, held); }, field.second);
     }
   }
 
@@ -535,6 +536,15 @@ class Reader {
       } else if (IsListOf(json, &Json::is_array) &&
                  std::ranges::all_of(json, [](const Json& row) { return IsListOf(row, &Json::is_string); })) {
         fields.Set(key, ReadList<std::vector<std::string>>(json));
+      } else if (depth_ < kMostRecordDepth && IsListOf(json, &Json::is_array) &&
+                 std::ranges::all_of(json, [](const Json& row) { return IsListOf(row, &Json::is_object); })) {
+        Fields::RecordRows rows;
+        for (const Json& row : json) {
+          std::vector<FieldsRecord>& records = rows.emplace_back();
+          for (const Json& object : row)
+            Reader(object, depth_ + 1).OtherKeys(records.emplace_back().fields());
+        }
+        fields.Set(key, std::move(rows));
       } else if (json.is_object() && depth_ < kMostRecordDepth) {
         Reader(json, depth_ + 1).OtherKeys(fields.Record(key));
       }

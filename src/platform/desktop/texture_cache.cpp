@@ -387,7 +387,9 @@ std::optional<Texture>& TextureCache::StepOf(Entry& entry, int step) {
 }
 
 Texture& TextureCache::Store(Entry& entry, int step, const Bitmap& bitmap) {
-  Texture& texture = StepOf(entry, step).emplace(nullptr, 0, bitmap.width, bitmap.height, bitmap.opaque);
+  Texture& texture =
+      StepOf(entry, step)
+          .emplace(Texture{.width = bitmap.width, .height = bitmap.height, .opaque = bitmap.opaque});
   if (!bitmap.empty()) {
     // In software a texture that can be locked is no larger, and the window can blend from its texels.
     texture.handle.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,

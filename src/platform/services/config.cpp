@@ -18,6 +18,8 @@ namespace {
 constexpr std::string_view kHostVersion = "1.0";
 constexpr std::array<std::string_view, 4> kPlatforms{"pc", "mac", "ios", "android"};
 constexpr int kInventorySlots = 5;  // The bar is drawn for so many.
+// A configuration is a few hundred bytes; a file far larger is none.
+constexpr std::size_t kMaxConfigBytes = 64 << 10;
 
 struct RechargeSeconds {
   double casual;
@@ -65,8 +67,8 @@ void AddConfigValue(ConfigValues& values, std::string_view assignment) {
 }
 
 void AddConfigFile(ConfigValues& values, const std::string& path) {
-  const auto errors =
-      ReadAssignments(path, [&](Assignment assignment) { Add(values, std::move(assignment)); });
+  const auto errors = ReadAssignments(path, kMaxConfigBytes,
+                                      [&](Assignment assignment) { Add(values, std::move(assignment)); });
   if (!errors.empty()) throw std::runtime_error(errors.front());
 }
 

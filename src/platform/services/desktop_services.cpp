@@ -1,11 +1,16 @@
 #include "platform/services/desktop_services.h"
 
 #include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <optional>
 
 #include "platform/assets/assets.h"
 #include "platform/base/diagnostics.h"
+#include "platform/base/new_file.h"
 #include "platform/services/sound.h"
 
 namespace qm {
@@ -44,7 +49,7 @@ bool DesktopServices::ExportToUserFolder(std::string_view picture) {
 bool DesktopServices::ExportTrackToUserFolder(std::string_view track) {
   return SaveDocument(LastName(track), ".ogg", [&](const std::string& file) {
     std::error_code error;
-    return fs::copy_file(sound_.FileOf(track), file, error);
+    return fs::copy_file(sound_.FileOf(track), file, fs::copy_options::overwrite_existing, error);
   });
 }
 
@@ -53,16 +58,29 @@ bool DesktopServices::InstallScreensaver(std::string_view picture) { return Expo
 bool DesktopServices::SaveDocument(std::string_view stem, std::string_view extension,
                                    const std::function<bool(const std::string& file)>& write) {
   const fs::path folder = fs::path(documents_dir_) / kDocumentsFolder;
+  const auto name = [&](int number) {
+    return (folder / (number == 1 ? fmt::format("{}{}", stem, extension)
+                                  : fmt::format("{}-{}{}", stem, number, extension)))
+        .string();
+  };
   std::error_code error;
-  fs::path file = folder / fmt::format("{}{}", stem, extension);
-  for (int number = 2; fs::exists(file, error); ++number) {
-    file = folder / fmt::format("{}-{}{}", stem, number, extension);
-  }
-
   fs::create_directories(folder, error);
-  const bool saved = !error && write(file);
-  if (!saved) fs::remove(file, error);
-  diagnostics_.HostLog(fmt::format("{} {}", saved ? "Saved" : "Cannot save", file.string()));
+  // Filled under a name of its own, then given the first name at which nothing stands, not even a link.
+  std::optional<NewFile> temporary;
+  if (!error)
+    temporary = MakeNewFile(name(1) + ".tmp", S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH);
+  if (temporary) close(temporary->descriptor);
+  std::string file = name(1);
+  bool saved = temporary && write(temporary->path);
+  for (int number = 2; saved && !RenameWithoutReplacing(temporary->path, file); ++number) {
+    if (errno == EEXIST) {
+      file = name(number);
+    } else {
+      saved = false;
+    }
+  }
+  if (temporary && !saved) unlink(temporary->path.c_str());
+  diagnostics_.HostLog(fmt::format("{} {}", saved ? "Saved" : "Cannot save", file));
   return saved;
 }
 

@@ -13,6 +13,7 @@ namespace qm {
 namespace {
 
 constexpr std::string_view kTable = "assets/sounds/table.txt";
+constexpr std::size_t kMaxTableBytes = 4 << 20;  // Far beyond the game's own, of some 50 KiB.
 constexpr std::string_view kRowsAreRelativeTo = "assets/levels/";
 constexpr std::string_view kSilence = "silence";
 
@@ -29,7 +30,7 @@ SoundFiles::SoundFiles(const Assets& assets, std::string sounds_dir, Diagnostics
     : assets_(assets), sounds_dir_(std::move(sounds_dir)), diagnostics_(diagnostics) {
   const auto file = assets.FindFile(kTable);
   if (!file) return;
-  const auto errors = ReadAssignments(*file, [this](Assignment row) {
+  const auto errors = ReadAssignments(*file, kMaxTableBytes, [this](Assignment row) {
     if (row.value.empty() || row.value.find("..") != std::string::npos) {
       throw std::runtime_error("expected the name of a sound");
     }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,7 @@
 #include <optional>
 
 #include "platform/base/diagnostics.h"
+#include "platform/base/new_file.h"
 
 namespace qm {
 namespace {
@@ -100,13 +102,15 @@ bool SyncAndClose(int descriptor, std::string_view text) {
   return close(descriptor) == 0 && synced;
 }
 
-// Whatever stands at the temporary path was left there by a crash, or planted: a link would lead the write
-// to a file elsewhere. So it goes, and the file is made anew, never through a link.
-bool WriteNewFile(const std::string& path, std::string_view text) {
-  if (unlink(path.c_str()) != 0 && errno != ENOENT) return false;
-  const int descriptor =
-      open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  return descriptor >= 0 && SyncAndClose(descriptor, text);
+// The temporary file that holds the text, whole and synced; nothing when that fails.
+std::optional<std::string> WriteTemporary(const std::string& path, std::string_view text) {
+  std::optional<NewFile> file = MakeNewFile(path + ".tmp", S_IRUSR | S_IWUSR);
+  if (!file) return std::nullopt;
+  if (SyncAndClose(file->descriptor, text)) return std::move(file->path);
+  const int cause = errno;
+  unlink(file->path.c_str());
+  errno = cause;
+  return std::nullopt;
 }
 
 bool SyncFolder(const std::string& path) {
@@ -155,6 +159,17 @@ bool DataFolder::Exists(const std::string& file) const {
   return fs::exists(PathOf(file), error);
 }
 
+std::vector<DataFolder::File> DataFolder::Files() const {
+  std::vector<File> files;
+  std::error_code error;
+  for (fs::directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+    std::error_code unknown;
+    if (!entry->is_regular_file(unknown) || entry->is_symlink(unknown)) continue;
+    files.push_back({entry->path().filename(), entry->last_write_time(unknown)});
+  }
+  return files;
+}
+
 StoredText DataFolder::Read(const std::string& file, std::string_view known) {
   // Only a file that is surely absent was never stored. One that cannot even be looked at is there for all
   // we know, and the game would start afresh and store over it.
@@ -191,13 +206,10 @@ bool DataFolder::Write(const std::string& file, const JsonText& json) {
     diagnostics_.HostLog(fmt::format("Cannot write {}: {}, and could not be read back", path, *json.flaw));
     return false;
   }
-  const std::string temporary = path + ".tmp";
-  if (WriteNewFile(temporary, json.text) && rename(temporary.c_str(), path.c_str()) == 0 &&
-      SyncFolder(path_)) {
-    return true;
-  }
+  const std::optional<std::string> temporary = WriteTemporary(path, json.text);
+  if (temporary && rename(temporary->c_str(), path.c_str()) == 0 && SyncFolder(path_)) return true;
   diagnostics_.HostLog(fmt::format("Cannot write {}: {}", path, std::strerror(errno)));
-  unlink(temporary.c_str());
+  if (temporary) unlink(temporary->c_str());
   return false;
 }
 

@@ -2,10 +2,12 @@
 // be read is set aside, never overwritten. Every failure is logged.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qm {
 
@@ -41,7 +43,15 @@ class DataFolder {
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
 
+  Diagnostics& diagnostics() const { return diagnostics_; }
+
   bool Exists(const std::string& file) const;
+  struct File {
+    std::string name;
+    std::filesystem::file_time_type written;
+  };
+  // The regular files that the folder holds, in no order.
+  std::vector<File> Files() const;
   // `known` is a text that a read takes, if there is one: a file that holds it is not looked through again.
   StoredText Read(const std::string& file, std::string_view known = {});
   // Refuses a text that a read would refuse, and keeps the file it would have replaced.

@@ -1,11 +1,15 @@
 #include "platform/store/profile_store.h"
 
+#include <fmt/core.h>
 #include <glib.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "platform/base/diagnostics.h"
 
 namespace qm {
 namespace {
@@ -17,6 +21,20 @@ constexpr const char* kListFile = "profiles.json";
 
 std::string RecordFile(int number) { return "profile-" + std::to_string(number) + ".json"; }
 
+// The number of the profile whose record the file is, if it is one.
+std::optional<int> NumberOf(std::string_view file) {
+  constexpr std::string_view kFront = "profile-", kBack = ".json";
+  if (!file.starts_with(kFront) || !file.ends_with(kBack)) return std::nullopt;
+  const std::string_view digits = file.substr(kFront.size(), file.size() - kFront.size() - kBack.size());
+  int number = 0;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+  if (error != std::errc() || end != digits.data() + digits.size() || number <= 0 ||
+      RecordFile(number) != file) {
+    return std::nullopt;
+  }
+  return number;
+}
+
 bool IsValidName(std::string_view name) {
   return !name.empty() && name != NoProfilesStatus && name != ProfileListDamagedStatus &&
          g_utf8_validate_len(name.data(), name.size(), nullptr);
@@ -27,16 +45,45 @@ bool IsValidName(std::string_view name) {
 ProfileStore::ProfileStore(DataFolder& folder) : folder_(folder) {
   StoredText list = folder_.Read(kListFile);
   list_damaged_ = list.outcome == Outcome::kFailed;
-  if (list.outcome != Outcome::kRead) return;
-  try {
-    ParseList(list.text);
-    stored_list_ = std::move(list.text);
-  } catch (const std::exception& error) {
-    folder_.SetAside(kListFile, error.what());
-    profiles_.clear();
-    active_.clear();
-    list_damaged_ = true;
+  if (list.outcome == Outcome::kRead) {
+    try {
+      ParseList(list.text);
+      stored_list_ = std::move(list.text);
+    } catch (const std::exception& error) {
+      folder_.SetAside(kListFile, error.what());
+      profiles_.clear();
+      active_.clear();
+      list_damaged_ = true;
+    }
   }
+  if (list_damaged_) RebuildList();
+}
+
+// A record does not hold its profile's name, so each one that reads is listed as "Player <number>". Numbers
+// are given lowest first, so their order is the order of creation as far as it can be known. The profile
+// whose record was written last, and so played last, is the active one.
+void ProfileStore::RebuildList() {
+  std::vector<DataFolder::File> records;
+  for (DataFolder::File& file : folder_.Files()) {
+    if (NumberOf(file.name)) records.push_back(std::move(file));
+  }
+  std::ranges::sort(records, {}, [](const DataFolder::File& file) { return *NumberOf(file.name); });
+  std::optional<DataFolder::File> last;
+  for (const DataFolder::File& file : records) {
+    StoredText record = folder_.Read(file.name);
+    if (record.outcome != Outcome::kRead) continue;
+    const int number = *NumberOf(file.name);
+    profiles_.push_back(
+        {.name = "Player " + std::to_string(number), .number = number, .known = std::move(record.text)});
+    if (!last || file.written >= last->written) {
+      last = file;
+      active_ = profiles_.back().name;
+    }
+  }
+  if (profiles_.empty()) return;
+  list_damaged_ = false;
+  folder_.diagnostics().HostLog(fmt::format("The profile list is rebuilt from {} records", profiles_.size()));
+  StoreProfileList();
 }
 
 void ProfileStore::ParseList(const std::string& text) {

@@ -53,6 +53,7 @@ class ProfileStore {
   };
 
   void ParseList(const std::string& text);
+  void RebuildList();
   Profile* Find(std::string_view name);
   bool IsListed(int number) const;
 

@@ -4,10 +4,12 @@
 #include <sstream>
 
 #include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "playtest/game/front_end.h"
 #include "small_chapter.h"
 #include "support/disk_faults.h"
+#include "support/temp_dir.h"
 
 namespace qm {
 namespace {
@@ -203,6 +205,51 @@ TEST(Loading, ASwitchToAChapterThatTheBuildLacksLeadsToTheMenuWithTheRecordUntou
   ContinueGame(player);
   EXPECT_EQ(player.CurrentRoom(), "rm_crater");
   EXPECT_TRUE(player.Record().CurrentSet().IsDone("see_intro"));
+}
+
+// The player is told which place cannot be shown, and stays where they were or leaves for the menu; a saved
+// room that cannot be shown is not resumed.
+TEST(Loading, APlaceWhoseSceneFileIsRefusedIsReportedAndNeverEntered) {
+  const TempDir scratch;
+  {
+    GamePlayer player({.data_dir = scratch / "data"}, SmallChapter());
+    player.Settle();
+    player.Do("grm_hall_loft");
+    ASSERT_EQ(player.CurrentRoom(), "rm_loft");
+  }
+  scratch.Write("root/assets/levels/core/rm_loft/scene.xml", R"(<scene><obj name="rm_loft">)");
+  Catalog catalog = SmallChapter();
+  int menu_visits = 0;
+  catalog.levels[LevelId::menu] = [&, menu = catalog.levels.at(LevelId::menu)](Level& level,
+                                                                               const LevelRequest& request) {
+    if (request.from == MenuEntry::game) ++menu_visits;
+    menu(level, request);
+  };
+  GamePlayer player(
+      {.data_dir = scratch / "data", .asset_roots = {scratch / "root"}, .fail_on_content_fault = false},
+      catalog);
+  player.Settle();
+  EXPECT_EQ(player.CurrentRoom(), "rm_hall");
+
+  const auto refused = [&] {
+    player.Press("grm_hall_loft");
+    player.Settle();
+    EXPECT_EQ(player.level().interface().TopWindow(), "wnd_dialog_common");
+    EXPECT_EQ(player.scene().Props("txt_dialog_common").text, "str_dialog_common_placerefused");
+    EXPECT_EQ(player.scene().Props("txt_dialog_common").param0, "Loft");
+    EXPECT_EQ(player.CurrentRoom(), "rm_hall");
+  };
+  refused();
+  player.Do("dialog_common_button_left");
+  EXPECT_EQ(player.level().interface().TopWindow(), "");
+  EXPECT_EQ(player.CurrentRoom(), "rm_hall");
+  EXPECT_TRUE(player.CanPress("gzz_hall_desk"));
+
+  refused();
+  player.Do("dialog_common_button_right");
+  player.Settle();
+  EXPECT_EQ(menu_visits, 1);
+  EXPECT_EQ(player.CurrentRoom(), "rm_hall");
 }
 
 // Older builds kept boards as one list, flags as 0 and 1 and a marked task as a bare flag.

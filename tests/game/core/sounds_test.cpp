@@ -161,7 +161,7 @@ const std::string kTable = (kSourceDir / "assets/sounds/table.txt").string();
 // The table's rows that name one path, as paths.
 Named PathsInTheTable() {
   Named named;
-  ReadAssignments(kTable, [&](const Assignment& row) {
+  ReadAssignments(kTable, std::size_t{4} << 20, [&](const Assignment& row) {
     if (row.key.find('*') == std::string::npos) named.emplace(row.key, "table.txt");
   });
   return named;
@@ -211,7 +211,7 @@ TEST_F(SoundsTest, EveryPathThatTheGameNamesHasASound) {
 
   const std::set<std::string> sources = SoundSources();
   std::set<std::string> keys;
-  ReadAssignments(kTable, [&](const Assignment& row) {
+  ReadAssignments(kTable, std::size_t{4} << 20, [&](const Assignment& row) {
     EXPECT_TRUE(sources.contains(row.value)) << row.key << " = " << row.value << ": no recipe or piece";
     // The first row of a path wins, so a second one is never heard.
     EXPECT_TRUE(keys.insert(row.key).second) << row.key << " has a row that is never used";

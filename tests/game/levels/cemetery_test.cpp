@@ -326,6 +326,7 @@ TEST_F(CemeteryCrypt, TheSearchKeepsItsFindsAndItsWinGivesTheKnobAndClosesTheCry
   for (const int n : {2, 4, 5}) EXPECT_FALSE(scene().Exists(Found(n))) << n;
   for (const int n : {1, 3, 6}) EXPECT_TRUE(CanPress(Found(n))) << n;
   EXPECT_TRUE(Shown("anm_brotherlycrypt_open"));
+  EXPECT_EQ(MiniPanelPlace(), (Point{361, -40}));
 
   // The panel's hints lead to the three left, as the walk finds them.
   SolveSmallSearch(*this);

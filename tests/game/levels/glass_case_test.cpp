@@ -87,6 +87,38 @@ TEST_F(GlassCase, WhatIsLetGoOfAwayFromTheTrayIsTakenUpAgainAndLaidDownOnce) {
   EXPECT_TRUE(CanPress("obj_behindglass_get"));
 }
 
+// What waits its turn shows in shadow on its shelf, the thing named next shows itself, and what is fetched
+// is gone from the shelf. The load hangs from the magnet, so it is laid down wherever it is over the tray.
+// Off the glass the case's own pointer is not left standing.
+TEST_F(GlassCase, WhatIsFetchedLeavesItsShelfAndIsLaidDownWhereItHangsOverTheTray) {
+  PutTheMagnetOn();
+  EXPECT_EQ(Alpha("spr_behindglass_disk_shelf"), 0);
+  EXPECT_GT(Alpha("spr_behindglass_ruler_shelf"), 0);
+  Do("obj_behindglass_get");
+  PressAt("obj_behindglass_obj_1");
+  EXPECT_EQ(Alpha("spr_behindglass_ruler_shelf"), 0) << "the ruler is named next and shows itself";
+  EXPECT_GT(Alpha("spr_behindglass_scissors_shelf"), 0);
+
+  // The hook above the tray's edge, with the disk hanging under it onto the tray.
+  const Rect tray = *scene().FieldBounds("obj_behindglass_dropobj");
+  const NodeProps& disk = scene().Props("spr_behindglass_disk");
+  ASSERT_EQ(scene().GetNodeFamily("spr_behindglass_disk").parent, "spr_behindglass_hook");
+  const Point hook{tray.x + tray.w / 2, tray.y + tray.h / 2 - disk.pos_y};
+  ASSERT_LT(hook.y, tray.y) << "the hook itself is off the tray";
+  Press(hook);
+  Settle();
+  EXPECT_EQ(Wanted(), 2);
+  EXPECT_EQ(Alpha("spr_behindglass_disk_used"), 1);
+  EXPECT_EQ(Alpha("spr_behindglass_disk_shelf"), 0);
+
+  Hover("obj_behindglass_drag");
+  Settle();
+  EXPECT_EQ(Alpha("obj_behindglass_cursor"), 1);
+  Hover(Point{512, 740});
+  Settle();
+  EXPECT_EQ(Alpha("obj_behindglass_cursor"), 0);
+}
+
 TEST_F(GlassCase, AGameClosedMidwayShowsTheTrayAsItWasAndIsWonForTheForkAndTheKey) {
   PutTheMagnetOn();
   for (int thing = 1; thing <= 4; ++thing) Fetch(thing);
@@ -99,6 +131,8 @@ TEST_F(GlassCase, AGameClosedMidwayShowsTheTrayAsItWasAndIsWonForTheForkAndTheKe
   EXPECT_EQ(scene().Props("spr_behindglass_player_used").alp, 1);
   EXPECT_EQ(scene().Props("anm_behindglass_disk").alp, 0);
   EXPECT_EQ(scene().Props("anm_behindglass_clock").alp, 1);
+  EXPECT_EQ(Alpha("spr_behindglass_player_shelf"), 0);
+  EXPECT_GT(Alpha("spr_behindglass_cup_shelf"), 0);
 
   SolveBehindGlass(*this);
   ASSERT_TRUE(IsDone("win_behindglass"));

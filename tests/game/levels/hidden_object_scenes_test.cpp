@@ -547,6 +547,17 @@ TEST_P(SortingSearch, AnyLogoOpensThePlateItIsLaidOnAndOnlyThatGroupTakesClicks)
   EXPECT_EQ(player_.scene().Props(Node("spr", "logo2")).res, "assets/levels/level2/ho_insorting/layers/1_2");
 }
 
+// A logo is taken up where a player takes it, by the middle of its picture.
+TEST_P(SortingSearch, ALogoPressedAtItsMiddleIsCarriedToAPlate) {
+  const Rect logo = player_.Bounds(Node("spr", "logo2"));
+  player_.Hover(Point{logo.x + logo.w / 2, logo.y + logo.h / 2});
+  player_.ButtonDown();
+  player_.Glide(player_.scene().GetNodePosition(Plate(2)));
+  player_.ButtonUp();
+  player_.Settle();
+  EXPECT_THAT(Flags("opened"), ElementsAre(false, true, false));
+}
+
 TEST_P(SortingSearch, LogoOneAndTheCasketWaitForTheDrawer) {
   EXPECT_FALSE(player_.CanPress(Node("spr", "logo1")));
   EXPECT_FALSE(player_.CanPress(Node("gzz", "casket")));
@@ -781,6 +792,26 @@ TEST(MillSearch, OnlyTheWonSceneLeavesToItsCue) {
   ASSERT_EQ(player.CurrentRoom(), "rm_river");
   EXPECT_EQ(cues(player), 1);
 }
+// A replay's last find plays the story's piece only where the replay has it too.
+TEST(SearchReplays, TheLastFindPlaysOnlyTheReplaysOwnPiece) {
+  const std::pair<Search, std::vector<std::string>> cues[]{
+      {kPlane, {"assets/levels/common/audio/aud_danger1_mus"}},
+      {kKiosk, {"assets/levels/common/audio/aud_tention3_mus"}},
+      {kTruck, {}},
+      {kHalves, {}}};
+  for (const auto& [search, cue] : cues) {
+    Searcher player(search);
+    player.Enter(LevelId::levelscr);
+    player.host().sound.TakeStarted();
+    search.solve(player);
+    ASSERT_TRUE(player.Replay().done) << search.base;
+    std::vector<std::string> music;
+    for (const SoundRequest& started : player.host().sound.TakeStarted())
+      if (started.category == SoundCategory::soundtrack) music.push_back(started.path);
+    EXPECT_EQ(music, cue) << search.base;
+  }
+}
+
 TEST(PlaneSearch, LeftAfterTheWinPlaysItsOwnPieceAndLeftUnsolvedTheRotation) {
   const auto last_music = [](Searcher& player) {
     std::string last;

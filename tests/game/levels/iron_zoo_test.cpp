@@ -104,22 +104,56 @@ TEST_F(IronZoo, TheBirdFliesOnTheFirstEntryOnlyAndTheZooStaysDarkUntilTheLantern
   EXPECT_TRUE(IsDone("get_collect_item_3_2"));
 }
 
-// A game left while the bird flies shows the flight again; a skip puts the room back at once, and only once.
-TEST_F(IronZoo, AnUnseenFlightPlaysAgainAndASkipEndsItAtOnce) {
-  level().saved.profile_data.CurrentSet().entries["see_snooping"] = {};
-  Restart();
-  Wait(1);
-  EXPECT_GT(scene().Props("rm_ironzoo").scale_x, 1.2);
-  EXPECT_EQ(scene().Props("obj_ironzoo_gates").alp, 0);
-  Press("obj_int_dialog_video_skip");
-  EXPECT_TRUE(IsDone("see_snooping"));
-  EXPECT_EQ(scene().Props("rm_ironzoo").scale_x, 1);
-  EXPECT_EQ(scene().Props("rm_ironzoo").pos_y, 0);
-  EXPECT_EQ(scene().Props("obj_ironzoo_gates").alp, 1);
-  EXPECT_FALSE(scene().Exists("vid_ironzoo_automaton"));
-  Wait(3);
-  EXPECT_EQ(scene().Props("rm_ironzoo").scale_x, 1) << "the zoom went on after the skip";
+// A game left while the bird flies shows the flight again. A skip zooms the room back from its closest
+// over 0.4 s, also when the zoom back has begun already, and the flight ends once, when that is over; its
+// music is the first danger piece, taken over at once by the second.
+TEST_F(IronZoo, AnUnseenFlightPlaysAgainAndASkipZoomsBackBeforeItEnds) {
+  const auto music = [this] {
+    std::vector<std::string> started;
+    for (const SoundRequest& sound : host().sound.TakeStarted())
+      if (sound.category == SoundCategory::soundtrack) started.push_back(sound.path);
+    return started;
+  };
+  const std::vector<std::string> danger{"assets/levels/common/audio/aud_danger1_mus",
+                                        "assets/levels/common/audio/aud_danger2_mus"};
+  const auto scale = [this] { return scene().Props("rm_ironzoo").scale_x; };
+  const auto replay_the_flight = [&] {
+    level().saved.profile_data.CurrentSet().entries["see_snooping"] = {};
+    Restart();
+    WaitUntil([&] { return scene().Exists("rm_ironzoo") && scale() > 1; }, "the zoom in");
+  };
+  for (const double skip_at : {1.0, 3.6}) {
+    replay_the_flight();
+    Wait(skip_at);
+    EXPECT_LT(scale(), skip_at < 3.4 ? 1.26 : 1.2);
+    EXPECT_EQ(scene().Props("obj_ironzoo_gates").alp, 0);
+    host().sound.TakeStarted();
+    Press("obj_int_dialog_video_skip");
+    EXPECT_GT(scale(), 1.2) << "skipped at " << skip_at;
+    EXPECT_FALSE(IsDone("see_snooping"));
+    Wait(0.2);
+    EXPECT_GT(scene().Props("rm_ironzoo").scale_x, 1.05);
+    EXPECT_LT(scene().Props("rm_ironzoo").scale_x, 1.2);
+    EXPECT_FALSE(IsDone("see_snooping"));
+    Wait(0.2);
+    EXPECT_TRUE(IsDone("see_snooping"));
+    EXPECT_EQ(scene().Props("rm_ironzoo").scale_x, 1);
+    EXPECT_EQ(scene().Props("rm_ironzoo").pos_y, 0);
+    EXPECT_EQ(scene().Props("obj_ironzoo_gates").alp, 1);
+    EXPECT_FALSE(scene().Exists("vid_ironzoo_automaton"));
+    EXPECT_EQ(music(), danger);
+    Wait(3);
+    EXPECT_EQ(scene().Props("rm_ironzoo").scale_x, 1) << "the zoom went on after the skip";
+    EXPECT_THAT(music(), testing::IsEmpty()) << "the flight ended twice";
+    Settle();
+    CloseTaskDialogs();
+  }
 
+  replay_the_flight();
+  Wait(3.7);
+  EXPECT_FALSE(IsDone("see_snooping"));
+  Wait(0.15);
+  EXPECT_TRUE(IsDone("see_snooping")) << "the flight and the zoom back take 3.8 s";
   Restart();
   Settle();
   EXPECT_FALSE(CanPress("obj_int_dialog_video_skip"));
@@ -278,6 +312,7 @@ TEST_F(IronZoo, TheAutomatonOpensOnlyInOrderAndItsSearchResumesWhereItStood) {
   EXPECT_FALSE(scene().Exists("spr_ironzoo_automaton_cap_2"));
   Drop("inv_oldlasercutter", "obj_automaton_use_oldlasercutter");
   EXPECT_THAT(Findable(), testing::ElementsAre(1, 2, 3));
+  EXPECT_EQ(MiniPanelPlace(), (Point{390, -40}));
 
   Find(2);
   EXPECT_THAT(Findable(), testing::ElementsAre(1, 3, 4));

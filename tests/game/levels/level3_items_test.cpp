@@ -11,6 +11,7 @@
 #include "game/rules/game_modes.h"
 #include "game/rules/item_views.h"
 #include "game/rules/mini_games.h"
+#include "game/written_record.h"
 #include "playtest/game/item_puzzle_solvers.h"
 
 namespace qm {
@@ -459,6 +460,40 @@ TEST_F(Basket, ResetPutsTheBallsBackAndStaysSoOverAContinue) {
   Continue();
   Open("inv_fishermanbasket");
   EXPECT_EQ(Look("deploy_inv_fishermanbasket"), start);
+}
+
+// The saved box keeps, beside its turn and its cells, where on the board each cell now lies; a box saved
+// without them is taken up as well.
+TEST_F(Basket, IsSavedWithTheCentreOfEveryCellAndTakenUpWithoutThem) {
+  PlaceTheAmulet();
+  Do("spr_fishermanbasket_arrow_left");
+  Do("spr_fishermanbasket_arrow_left");
+  const nlohmann::json state = WrittenEntry(Record(), "win_fishermanbasket").at("state");
+  EXPECT_EQ(state.at("ang"), 3);
+  const nlohmann::json& coord = state.at("coord");
+  ASSERT_EQ(coord.size(), 6U);
+  for (std::size_t i = 0; i < 6; ++i) {
+    ASSERT_EQ(coord[i].size(), 6U);
+    for (std::size_t j = 0; j < 6; ++j) {
+      ASSERT_EQ(coord[i][j].size(), 2U);
+      const int cell = state.at("array")[i][j];
+      if (cell <= 0) continue;
+      EXPECT_NEAR(coord[i][j].at("x").get<double>(), Ball(cell).x, 0.01) << "ball " << cell;
+      EXPECT_NEAR(coord[i][j].at("y").get<double>(), Ball(cell).y, 0.01) << "ball " << cell;
+    }
+  }
+  // The board stands on its head: its bottom right cell is now at the top left.
+  EXPECT_NEAR(coord[0][0].at("x").get<double>(), 98, 0.01);
+  EXPECT_NEAR(coord[0][0].at("y").get<double>(), 97, 0.01);
+
+  const auto look = Look("deploy_inv_fishermanbasket");
+  Continue();
+  EXPECT_EQ(WrittenEntry(Record(), "win_fishermanbasket").at("state").at("coord"), coord);
+  level().common().Entry("win_fishermanbasket").fields.Record("state").Erase("coord");
+  Continue();
+  EXPECT_EQ(WrittenEntry(Record(), "win_fishermanbasket").at("state").at("coord"), coord);
+  Open("inv_fishermanbasket");
+  EXPECT_EQ(Look("deploy_inv_fishermanbasket"), look);
 }
 
 // A saved box with a ball twice, or walls where its turn puts none, starts afresh.

@@ -83,6 +83,7 @@ TEST_F(Mail, TheBoardsSearchIsKeptAcrossARestartAndItsWinOpensTheDoorOnTheGlassC
   Find(5);
   // The board's icons stand in for the mini task panel while the search runs; other searches list in it.
   EXPECT_FALSE(scene().Props("int_taskminipanel").visible);
+  EXPECT_EQ(MiniPanelPlace(), (Point{-390, -40}));
   Do(level().subroom().WayOut("zz_boardofhonor"));
   EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
   Reopen("gzz_mail_boardofhonor");

@@ -210,6 +210,49 @@ TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStarts
   EXPECT_TRUE(IsDone("get_qksign2"));
 }
 
+// The booth's window stays dark until the token is in, and then shows what has been dialled: a wrong key
+// with the rest until the number starts again, and the whole number once it is through.
+TEST_F(MinerLane, TheBoothsWindowLightsWithTheTokenAndShowsTheNumberAsItIsDialled) {
+  for (const Name event : {"get_button13", "get_button23", "get_button33"}) DoneElsewhere(event);
+  Bring("inv_button33");
+  Drop("inv_button33", "gzz_minerlane_phonebooth");
+  Use("inv_phonenumber", "obj_phonebooth_use_phonenumber");
+  Drop("inv_button33", "obj_phonebooth_use_button33");
+  const auto window = [&] { return scene().Props("txt_phonebooth_number").text; };
+  EXPECT_EQ(Alpha("spr_phonebooth_display_lit"), 0);
+  Use("inv_phonetoken", "obj_phonebooth_use_phonetoken");
+  EXPECT_EQ(Alpha("spr_phonebooth_display_lit"), 1);
+
+  Do("obj_phonebooth_mmg_5");
+  Do("obj_phonebooth_mmg_8");
+  EXPECT_EQ(window(), "58");
+  Press(PointOn("obj_phonebooth_mmg_10"));
+  Wait(0.3);
+  EXPECT_EQ(window(), "58*") << "the wrong key shows before the number starts again";
+  Settle();
+  EXPECT_EQ(window(), "");
+  SolvePhoneBooth(*this);
+  ASSERT_TRUE(IsDone("win_phonebooth"));
+  EXPECT_EQ(window(), "588327");
+
+  Reopen("gzz_minerlane_phonebooth");
+  EXPECT_EQ(Alpha("spr_phonebooth_display_lit"), 1);
+  EXPECT_EQ(window(), "588327");
+}
+
+// The open book takes a press on its pages without shutting; a press beside it, or its close button, shuts
+// it.
+TEST_F(MinerLane, ThePagesOfTheOpenBookTakeAPressWithoutClosingIt) {
+  Do("gzz_minerlane_bench");
+  Do("obj_bench_clk_open");
+  ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_bench_book");
+  Press(Point{380, 384});
+  Settle();
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_bench_book");
+  Do(CloseButtonOf("zz_bench_book"));
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_bench");
+}
+
 TEST_F(MinerLane, TheDialsFlatFieldsFromAnOlderStoreAreTakenIntoItsRecord) {
   struct Case {
     std::vector<int> array;
@@ -240,6 +283,7 @@ TEST_F(MinerLane, TheBalconysFindsStayGoneOnceItsSearchIsWon) {
   for (const int n : {3, 1}) Do(Cat("spr_balcony_ho_obj", n));
   Reopen("gzz_minerlane_balcony");
   for (const int n : {3, 1}) EXPECT_FALSE(scene().Exists(Cat("spr_balcony_ho_obj", n)));
+  EXPECT_EQ(MiniPanelPlace(), (Point{361, -40}));
   SolveSmallSearch(*this);
   ASSERT_TRUE(IsDone("win_balcony"));
   EXPECT_TRUE(Has("inv_geometricpart1"));

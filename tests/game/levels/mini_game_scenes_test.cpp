@@ -1,5 +1,5 @@
 // The mini-games: their rules, and each played by pointer in the story and as a replay.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -8,6 +8,7 @@
 #include "game/levels/level1/mg_escape/drains.h"
 #include "game/levels/level2/mg_controlpanel/panel_rules.h"
 #include "game/levels/level2/mg_engraving/engraving_path.h"
+#include "game/levels/levelscr/replays.h"
 #include "game/levels/mini_game_player.h"
 #include "game/levels/quiet_menu.h"
 #include "game/shared/common.h"
@@ -123,6 +124,39 @@ TEST_P(EveryMiniGame, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) 
   }
   const ProgressEntry* story = player.Record().Set(SetId::std).Find("win_" + game.base);
   EXPECT_TRUE(!story || !story->start);
+}
+
+// A replay's win leads straight back to the mystery room: no piece of music of its own, and no win sound,
+// but where the replay plays the story's win in full.
+class EveryReplay : public testing::TestWithParam<std::string_view> {};
+
+INSTANTIATE_TEST_SUITE_P(MysteryRoom, EveryReplay, testing::ValuesIn(kReplayMiniGames),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_P(EveryReplay, IsWonWithoutTheStorysMusicOrSoundUnlessItPlaysTheStorysWin) {
+  const std::string base(GetParam());
+  MiniGamePlayer player(CatalogWithQuietMenu(GameMode::advanced), LevelId::level1, base, Variant::kReplay);
+  player.host().sound.TakeStarted();
+  // A game played in stages is skipped stage by stage.
+  for (int stage = 0; stage < 3 && player.level().request().from != MenuEntry::mysteryroom; ++stage) {
+    player.Skip();
+    player.Settle();
+  }
+  ASSERT_EQ(player.level().request().from, MenuEntry::mysteryroom);
+
+  std::vector<std::string> music;
+  bool win_sound = false;
+  for (const SoundRequest& started : player.host().sound.TakeStarted()) {
+    if (started.category == SoundCategory::soundtrack) music.push_back(started.path);
+    win_sound = win_sound || started.path == "assets/levels/common/audio/aud_mg_win";
+  }
+  const bool as_story = base == "climbdown" || base == "makingshininglampbase";
+  EXPECT_EQ(win_sound, as_story);
+  if (base == "makingshininglampbase") {
+    EXPECT_THAT(music, testing::ElementsAre("assets/levels/common/audio/aud_danger_moment2_mus"));
+  } else {
+    EXPECT_THAT(music, testing::IsEmpty());
+  }
 }
 
 TEST(Cliff, OnlyTheTwoSidesOfAPairMatch) {
@@ -278,6 +312,31 @@ TEST_F(EngravingBench, IsWonByFollowingTheTemplatesLineAndShowsTheFinishedPatter
   SolveEngraving(player_);
   EXPECT_TRUE(player_.Entry().done);
   EXPECT_EQ(player_.level().request().from, MenuEntry::mysteryroom);
+}
+
+// The bench's shortcut, where the scene lets it be pressed, goes with the press and wins at once.
+TEST_F(EngravingBench, APressOnTheShortcutTakesItAwayAndWins) {
+  const std::string shortcut = player_.Named("obj_%_clk");
+  player_.scene().SetSceneProps(shortcut, {prop::input = true, prop::active = true});
+  player_.Press(shortcut);
+  EXPECT_FALSE(player_.scene().Exists(shortcut));
+  player_.Settle();
+  EXPECT_TRUE(player_.Entry().done);
+  EXPECT_EQ(player_.level().request().from, MenuEntry::mysteryroom);
+}
+
+// The light breathes from full down to half and back every 1.8 s, over what the scene gives it.
+TEST_F(EngravingBench, TheLightPulsesOverItsOwnOpacity) {
+  double low = 1;
+  double high = 0;
+  for (int step = 0; step < 36; ++step) {
+    const double alp = player_.Alpha("spr_%_light");
+    low = std::min(low, alp);
+    high = std::max(high, alp);
+    player_.Wait(0.05);
+  }
+  EXPECT_NEAR(low, 0.5, 0.03);
+  EXPECT_NEAR(high, 1, 0.03);
 }
 
 TEST(ControlPanelRules, WheelsGoRoundAndAPressTurnsOverItsRowAndColumn) {

@@ -113,6 +113,22 @@ TEST_F(NearMineEntrance, PimGivesTheLampAndTheTruckOpensWithTheCutters) {
   EXPECT_FALSE(scene().Exists("gho_nearmineentrance_intruck"));
 }
 
+// The bolt and the wrench lie on the chain: until both are taken the cutters do nothing, and go back.
+TEST_F(NearMineEntrance, TheCuttersWaitForTheBoltAndTheWrenchOnTheChain) {
+  Talk();
+  Drop("inv_cutters2", "gzz_nearmineentrance_minertruck");
+  ASSERT_TRUE(IsOpen("zz_minertruck"));
+  for (const Name take : {"spr_minertruck_adjustablewrench", "spr_minertruck_bolts15", ""}) {
+    Drop("inv_cutters2", "obj_minertruck_use_cutters2");
+    if (take.empty()) break;
+    EXPECT_FALSE(IsDone("use_cutters2")) << "before " << take;
+    EXPECT_THAT(Inventory(), testing::Contains("inv_cutters2"));
+    Do(take);
+  }
+  EXPECT_TRUE(IsDone("use_cutters2"));
+  EXPECT_THAT(Inventory(), testing::Not(testing::Contains("inv_cutters2")));
+}
+
 TEST_F(NearMineEntrance, TheMendedTrackRunsTheCartOnceAndLooksMendedAfterAReload) {
   Talk();
   Do("gzz_nearmineentrance_debris");

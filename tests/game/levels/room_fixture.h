@@ -64,6 +64,11 @@ class RoomFixture : public testing::Test, public GamePlayer {
   void Leave() { Do(level().subroom().WayOut(level().subroom().GetCurrentSubRoom())); }
   // Out of the open close-up by a press beside its frame.
   void CloseUp() { Do("subroom_input"); }
+  // Where the mini task panel of a small search stands.
+  Point MiniPanelPlace() {
+    const NodeProps& slide = scene().Props("obj_int_taskminipanel_slide");
+    return {slide.pos_x, slide.pos_y};
+  }
   // The key tasks that the room announces, read and put away.
   void CloseTaskDialogs() {
     while (CanPress("obj_int_dialog_task")) Do("obj_int_dialog_task");

@@ -83,6 +83,18 @@ TEST(TrailMaze, IsSavedAsTheTokensNodeAndAFlagForEachNode) {
   EXPECT_EQ(read->token(), 40);
   EXPECT_FALSE(read->IsOpen(48));
   EXPECT_TRUE(read->IsOpen(55));
+  // One for an open node, nought for a closed one; a save from before, of true and false, reads the same.
+  std::vector<int> ones(56, 1);
+  ones[39] = ones[47] = ones[55] = 0;
+  EXPECT_EQ(saved.Ints("mas", 0, 1, 56), ones);
+  Fields before;
+  before.Set("state", 40);
+  before.Set("mas", std::vector<bool>(ones.begin(), ones.end()));
+  const auto old = TrailMaze::FromSaved(before);
+  ASSERT_TRUE(old);
+  EXPECT_FALSE(old->IsOpen(48));
+  EXPECT_TRUE(old->IsOpen(55));
+  EXPECT_EQ(old->token(), 40);
 
   std::vector<bool> flags(56, true);
   flags[55] = false;

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
+#include <functional>
+#include <map>
 
 #include "platform/assets/assets.h"
 #include "platform/host.h"
@@ -61,6 +66,28 @@ TEST_F(ServicesTest, ConfigurationIsReadAndItsMistakesAreLocated) {
   EXPECT_THROW(AddConfigFile(values, dir.path()), std::runtime_error);
 }
 
+// Each is refused at once, before anything is read: a pipe would wait for ever, a device never ends.
+TEST_F(ServicesTest, AConfigurationIsARegularFileOfAFewKilobytes) {
+  dir.Write("big.conf", "a = 1\n" + std::string(std::size_t{1} << 20, '#'));
+  dir.Write("folder/x", "");
+  ASSERT_EQ(mkfifo((dir / "pipe.conf").c_str(), 0600), 0);
+  const std::pair<std::string, const char*> kRefused[] = {
+      {dir / "pipe.conf", "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {dir / "folder", "is not a regular file"},
+      {dir / "big.conf", "is larger than 65536 bytes"},
+  };
+  for (const auto& [path, why] : kRefused) {
+    SCOPED_TRACE(path);
+    ConfigValues values;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { AddConfigFile(values, path); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(path + ": " + why)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_TRUE(values.empty());
+  }
+}
+
 TEST_F(ServicesTest, ASoundIsItsRecordingElseItsFirstRow) {
   dir.Write("assets/sounds/table.txt", "a/quiet = silence\na/later = unrendered\na/* = knock\n");
   for (const char* file : {"assets/levels/a/real.ogg", "sounds/knock.ogg", "outside.ogg"})
@@ -96,6 +123,41 @@ TEST_F(ServicesTest, ExportsNeverOverwriteAndReportFailure) {
   std::filesystem::remove_all(dir / "documents");
   dir.Write("documents", "not a folder");
   EXPECT_FALSE(host.desktop.ExportToUserFolder("assets/moon"));
+}
+
+// What stands at an export's name, and at the numbered name after it, is neither followed nor replaced.
+TEST_F(ServicesTest, AnExportGoesThroughNoLinkAndOverNothing) {
+  namespace fs = std::filesystem;
+  const std::map<std::string, std::function<void(const std::string&)>> kInTheWay{
+      {"link", [&](const std::string& at) { fs::create_symlink(dir / "elsewhere/mine", at); }},
+      {"dangling link", [&](const std::string& at) { fs::create_symlink(dir / "elsewhere/new", at); }},
+      {"folder", [](const std::string& at) { fs::create_directory(at); }},
+  };
+  dir.Write("assets/art.svg", R"(<svg xmlns="http://www.w3.org/2000/svg">
+    <symbol id="moon" viewBox="0 0 8 8"><circle r="4"/></symbol></svg>)");
+  dir.Write("assets/tune.ogg", "the tune");
+  Host& host = Start();
+  for (const auto& [what, place] : kInTheWay) {
+    SCOPED_TRACE(what);
+    fs::remove_all(dir / "documents");
+    fs::remove_all(dir / "elsewhere");
+    dir.Write("elsewhere/mine", "mine");
+    fs::create_directories(dir / "documents/Quillmark");
+    for (const char* name : {"moon.png", "moon-2.png", "moon.png.tmp", "tune.ogg", "tune-2.ogg"})
+      place(dir / "documents/Quillmark/" + name);
+
+    EXPECT_TRUE(host.desktop.ExportToUserFolder("assets/moon"));
+    EXPECT_TRUE(host.desktop.ExportTrackToUserFolder("assets/tune"));
+    EXPECT_THAT(dir.Read("documents/Quillmark/moon-3.png"), StartsWith("\x89PNG"));
+    EXPECT_EQ(dir.Read("documents/Quillmark/tune-3.ogg"), "the tune");
+    EXPECT_EQ(dir.Read("elsewhere/mine"), "mine");
+    EXPECT_FALSE(fs::exists(dir / "elsewhere/new"));
+    for (const char* name : {"moon.png", "moon-2.png", "tune.ogg", "tune-2.ogg"}) {
+      EXPECT_EQ(fs::symlink_status(dir / "documents/Quillmark/" + name).type(),
+                what == "folder" ? fs::file_type::directory : fs::file_type::symlink)
+          << name;
+    }
+  }
 }
 
 TEST_F(ServicesTest, OnlyWebAddressesReachTheBrowser) {

@@ -184,7 +184,7 @@ TEST_F(StoreTest, AFileOfManySmallPartsIsReadQuickly) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, kPatience);
 }
 
-TEST_F(StoreTest, ADamagedListLosesNoRecord) {
+TEST_F(StoreTest, ADamagedListIsSetAsideAndRebuiltFromTheRecords) {
   Add("Zoe", R"({"n":1})");
   for (const char* list : {"{", R"({"profiles":3})", R"({"profiles":[{"name":"a","number":"../b"}]})",
                            R"({"profiles":[{"name":"a","number":1},{"name":"b","number":1}]})",
@@ -193,11 +193,49 @@ TEST_F(StoreTest, ADamagedListLosesNoRecord) {
     SCOPED_TRACE(list);
     dir.Write("profiles.json", list);
     Restart();
-    EXPECT_EQ(profiles().ActiveProfileName(), ProfileListDamagedStatus);
-    EXPECT_TRUE(profiles().ListProfiles().empty());
-    Add("New", "{}");
-    EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":1})");
+    EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Player 1"));
+    EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":1})");
   }
+  EXPECT_EQ(dir.Read("profiles.json.damaged-6"), R"({"profiles":[{"name":"a","number":2147483648}]})");
+}
+
+// Records in the order of their numbers, the one written last active; one that does not read is set aside,
+// and what is no record is left alone.
+TEST_F(StoreTest, ARebuiltListHasEveryRecordThatReads) {
+  const std::map<std::string, std::string> files{
+      {"profile-1.json", R"({"n":1})"},    {"profile-2.json", "{"},
+      {"profile-10.json", R"({"n":10})"},  {"profile-4.json", R"({"n":4})"},
+      {"profile-05.json", R"({"n":5})"},   {"profile-6.json.damaged-1", R"({"n":6})"},
+      {"profile-7.json.tmp", R"({"n":7})"}};
+  for (const auto& [file, text] : files) dir.Write(file, text);
+  fs::last_write_time(dir / "profile-4.json", fs::file_time_type::clock::now() + std::chrono::hours(1));
+  dir.Write("profiles.json", "");
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Player 1", "Player 4", "Player 10"));
+  EXPECT_EQ(profiles().ActiveProfileName(), "Player 4");
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":4})");
+  EXPECT_EQ(dir.Read("profile-2.json.damaged-1"), "{");
+  for (const char* kept : {"profile-05.json", "profile-6.json.damaged-1", "profile-7.json.tmp"})
+    EXPECT_EQ(dir.Read(kept), files.at(kept)) << kept;
+
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Player 1", "Player 4", "Player 10"));
+  EXPECT_TRUE(fs::exists(dir / "profiles.json.damaged-1"));
+  EXPECT_FALSE(fs::exists(dir / "profiles.json.damaged-2"));
+  EXPECT_TRUE(profiles().CreateProfile("Zoe"));
+  profiles().SelectProfile("Zoe");
+  EXPECT_TRUE(profiles().StoreProfiles("{}"));
+  EXPECT_EQ(dir.Read("profile-2.json"), "{}");
+}
+
+// With no record that reads, the list stays damaged, and the game says so.
+TEST_F(StoreTest, ADamagedListWithoutRecordsIsReported) {
+  dir.Write("profile-1.json", "[]");
+  dir.Write("profiles.json", "{");
+  Restart();
+  EXPECT_EQ(profiles().ActiveProfileName(), ProfileListDamagedStatus);
+  EXPECT_TRUE(profiles().ListProfiles().empty());
+  EXPECT_EQ(dir.Read("profile-1.json.damaged-1"), "[]");
 }
 
 TEST_F(StoreTest, AFailedWriteIsReportedAndPlayGoesOn) {
@@ -222,10 +260,6 @@ struct WriteFault {
   std::function<std::shared_ptr<void>(const TempDir&)> cause;
 };
 
-std::shared_ptr<void> Removing(const std::string& path) {
-  return {nullptr, [path](void*) { fs::remove(path); }};
-}
-
 const std::vector<std::string> kAll{"profile-1.json", "profiles.json", "settings.json"};
 
 const WriteFault kWriteFaults[] = {
@@ -233,13 +267,6 @@ const WriteFault kWriteFaults[] = {
      [](const TempDir&) { return std::make_shared<FileSizeLimit>(4); }},
     {"ReadOnlyFolder", "Permission denied", kAll,
      [](const TempDir& dir) { return std::make_shared<FolderMode>(dir.path(), 0555); }},
-    {"FolderInTheWay",
-     "Is a directory",
-     {"profile-1.json"},
-     [](const TempDir& dir) {
-       fs::create_directory(dir / "profile-1.json.tmp");
-       return Removing(dir / "profile-1.json.tmp");
-     }},
 };
 
 void PrintTo(const WriteFault& fault, std::ostream* out) { *out << fault.name; }
@@ -300,6 +327,30 @@ TEST_F(StoreTest, AWriteNeverGoesThroughWhatStandsAtItsTemporaryPath) {
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / (file + ".tmp")))) << file;
   }
   EXPECT_EQ(dir.Read("profile-1.json"), R"({"n":2})");
+}
+
+// A folder at the temporary path cannot be removed; it is not the game's to empty, and the save goes on
+// beside it.
+TEST_F(StoreTest, WhateverStandsAtTheTemporaryPathDoesNotStopTheSave) {
+  Add("Zoe", R"({"n":1})");
+  dir.Write("profile-1.json.tmp/kept", "kept");
+  fs::create_directory(dir / "profile-1.json.tmp-1");
+  fs::create_directory(dir / "profiles.json.tmp");
+  dir.Write("settings.json.tmp", "left by a crash");
+
+  EXPECT_TRUE(profiles().StoreProfiles(R"({"n":2})"));
+  profiles().CreateProfile("Ann");
+  EXPECT_TRUE(profiles().StoreProfileList());
+  EXPECT_TRUE(host->StoreSettings());
+  Restart();
+  EXPECT_THAT(profiles().ListProfiles(), ElementsAre("Zoe", "Ann"));
+  EXPECT_EQ(profiles().ReadActiveProfile().text, R"({"n":2})");
+  EXPECT_EQ(dir.Read("profile-1.json.tmp/kept"), "kept");
+  std::set<std::string> files;
+  for (const auto& entry : fs::directory_iterator(dir.path())) files.insert(entry.path().filename());
+  EXPECT_THAT(files, testing::UnorderedElementsAre("profile-1.json", "profiles.json", "settings.json",
+                                                   "profile-1.json.tmp", "profile-1.json.tmp-1",
+                                                   "profiles.json.tmp"));
 }
 
 // Such as a folder that may not be searched, or a network drive that is gone for a while.

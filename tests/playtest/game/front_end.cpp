@@ -74,6 +74,8 @@ void ReachMainMenu(GamePlayer& player) {
   if (player.CurrentRoom() != "rm_intro") return;
   PassIntro(player);
   if (player.host().sound.AudioDeviceMissing()) PressWhenReady(player, "dialog_common_button_center");
+  // A won story that has not told of what it opened tells of it now, over Play.
+  PassNotice(player);
 }
 
 void PassNotice(GamePlayer& player) {

@@ -11,7 +11,8 @@ void PressWhenReady(GamePlayer& player, Name control);
 void PassIntro(GamePlayer& player);
 // From a first boot to the opening of chapter 1's first room. The custom mode gets every switch off.
 void NewGame(GamePlayer& player, GameMode mode = GameMode::casual);
-// From a boot to the main menu, with the start-up windows of a known profile closed; in the menu, nothing.
+// From a boot to the main menu, with the start-up windows of a known profile and the notice of what a win
+// has opened closed; in the menu, nothing.
 void ReachMainMenu(GamePlayer& player);
 // Closes the menu's notice of what a win has opened, if one is up.
 void PassNotice(GamePlayer& player);

@@ -18,10 +18,17 @@ void ForEachSound(const Module& m, const SceneSounds& sounds,
   if (!sounds.voice.empty()) visit(AudioChannel::voc, SoundPath(m, sounds.voice));
 }
 
-// Runs `show` inside the video dialog, which lifts `video` (if any) over everything else.
-Step Skippable(Name video, const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show) {
-  return Step(
-      Step::Body([video = std::string(video), sounds, subtitle, show](const Module& m, const Callback& next) {
+void StopSounds(const Module& m, const SceneSounds& sounds) {
+  ForEachSound(m, sounds,
+               [&](auto channel, auto& path) { m.audio().StopAudio(channel, path, kSkipFadeSeconds); });
+}
+
+// Runs `show` and then `wind_down` inside the video dialog, which lifts `video` (if any) over everything
+// else.
+Step Skippable(Name video, const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show,
+               const Steps& wind_down = {}) {
+  return Step(Step::Body(
+      [video = std::string(video), sounds, subtitle, show, wind_down](const Module& m, const Callback& next) {
         const auto ended = std::make_shared<bool>(false);
         const Callback finish = [&m, ended, next] {
           if (std::exchange(*ended, true)) return;
@@ -29,13 +36,34 @@ Step Skippable(Name video, const SceneSounds& sounds, const Subtitle& subtitle, 
           m.interface().DialogVideoHide();
           next();
         };
-        const Callback skip = [&m, video, sounds, finish] {
-          m.scene.StopMovie(video);
-          ForEachSound(m, sounds, [&](auto channel, auto& path) {
-            m.audio().StopAudio(channel, path, kSkipFadeSeconds);
-          });
-          finish();
-        };
+        Callback skip;
+        Callback show_ended = finish;
+        if (wind_down.empty()) {
+          skip = [&m, video, sounds, finish] {
+            m.scene.StopMovie(video);
+            StopSounds(m, sounds);
+            finish();
+          };
+        } else {
+          // Only the latest start of the wind-down ends the scene.
+          const auto starts = std::make_shared<int>(0);
+          const auto skipped = std::make_shared<bool>(false);
+          const auto wind = [&m, sounds, wind_down, finish, starts, skipped] {
+            RunSteps(m, wind_down, [&m, sounds, finish, starts, skipped, start = ++*starts] {
+              if (start != *starts) return;
+              if (*skipped) StopSounds(m, sounds);
+              finish();
+            });
+          };
+          skip = [&m, video, ended, skipped, wind] {
+            if (*ended || std::exchange(*skipped, true)) return;
+            m.scene.StopMovie(video);
+            wind();
+          };
+          show_ended = [skipped, wind] {
+            if (!*skipped) wind();
+          };
+        }
 
         ForEachSound(m, sounds, [&](auto channel, auto& path) { m.audio().PlayAudio(channel, path); });
         if (!subtitle.text_id.empty()) {
@@ -44,7 +72,7 @@ Step Skippable(Name video, const SceneSounds& sounds, const Subtitle& subtitle, 
           });
         }
         m.interface().DialogVideoShow(video, /*block_input=*/true, skip);
-        RunSteps(m, show, finish);
+        RunSteps(m, show, show_ended);
       }));
 }
 
@@ -63,8 +91,9 @@ Step CutSceneOverMusic(Name video, const SceneSounds& sounds) {
   return Skippable(video, sounds, {}, {Movie(video)});
 }
 
-Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show) {
-  return Sequence({HudVisible(false, kHudFadeSeconds), Skippable({}, sounds, subtitle, show),
+Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show,
+                   const Steps& wind_down) {
+  return Sequence({HudVisible(false, kHudFadeSeconds), Skippable({}, sounds, subtitle, show, wind_down),
                    HudVisible(true, kHudFadeSeconds)});
 }
 

@@ -22,7 +22,10 @@ struct Subtitle {
 };
 
 // Something that happens in the room itself, with the HUD faded away and a skip button.
-// Skipping does not stop `show`: the event's handler deletes or poses what it moves.
-Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show);
+// Skipping does not stop `show`: the event's handler deletes or poses what it moves. A scene that winds down
+// by `wind_down` ends with it: it follows `show`, and a skip starts it at once, over again if it has begun,
+// in the place of what `show` still had to do; its sounds then stop at the end.
+Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show,
+                   const Steps& wind_down = {});
 
 }  // namespace qm::steps

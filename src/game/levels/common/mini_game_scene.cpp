@@ -69,8 +69,10 @@ void MiniGameScene::Win() {
   mini_games().MiniGameHide(id());
   SetEventDone(win_event());
   CallEventHandler(win_event());
-  if (!IsReplay() || facts_.replay_counts_win) achievements().PassingMgWin(id());
-  if (!facts_.win_cue.empty()) {
+  // A replay's win is silent and goes straight back to the mystery room, unless it is the story's own.
+  const bool as_story = !IsReplay() || facts_.replay_counts_win;
+  if (as_story) achievements().PassingMgWin(id());
+  if (as_story && !facts_.win_cue.empty()) {
     audio().PlayMusEnv(facts_.win_cue);
     win_cue_playing_ = true;
   }

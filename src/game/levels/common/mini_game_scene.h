@@ -13,10 +13,10 @@ class MiniGameScene : public ReplayablePlace {
     Name room;                       // The short name of the room that its back gate leads to.
     Name next_room;                  // Where the story's win leads: "rm_yard". Empty to stay.
     Name opens_with;                 // An event that the story needs done before play begins, if any.
-    Name win_cue;                    // Music for the win, if any.
+    Name win_cue;                    // Music for the story's win, if any.
     bool own_music = false;          // It does without the mini-games' tune.
     bool start_sound = false;        // The buttons come in with a flourish.
-    bool replay_counts_win = false;  // The story's win always sounds and counts.
+    bool replay_counts_win = false;  // The replay's win sounds, counts and plays its cue as the story's does.
   };
 
   MiniGameScene(Level& level, Variant variant, const Facts& facts);

@@ -13,7 +13,6 @@ constexpr double TASKPANEL_DIFF = 90;
 constexpr int TASKPANEL_COUNT = 3;
 constexpr double kPictureScale = 0.7;
 constexpr double kSlideSeconds = 0.4;
-constexpr Point kPanelPlace{390, -40};
 constexpr Name kTextRows = "obj_int_taskminipanel_tasks";
 constexpr Name kMiniPanel = "int_taskminipanel";
 
@@ -100,7 +99,7 @@ void SmallSearch::StartMiniHo() {
     scene.SetSceneProps(kTextRows, {prop::visible = false});
     scene.SetNodeParent(Strip(), "obj_int_taskminipanel_slide");
   }
-  interface().TaskMiniPanelShow(std::move(tasks), close_up_, kPanelPlace);
+  interface().TaskMiniPanelShow(std::move(tasks), close_up_, panel_place_);
   // The panel still counts the finds; the board's own icons stand for its list.
   if (list_ == SearchList::kBoard) scene.SetSceneProps(kMiniPanel, {prop::visible = false});
   TaskPanelUpdate(0);

@@ -32,6 +32,8 @@ class SmallSearch : public Module {
   Step Prepare();
   // Rows of tasks are named by their numbers alone, unless they are given a prefix.
   void NameTasks(Name prefix) { task_prefix_ = prefix; }
+  // Where the mini task panel stands while the search runs, when not at the right (390, -40).
+  void PanelAt(Point place) { panel_place_ = place; }
 
   Row& win;
 
@@ -54,6 +56,7 @@ class SmallSearch : public Module {
   int object_count_;
   SearchList list_;
   std::string task_prefix_;
+  Point panel_place_{390, -40};
 };
 
 }  // namespace qm

@@ -110,6 +110,16 @@ class Row {
   // Marks the event and runs its stages, for a row whose action is the room's own code.
   void Finish();
 
+  Kind kind() const { return kind_; }
+  const std::string& event() const { return event_; }
+  // The item taken or used.
+  const std::string& item() const { return item_; }
+  // What a use waits for on its place.
+  const std::vector<std::string>& needs() const { return needs_; }
+  const Spot& spot() const { return spot_; }
+  // What is pressed, or what a use's item is dropped on.
+  const std::string& place() const { return target_; }
+
  private:
   friend class StoryRoom;
 
@@ -198,6 +208,8 @@ class StoryRoom : public Place {
   }
 
   const Spot here{};
+
+  const std::deque<Row>& rows() const { return rows_; }
 
  protected:
   // Adds the room's close-ups and rows.

@@ -28,7 +28,8 @@ std::vector<QuestRow> Level2Quest() {
       {"get_button13", kNearMineEntrance, {"see_squad1"}},
       {"get_bolts15", kNearMineEntrance, {"see_squad1"}},
       {"get_adjustablewrench", kNearMineEntrance, {"see_squad1"}},
-      {"use_cutters2", kNearMineEntrance, {"see_squad1"}},
+      // The bolt and the wrench lie on the chain that the cutters cut.
+      {"use_cutters2", kNearMineEntrance, {"see_squad1", "get_bolts15", "get_adjustablewrench"}},
       {"get_brokenlever", kNearMineEntrance, {"see_squad1"}},
       {"use_shininglamp", kNearMineEntrance, {"use_cutters2", "see_squad1"}},
       {"opn_intruck"},

@@ -8,6 +8,8 @@
 #include "game/shared/dialogs/play_windows.h"
 #include "game/shared/dialogs/profile_windows.h"
 #include "game/shared/level.h"
+#include "game/shared/room.h"
+#include "platform/assets/assets.h"
 #include "platform/host.h"
 
 namespace qm {
@@ -30,6 +32,26 @@ void DialogWindows::ShowMessage(std::string_view type, From from) {
 }
 
 void DialogWindows::CloseMessage() { kinds().common.Hide(); }
+
+void DialogWindows::ShowPlaceRefused(Name place) {
+  const Callback stay = [this] { CloseMessage(); };
+  const Callback leave = [this] {
+    CloseMessage();
+    common().LeaveForMenu();
+  };
+  const bool can_stay = !room().GetCurrent().empty();
+  MessageRow row;
+  if (common().is_inmenunow) {
+    row = {.center = {"ok", stay}};
+  } else if (can_stay) {
+    row = {.left = {"back", stay}, .right = {"menu", leave}};
+  } else {
+    row = {.center = {"menu", leave}, .on_back = leave};
+  }
+  const std::string name = Cat("pop_", GetObjectName(place));
+  kinds().common.Open("placerefused", row, From::centre,
+                      host.assets.HasString(name) ? host.assets.LookupString(name) : std::string(place));
+}
 
 void DialogWindows::SetMessageRow(std::string_view type, MessageRow row) {
   room_rows_[std::string(type)] = std::move(row);

@@ -55,6 +55,10 @@ class DialogWindows : public Module {
   // Adds a type of message, or replaces it. Its actions close the window themselves.
   void SetMessageRow(std::string_view type, MessageRow row);
 
+  // Says that the place cannot be shown, and lets the player stay where they are, if they are anywhere, or
+  // leave the chapter for the main menu.
+  void ShowPlaceRefused(Name place);
+
   void ShowConsent(Callback accepted);
   void ShowNewProfile();
   // The choice of game mode, which then starts the current progress set.

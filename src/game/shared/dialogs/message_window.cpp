@@ -39,13 +39,13 @@ MessageRow MessageWindow::StandardRow(std::string_view type) {
   return {.center = {"ok", close}};
 }
 
-void MessageWindow::Open(std::string_view type, const MessageRow& row, From from) {
+void MessageWindow::Open(std::string_view type, const MessageRow& row, From from, const std::string& param0) {
   Show(from);
   on_back_ = row.on_back;
   const bool is_report = type == "loaddata";
   std::string text = Cat("str_dialog_common_", type);
   if (is_report) text = port().inDevices() ? host.phone.ReadPersonalDataReport() : "Personal Data Info";
-  scene.SetSceneProps(kText, {prop::disprawtext = is_report, prop::text = text});
+  scene.SetSceneProps(kText, {prop::disprawtext = is_report, prop::text = text, prop::param0 = param0});
 
   const double side_size =
       type == "personaldata" && port().ios_lang() == "fr" ? kLongCaptionSize : kCaptionSize;

@@ -9,7 +9,8 @@ class MessageWindow : public DialogWindow {
  public:
   explicit MessageWindow(Level& level) : DialogWindow(level, "common") {}
 
-  void Open(std::string_view type, const MessageRow& row, From from);
+  // `param0` fills the text's "{0}".
+  void Open(std::string_view type, const MessageRow& row, From from, const std::string& param0 = {});
   // A type without actions of its own has a single button, which closes it.
   MessageRow StandardRow(std::string_view type);
 

@@ -56,9 +56,7 @@ OptionsWindow::OptionsWindow(Level& level) : DialogWindow(level, "options") {
   });
   Button("left", [this] {
     Close();
-    common().ApplicationClose();
-    SelectPointerImage(CURSOR_DEFAULT);
-    common().LevelSwitch(MenuEntry::game);
+    common().LeaveForMenu();
   });
   Button("center", [this] { Close(); });
   Button("right", [this] { Close(); });

@@ -30,7 +30,8 @@ class InTruck : public HiddenObjectScene {
                           {.base = "intruck",
                            .room = "nearmineentrance",
                            .reward = "inv_nuts",
-                           .win_cue = "common/audio/aud_tention4_mus"}) {}
+                           // The replay's last find is silent.
+                           .win_cue = variant == Variant::kStory ? "common/audio/aud_tention4_mus" : ""}) {}
 
  private:
   void BindHandlers() override;

@@ -30,7 +30,8 @@ class Truck : public HiddenObjectScene {
                            .room = "backyard",
                            .reward = "inv_wheelwrench",
                            .own_panel = true,
-                           .win_cue = "common/audio/aud_danger2_mus"}) {}
+                           // The replay's last find is silent.
+                           .win_cue = variant == Variant::kStory ? "common/audio/aud_danger2_mus" : ""}) {}
 
  private:
   void BindHandlers() override;

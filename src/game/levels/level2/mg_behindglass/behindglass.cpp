@@ -18,18 +18,18 @@ using namespace steps;
 
 struct Thing {
   Name name;
-  Point on_hook;  // Where it hangs from the hook's picture.
+  Point on_hook;  // Where it hangs from the hook's picture: its top against the magnet.
   Name sound;     // As it is laid on the tray.
 };
-constexpr std::array<Thing, 9> kThings{{{"disk", {-14, 37}, "disk"},
-                                        {"ruler", {0, 0}, "linair"},
-                                        {"scissors", {-28, 80}, "scissors"},
-                                        {"player", {-8, 90}, "dictophone"},
-                                        {"clock", {-14, 128}, "clock"},
-                                        {"cup", {4, 55}, "mug"},
-                                        {"dividers", {-10, 37}, "scissors"},
-                                        {"package", {0, -34}, "package"},
-                                        {"medicine_chest", {62, 90}, "bag"}}};
+constexpr std::array<Thing, 9> kThings{{{"disk", {0, 75}, "disk"},
+                                        {"ruler", {0, 86}, "linair"},
+                                        {"scissors", {0, 85}, "scissors"},
+                                        {"player", {0, 78}, "dictophone"},
+                                        {"clock", {0, 85}, "clock"},
+                                        {"cup", {0, 76}, "mug"},
+                                        {"dividers", {0, 87}, "scissors"},
+                                        {"package", {0, 84}, "package"},
+                                        {"medicine_chest", {0, 84}, "bag"}}};
 constexpr int kThingCount = kThings.size();
 constexpr Rect kBox{7, -1000, 1033, 1530};  // Beyond it the hook lets go.
 constexpr Point kPointerHome{512, 384};
@@ -38,6 +38,7 @@ constexpr double kMagnetSeconds = 0.3;
 constexpr double kLaySeconds = 0.3;
 constexpr double kReplayShowSeconds = 0.09;
 constexpr int kWonFrame = 700;
+constexpr double kShadow = 0.3;  // The opacity of what waits on the shelves.
 constexpr Name kMagnet = "inv_magnet";
 constexpr Name kMail = "rm_mail";
 
@@ -53,6 +54,7 @@ class BehindGlass : public MiniGameScene {
   void Skip(Name /*event*/) override {
     Lock(true);
     for (const Thing& thing : kThings) scene.SetSceneProps(OnTray(thing), {prop::alp = 1});
+    for (const Thing& thing : kThings) scene.SetSceneProps(OnShelf(thing), {prop::alp = 0});
     scene.SetSceneProps(Clip(kThings.back()), {prop::alp = 1});
     scene.PlayClip(Clip(kThings.back()), kThings.back().name, [this] { WinSequence(); });
   }
@@ -68,6 +70,7 @@ class BehindGlass : public MiniGameScene {
   std::string Clip(const Thing& thing) const { return Node("anm", thing.name); }
   std::string Picture(const Thing& thing) const { return Node("spr", thing.name); }
   std::string OnTray(const Thing& thing) const { return Node("spr", thing.name, "_used"); }
+  std::string OnShelf(const Thing& thing) const { return Node("spr", thing.name, "_shelf"); }
   std::string Area(int n) const { return Node("obj", "obj_", n); }
   const Thing& Wanted() const { return kThings.at(wanted_ - 1); }
 
@@ -86,6 +89,7 @@ class BehindGlass : public MiniGameScene {
   void Lay();
   void Miss();
   void ShowWanted();
+  void ShowShelves();
   void HookAtRest();
   void WinSequence();
   void TakeReward(Name event);
@@ -196,6 +200,7 @@ void BehindGlass::Restore(const Fields& saved) {
   }
   HookAtRest();
   ShowWanted();
+  ShowShelves();
 }
 
 void BehindGlass::ShowWon() {
@@ -256,9 +261,13 @@ void BehindGlass::LeaveHover() {
   SetCursor(CURSOR_DEFAULT);
   inside_ = false;
   Unfollow();
-  if (IsReplay() && !animating_) {
+  // Off the case its pointer is not left standing where nothing points.
+  if (animating_) return;
+  if (IsReplay()) {
     scene.TweenProperty(pointer_, Channel::alp,
                         {{0, kLinear, scene.Props(pointer_).alp}, {kHideSeconds, kLinear, 0}});
+  } else {
+    scene.SetSceneProps(pointer_, {prop::alp = 0});
   }
 }
 
@@ -307,6 +316,7 @@ void BehindGlass::Catch() {
       scene.SetSceneProps(Clip(Wanted()), {prop::alp = 0});
       scene.SetSceneProps(Clip(kThings.at(wanted_)), {prop::alp = 1});
     }
+    ShowShelves();
     scene.BeginNodeDrag(handle_);
     scene.SetSceneProps(pointer_, {prop::alp = 1});
     inside_ = true;
@@ -348,6 +358,14 @@ void BehindGlass::HookAtRest() {
 void BehindGlass::ShowWanted() {
   // The card is the same in the replay.
   scene.SetSceneProps("txt_behindlass_item", {prop::text = Cat("str_behindglass_item", wanted_)});
+}
+
+// What is still to come waits in shadow on its shelf; the thing named next, and whatever was fetched, are not
+// there.
+void BehindGlass::ShowShelves() {
+  const int shown = wanted_ + (carrying_ && wanted_ < kThingCount ? 1 : 0);
+  for (int n = 1; n <= kThingCount; ++n)
+    scene.SetSceneProps(OnShelf(kThings.at(n - 1)), {prop::alp = n > shown ? kShadow : 0});
 }
 
 void BehindGlass::WinSequence() {

@@ -52,9 +52,10 @@ class Engraving : public MiniGameScene {
 };
 
 void Engraving::BindHandlers() {
+  // The pulse is laid over the light's own opacity.
   scene.TweenProperty(Node("spr", "light"), Channel::alp,
                       {{0, kLinear, 1}, {kLightSeconds / 2, kLinear, 0.5}, {kLightSeconds, kLinear, 1}}, {},
-                      {.loop = true});
+                      {.loop = true, .offset = true});
   for (int point = 1; point <= path::kPoints; ++point) {
     const Point at = path::PositionOf(point);
     scene.CreateSceneNode(Cell(point), NodeKind::obj);
@@ -66,7 +67,10 @@ void Engraving::BindHandlers() {
     HoverCursor(Cell(point), CURSOR_HAND);
   }
   // Only a developer's shortcut: a press on it wins.
-  OnPress(Node("obj", "clk"), [this] { Finish(); });
+  OnPress(Node("obj", "clk"), [this] {
+    scene.DestroySceneNode(Node("obj", "clk"));
+    Finish();
+  });
 }
 
 // The engraving comes back stroke by stroke up to the runner, also where the player cut a stretch in one.

@@ -76,6 +76,7 @@ class Mail : public StoryRoom {
               Hide("anm_boardofhonor_plate", "anm_boardofhonor_door_xx"), Show("anm_boardofhonor_open_door"),
               Clip("anm_boardofhonor_open_door", "open_door")},
         SearchList::kBoard);
+    search.PanelAt({-390, -40});  // Out of sight: the board's icons stand for the list.
 
     Use("use_nameplate", board)
         .Play(Sfx("aud_use_nameplate_mail"), Show("anm_boardofhonor_plate"),

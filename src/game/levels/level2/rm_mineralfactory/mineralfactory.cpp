@@ -108,12 +108,15 @@ class MineralFactory : public StoryRoom {
               Movie("vid_boilerroom_use_gold"), Hide("vid_boilerroom_use_gold", "vid_boilerroom_use_form"),
               Show("vid_boilerroom_make_ring", "vid_boilerroom_make_ring_add"),
               Meanwhile(Movie("vid_boilerroom_make_ring_add")), Movie("vid_boilerroom_make_ring"))
+        .Loc(Hide("spr_mineralfactory_boilerroom_form"))
         .Zz(Reveal("spr_boilerroom_ring2"),
             Delete("obj_boilerroom_use_gold33", "vid_boilerroom_use_form", "vid_boilerroom_use_gold"),
             Pose("vid_boilerroom_make_ring", 195), Hide("vid_boilerroom_make_ring_add"))
         .Then(Perform("get_ring2"));
 
-    Take("get_ring2", boiler, "spr_boilerroom_ring2").Zz(Delete("gfx_boilerroom_ring2"));
+    // The ring that the cast left on the table goes with it.
+    Take("get_ring2", boiler, "spr_boilerroom_ring2")
+        .Zz(Delete("gfx_boilerroom_ring2"), Hide("vid_boilerroom_make_ring"));
   }
 
   void DescribeMachine() {

@@ -95,8 +95,8 @@ class MinerLane : public StoryRoom {
         "zz_bench", {"use_brokenlever", "use_bookmark", "clk_page", "use_plasterpiece", "get_geometricpart2",
                      "get_button23", "get_phonetoken", "get_phonenumber", "get_gold23", "get_desksign"});
     PuzzlePiece(10, bench);
-    Spot& book =
-        AddInnerCloseUp(bench, "zz_bench_book", "obj_bench_clk_open", {.frame = FrameKind::not_frame});
+    Spot& book = AddInnerCloseUp(bench, "zz_bench_book", "obj_bench_clk_open",
+                                 {.frame = FrameKind::not_frame, .button = Point{326, -200}});
     book.PreOpen = {Meanwhile(PageFade("anm_bench_book_close", 1, 0)),
                     Meanwhile(PageFade("anm_bench_book_page_4", 0, 1))};
     book.PreClose = {Meanwhile(PageFade("anm_bench_book_close", 0, 1)),
@@ -234,8 +234,8 @@ class MinerLane : public StoryRoom {
 
     Use("use_filehandle", checkpoint)
         .Play(Sfx("aud_use_filehandle_minerlane"), Show("anm_checkpoint_use_handle"),
-              Hide("anm_checkpoint_xx_file"), Clip("anm_checkpoint_use_handle", "anm_file_hh1"))
-        .Zz(Enable("spr_checkpoint_file"), Delete("obj_checkpoint_use_filehandle", "anm_checkpoint_xx_file"),
+              Clip("anm_checkpoint_use_handle", "anm_file_hh1"))
+        .Zz(Reveal("spr_checkpoint_file"), Delete("obj_checkpoint_use_filehandle", "anm_checkpoint_xx_file"),
             Hide("anm_checkpoint_use_handle"), Pose("anm_checkpoint_use_handle", 700))
         .Then(Perform("get_file"))
         .Refusal("bbt_checkpoint_use_filehandle", "aud_xx_file",
@@ -277,7 +277,7 @@ class MinerLane : public StoryRoom {
     Use("use_phonetoken", booth)
         .Play(Sfx("aud_use_phonetoken_minerlane"), Clip("anm_phonebooth_telephone_use_token", "token"))
         .Zz(Delete("obj_phonebooth_use_phonetoken", "anm_phonebooth_telephone_xx_token"),
-            Pose("anm_phonebooth_telephone_use_token", 600),
+            Pose("anm_phonebooth_telephone_use_token", 600), Show("spr_phonebooth_display_lit"),
             IfDone({"use_button33", "use_phonenumber"},
                    {Set("obj_phonebooth_mmg", {prop::input = true, prop::pos_z = 3})}))
         .Refusal("bbt_phonebooth_use_phonetoken", "aud_xx_metal_glow_short",
@@ -327,6 +327,7 @@ class MinerLane : public StoryRoom {
 
     Spot& balcony = AddCloseUp("zz_balcony", {"get_blanket", "win_balcony", "use_file"});
     SmallSearch& search = level.Add<SmallSearch>(*this, balcony, 6);
+    search.PanelAt({361, -40});
     subroom().FindHooks(balcony.name)->MiniHoComplete = [this] {
       RunSteps(*this, {Cue("common/audio/aud_tention2_mus")});
     };

@@ -1,5 +1,6 @@
 #include "game/levels/level2/rm_minerlane/phone_dial.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,9 +11,13 @@ using namespace steps;
 
 constexpr Name kEvent = "win_phonebooth";
 constexpr Name kDial = "obj_phonebooth_mmg";
+constexpr Name kNumber = "txt_phonebooth_number";
 constexpr int kButtons = 12;
 // The number on the card that the bench's book hid.
 constexpr std::array<int, 6> kPhoneWin{5, 8, 8, 3, 2, 7};
+
+// What each button bears, from the top left: 1 to 9, then *, 0 and #.
+char Face(int button) { return button <= 9 ? static_cast<char>('0' + button) : "*0#"[button - 10]; }
 
 bool IsSound(const Fields* state, int length) {
   return state && state->Ints("array", 0, kButtons, length) && state->Int("num", 1, length);
@@ -51,14 +56,31 @@ PhoneDial::PhoneDial(Level& level, StoryRoom& room, Spot& booth)
     OnPress(button, [this, n] { PhoneClick(n); });
   }
   // What was pressed before is kept for the record only: a chapter load starts the number again.
-  booth.PreOpen.emplace_back([this] { ReadState(Entry(kEvent).fields); });
+  booth.PreOpen.emplace_back([this] {
+    ReadState(Entry(kEvent).fields);
+    ShowNumber();
+  });
   win.HintAt(kDial).Zz(Enable("spr_phonebooth_qksign2"), Pose("anm_phonebooth_telephone_part", 600),
-                       InputOff(kDial));
+                       InputOff(kDial), [this] {
+                         phone_current_ = kPhoneWin;
+                         phone_num_ = kLength + 1;
+                         ShowNumber();
+                       });
+}
+
+// The phone's window shows the number dialled so far, and a wrong press with it until the number starts
+// again.
+void PhoneDial::ShowNumber(int wrong) {
+  std::string number;
+  for (int place = 1; place < phone_num_; ++place) number += Face(phone_current_.at(place - 1));
+  if (wrong != 0) number += Face(wrong);
+  scene.SetSceneProps(kNumber, {prop::text = number});
 }
 
 void PhoneDial::PhoneClick(int n) {
   RunLocked(*this, {Sfx("aud_clk_button"), Clip(Cat("anm_phonebooth_mmg_", n), "press")}, [this, n] {
     if (n != kPhoneWin.at(phone_num_ - 1)) {
+      ShowNumber(n);
       RunLocked(*this,
                 {Sfx("aud_xx_phone"), Clip("anm_phonebooth_telephone_receiver_xx", "telephone_receiver_xx")},
                 [this] { StartOver(); });
@@ -66,6 +88,7 @@ void PhoneDial::PhoneClick(int n) {
     }
     phone_current_.at(phone_num_ - 1) = n;
     ++phone_num_;
+    ShowNumber();
     phone_num_ > kLength ? PhoneWin() : Store();
   });
 }
@@ -80,6 +103,7 @@ void PhoneDial::PhoneWin() {
 void PhoneDial::StartOver() {
   phone_current_.fill(0);
   phone_num_ = 1;
+  ShowNumber();
 }
 
 void PhoneDial::Store() { WriteState(Entry(kEvent).fields, phone_current_, phone_num_); }

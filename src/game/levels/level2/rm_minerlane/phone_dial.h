@@ -1,5 +1,5 @@
 // The phone booth's dial: twelve buttons, and a number of six presses. A wrong press starts the number
-// again. It has no skip and no rules. Add it with Level::Add.
+// again; the phone's window shows what has been dialled. It has no skip and no rules. Add it with Level::Add.
 #pragma once
 
 #include <array>
@@ -24,6 +24,7 @@ class PhoneDial : public Module {
   void PhoneClick(int n);
   void PhoneWin();
   void StartOver();
+  void ShowNumber(int wrong = 0);
   void Store();
 
   // The buttons pressed so far, 0 where none; and the place of the next press, one past the end once the

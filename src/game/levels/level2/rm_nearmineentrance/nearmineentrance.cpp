@@ -199,6 +199,7 @@ class NearMineEntrance : public StoryRoom {
 
     // The bolt and the wrench lie on the chain, in the way of the cutters.
     Use("use_cutters2", truck)
+        .Needs({"get_bolts15", "get_adjustablewrench"})
         .Play(Sfx("aud_use_cutters2_nearmineentrance"), Hide("anm_minertruck_door_xx"),
               Show("anm_minertruck_nippers"), Clip("anm_minertruck_nippers", "nippers"),
               Hide("anm_minertruck_nippers"), Show("anm_minertruck_door_open"),

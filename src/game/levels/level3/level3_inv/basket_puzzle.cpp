@@ -75,7 +75,10 @@ void BasketPuzzle::Open() {
 
 void BasketPuzzle::Load() {
   if (IsEventDone(kWin)) return;
-  board_ = Read(Entry(kWin).fields).value_or(basket::Start());
+  const std::optional<basket::Board> saved = Read(Entry(kWin).fields);
+  board_ = saved.value_or(basket::Start());
+  // A box saved before the places of its cells were kept is written again in full.
+  if (saved) Save();
   Show();
 }
 
@@ -98,12 +101,12 @@ void BasketPuzzle::TurnBox(basket::Turn turn) {
     const basket::Fall& fall = falls[k];
     const basket::Centre& from = board_.centres[fall.from.row][fall.from.column];
     const basket::Centre& to = board_.centres[fall.to.row][fall.to.column];
-    const Step move = Tween(Ball(fall.ball), Channel::pos_xy,
-                            {{0, kLinear, from.x, from.y}, {kFallSeconds, kLinear, to.x, to.y}});
-    // They all start together and land together.
+    // Each ball is heard as it lands; they all start together and land together.
+    const Step move = Sequence({Tween(Ball(fall.ball), Channel::pos_xy,
+                                      {{0, kLinear, from.x, from.y}, {kFallSeconds, kLinear, to.x, to.y}}),
+                                Sfx("aud_ball_hit")});
     play.push_back(k + 1 < falls.size() ? Meanwhile(move) : move);
   }
-  for (std::size_t k = 0; k < falls.size(); ++k) play.push_back(Sfx("aud_ball_hit"));
 
   RunLocked(*this, play, [this] {
     if (scene.NodesOverlap(Ball(basket::kKeyBall), kWayOut)) {
@@ -120,6 +123,19 @@ void BasketPuzzle::Save() {
   Fields::Rows rows;
   for (const auto& line : board_.box) rows.emplace_back(line.begin(), line.end());
   state.Set("array", rows);
+  // Where each cell now lies on the board follows from the turn, and is read from it; it is kept for the
+  // record's sake.
+  Fields::RecordRows coord;
+  for (const auto& line : board_.centres) {
+    std::vector<FieldsRecord>& row = coord.emplace_back();
+    for (const basket::Centre& centre : line) {
+      Fields point;
+      point.Set("x", centre.x);
+      point.Set("y", centre.y);
+      row.emplace_back(std::move(point));
+    }
+  }
+  state.Set("coord", std::move(coord));
   Entry(kWin).fields.Set("state", state);
 }
 

@@ -60,6 +60,7 @@ class Cemetery : public StoryRoom {
                  Clip("anm_brotherlycrypt_xx_door", "xx_door"));
 
     SmallSearch& search = level.Add<SmallSearch>(*this, crypt, 6, Steps{}, SearchList::kRows);
+    search.PanelAt({361, -40});
     subroom().FindHooks(kCrypt)->MiniHoComplete = [this] {
       RunSteps(*this, {Cue("common/audio/aud_tention2_mus")});
     };

@@ -49,26 +49,21 @@ class IronZoo : public StoryRoom {
   // A brass bird on the statue turns its starstone eye after Tamsin and flies off over the old house.
   void DescribeSnooping() {
     const Steps lean_in{
-        Hide("obj_ironzoo_gates"),
-        Meanwhile(Movie("vid_ironzoo_automaton")),
+        Hide("obj_ironzoo_gates"), Meanwhile(Movie("vid_ironzoo_automaton")),
         Meanwhile(Tween(kRoom, Channel::pos_xy,
                         {{0, kLinear, 0, 0}, {0.4, kLinear, 0, -50}, {3.4, kLinear, 0, -50}})),
-        Tween(kRoom, Channel::scale_xy, {Both(0, 1), Both(0.4, 1.25), Both(3.4, 1.25)}),
+        Tween(kRoom, Channel::scale_xy, {Both(0, 1), Both(0.4, 1.25), Both(3.4, 1.25)})};
+    // A skip takes the room back from its closest at once, also while it is on its way back.
+    const Steps lean_back{
         Meanwhile(Tween(kRoom, Channel::pos_xy, {{0, kLinear, 0, -50}, {0.4, kLinear, 0, 0}})),
         Tween(kRoom, Channel::scale_xy, {Both(0, 1.25), Both(0.4, 1)})};
-    // A skip stops the zoom where it is, and the room stands as it did.
-    const Step at_rest = [this] {
-      scene.StopTween(kRoom, Channel::scale_xy);
-      scene.StopTween(kRoom, Channel::pos_xy);
-      scene.SetSceneProps(kRoom, {prop::pos_x = 0, prop::pos_y = 0, prop::scale_x = 1, prop::scale_y = 1});
-    };
     StoryScene("see_snooping")
         .HintAt("")
-        .Play(ScriptedScene({"aud_anim_inzoo", "aud_lillyshouse_neighborfulhints_voc"}, {}, lean_in))
-        .Loc(at_rest, Show("anm_ironzoo_automaton"), Delete("vid_ironzoo_automaton"),
-             Show("obj_ironzoo_gates"))
-        .Then(Remark("bbt_ironzoo_see_snooping"), Cue("common/audio/aud_danger2_mus"),
-              KeyTaskNext("see_intro3", "see_snooping"));
+        .Play(
+            ScriptedScene({"aud_anim_inzoo", "aud_lillyshouse_neighborfulhints_voc"}, {}, lean_in, lean_back))
+        .Loc(Show("anm_ironzoo_automaton"), Delete("vid_ironzoo_automaton"), Show("obj_ironzoo_gates"))
+        .Then(Remark("bbt_ironzoo_see_snooping"), Cue("common/audio/aud_danger1_mus"),
+              Meanwhile(KeyTaskNext("see_intro3", "see_snooping")), Cue("common/audio/aud_danger2_mus"));
   }
 
   // The lantern's light: the mirror in its frame, then the knob forged in the crypt, which turns it onto the

@@ -69,7 +69,8 @@ std::optional<TrailMaze> TrailMaze::FromSaved(const Fields& saved) {
 
 void TrailMaze::Save(Fields& saved) const {
   saved.Set("state", token_);
-  saved.Set("mas", std::vector<bool>(open_.begin(), open_.end()));
+  // 1 for an open node and 0 for a closed one; saves that kept true and false read the same.
+  saved.Set("mas", std::vector<int>(open_.begin(), open_.end()));
 }
 
 std::vector<int> TrailMaze::Slide(Direction direction) const {
