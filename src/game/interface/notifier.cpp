@@ -77,10 +77,8 @@ bool Overlap(Rect a, Rect b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Room left between a close button and a notifier below it, and how long a notifier that is out takes to
-// move there.
+// Room left between a close button and a notifier below it.
 constexpr double kClearOfButton = 8;
-constexpr double kMoveClearSeconds = 0.3;
 
 }  // namespace
 
@@ -116,7 +114,6 @@ void Notifier::Show(const Announcement& news) {
   if (!news.text_id.empty()) SetFittingText(kind_.text, news.text_id, kind_.text_room, kind_.text_sizes);
   if (news.count) SetCounter(std::max(*news.count - 1, 0));
   PlaySfx("common/audio/aud_achievement_show");
-  scene.StopTween(panel, Channel::pos_y);
   scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
 
   // A panel that is already out goes back first.
@@ -150,13 +147,10 @@ double Notifier::ClearOfCloseButtonY() {
   return y;
 }
 
+// At once, so that the button is never covered once it can be pressed.
 void Notifier::KeepOutClearOfCloseButton() {
   const std::string panel = Part("obj");
-  if (!IsOut() || !scene.IsShown(panel)) return;
-  const double y = ClearOfCloseButtonY();
-  const double from = scene.Props(panel).pos_y;
-  if (y != from)
-    scene.TweenProperty(panel, Channel::pos_y, {{0, kEaseBoth, from}, {kMoveClearSeconds, kEaseBoth, y}});
+  if (IsOut() && scene.IsShown(panel)) scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
 }
 
 void Notifier::EndShow(std::optional<int> count) {
