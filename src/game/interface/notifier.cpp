@@ -54,6 +54,32 @@ constexpr double kUntilTipClosesSeconds = 50000;
 constexpr int kUnits = 1;
 constexpr int kTens = 2;
 
+// What the node and its shown descendants draw, in field units.
+std::optional<Rect> DrawnBox(const Scene& scene, const std::string& node) {
+  if (!scene.IsShown(node)) return std::nullopt;
+  std::optional<Rect> box = scene.FieldBounds(node);
+  for (const std::string& child : scene.GetNodeFamily(node).children) {
+    const std::optional<Rect> part = DrawnBox(scene, child);
+    if (!part) continue;
+    if (!box) {
+      box = part;
+      continue;
+    }
+    const double left = std::min(box->x, part->x);
+    const double top = std::min(box->y, part->y);
+    box = Rect{left, top, std::max(box->x + box->w, part->x + part->w) - left,
+               std::max(box->y + box->h, part->y + part->h) - top};
+  }
+  return box;
+}
+
+bool Overlap(Rect a, Rect b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Room left between a close button and a notifier below it.
+constexpr double kClearOfButton = 8;
+
 }  // namespace
 
 Notifier::Notifier(Level& level, Name module)
@@ -61,6 +87,7 @@ Notifier::Notifier(Level& level, Name module)
 
 void Notifier::Init() {
   scene.SetSceneProps(Part("obj"), {prop::pos_x = kind_.parked_x});
+  home_y_ = scene.Props(Part("obj")).pos_y;
   if (kind_.room.empty()) return;
   const std::string button = Part("obj", "_button");
   const HoverGlow glow{.focus = Part("spr", "_button_focus")};
@@ -87,6 +114,7 @@ void Notifier::Show(const Announcement& news) {
   if (!news.text_id.empty()) SetFittingText(kind_.text, news.text_id, kind_.text_room, kind_.text_sizes);
   if (news.count) SetCounter(std::max(*news.count - 1, 0));
   PlaySfx("common/audio/aud_achievement_show");
+  scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
 
   // A panel that is already out goes back first.
   const double x = scene.Props(panel).pos_x;
@@ -95,6 +123,34 @@ void Notifier::Show(const Announcement& news) {
   if (back > 0) keys.push_back({back, kEaseOut, kind_.parked_x});
   keys.push_back({back + MOVE_ANIM_TIME, kEaseOut, kind_.shown_x});
   scene.TweenProperty(panel, Channel::pos_x, std::move(keys), [this, count = news.count] { EndShow(count); });
+}
+
+// Over an open close-up the panel comes in below the close-up's close button where it would cover it.
+double Notifier::ClearOfCloseButtonY() {
+  const std::string panel = Part("obj");
+  const NodeProps& now = scene.Props(panel);
+  const Point was{now.pos_x, now.pos_y};
+  scene.SetSceneProps(panel, {prop::pos_x = kind_.shown_x, prop::pos_y = home_y_});
+  const std::optional<Rect> shown = DrawnBox(scene, panel);
+  const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
+  const std::optional<Rect> covered =
+      subroom().IsInSubRoom() && scene.Exists(button) ? DrawnBox(scene, button) : std::nullopt;
+  double y = home_y_;
+  if (shown && covered && Overlap(*shown, *covered)) {
+    // The HUD may be drawn at another scale than the field.
+    const double home = scene.GetNodePosition(panel).y;
+    scene.SetSceneProps(panel, {prop::pos_y = home_y_ + 1});
+    const double scale = scene.GetNodePosition(panel).y - home;
+    y += (covered->y + covered->h + kClearOfButton - shown->y) / (scale > 0 ? scale : 1);
+  }
+  scene.SetSceneProps(panel, {prop::pos_x = was.x, prop::pos_y = was.y});
+  return y;
+}
+
+// At once, so that the button is never covered once it can be pressed.
+void Notifier::KeepOutClearOfCloseButton() {
+  const std::string panel = Part("obj");
+  if (IsOut() && scene.IsShown(panel)) scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
 }
 
 void Notifier::EndShow(std::optional<int> count) {

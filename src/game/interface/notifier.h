@@ -28,10 +28,14 @@ class Notifier : public Widget {
   void Hide();
   // The panel is on its way in, out, or on the screen.
   bool IsOut() const;
+  // Moves a panel that is out clear of the open close-up's close button.
+  void KeepOutClearOfCloseButton();
 
   struct Kind;
 
  private:
+  // Where the panel is to stand, clear of the open close-up's close button.
+  double ClearOfCloseButtonY();
   void EndShow(std::optional<int> count);
   void StartHideTimer(double seconds);
   void ButtonClick();
@@ -43,6 +47,7 @@ class Notifier : public Widget {
   std::string Part(std::string_view prefix, std::string_view ending = {}) const;
 
   const Kind& kind_;
+  double home_y_ = 0;  // Of its panel, as the scene places it.
 };
 
 }  // namespace qm

@@ -1,6 +1,7 @@
 #include "game/rules/map_state.h"
 
 #include "game/interface/int_map.h"
+#include "game/rules/hints.h"
 #include "game/rules/progress.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
@@ -19,6 +20,13 @@ void MapState::LockMapRoom(Name room, bool locked) {
   if (IntMap* map = interface().Find(InterfaceWidget_Map)) map->LockMapRoom(room, locked);
 }
 
+// A step that the quest places in no room, such as a chapter's opening scene, counts where its hint leads.
+std::string MapState::MapRoom(const QuestRow& row) const {
+  if (!row.room.empty()) return row.room;
+  const HintRecord* hint = hints().Find(row.event);
+  return hint && hint->room.starts_with("rm_") ? hint->room : std::string();
+}
+
 void MapState::MapSetTask() {
   IntMap* map = interface().Find(InterfaceWidget_Map);
   if (!map) return;
@@ -30,7 +38,7 @@ void MapState::MapSetTask() {
   NameMap<Marks> rooms;
   const bool tasks = profile_data.Allows(&CustomMode::tasks);
   for (const QuestRow& row : level.game.progress_names_room) {
-    Marks& marks = rooms[GetObjectName(row.room)];
+    Marks& marks = rooms[GetObjectName(MapRoom(row))];
     marks.task |= tasks && progress().IsOpenTask(row);
     marks.piece |= Contains(row.event, "get_collect2_obj_") && !IsEventDone(row.event);
   }

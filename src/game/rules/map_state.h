@@ -1,6 +1,7 @@
 // Keeps the map in step with the story. Rooms are named by their short names.
 #pragma once
 
+#include "game/shared/chapter.h"
 #include "game/shared/module.h"
 
 namespace qm {
@@ -14,6 +15,9 @@ class MapState : public Module {
   void LockMapRoom(Name room, bool locked);
   // Marks the rooms that have open tasks or untaken puzzle pieces.
   void MapSetTask();
+
+ private:
+  std::string MapRoom(const QuestRow& row) const;
 };
 
 }  // namespace qm

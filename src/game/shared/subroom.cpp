@@ -121,6 +121,7 @@ void Subroom::FinishOpening(const std::string& name) {
   Find(name)->stage = Stage::kOpen;
   EndZoom([&] {
     scene.SetSceneProps(name, {prop::input = true});
+    interface().NotifiersKeepClearOfCloseButton();
     Run(name, &ViewHooks::Open);
   });
 }
@@ -200,7 +201,9 @@ std::string Subroom::WayOut(Name close_up) const {
     const NodeProps& props = scene.Props(node);
     has_button = props.input && props.active && props.visible;
   }
-  if (has_button) return button;
+  // A close-up without a frame keeps the button's area but hides its picture: nothing there to point at.
+  const std::string picture = Cat("spr_int_frame_subroom_button_", close_up);
+  if (has_button && scene.Exists(picture) && scene.IsShown(picture)) return button;
 
   const std::optional<Rect> bounds = scene.FieldBounds(close_up);
   if (!bounds) return {};

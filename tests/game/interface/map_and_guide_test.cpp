@@ -1,5 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
 #include "game/levels/common/story_chapter.h"
 #include "game/rules/bonus_rooms.h"
 #include "game/rules/hints.h"
@@ -41,6 +50,8 @@ class TownTest : public testing::Test, public GamePlayer {
         map_state().UpdateMapTime(key == "crater" ? "part1" : key == "cellar" ? "part2" : "part3");
       });
       if (key == "cellar") hints().hint["get_picklocks"] = {.room = name()};
+      // Like a chapter's opening scene: a step that the quest places nowhere, pressed in this room.
+      if (key == "crater") hints().hint["see_sign"] = {.room = name()};
     }
     void PreOpen() override {
       const std::string opening = "opn_" + GetObjectName(name());
@@ -66,6 +77,7 @@ class TownTest : public testing::Test, public GamePlayer {
       StartStoryChapter(level,
                         {.room_names = rooms,
                          .progress_names_room = {{"opn_crater"},
+                                                 {"see_sign"},
                                                  {"opn_cellar"},
                                                  {"opn_yard"},
                                                  {"get_picklocks", "rm_cellar", {"opn_yard"}},
@@ -115,6 +127,17 @@ TEST_F(MapTest, MarksFollowTheQuestAndTheGameMode) {
   Open();
   EXPECT_FALSE(CellarShows("") || CellarShows("_light") || scene().IsShown("txt_map_legend_3"));
   EXPECT_TRUE(CanPress(Marker("cellar")));
+}
+
+// Where the hint leads, the map has something to do.
+TEST_F(MapTest, AStepPlacedNowhereMarksTheRoomWhereItsHintLeads) {
+  Open();
+  EXPECT_TRUE(scene().IsShown("spr_map_screen_1_crater_marker_light"));
+  Shut();
+  level().common().SetEventDone("see_sign");
+  Open();
+  EXPECT_FALSE(scene().IsShown("spr_map_screen_1_crater_marker_light"));
+  EXPECT_TRUE(scene().IsShown("spr_map_screen_1_crater_marker"));
 }
 
 TEST_F(MapTest, VisitsAndPartedCloudsSurviveARestart) {
@@ -172,6 +195,70 @@ TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {
   EXPECT_FALSE(scene().IsShown("obj_map_screen_3_part1"));
   Click("spr_map_screen_3_arrow_2");
   EXPECT_FALSE(scene().IsShown("obj_map_screen_3_part2"));
+}
+
+// Each screen draws a road between two rooms exactly where a gate of one leads into the other.
+namespace fs = std::filesystem;
+using Road = std::pair<std::string, std::string>;
+
+std::string ReadSource(const fs::path& path) {
+  std::ifstream file(fs::path(QUILLMARK_SOURCE_DIR) / path);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+Road Between(const std::string& a, const std::string& b) { return a < b ? Road{a, b} : Road{b, a}; }
+
+// The gates "grm_<here>_<there>" of the chapter's rooms.
+std::set<Road> GatedRoads(Name chapter) {
+  std::set<Road> roads;
+  const std::regex gate(R"re(name="grm_([a-z0-9]+)_([a-z0-9]+)")re");
+  for (const auto& entry :
+       fs::recursive_directory_iterator(fs::path(QUILLMARK_SOURCE_DIR) / "assets/levels" / chapter)) {
+    if (entry.path().extension() != ".xml" ||
+        !entry.path().parent_path().filename().string().starts_with("rm_"))
+      continue;
+    const std::string text = ReadSource(entry.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), gate), end; it != end; ++it)
+      roads.insert(Between((*it)[1], (*it)[2]));
+  }
+  return roads;
+}
+
+// The roads that the screen's country draws, each named by the rooms nearest its two ends.
+std::set<Road> DrawnRoads(int screen) {
+  std::map<std::string, Point> rooms;
+  const std::string map = ReadSource("assets/interface/int_map/scene.xml");
+  const std::regex room(
+      Cat(R"re(<(?:town|far)_room s=")re", screen, R"re(" r="([a-z0-9]+)" pos="([-\d.]+) ([-\d.]+)")re"));
+  for (std::sregex_iterator it(map.begin(), map.end(), room), end; it != end; ++it)
+    rooms[(*it)[1]] = {std::stod((*it)[2]), std::stod((*it)[3])};
+  const auto nearest = [&](Point end) {
+    return std::ranges::min_element(
+               rooms, {},
+               [&](const auto& entry) { return std::hypot(entry.second.x - end.x, entry.second.y - end.y); })
+        ->first;
+  };
+
+  const std::string art = ReadSource(Cat("assets/interface/resources/map/layers/lvl", screen, "/art.svg"));
+  std::smatch drawn;
+  EXPECT_TRUE(
+      std::regex_search(art, drawn, std::regex(R"re(<path d="([^"]*)" fill="none" stroke="#f6ebc8")re")));
+  const std::string path = drawn[1];
+  std::set<Road> roads;
+  const std::regex stretch(R"re(M([-\d.]+) ([-\d.]+)Q[-\d.]+ [-\d.]+ ([-\d.]+) ([-\d.]+))re");
+  for (std::sregex_iterator it(path.begin(), path.end(), stretch), end; it != end; ++it) {
+    roads.insert(Between(nearest({std::stod((*it)[1]), std::stod((*it)[2])}),
+                         nearest({std::stod((*it)[3]), std::stod((*it)[4])})));
+  }
+  return roads;
+}
+
+TEST(MapRoads, LeadWhereTheGatesLead) {
+  const std::pair<int, Name> chapters[] = {{1, "level1"}, {2, "level2"}, {3, "level3"}, {4, "levelext"}};
+  for (const auto& [screen, chapter] : chapters)
+    EXPECT_EQ(DrawnRoads(screen), GatedRoads(chapter)) << "screen " << screen;
 }
 
 class GuideTest : public TownTest {

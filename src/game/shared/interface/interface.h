@@ -204,6 +204,8 @@ class Interface : public Module {
   void ShowItemNotifier(std::string_view item);
   void ShowMorphNotifier(int count);
   void NotifierHide(WidgetId notifier);
+  // A notifier that is out moves below the close button of a close-up that has opened over it.
+  void NotifiersKeepClearOfCloseButton();
 
  private:
   Widget& Add(std::unique_ptr<Widget> widget, std::optional<double> z);
