@@ -66,12 +66,13 @@ TEST_F(KindChecksTest, FindWhatACloseUpDrawsPastItsFrame) {
   EXPECT_THAT(faults, Contains(HasSubstr("zz_desk | spr_desk_drawer | outside its frame |")));
 }
 
-TEST_F(KindChecksTest, FindACloseUpThatTakesAPressForAButtonThatIsNotDrawn) {
+TEST_F(KindChecksTest, FindACloseUpThatCanBeLeftButShowsNoCloseButton) {
   Do("gzz_hall_desk");
+  // With its button's picture hidden, the close-up is left by the backdrop beside it.
   scene().SetSceneProps("spr_int_frame_subroom_button_zz_desk", {prop::visible = false});
   EXPECT_THAT(Look("zz_desk"),
               ElementsAre("zz_desk | obj_int_frame_subroom_button_zz_desk | close button | it "
-                          "takes a press but is not drawn"));
+                          "can be left, but shows no close button"));
 }
 
 TEST_F(KindChecksTest, FindAnItemThatTheBarShowsAsOtherArt) {
