@@ -102,6 +102,18 @@ TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedT
   EXPECT_TRUE(IsDone("use_elf_1_1"));
 }
 
+TEST_F(InventoryBar, AnItemThatOpensWearsItsBadgeInsideItsSlot) {
+  // Half the inside of a slot's frame as the bar draws it, around the slot's middle.
+  constexpr Size kInside{44, 43};
+  Bring("inv_backpackplus");
+  const Point middle = scene().GetNodePosition("spr_int_inventory_slot1");
+  const Rect badge = *scene().FieldBounds("inv_backpackplus_plus");
+  for (const Point corner : {Point{badge.x, badge.y}, Point{badge.x + badge.w, badge.y + badge.h}}) {
+    EXPECT_LE(std::abs(corner.x - middle.x), kInside.w) << corner.x;
+    EXPECT_LE(std::abs(corner.y - middle.y), kInside.h) << corner.y;
+  }
+}
+
 TEST_F(InventoryBar, UsedItemsGoTheCompanionComesBackAndARestartRebuildsTheRest) {
   Do("gzz_crater_plane");
   Do("vid_plane_elf");
