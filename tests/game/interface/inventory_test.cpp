@@ -84,6 +84,23 @@ TEST_F(InventoryBar, AnItemFollowsThePointerAndFliesBackFromAWrongPlace) {
   EXPECT_TRUE(RestsIn("inv_elf", 1));
 }
 
+TEST_F(InventoryBar, AnItemsNameGoesAsItIsTakenUpSoThatItsPictureNeverLiesOverIt) {
+  constexpr Name kName = "obj_int_popup_impl";
+  TakeTheElf();
+  Hover("inv_elf");
+  // As the pointer resting on an item in the bar asks for it.
+  level().interface().PopupShow("inv_elf");
+  Wait(0.6);
+  ASSERT_TRUE(scene().IsShown(kName) && Alpha(kName) == 1);
+  const Point label = scene().GetNodePosition(kName);
+  ButtonDown();
+  Glide(label);
+  Wait(0.3);
+  EXPECT_FALSE(scene().IsShown(kName) && scene().NodesOverlap("inv_elf", kName));
+  ButtonUp();
+  Settle();
+}
+
 TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedToTheNextPress) {
   TakeTheElf();
   const Point point = PointOn("inv_elf");
