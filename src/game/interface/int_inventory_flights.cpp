@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "game/shared/interface/interface.h"
 #include "game/shared/interface/widget_types.h"
 
 namespace qm {
@@ -113,6 +114,8 @@ void IntInventory::StartDrag(const std::string& item) {
                         .obj_name = Holder("itm", item),
                         .toobj_name = Holder("sub", item)});
   m_dragging_object_ = item;
+  // The item's name stands where the picture on the pointer would cover it; the picture says which it is.
+  interface().PopupHide();
   RunOwn(item, &OwnHandlers::startdrag);
 }
 

@@ -9,6 +9,11 @@ constexpr double kReach = 1000;
 
 std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big"); }
 
+// Along the lower edge of an open note, a line that says how it is put away.
+constexpr Name kPutAwayText = "str_note_put_away";
+constexpr double kCaptionRise = 38;
+constexpr double kCaptionFontSize = 18;
+
 }  // namespace
 
 void Notes::NoteScale(Zoom zoom, Name small) {
@@ -30,6 +35,7 @@ void Notes::ZoomBig(Zoom zoom, const std::string& small, Callback end) {
   Lock(true);
   PlaySfx(opening ? "common/audio/aud_paper_open" : "common/audio/aud_paper_close");
   if (opening) {
+    AddCaption(big);
     scene.SetSceneProps(
         big, {prop::alp = 1, prop::active = true, prop::input = true, prop::inputrect_init = true,
               prop::inputrect_x = -kReach, prop::inputrect_y = -kReach, prop::inputrect_w = 2 * kReach,
@@ -50,6 +56,17 @@ void Notes::ZoomBig(Zoom zoom, const std::string& small, Callback end) {
       big, Channel::scale_xy,
       {{0, kEaseBoth, 1 - end_scale, 1 - end_scale}, {kZoomSeconds, kEaseBoth, end_scale, end_scale}},
       finish);
+}
+
+void Notes::AddCaption(const std::string& big) const {
+  const std::string caption = big + "_caption";
+  if (scene.Exists(caption)) return;
+  scene.CreateSceneNode(caption, NodeKind::text);
+  scene.SetNodeParent(caption, big);
+  scene.SetSceneProps(caption, {prop::text = kPutAwayText, prop::fontsize = kCaptionFontSize,
+                                prop::input = false, prop::pos_y = scene.DrawSize(big).h / 2 - kCaptionRise,
+                                prop::fontcolor_r = 1, prop::fontcolor_g = 0.96, prop::fontcolor_b = 0.86,
+                                prop::display_outline = true, prop::outline_size = 3, prop::pos_z = 1});
 }
 
 void Notes::NoteScaleClose(Name small) {

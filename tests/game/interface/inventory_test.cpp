@@ -84,6 +84,23 @@ TEST_F(InventoryBar, AnItemFollowsThePointerAndFliesBackFromAWrongPlace) {
   EXPECT_TRUE(RestsIn("inv_elf", 1));
 }
 
+TEST_F(InventoryBar, AnItemsNameGoesAsItIsTakenUpSoThatItsPictureNeverLiesOverIt) {
+  constexpr Name kName = "obj_int_popup_impl";
+  TakeTheElf();
+  Hover("inv_elf");
+  // As the pointer resting on an item in the bar asks for it.
+  level().interface().PopupShow("inv_elf");
+  Wait(0.6);
+  ASSERT_TRUE(scene().IsShown(kName) && Alpha(kName) == 1);
+  const Point label = scene().GetNodePosition(kName);
+  ButtonDown();
+  Glide(label);
+  Wait(0.3);
+  EXPECT_FALSE(scene().IsShown(kName) && scene().NodesOverlap("inv_elf", kName));
+  ButtonUp();
+  Settle();
+}
+
 TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedToTheNextPress) {
   TakeTheElf();
   const Point point = PointOn("inv_elf");
@@ -100,6 +117,32 @@ TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedT
   Press(place);
   Settle();
   EXPECT_TRUE(IsDone("use_elf_1_1"));
+}
+
+TEST_F(InventoryBar, AnItemThatNothingTakesIsAnsweredInACloseUpButNotOverTheRoom) {
+  const auto remark = [this] { return scene().Props("txt_int_blackbartext").text; };
+  Bring("inv_shard");
+  Drag("inv_shard", Point{512, 300});
+  Settle();
+  EXPECT_THAT(remark(), testing::Not(testing::StartsWith("bbt_wrongapply_")));
+
+  Do("gzz_crater_lake");
+  Drag("inv_shard", scene().FieldBounds("zz_lake")->Centre());
+  Settle();
+  EXPECT_THAT(remark(), testing::StartsWith("bbt_wrongapply_"));
+  EXPECT_TRUE(RestsIn("inv_shard", 1));
+}
+
+TEST_F(InventoryBar, AnItemThatOpensWearsItsBadgeInsideItsSlot) {
+  // Half the inside of a slot's frame as the bar draws it, around the slot's middle.
+  constexpr Size kInside{44, 43};
+  Bring("inv_backpackplus");
+  const Point middle = scene().GetNodePosition("spr_int_inventory_slot1");
+  const Rect badge = *scene().FieldBounds("inv_backpackplus_plus");
+  for (const Point corner : {Point{badge.x, badge.y}, Point{badge.x + badge.w, badge.y + badge.h}}) {
+    EXPECT_LE(std::abs(corner.x - middle.x), kInside.w) << corner.x;
+    EXPECT_LE(std::abs(corner.y - middle.y), kInside.h) << corner.y;
+  }
 }
 
 TEST_F(InventoryBar, UsedItemsGoTheCompanionComesBackAndARestartRebuildsTheRest) {

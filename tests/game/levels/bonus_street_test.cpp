@@ -363,6 +363,11 @@ TEST_F(BonusStreet, TheSearchKeepsItsFindsAndPaysOutOnce) {
   }
   for (const int n : {1, 2, 4, 6}) Do(Found(n));
   EXPECT_TRUE(IsDone("win_flowershopextzz"));
+  // The dialog shows the gloves in its middle before they are taken.
+  constexpr Name kReward = "spr_flowershopextzz_win";
+  EXPECT_TRUE(scene().IsShown(kReward));
+  EXPECT_EQ(Alpha(kReward), 1);
+  EXPECT_EQ(scene().GetNodePosition(kReward), scene().GetNodePosition("obj_int_dialog_ho"));
   Started(kWinMusic);
   Do("obj_int_dialog_ho_button");
   EXPECT_EQ(Held("inv_rubberglovesext"), 1);
