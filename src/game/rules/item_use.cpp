@@ -1,8 +1,5 @@
 #include "game/rules/item_use.h"
 
-#include "game/rules/remarks.h"
-#include "game/shared/subroom.h"
-
 namespace qm {
 
 ItemUse::Uses& ItemUse::UsesOf(Name item) {
@@ -21,13 +18,7 @@ void ItemUse::UseItem(Name item) {
   for (const UseFunction& use : uses.functions) {
     if (use()) return;
   }
-  if (uses.unused) return uses.unused();
-  // Let go over the open close-up, where nothing takes it, the item is answered; over the room it only flies
-  // back.
-  const std::string top = subroom().GetCurrentSubRoom();
-  if (top.empty()) return;
-  const std::optional<Rect> frame = scene.FieldBounds(top);
-  if (frame && frame->Contains(scene.GetNodePosition(item))) remarks().WrongApply();
+  if (uses.unused) uses.unused();
 }
 
 }  // namespace qm

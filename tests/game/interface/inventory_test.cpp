@@ -119,20 +119,6 @@ TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedT
   EXPECT_TRUE(IsDone("use_elf_1_1"));
 }
 
-TEST_F(InventoryBar, AnItemThatNothingTakesIsAnsweredInACloseUpButNotOverTheRoom) {
-  const auto remark = [this] { return scene().Props("txt_int_blackbartext").text; };
-  Bring("inv_shard");
-  Drag("inv_shard", Point{512, 300});
-  Settle();
-  EXPECT_THAT(remark(), testing::Not(testing::StartsWith("bbt_wrongapply_")));
-
-  Do("gzz_crater_lake");
-  Drag("inv_shard", scene().FieldBounds("zz_lake")->Centre());
-  Settle();
-  EXPECT_THAT(remark(), testing::StartsWith("bbt_wrongapply_"));
-  EXPECT_TRUE(RestsIn("inv_shard", 1));
-}
-
 TEST_F(InventoryBar, AnItemThatOpensWearsItsBadgeInsideItsSlot) {
   // Half the inside of a slot's frame as the bar draws it, around the slot's middle.
   constexpr Size kInside{44, 43};
