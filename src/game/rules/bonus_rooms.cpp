@@ -40,8 +40,6 @@ void BonusRooms::EnterBonusRm(Name room) {
     mas_widgets_.push_back(widget);
   }
   SetInventoryShown(false);
-  // The room covers the screen; a remark made before would lie across its title.
-  interface().BBTHide();
   common().EnterRoom(room, true);
 }
 

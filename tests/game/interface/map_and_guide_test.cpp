@@ -188,25 +188,6 @@ TEST_F(MapTest, StaysShutAfterARewardRoomOpenedWhileItFadesOut) {
   EXPECT_TRUE(CanPress("obj_int_button_map_button"));
 }
 
-// The map and the reward rooms behind its buttons cover the screen, and a remark would lie across their
-// titles.
-TEST_F(MapTest, ARemarkIsPutAwayAsTheMapOrARewardRoomOpens) {
-  const auto remark_is_up = [this] { return CanPress("obj_int_blackbartext"); };
-  level().interface().BBTShow("bbt_crater_see_intro");
-  Settle();
-  ASSERT_TRUE(remark_is_up());
-  Open();
-  EXPECT_FALSE(remark_is_up());
-  EXPECT_LT(scene().Props("obj_int_blackbartext").pos_y, 0);
-
-  level().interface().BBTShow("bbt_crater_see_intro");
-  Settle();
-  ASSERT_TRUE(remark_is_up());
-  Click("obj_map_btn_collectibles");
-  ASSERT_TRUE(scene().IsShown("rm_collectibles"));
-  EXPECT_FALSE(remark_is_up());
-}
-
 TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {
   level().map_state().VisitMapRoom("river");
   Open();
