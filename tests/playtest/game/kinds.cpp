@@ -53,8 +53,6 @@ struct KnownFault {
 constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 1.
     {"zz_inplane_tablet", Kind::kCloseButton, "both"},
-    {"zz_skeleton", Kind::kCloseButton, "both"},
-    {"zz_skeleton", Kind::kUnderHud, "both"},
     // Chapter 1, replayed in the mystery room.
     {"zz_inplane_scr_tablet", Kind::kCloseButton, "both"},
     // Chapter 2.
@@ -79,50 +77,15 @@ constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 2, replayed in the mystery room.
     {"ho_intruck_scr", Kind::kBesideExit, "both"},
     // Chapter 3.
-    {"deploy_inv_brokenmetaldetector", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_devisebase", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_fishermanbasket", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_hookofgrapplinghook", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_pickaxehead", Kind::kOutsideFrame, "both"},
     {"rm_psychicslair", Kind::kUnderHud, "narrow"},
-    {"zz_automaton", Kind::kCloseButton, "both"},
-    {"zz_automaton", Kind::kOutsideFrame, "both"},
-    {"zz_desk3", Kind::kOutsideFrame, "both"},
-    {"zz_housewall", Kind::kItemArt, "both"},
-    {"zz_housewall", Kind::kOutsideFrame, "both"},
-    {"zz_lantern", Kind::kOutsideFrame, "both"},
-    {"zz_radiator", Kind::kOutsideFrame, "both"},
-    {"zz_riverbank", Kind::kOutsideFrame, "both"},
-    {"zz_shelf3", Kind::kOutsideFrame, "both"},
     {"zz_shelf3", Kind::kMissedMiddle, "both"},
-    {"zz_treetrunk", Kind::kOutsideFrame, "both"},
     {"zz_wall3", Kind::kOutsideFrame, "both"},
     // Chapter 3, replayed in the mystery room.
     {"mg_finale_scr", Kind::kUnderHud, "both"},
     // The bonus chapter.
-    {"deploy_inv_brokenlighterext", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_brokenprunersext", Kind::kOutsideFrame, "wide"},
-    {"deploy_inv_detectorext", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_shortplankext", Kind::kOutsideFrame, "both"},
-    {"deploy_inv_untuneddetectorext", Kind::kOutsideFrame, "both"},
-    {"rm_bythemineentranceext", Kind::kBesideExit, "both"},
-    {"rm_bythemineentranceext", Kind::kUnderHud, "narrow"},
     {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
-    {"rm_ruzazohouseext", Kind::kBesideExit, "both"},
-    {"zz_cartext", Kind::kOutsideFrame, "both"},
-    {"zz_cratesext", Kind::kOutsideFrame, "both"},
     {"zz_cratesext", Kind::kMissedMiddle, "wide"},
-    {"zz_dtcaseext", Kind::kItemArt, "both"},
-    {"zz_flowershopext", Kind::kOutsideFrame, "both"},
     {"zz_fridgeext", Kind::kOutsideFrame, "both"},
-    {"zz_frozenatticext", Kind::kOutsideFrame, "both"},
-    {"zz_frozenpondext", Kind::kOutsideFrame, "both"},
-    {"zz_holeincobblestoneroadext", Kind::kOutsideFrame, "both"},
-    {"zz_laptopext", Kind::kOutsideFrame, "both"},
-    {"zz_lillyhousegateext", Kind::kOutsideFrame, "both"},
-    {"zz_travelbackpackext", Kind::kItemArt, "both"},
-    {"zz_wellext", Kind::kItemArt, "both"},
-    {"zz_wellext", Kind::kOutsideFrame, "both"},
 };
 
 // What a frame draws, node by node, as points of the field.
@@ -392,7 +355,6 @@ struct PlacedButton {
   std::string_view over;
 };
 constexpr PlacedButton kButtonsPlacedByDesign[] = {
-    // The crater's gateway: on the frame's top edge, left of the middle, and so under the remark bar while
     // a remark is up.
     {"zz_entrance", "obj_int_blackbartext_transpanent"},
 };
@@ -557,7 +519,6 @@ void KindChecks::Look(const std::string& view) {
     }
     const Point middle = Middle(points);
     const std::string hit = scene.NodeAt(middle);
-    // An area over much of the screen holds every press until it is answered, as a film's "go on" or a paper
     // held up to be read does; but the backdrop beside a close-up only closes it.
     if (!hit.empty() && hit != kCloseUpBackdrop && look.IsBackdrop(hit)) continue;
     int under_hud = 0;
