@@ -101,8 +101,9 @@ class MainStreetExt : public StoryRoom {
     Use("use_shawlext", shade)
         .Play(Sfx("aud_use_shawl_mainstreet"), Clip("anm_shadeext_plaid", "plaid"))
         .Loc(Show("spr_shadeext_plaid"))
-        .Zz(Delete("obj_shadeext_use_shawlext"), Pose("anm_shadeext_plaid", kLastFrame),
-            Show("anm_shadeext_detector_xx"), InputOn("obj_shadeext_clk_detectorext"))
+        .Zz(Delete("obj_shadeext_use_shawlext", "anm_shadeext_draught"),
+            Pose("anm_shadeext_plaid", kLastFrame), Show("anm_shadeext_detector_xx"),
+            InputOn("obj_shadeext_clk_detectorext"))
         .Then(StartLoop(kDetectorLoop));
 
     Click("clk_detectorext", shade, "obj_shadeext_clk_detectorext")
