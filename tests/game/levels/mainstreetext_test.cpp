@@ -240,6 +240,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   level().common().SetEventDone("get_adjusteddetectorext");
   Bring("inv_adjusteddetectorext");
   Do("gzz_mainstreetext_iceobstructionext");
+  // The ice stays melted through, as the street shows it, when its close-up opens again.
+  EXPECT_TRUE(Shown("spr_iceobstructionext_thaw"));
   EXPECT_TRUE(IsOn("obj_iceobstructionext_use_adjusteddetectorext"));
   Drop("inv_adjusteddetectorext", "obj_iceobstructionext_use_adjusteddetectorext");
   EXPECT_FALSE(scene().Exists("gzz_mainstreetext_iceobstructionext"));

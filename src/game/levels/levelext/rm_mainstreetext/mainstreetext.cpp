@@ -312,7 +312,7 @@ class MainStreetExt : public StoryRoom {
         .Zz(Delete("obj_iceobstructionext_use_lighterext_2", "anm_iceobstructionext_shine",
                    "anm_iceobstructionext_static", "vid_iceobstructionext_use_spray",
                    "vid_iceobstructionext_use_lighter_2", "vid_iceobstructionext_use_lighter_2_add"),
-            Enable("obj_iceobstructionext_use_adjusteddetectorext"));
+            Show("spr_iceobstructionext_thaw"), Enable("obj_iceobstructionext_use_adjusteddetectorext"));
 
     // The tuned detector finds the crystal's trail under the thawed ice; closing the close-up follows it.
     Use("use_adjusteddetectorext", ice)
