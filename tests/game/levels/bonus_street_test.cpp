@@ -254,10 +254,14 @@ TEST_F(BonusStreet, TheLianasGoBeforeTheChainAndWhatTheyHidFliesIntoTheBar) {
   EXPECT_THAT(Inventory(), Contains("inv_gramophonehornext"));
   EXPECT_TRUE(CanPress("obj_flowershopext_use_buttonext"));
 
+  EXPECT_TRUE(Shown("spr_streetext_flowershopext_door_1_close"));
   Do("obj_flowershopext_clk_chestringext");
   EXPECT_TRUE(IsDone("clk_chestringext"));
   EXPECT_FALSE(scene().Exists("anm_flowershopext_door_1_open_xx"));
   EXPECT_TRUE(Shown("anm_flowershopext_anm_door_1_open_hh1"));
+  // The lane behind the close-up no longer draws the chain, only the ring it left.
+  EXPECT_FALSE(Shown("spr_streetext_flowershopext_door_1_close"));
+  EXPECT_TRUE(Shown("spr_streetext_flowershopext_door_1_ring"));
   // The hook only hangs from the empty socket.
   BringFrom("get_metalhookext", "inv_metalhookext");
   Use("inv_metalhookext", "obj_flowershopext_use_chestringext");

@@ -223,8 +223,12 @@ TEST_F(LillyHouseExt, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   Do("spr_cartext_drawersymbol_4_1ext");
   Do("spr_cartext_twigs13ext");
   EXPECT_FALSE(CanPress("spr_cartext_disksawext"));
+  // The cart in the garden shows no more than its close-up: the saw and the leaflet lie shut away.
+  EXPECT_FALSE(Shown("spr_lillyhouseext_cartext_saw"));
+  EXPECT_FALSE(Shown("spr_lillyhouseext_cartext_paper"));
   Use("inv_destaplerext", "obj_cartext_use_destaplerext");
   EXPECT_TRUE(IsDone("use_destaplerext"));
+  EXPECT_TRUE(Shown("spr_lillyhouseext_cartext_saw"));
   Reopen("gzz_lillyhouseext_cartext");
   EXPECT_FALSE(scene().Exists("anm_cartext_xx_over"));
   EXPECT_EQ(scene().Props("anm_cartext_open_over").alp, 1);
@@ -288,7 +292,9 @@ TEST_F(LillyHouseExt, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   // Back in the cart, the symbol opens the small box, and the manual lies in it.
   Do("gzz_lillyhouseext_cartext");
   Use("inv_hairdryerboxsymbolext", "obj_cartext_use_hairdryerboxsymbolext");
+  EXPECT_TRUE(Shown("spr_lillyhouseext_cartext_paper"));
   Do("spr_cartext_hairdryermanualext");
+  EXPECT_FALSE(Shown("spr_lillyhouseext_cartext_paper"));
   EXPECT_FALSE(scene().Props("inv_hairdryermanualext").drag);
   EXPECT_FALSE(scene().Exists("gzz_lillyhouseext_cartext"));
 

@@ -240,6 +240,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   level().common().SetEventDone("get_adjusteddetectorext");
   Bring("inv_adjusteddetectorext");
   Do("gzz_mainstreetext_iceobstructionext");
+  // The ice stays melted through, as the street shows it, when its close-up opens again.
+  EXPECT_TRUE(Shown("spr_iceobstructionext_thaw"));
   EXPECT_TRUE(IsOn("obj_iceobstructionext_use_adjusteddetectorext"));
   Drop("inv_adjusteddetectorext", "obj_iceobstructionext_use_adjusteddetectorext");
   EXPECT_FALSE(scene().Exists("gzz_mainstreetext_iceobstructionext"));
@@ -266,13 +268,17 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
   CloseUp();
   Drop("inv_shawlext", "gzz_mainstreetext_shadeext");
   ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
+  // The draught that the guide and the shawl speak of blows in through the gap until the shawl stops it.
+  EXPECT_TRUE(Shown("anm_shadeext_draught"));
   Drop("inv_shawlext", "obj_shadeext_use_shawlext");
+  EXPECT_FALSE(Shown("anm_shadeext_draught"));
   EXPECT_THAT(Loops(), Contains(kDetectorLoop));
   CloseUp();
   EXPECT_THAT(Loops(), Not(Contains(kDetectorLoop)));
   EXPECT_EQ(scene().Props("spr_shadeext_plaid").alp, 1);
   Reload();
   Do("gzz_mainstreetext_shadeext");
+  EXPECT_FALSE(Shown("anm_shadeext_draught"));
   EXPECT_THAT(Loops(), Contains(kDetectorLoop));
   EXPECT_TRUE(CanPress("obj_shadeext_clk_detectorext"));
   Do("obj_shadeext_clk_detectorext");

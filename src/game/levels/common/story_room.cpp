@@ -153,6 +153,15 @@ void StoryRoom::PuzzlePiece(int number, Spot& spot) {
 
 void StoryRoom::CollectItem(Name event) {
   const std::string sprite = Cat("spr_", ShortName(), "_collect_item");
+  // The figure lying in the room is the one its card and the cabinet show: "get_collect_item_4_1" draws
+  // "collect_item_4_1".
+  const std::string figure(event.substr(std::string_view("get_").size()));
+  if (scene.Exists(sprite)) {
+    const std::string& res = scene.Props(sprite).res;
+    if (res.substr(res.rfind('/') + 1) != figure)
+      host.diagnostics.ContentFault(
+          Cat("collectible drawn as another in ", name(), ": ", sprite, " draws ", res), figure);
+  }
   OnPress(sprite, [this, event = std::string(event)] { collectibles().GetCollectItem(event); });
   When(event, here).Loc(Delete(sprite));
 }

@@ -141,7 +141,8 @@ class LillyHouse : public StoryRoom {
     Use("use_destaplerext", cart)
         .Play(Sfx("aud_use_destapler_lillyhouse"), Hide("anm_cartext_xx_over"), Show("anm_cartext_open_over"),
               Clip("anm_cartext_open_over", "open_over"))
-        .Loc(Delete("spr_lillyhouseext_cartext_close"), Show("spr_lillyhouseext_cartext_open"))
+        .Loc(Delete("spr_lillyhouseext_cartext_close"), Show("spr_lillyhouseext_cartext_open"),
+             Show("spr_lillyhouseext_cartext_saw"))
         .Zz(Delete("anm_cartext_xx_over", "obj_cartext_use_destaplerext"), Pose("anm_cartext_open_over", 600),
             InputOn("obj_cartext_use_hairdryerboxsymbolext"), Enable("spr_cartext_disksawext"))
         .Refusal("bbt_cartext_use_destaplerext", "aud_xx_cart", Clip("anm_cartext_xx_over", "xx_over"));
@@ -156,7 +157,7 @@ class LillyHouse : public StoryRoom {
         .Play(Sfx("aud_use_hairdryerboxsymbol_lillyhouse"), Hide("anm_cartext_xx_cap"),
               Show("anm_cartext_hair"), Clip("anm_cartext_hair", "hair"), Hide("anm_cartext_hair"),
               Show("anm_cartext_open_cap"), Clip("anm_cartext_open_cap", "open_cap"))
-        .Loc(Delete("spr_lillyhouseext_cartext_cap"))
+        .Loc(Delete("spr_lillyhouseext_cartext_cap"), Show("spr_lillyhouseext_cartext_paper"))
         .Zz(Delete("anm_cartext_xx_cap", "anm_cartext_hair", "obj_cartext_use_hairdryerboxsymbolext"),
             Pose("anm_cartext_open_cap", 600), Enable("spr_cartext_hairdryermanualext"))
         .Refusal("bbt_cartext_use_hairdryerboxsymbolext", "aud_xx_wood_box1",

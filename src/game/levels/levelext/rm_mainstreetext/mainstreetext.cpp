@@ -101,8 +101,9 @@ class MainStreetExt : public StoryRoom {
     Use("use_shawlext", shade)
         .Play(Sfx("aud_use_shawl_mainstreet"), Clip("anm_shadeext_plaid", "plaid"))
         .Loc(Show("spr_shadeext_plaid"))
-        .Zz(Delete("obj_shadeext_use_shawlext"), Pose("anm_shadeext_plaid", kLastFrame),
-            Show("anm_shadeext_detector_xx"), InputOn("obj_shadeext_clk_detectorext"))
+        .Zz(Delete("obj_shadeext_use_shawlext", "anm_shadeext_draught"),
+            Pose("anm_shadeext_plaid", kLastFrame), Show("anm_shadeext_detector_xx"),
+            InputOn("obj_shadeext_clk_detectorext"))
         .Then(StartLoop(kDetectorLoop));
 
     Click("clk_detectorext", shade, "obj_shadeext_clk_detectorext")
@@ -311,7 +312,7 @@ class MainStreetExt : public StoryRoom {
         .Zz(Delete("obj_iceobstructionext_use_lighterext_2", "anm_iceobstructionext_shine",
                    "anm_iceobstructionext_static", "vid_iceobstructionext_use_spray",
                    "vid_iceobstructionext_use_lighter_2", "vid_iceobstructionext_use_lighter_2_add"),
-            Enable("obj_iceobstructionext_use_adjusteddetectorext"));
+            Show("spr_iceobstructionext_thaw"), Enable("obj_iceobstructionext_use_adjusteddetectorext"));
 
     // The tuned detector finds the crystal's trail under the thawed ice; closing the close-up follows it.
     Use("use_adjusteddetectorext", ice)

@@ -113,13 +113,16 @@ class StreetExt : public StoryRoom {
     // The rusted chain gives way at a pull, and leaves an empty ring on the door.
     Click("clk_chestringext", shop, "obj_flowershopext_clk_chestringext")
         .Play(Sfx("aud_brake_metal"), Clip("anm_flowershopext_door_1_open_xx", "anm_door_1_open_hh"))
+        .Loc(Hide("spr_streetext_flowershopext_door_1_close"),
+             Show("spr_streetext_flowershopext_door_1_ring"))
         .Zz(InputOn("obj_flowershopext_use_chestringext"), Show("anm_flowershopext_anm_door_1_open_hh1"),
             Delete("anm_flowershopext_lianas_off", "anm_flowershopext_door_1_open_xx",
                    "obj_flowershopext_clk_chestringext"));
 
     // The door takes two fittings, in either order; the second opens it.
-    const Steps room_door{Show("spr_streetext_flowershopext_door_1_open"),
-                          Delete("spr_streetext_flowershopext_door_1_close")};
+    const Steps room_door{
+        Show("spr_streetext_flowershopext_door_1_open"),
+        Delete("spr_streetext_flowershopext_door_1_close", "spr_streetext_flowershopext_door_1_ring")};
     const Steps door_open{Delete("anm_flowershopext_anm_door_1_open1", "spr_flowershopext_buttonext1",
                                  "anm_flowershopext_anm_door_1_open1_hh_new_ring"),
                           Show("anm_flowershopext_anm_door_1_open1_2"),
