@@ -211,8 +211,14 @@ class DrawnPoints final : public Painter {
     if (cell <= 0) return;
     if (owners_.empty()) owners_.assign(static_cast<std::size_t>(kGridColumns) * kGridRows, -1);
     const double half = std::max(cell, kGrid) / 2;
-    for (double y = point.y - half + kGrid / 2; y < point.y + half; y += kGrid) {
-      for (double x = point.x - half + kGrid / 2; x < point.x + half; x += kGrid) {
+    // Cells of the grid whose middles lie within the square.
+    const int cells = static_cast<int>(std::ceil(2 * half / kGrid));
+    for (int row = 0; row < cells; ++row) {
+      const double y = point.y - half + kGrid / 2 + row * kGrid;
+      if (y >= point.y + half) break;
+      for (int column = 0; column < cells; ++column) {
+        const double x = point.x - half + kGrid / 2 + column * kGrid;
+        if (x >= point.x + half) break;
         if (const std::size_t at = CellAt({x, y}); at != kNoCell) owners_[at] = owner_;
       }
     }
@@ -254,7 +260,7 @@ class ViewLook {
  public:
   // With `covering`, what each node draws is known to be hidden or not by what is drawn after it.
   ViewLook(GamePlayer& player, std::string view, bool covering = true)
-      : player_(player), scene_(player.scene()), view_(std::move(view)) {
+      : scene_(player.scene()), view_(std::move(view)) {
     std::vector<std::string> kept = Subtree(view_);
     if (view_.starts_with("deploy_")) {
       const std::vector<std::string> widget = Subtree(std::string(kItemView));
@@ -325,7 +331,6 @@ class ViewLook {
     return bounds ? bounds->w * bounds->h / (field_.w * field_.h) : 0;
   }
 
-  GamePlayer& player_;
   Scene& scene_;
   std::string view_;
   std::unique_ptr<DrawnPoints> drawn_;
@@ -545,7 +550,8 @@ void KindChecks::Look(const std::string& view) {
     // Nothing but an exit near its arrow.
     if (!IsExit(scene, node)) continue;
     const Point arrow = scene.GetNodePosition(node + "_focus");
-    for (double reach = kExitReach / 4; reach <= kExitReach; reach += kExitReach / 4) {
+    for (int ring = 1; ring <= 4; ++ring) {
+      const double reach = kExitReach * ring / 4;
       for (int step = 0; step < 16; ++step) {
         const double angle = step * std::numbers::pi / 8;
         const Point p = arrow + Point{reach * std::cos(angle), reach * std::sin(angle)};

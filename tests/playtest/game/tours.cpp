@@ -273,6 +273,7 @@ std::string WalkForKinds(const PlayerOptions& options, bool wide) {
 
   const KindVerdict verdict = Judge(checks.Faults(), wide, seen);
   std::vector<std::string> lines;
+  lines.reserve(verdict.new_faults.size() + verdict.mended.size() + 1);
   for (const KindFault& fault : verdict.new_faults) lines.push_back(fault.Line());
   for (const std::string& entry : verdict.mended)
     lines.push_back("mended, to be taken off the list: " + entry);
@@ -280,7 +281,7 @@ std::string WalkForKinds(const PlayerOptions& options, bool wide) {
   lines.push_back(fmt::format(
       "kinds: {} views looked at, {} faults, {} of them still to be mended, in {:.1f} seconds", seen.size(),
       checks.Faults().size(), checks.Faults().size() - verdict.new_faults.size(), wall.count()));
-  const std::string report = fmt::format("{}", fmt::join(lines, "\n"));
+  std::string report = fmt::format("{}", fmt::join(lines, "\n"));
   if (!verdict.new_faults.empty()) throw PlayFailure(report);
   return report;
 }
