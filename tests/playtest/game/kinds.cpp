@@ -68,12 +68,8 @@ constexpr KnownFault kViewsStillToMend[] = {
     {"zz_machine", Kind::kOutsideFrame, "both"},
     {"zz_memorywall", Kind::kItemArt, "both"},
     {"zz_memorywall", Kind::kOutsideFrame, "both"},
-    {"zz_minertruck", Kind::kOutsideFrame, "both"},
-    {"zz_motorbike", Kind::kOutsideFrame, "both"},
     {"zz_phonebooth", Kind::kOutsideFrame, "both"},
-    {"zz_railtracks", Kind::kOutsideFrame, "both"},
     {"zz_storage", Kind::kItemArt, "both"},
-    {"zz_storage", Kind::kOutsideFrame, "both"},
     // Chapter 2, replayed in the mystery room.
     {"ho_intruck_scr", Kind::kBesideExit, "both"},
     // Chapter 3.
