@@ -69,7 +69,6 @@ constexpr KnownFault kViewsStillToMend[] = {
     {"zz_memorywall", Kind::kItemArt, "both"},
     {"zz_memorywall", Kind::kOutsideFrame, "both"},
     {"zz_phonebooth", Kind::kOutsideFrame, "both"},
-    {"zz_storage", Kind::kItemArt, "both"},
     // Chapter 2, replayed in the mystery room.
     {"ho_intruck_scr", Kind::kBesideExit, "both"},
     // Chapter 3.
