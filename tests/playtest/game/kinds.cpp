@@ -56,9 +56,6 @@ constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 1, replayed in the mystery room.
     {"zz_inplane_scr_tablet", Kind::kCloseButton, "both"},
     // Chapter 2.
-    {"ho_intruck", Kind::kBesideExit, "both"},
-    {"rm_backyard", Kind::kBesideExit, "both"},
-    {"rm_backyard", Kind::kUnderHud, "narrow"},
     {"zz_bench", Kind::kOutsideFrame, "both"},
     {"zz_boardofhonor", Kind::kOutsideFrame, "both"},
     {"zz_cabinet", Kind::kOutsideFrame, "both"},
@@ -70,7 +67,6 @@ constexpr KnownFault kViewsStillToMend[] = {
     {"zz_memorywall", Kind::kOutsideFrame, "both"},
     {"zz_phonebooth", Kind::kOutsideFrame, "both"},
     // Chapter 2, replayed in the mystery room.
-    {"ho_intruck_scr", Kind::kBesideExit, "both"},
     // Chapter 3.
     {"rm_psychicslair", Kind::kUnderHud, "narrow"},
     {"zz_shelf3", Kind::kMissedMiddle, "both"},
