@@ -85,5 +85,45 @@ TEST_F(KindChecksTest, FindAnItemThatTheBarShowsAsOtherArt) {
   EXPECT_THAT(Lines(checks), ElementsAre(HasSubstr("zz_drawer | spr_drawer_pen | item art | it draws")));
 }
 
+// A piece of an item that gathers several, drawn in the room in `picture` (empty: the drawer lock's kettle),
+// with the bar showing the phone's three keys together; `counted` is the total beside the bar's counter, if
+// it has one.
+struct GatheredPiece {
+  std::string picture;
+  std::string counted;
+  bool fault;
+};
+
+class KindChecksPieceTest : public KindChecksTest, public testing::WithParamInterface<GatheredPiece> {};
+
+TEST_P(KindChecksPieceTest, JudgeAPieceOfAGatheredItemAsOneOfTheSetInTheBar) {
+  const GatheredPiece& piece = GetParam();
+  for (const Name node : {"gzz_hall_desk", "spr_desk_drawer"}) Do(node);
+  const std::string picture = piece.picture.empty() ? scene().Props("spr_drawer_lock").res : piece.picture;
+  scene().SetSceneProps("spr_drawer_pen", {prop::res = picture});
+  KindChecks checks(*this);
+  checks.BeforeAct(*level().hints().Find("get_pen"));
+  Do("spr_drawer_pen");
+  scene().SetSceneProps("inv_pen", {prop::res = "assets/levels/level2/level2_inv/inv_button33"});
+  if (!piece.counted.empty()) {
+    scene().CreateSceneNode("txt_inv_pen_count_max", NodeKind::text);
+    scene().SetSceneProps("txt_inv_pen_count_max", {prop::text = piece.counted});
+  }
+  checks.AfterStep();
+  if (piece.fault) {
+    EXPECT_THAT(Lines(checks), ElementsAre(HasSubstr("zz_drawer | spr_drawer_pen | item art |")));
+  } else {
+    EXPECT_THAT(Lines(checks), IsEmpty());
+  }
+}
+
+// The red bell key is a third of the set: one of three pieces, it is the set's art, but not as a whole thing;
+// a piece drawn in colours that the set lacks is other art however many pieces there are.
+constexpr Name kBellKey = "assets/levels/level2/rm_nearmineentrance/phone_bell_key";
+INSTANTIATE_TEST_SUITE_P(Pieces, KindChecksPieceTest,
+                         testing::Values(GatheredPiece{std::string(kBellKey), "/3", false},
+                                         GatheredPiece{std::string(kBellKey), "", true},
+                                         GatheredPiece{"", "/3", true}));
+
 }  // namespace
 }  // namespace qm

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -56,17 +57,7 @@ constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 1, replayed in the mystery room.
     {"zz_inplane_scr_tablet", Kind::kCloseButton, "both"},
     // Chapter 2.
-    {"zz_bench", Kind::kOutsideFrame, "both"},
-    {"zz_boardofhonor", Kind::kOutsideFrame, "both"},
-    {"zz_cabinet", Kind::kOutsideFrame, "both"},
-    {"zz_display", Kind::kOutsideFrame, "both"},
-    {"zz_hatch", Kind::kOutsideFrame, "both"},
-    {"zz_kidnapper", Kind::kOutsideFrame, "both"},
-    {"zz_machine", Kind::kOutsideFrame, "both"},
-    {"zz_memorywall", Kind::kItemArt, "both"},
-    {"zz_memorywall", Kind::kOutsideFrame, "both"},
     {"zz_phonebooth", Kind::kOutsideFrame, "both"},
-    // Chapter 2, replayed in the mystery room.
     // Chapter 3.
     {"rm_psychicslair", Kind::kUnderHud, "narrow"},
     {"zz_shelf3", Kind::kMissedMiddle, "both"},
@@ -385,14 +376,25 @@ std::array<double, 64> Colours(Assets& assets, const std::string& res) {
 
 // Two pictures are the same art when they are drawn in the same colours, in much the same shares: a thing
 // in the room and in the bar may be drawn at other sizes and turns, one of a set or the set, with a glow or
-// without, but not navy in one place and teal in the other.
-bool IsSameArt(Assets& assets, const std::string& a, const std::string& b) {
-  if (a == b) return true;
-  const std::array<double, 64> one = Colours(assets, a);
-  const std::array<double, 64> other = Colours(assets, b);
+// without, but not navy in one place and teal in the other. A piece of an item that gathers `pieces` is
+// drawn in the bar as one of that many, so its colours need make up only that share of the set's picture.
+bool IsSameArt(Assets& assets, const std::string& piece, const std::string& bar, int pieces) {
+  if (piece == bar) return true;
+  const std::array<double, 64> one = Colours(assets, piece);
+  const std::array<double, 64> other = Colours(assets, bar);
   double shared = 0;
-  for (std::size_t bin = 0; bin < one.size(); ++bin) shared += std::min(one[bin], other[bin]);
+  for (std::size_t bin = 0; bin < one.size(); ++bin) shared += std::min(one[bin], other[bin] * pieces);
   return shared >= kSameColours;
+}
+
+// How many pieces an item of the bar gathers, by the total its counter shows; 1 for a whole thing.
+int PiecesOf(const Scene& scene, const std::string& item) {
+  const NodeProps* total = scene.GetSceneProps("txt_" + item + "_count_max");
+  if (!total || !total->text.starts_with('/')) return 1;
+  int pieces = 1;
+  const char* const end = total->text.data() + total->text.size();
+  const auto [at, error] = std::from_chars(total->text.data() + 1, end, pieces);
+  return error == std::errc() && at == end ? std::max(pieces, 1) : 1;
 }
 
 std::string_view LeafOf(std::string_view res) { return res.substr(res.rfind('/') + 1); }
@@ -626,8 +628,10 @@ void KindChecks::AfterStep() {
   if (added.size() != 1 || take.pictures.empty()) return;
   const std::string bar = player_.scene().Props(added.front()).res;
   if (bar.empty()) return;
-  if (std::ranges::any_of(take.pictures,
-                          [&](const std::string& res) { return IsSameArt(player_.host().assets, res, bar); }))
+  const int pieces = PiecesOf(player_.scene(), added.front());
+  if (std::ranges::any_of(take.pictures, [&](const std::string& res) {
+        return IsSameArt(player_.host().assets, res, bar, pieces);
+      }))
     return;
   Add({take.view, take.node, Kind::kItemArt,
        fmt::format("it draws {}, and {} in the bar is {}", fmt::join(take.pictures, ", "), added.front(),
