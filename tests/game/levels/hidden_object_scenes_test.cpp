@@ -296,6 +296,26 @@ TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
   }
 }
 
+// A lollipop rises only a little out of its "Sweet" jar; a press low on the jar, by its label, takes it.
+TEST(KioskSearch, ASweetRisenOutOfItsJarIsTakenByAPressLowOnTheJar) {
+  Searcher player(kKiosk);
+  struct Jar {
+    std::vector<Name> opening;
+    Name sweet;
+    Point low;
+  };
+  const Jar jars[] = {{{"obj_inkiosk_clk_task_2"}, "spr_inkiosk_task_2", {318, 224}},
+                      {{"spr_inkiosk_paper2", "spr_inkiosk_paper2_big", "obj_inkiosk_clk_task_4"},
+                       "spr_inkiosk_task_4",
+                       {236, 372}}};
+  for (const Jar& jar : jars) {
+    for (const Name step : jar.opening) player.Do(step);
+    player.Press(jar.low);
+    player.Settle();
+    EXPECT_FALSE(player.scene().Exists(jar.sweet)) << jar.sweet;
+  }
+}
+
 TEST(KioskSearch, AGameSavedDuringAFlightCountsThatFind) {
   Searcher player(kKiosk);
   player.Do("spr_inkiosk_task_5");
