@@ -7,6 +7,10 @@ namespace {
 
 constexpr Name kBody = "obj_int_dialog_task";
 constexpr Name kLock = "dialog_task";
+// "Click to continue" shows only once the task stands whole, so that a half-typed line never reads as the
+// whole of it.
+constexpr Name kContinue = "txt_int_dialog_task_continue";
+constexpr double kContinueAlpha = 0.7;
 constexpr double SHOW_ANIM_TIME = 0.5;
 constexpr Name kStateNames[] = {"new_task", "done_task", "current_task"};
 
@@ -29,12 +33,14 @@ void IntDialogTask::ShowFirst() {
       {{"txt_int_dialog_task_header",
         {prop::text = Cat("str_dialog_task_header_", kStateNames[static_cast<int>(request.state)])}},
        {"txt_int_dialog_task_description", {prop::text = ""}},
+       {kContinue, {prop::alp = 0}},
        {"spr_int_dialog_task_done", {prop::visible = request.state == KeyTaskState::done_task}}});
   CustomLock(true, kLock);
   ShowBody(kBody, Channel::alp, {{0, kEaseBoth, 0}, {SHOW_ANIM_TIME, kEaseBoth, 1}},
            [this, text_id = "str_dialog_task_" + request.task] {
              CustomLock(false, kLock);
-             typewriter_.PrintText(text_id, 3 * SHOW_ANIM_TIME);
+             typewriter_.PrintText(text_id, 3 * SHOW_ANIM_TIME,
+                                   [this] { scene.SetSceneProps(kContinue, {prop::alp = kContinueAlpha}); });
            });
 }
 

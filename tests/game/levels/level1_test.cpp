@@ -89,6 +89,22 @@ TEST_F(KeyTaskCards, AGameClosedWhileTheNextTaskIsAnnouncedHasItOnItsButton) {
   EXPECT_EQ(TaskOnTheButton(), TextOf("see_automaton"));
 }
 
+TEST_F(KeyTaskCards, AsksForAPressOnlyOnceItsTaskStandsWhole) {
+  ClimbDownToTheMainStreet();
+  WaitForCard("done_task");
+  const auto asks = [&] { return scene().Props("txt_int_dialog_task_continue").alp > 0; };
+  EXPECT_FALSE(asks()) << "half typed: " << Written();
+  Press(kCard);
+  EXPECT_EQ(Written(), TextOf("see_help"));
+  EXPECT_TRUE(asks());
+  Press(kCard);
+  WaitForCard("new_task");
+  EXPECT_NE(Written(), TextOf("see_automaton"));
+  EXPECT_FALSE(asks());
+  WaitUntil(asks, "the press asked for", 5);
+  EXPECT_EQ(Written(), TextOf("see_automaton"));
+}
+
 TEST_F(KeyTaskCards, AGameClosedOnTheFirstTaskOrOnTheFirstTipAsksTheTipsQuestionAgain) {
   walker_.WalkUntil("see_intro");
   Press("obj_crater_clk_help");

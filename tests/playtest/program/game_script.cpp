@@ -43,6 +43,10 @@ void PlayGameScript(const PlayerOptions& options, std::istream& text, std::ostre
              [&](const Words& word) { script.Print(RecordText(player.Record(), word[0])); });
   script.Add("new-game MODE", [&](const Words& word) { NewGame(player, ModeNamed(word[0])); });
   script.Add("walk-until EVENT", [&](const Words& word) { Walker(player).WalkUntil(word[0]); });
+  script.Add("layout LAYOUT", [&](const Words& word) {
+    if (word[0] != "wide" && word[0] != "narrow") throw std::runtime_error("A layout is wide or narrow");
+    player.host().display.ApplyWideLayout(word[0] == "wide");
+  });
   script.Run(text);
   player.Close();
 }
