@@ -125,5 +125,14 @@ INSTANTIATE_TEST_SUITE_P(Pieces, KindChecksPieceTest,
                                          GatheredPiece{std::string(kBellKey), "", true},
                                          GatheredPiece{"", "/3", true}));
 
+TEST_F(KindChecksTest, FindAnExitsArrowWhoseEdgeTheBarsFrameHides) {
+  // Its tip dips under the bar's frame, which takes no press, and a fifth of it at most is hidden.
+  Move("grm_hall_loft", -263, 350);
+  EXPECT_THAT(
+      Look("rm_hall"),
+      ElementsAre(HasSubstr("rm_hall | grm_hall_loft | under the HUD | 16 of 85 of its points are under "
+                            "spr_int_inventory")));
+}
+
 }  // namespace
 }  // namespace qm

@@ -40,6 +40,9 @@ constexpr double kSameColours = 0.6;
 constexpr Name kItemView = "obj_int_deploy_inv";
 constexpr Name kItemViewBack = "spr_int_deploy_inv_back";
 constexpr Name kItemViewClose = "spr_int_deploy_inv_close";
+// The HUD's panels that slide out to announce a reward, and back.
+constexpr Name kRewardPanels[] = {"int_achievements", "int_button_collectibles", "int_button_collectibles2",
+                                  "int_button_morph"};
 // What a press beside an open close-up reaches, and closes it.
 constexpr Name kCloseUpBackdrop = "subroom_input";
 
@@ -248,6 +251,12 @@ class ViewLook {
       const std::vector<std::string> widget = Subtree(std::string(kItemView));
       kept.insert(kept.end(), widget.begin(), widget.end());
     }
+    // What the HUD draws over the view hides it as much as what takes presses there: the bar's frame and
+    // ornaments, and the buttons' rims, are wider than their press areas.
+    if (covering) {
+      const std::vector<std::string> hud = Subtree(std::string(HudRoot));
+      kept.insert(kept.end(), hud.begin(), hud.end());
+    }
     drawn_ = std::make_unique<DrawnPoints>(
         player.host().assets, std::unordered_set<std::string>(kept.begin(), kept.end()), covering);
     scene_.DrawNamed(*drawn_, [this](const std::string& node) { drawn_->SetCurrent(node); });
@@ -270,16 +279,25 @@ class ViewLook {
     }
     return points;
   }
-  // Those of its points that nothing else drawn later hides.
+  // Those of its points that nothing else of the view drawn later hides; what the HUD hides is still its own.
   std::vector<Point> VisiblePointsOf(const std::string& root) const {
     std::vector<Point> points = PointsOf(root);
     const std::vector<std::string> nodes = Subtree(root);
     const std::unordered_set<std::string> own(nodes.begin(), nodes.end());
     std::erase_if(points, [&](Point p) {
       const std::string& top = drawn_->OnTop(p);
-      return !top.empty() && !own.contains(top);
+      return !top.empty() && !own.contains(top) && !IsHud(top);
     });
     return points;
+  }
+  // The HUD's node drawn over the point; empty where none is.
+  std::string HudDrawnAt(Point point) const {
+    const std::string& top = drawn_->OnTop(point);
+    return !top.empty() && IsHud(top) ? top : std::string();
+  }
+  // A reward's panel slides out for a few seconds and goes by itself: it hides nothing for good.
+  bool IsPassing(const std::string& node) const {
+    return std::ranges::any_of(kRewardPanels, [&](Name panel) { return IsWithin(node, panel); });
   }
   const DrawnPoints& Drawn() const { return *drawn_; }
   std::string Parent(const std::string& node) const { return scene_.GetNodeFamily(node).parent; }
@@ -520,19 +538,30 @@ void KindChecks::Look(const std::string& view) {
     // held up to be read does; but the backdrop beside a close-up only closes it.
     if (!hit.empty() && hit != kCloseUpBackdrop && look.IsBackdrop(hit)) continue;
     int under_hud = 0;
-    std::string hud_node;
-    const std::vector<Point> some = Thinned(points);
+    std::string hud_node;   // What of the HUD lies over it.
+    std::string hud_press;  // What of the HUD takes a press over it.
+    // An exit's arrow is small and faint: any of it under the bar reads as part of the bar, so all of it
+    // is looked at.
+    const bool exit = IsExit(scene, node);
+    const std::vector<Point> some = exit ? points : Thinned(points);
     for (const Point p : some) {
       const std::string at = scene.NodeAt(p);
-      if (!at.empty() && look.IsHud(at)) ++under_hud, hud_node = at;
+      if (!at.empty() && look.IsHud(at)) {
+        ++under_hud, hud_node = hud_press = at;
+      } else if (std::string drawn = look.HudDrawnAt(p); !drawn.empty() && !look.IsPassing(drawn)) {
+        // A picture without a name of its own goes by its nearest ancestor that has one.
+        while (drawn.starts_with('#')) drawn = look.Parent(drawn);
+        ++under_hud, hud_node = std::move(drawn);
+      }
     }
     const bool placed =
-        node == CloseButtonOf(view) && IsPlacedByDesign(view, hud_node.empty() ? hit : hud_node);
+        node == CloseButtonOf(view) && IsPlacedByDesign(view, hud_press.empty() ? hit : hud_press);
     if (placed) {
       // Where its place puts it: see kButtonsPlacedByDesign.
     } else if (!hit.empty() && look.IsHud(hit)) {
       Add({view, node, Kind::kUnderHud, fmt::format("its middle {} is under {}", Describe(middle), hit)});
-    } else if (!look.IsBackdrop(node) && under_hud >= kUnderHudShare * some.size()) {
+    } else if (!look.IsBackdrop(node) && (under_hud >= kUnderHudShare * some.size() ||
+                                          (exit && under_hud > 0 && !look.IsPassing(hud_node)))) {
       Add({view, node, Kind::kUnderHud,
            fmt::format("{} of {} of its points are under {}", under_hud, some.size(), hud_node)});
     } else if (!look.IsWithin(hit, node) && !look.ActsFor(hit, node)) {
@@ -541,7 +570,7 @@ void KindChecks::Look(const std::string& view) {
     }
 
     // Nothing but an exit near its arrow.
-    if (!IsExit(scene, node)) continue;
+    if (!exit) continue;
     const Point arrow = scene.GetNodePosition(node + "_focus");
     for (int ring = 1; ring <= 4; ++ring) {
       const double reach = kExitReach * ring / 4;
@@ -608,7 +637,7 @@ void KindChecks::BeforeAct(const HintRecord& record) {
   if (record.type != HintType::get || !player_.scene().Exists(record.get_obj)) return;
   std::string view = player_.level().subroom().GetCurrentSubRoom();
   if (view.empty()) view = player_.CurrentRoom();
-  const ViewLook look(player_, view);
+  const ViewLook look(player_, view, /*covering=*/false);
   std::vector<std::string> pictures;
   for (const std::string& node : look.Subtree(record.get_obj)) {
     for (const std::string& res : look.Drawn().PicturesOf(node)) pictures.push_back(res);
