@@ -14,7 +14,11 @@ constexpr Name kNarrator = "anm_blackbartext_lipsing_grandma";
 }  // namespace
 
 void IntBlackBarText::Init() {
-  OnPress("obj_int_blackbartext_transpanent", [this] { Hide(); });
+  // A press on the bar while it slides does nothing; nor does it fall through to what lies under the bar,
+  // such as the backdrop that closes a close-up, which a press meant for the remark would close.
+  OnPress("obj_int_blackbartext_transpanent", [this] {
+    if (!sliding_) Hide();
+  });
 }
 
 void IntBlackBarText::Show(std::string_view text_id) {
@@ -35,15 +39,19 @@ void IntBlackBarText::SlideIn(const std::string& text_id) {
   for (const Name each : {kSpeaking, kThinking, kNarrator})
     scene.SetSceneProps(each, {prop::visible = each == portrait});
   scene.SetSceneProps("txt_int_blackbartext", {prop::text = text_id});
-  Slide(SHOW_POS, [this] { scene.SetSceneProps(root(), {prop::input = true}); });
+  Slide(SHOW_POS, {});
 }
 
 void IntBlackBarText::Slide(double to_y, Callback end) {
   constexpr Name kBar = "obj_int_blackbartext";
-  scene.SetSceneProps(root(), {prop::input = false});
+  sliding_ = true;
+  scene.SetSceneProps(root(), {prop::input = true});
   scene.TweenProperty(kBar, Channel::pos_y,
                       {{0, kEaseBoth, scene.Props(kBar).pos_y}, {kSlideSeconds, kEaseBoth, to_y}},
-                      std::move(end));
+                      [this, end = std::move(end)] {
+                        sliding_ = false;
+                        if (end) end();
+                      });
 }
 
 }  // namespace qm

@@ -19,6 +19,7 @@ class IntBlackBarText : public Widget {
   void Slide(double to_y, Callback end);
 
   bool isalreadyshow_ = false;
+  bool sliding_ = false;  // In or out: a press on the bar is taken, and does nothing.
 };
 
 }  // namespace qm

@@ -38,6 +38,44 @@ TEST_F(CloseUps, StackAndCloseOneAtATime) {
   EXPECT_TRUE(CanPress("grm_hall_loft"));
 }
 
+// Where the remark's bar stands once it is down: a press meant for it, as it comes or goes, may not fall
+// through to the backdrop beside the close-up, which closes it.
+TEST_F(CloseUps, StayOpenUnderAPressOnARemarkThatSlidesInOrOut) {
+  Do("gzz_hall_desk");
+  level().interface().BBTShow("bbt_crater_see_intro");
+  Settle();
+  // Near the top of the bar, which it leaves last as it goes.
+  const Point bar = PointOn("obj_int_blackbartext_transpanent") + Point{0, -30};
+  Press(bar);
+  Settle();
+  ASSERT_FALSE(CanPress("obj_int_blackbartext_transpanent"));
+
+  const auto bar_y = [&] { return scene().Props("obj_int_blackbartext").pos_y; };
+  level().interface().BBTShow("bbt_crater_see_intro");
+  while (bar_y() <= 135) Step();
+  ASSERT_LT(bar_y(), 170);
+  Press(bar);
+  Settle();
+  EXPECT_EQ(level().subroom().GetListSubRoom(), Stack{"zz_desk"}) << "pressed as it slid in";
+  ASSERT_TRUE(CanPress("obj_int_blackbartext_transpanent"));
+
+  // A double press: the first puts the remark away.
+  Hover(bar);
+  ButtonDown();
+  ButtonUp();
+  ButtonDown();
+  ButtonUp();
+  ASSERT_GT(bar_y(), 101) << "already clear of where it was pressed";
+  Settle();
+  EXPECT_EQ(level().subroom().GetListSubRoom(), Stack{"zz_desk"}) << "pressed again as it slid out";
+  EXPECT_FALSE(CanPress("obj_int_blackbartext_transpanent"));
+
+  // With no remark up, the backdrop there closes the close-up, as everywhere beside it.
+  Press(bar);
+  Settle();
+  EXPECT_FALSE(level().subroom().IsInSubRoom());
+}
+
 TEST_F(CloseUps, AnItemDroppedOnTheWayOpensEachOnlyOnceWhatItsOwnGateNeedsIsDone) {
   level().interface().InventoryItemAdd("inv_flatkey");
   Settle();
