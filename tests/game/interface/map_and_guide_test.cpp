@@ -113,6 +113,21 @@ TEST_F(MapTest, TravelsToEveryVisitedOpenRoomFromEveryVariant) {
   EXPECT_TRUE(scene().IsShown("spr_map_screen_1_yard_marker_blocked"));
 }
 
+// The Menu button stays in view while the map is up.
+TEST_F(MapTest, ItsHandsHoldItClearOfTheMenuButton) {
+  Open();
+  const std::optional<Rect> menu = scene().FieldBounds("obj_int_button_menu");
+  ASSERT_TRUE(menu);
+  for (const Name hand : {"spr_int_map_hand_lft", "spr_int_map_hand_rgt"}) {
+    ASSERT_TRUE(scene().IsShown(hand));
+    const std::optional<Rect> held = scene().FieldBounds(hand);
+    ASSERT_TRUE(held);
+    const bool overlap = held->x < menu->x + menu->w && menu->x < held->x + held->w &&
+                         held->y < menu->y + menu->h && menu->y < held->y + held->h;
+    EXPECT_FALSE(overlap) << hand;
+  }
+}
+
 TEST_F(MapTest, MarksFollowTheQuestAndTheGameMode) {
   Enter("rm_cellar");
   Open();

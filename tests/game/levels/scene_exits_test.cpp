@@ -49,13 +49,16 @@ TEST(SceneExits, NeitherAWayOutNorItsLabelLiesOverAnythingThatItsSceneLetsThePla
     for (const std::string& label : nodes) {
       if (player.scene().Props(label).text != "str_scene_exit") continue;
       ++labels;
-      const std::string exit = player.scene().GetNodeFamily(label).parent;
+      // The label stands on its plate, which hangs in the exit.
+      const std::string plate = player.scene().GetNodeFamily(label).parent;
+      const std::string exit = player.scene().GetNodeFamily(plate).parent;
       std::vector<std::string> own;
       AddBelow(player.scene(), exit, own);
-      const Rect drawn = player.scene().FieldBounds(label).value();
+      const Rect drawn =
+          player.scene().FieldBounds(player.scene().GetNodeFamily(plate).children.front()).value();
       const Rect way = player.scene().FieldBounds(exit).value();
       for (const std::string& node : nodes) {
-        if (node == label) break;  // What follows is drawn over it.
+        if (node == plate) break;  // What follows is drawn over it.
         if (std::ranges::count(own, node) || !HasArea(player.scene().Props(node))) continue;
         const std::optional<Rect> area = player.scene().FieldBounds(node);
         EXPECT_FALSE(area && (Overlap(drawn, *area) || Overlap(way, *area)))
