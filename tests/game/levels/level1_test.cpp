@@ -160,6 +160,24 @@ TEST_F(Level1, AGameSavedBeforeTheLocketLandedFindsItLyingThere) {
   EXPECT_THAT(Inventory(), testing::Contains("inv_zozaveslocket"));
 }
 
+TEST_F(Level1, TheMopFallsClearOfTheBar) {
+  walker_.WalkUntil("get_picklocks");
+  Settle();
+  const std::optional<Rect> bar = scene().FieldBounds("spr_int_inventory");
+  ASSERT_TRUE(bar);
+  const std::string mop = scene().GetNodeFamily("anm_cellar_use_mop").children.back();
+  ASSERT_EQ(scene().Props(mop).res, scene().Props("spr_cellar_mop").res);
+  Press("obj_cellar_clk_mop");
+  double lowest = 0;
+  while (scene().Exists(mop) && scene().IsShown(mop)) {
+    if (const std::optional<Rect> drawn = scene().FieldBounds(mop))
+      lowest = std::max(lowest, drawn->y + drawn->h);
+    Step();
+  }
+  EXPECT_GT(lowest, 0);
+  EXPECT_LT(lowest, bar->y);
+}
+
 TEST_F(Level1, DororuStandsWhereHerHintAndHerPressesAreOnceHerCellIsOpen) {
   walker_.WalkUntil("see_lattice");
   Settle();
