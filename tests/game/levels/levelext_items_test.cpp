@@ -194,6 +194,18 @@ TEST_F(LevelExtItems, ThePrunersTakeTheScrewOnlyOnceTheHalvesAreJoined) {
   EXPECT_THAT(Inventory(), ElementsAre("inv_prunersext"));
 }
 
+// The half joins when dropped anywhere on the half in the view, its handle's end too, not only on the pivot.
+TEST_F(LevelExtItems, ThePrunerHalfJoinsWhereverItMeetsTheOtherHalf) {
+  Give(kPruners);
+  Give(kHalf);
+  Open("inv_brokenprunersext");
+  const Rect half = Bounds("anm_brokenprunersext_xx");
+  ReachItem("inv_prunershalfext");
+  Drag("inv_prunershalfext", Point{half.x + 0.1 * half.w, half.y + 0.9 * half.h});
+  Settle();
+  EXPECT_TRUE(IsDone("use_prunershalfext"));
+}
+
 // Joined before the screw is found, the "+" goes dark, also in a continued game; continued with both steps
 // done, the view shows the screw set and the pruners ready to take.
 TEST_F(LevelExtItems, ContinuedPrunersShowWhatWasDone) {

@@ -57,6 +57,16 @@ class MainStreetExt : public RoomFixture {
     if (FilmShows()) Do("obj_int_dialog_video_skip");
     CloseTaskDialogs();
   }
+  // A point of the open close-up, given in its own drawing's units (720 x 520 about its centre).
+  Point InCloseUp(Name close_up, double x, double y) {
+    const Rect frame = Bounds(close_up);
+    return {frame.x + (x + 360) / 720 * frame.w, frame.y + (y + 260) / 520 * frame.h};
+  }
+  void DropAt(Name item, Point point) {
+    ReachItem(item);
+    Drag(item, point);
+    Settle();
+  }
   // Everything of the shade but the device, whose use ends the chapter; the map too, unless not asked.
   void ClearTheShade(bool take_map = true) {
     Do("gzz_mainstreetext_giftshopext");
@@ -203,6 +213,25 @@ TEST_F(MainStreetExt, TheStatueGivesItsHookScrewAndMegaphone) {
   Do("gho_mainstreetext_inthetownhallext");
   WinScene("ho_inthetownhallext", "win_inthetownhallext");
   EXPECT_FALSE(scene().Exists("gho_mainstreetext_inthetownhallext"));
+}
+
+// The lighter, the spray and the second flame are taken anywhere on the wall of ice, not only on a spot of
+// it.
+TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnTheWall) {
+  SeeTheIntro();
+  Do("gzz_mainstreetext_giftshopext");
+  Do("spr_giftshopext_lighterext");
+  Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
+  Do("spr_giftshopext_hairsprayext");
+  CloseUp();
+  Do("gzz_mainstreetext_iceobstructionext");
+  constexpr Name kIce = "zz_iceobstructionext";
+  DropAt("inv_lighterext", InCloseUp(kIce, -190, 160));
+  EXPECT_TRUE(IsDone("use_lighterext_1")) << "the lighter held to the wall's lower left";
+  DropAt("inv_hairsprayext", InCloseUp(kIce, 200, 160));
+  EXPECT_TRUE(IsDone("use_hairsprayext")) << "the spray on the wall's lower right";
+  DropAt("inv_lighterext", InCloseUp(kIce, -180, -170));
+  EXPECT_TRUE(IsDone("use_lighterext_2")) << "the flame held to the wall's upper left";
 }
 
 TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {

@@ -70,7 +70,6 @@ constexpr KnownFault kViewsStillToMend[] = {
     // The bonus chapter.
     {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
     {"zz_cratesext", Kind::kMissedMiddle, "wide"},
-    {"zz_fridgeext", Kind::kOutsideFrame, "both"},
 };
 
 // What a frame draws, node by node, as points of the field.
