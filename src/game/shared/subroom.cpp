@@ -79,6 +79,7 @@ void Subroom::GotoSubRoom(Name name, CloseUpLook look) {
 void Subroom::Open(const std::string& name, const CloseUpLook& look) {
   const Point start = *look.start;
   on_screen_.push_back({name, start, look.end});
+  ShowWayOut();
   const auto depth = static_cast<double>(on_screen_.size());
   room().SetCurrentRoomActive(false);
   room().SetCurrentRoomInput(false);
@@ -123,6 +124,7 @@ void Subroom::FinishOpening(const std::string& name) {
     scene.SetSceneProps(name, {prop::input = true});
     interface().NotifiersKeepClearOfCloseButton();
     Run(name, &ViewHooks::Open);
+    ShowWayOut();
   });
 }
 
@@ -152,6 +154,7 @@ void Subroom::Close(const std::string& name) {
   const Point end = close_up->end;
 
   scene.SetSceneProps(name, {prop::input = false});
+  ShowWayOut();
   Run(name, &ViewHooks::PreClose);
   PlaySfx("common/audio/aud_close_zz");
   Fade(name, 1, 0, kZoomSeconds, [this, name] { FinishClosing(name); });
@@ -174,6 +177,7 @@ void Subroom::FinishClosing(const std::string& name) {
   if (!on_screen_.empty()) {
     // Just under the close-up that is now on top.
     scene.SetSceneProps(kCatcher, {prop::pos_z = scene.Props(on_screen_.back().name).pos_z});
+    ShowWayOut();
     return;
   }
   SetLive(kLayer, false);
@@ -228,6 +232,14 @@ std::string Subroom::WayOut(Name close_up) const {
   const Point mark = (open == margins.end() ? margins.front() : *open).middle - scene.GetNodePosition(kLayer);
   scene.SetSceneProps(kWayOut, {prop::pos_x = mark.x, prop::pos_y = mark.y});
   return std::string(kWayOut);
+}
+
+void Subroom::ShowWayOut() {
+  const OnScreen* top = on_screen_.empty() ? nullptr : &on_screen_.back();
+  const bool shown = top && top->stage == Stage::kOpen && WayOut(top->name) == kWayOut;
+  // Over the close-ups below the top one, under the top one itself.
+  const double depth = top ? scene.Props(top->name).pos_z - 0.5 : 0;
+  scene.SetSceneProps(kWayOut, {prop::visible = shown, prop::pos_z = depth});
 }
 
 bool Subroom::ApplyObj(Name item, Name target, DropContext context) const {

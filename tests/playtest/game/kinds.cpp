@@ -52,9 +52,7 @@ struct KnownFault {
 };
 constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 1.
-    {"zz_inplane_tablet", Kind::kCloseButton, "both"},
     // Chapter 1, replayed in the mystery room.
-    {"zz_inplane_scr_tablet", Kind::kCloseButton, "both"},
     // Chapter 2.
     {"ho_intruck", Kind::kBesideExit, "both"},
     {"rm_backyard", Kind::kBesideExit, "both"},
@@ -70,18 +68,13 @@ constexpr KnownFault kViewsStillToMend[] = {
     {"zz_memorywall", Kind::kOutsideFrame, "both"},
     {"zz_minertruck", Kind::kOutsideFrame, "both"},
     {"zz_motorbike", Kind::kOutsideFrame, "both"},
-    {"zz_phonebooth", Kind::kOutsideFrame, "both"},
     {"zz_railtracks", Kind::kOutsideFrame, "both"},
     {"zz_storage", Kind::kItemArt, "both"},
     {"zz_storage", Kind::kOutsideFrame, "both"},
     // Chapter 2, replayed in the mystery room.
     {"ho_intruck_scr", Kind::kBesideExit, "both"},
     // Chapter 3.
-    {"rm_psychicslair", Kind::kUnderHud, "narrow"},
-    {"zz_shelf3", Kind::kMissedMiddle, "both"},
-    {"zz_wall3", Kind::kOutsideFrame, "both"},
     // Chapter 3, replayed in the mystery room.
-    {"mg_finale_scr", Kind::kUnderHud, "both"},
     // The bonus chapter.
     {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
     {"zz_cratesext", Kind::kMissedMiddle, "wide"},
@@ -262,6 +255,9 @@ class ViewLook {
   ViewLook(GamePlayer& player, std::string view, bool covering = true)
       : scene_(player.scene()), view_(std::move(view)) {
     std::vector<std::string> kept = Subtree(view_);
+    // The backdrop's sign beside a close-up that shows no close button.
+    const std::vector<std::string> way_out = Subtree(std::string(kWayOut));
+    kept.insert(kept.end(), way_out.begin(), way_out.end());
     if (view_.starts_with("deploy_")) {
       const std::vector<std::string> widget = Subtree(std::string(kItemView));
       kept.insert(kept.end(), widget.begin(), widget.end());
@@ -405,9 +401,6 @@ bool IsSameArt(Assets& assets, const std::string& a, const std::string& b) {
 }
 
 std::string_view LeafOf(std::string_view res) { return res.substr(res.rfind('/') + 1); }
-
-// Close-ups without a frame whose own picture draws the close button where its area lies.
-constexpr std::string_view kButtonsInTheirPicture[] = {"zz_dororuscelllock", "zz_wall3"};
 
 bool IsExit(const Scene& scene, const std::string& node) {
   const NodeProps* focus = scene.GetSceneProps(node + "_focus");
@@ -573,22 +566,22 @@ void KindChecks::Look(const std::string& view) {
   if (close_up) {
     const std::string button = CloseButtonOf(view);
     const std::string way_out = player_.level().subroom().WayOut(view);
-    std::vector<Point> drawn = look.VisiblePointsOf("spr_int_frame_subroom_button_" + view);
-    // A close-up without a frame may draw a button of its own where the hidden one takes the press.
-    const std::optional<Rect> area = scene.FieldBounds(button);
-    for (const std::string& node : look.Subtree(view)) {
-      if (!drawn.empty() || !area) break;
-      if (node == view || look.IsWithin(node, "int_frame_subroom_" + view)) continue;
-      const std::vector<Point> own = look.VisiblePointsOf(node);
-      if (!own.empty() && area->Contains(Middle(own))) drawn = own;
-    }
-    const bool drawn_by_picture =
-        std::ranges::find(kButtonsInTheirPicture, view) != std::end(kButtonsInTheirPicture);
-    if (!way_out.empty() && drawn.empty() && !drawn_by_picture) {
-      Add({view, button, Kind::kCloseButton,
-           way_out == button ? "it takes a press but is not drawn"
-                             : "it can be left, but shows no close button"});
-    } else if (!drawn.empty()) {
+    const std::vector<Point> drawn = look.VisiblePointsOf("spr_int_frame_subroom_button_" + view);
+    if (way_out.empty()) {
+      // No backdrop shows beside it: its own steps lead out.
+    } else if (drawn.empty() && way_out == button) {
+      Add({view, button, Kind::kCloseButton, "it takes a press but is not drawn"});
+    } else if (drawn.empty()) {
+      // Left by a press beside it, as the sign on the backdrop there says.
+      const std::vector<Point> sign = look.VisiblePointsOf(way_out);
+      const std::string hit = sign.empty() ? "" : scene.NodeAt(Middle(sign));
+      if (sign.empty())
+        Add({view, button, Kind::kCloseButton, "it can be left by its backdrop, but shows no sign of it"});
+      else if (hit != kCloseUpBackdrop)
+        Add({view, way_out, Kind::kCloseButton,
+             fmt::format("a press at the middle of its way out {} reaches {}", Describe(Middle(sign)),
+                         hit.empty() ? "nothing" : hit)});
+    } else {
       const Point middle = Middle(drawn);
       const std::string hit = scene.NodeAt(middle);
       if (!look.IsWithin(hit, button))
