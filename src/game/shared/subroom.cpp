@@ -65,7 +65,8 @@ void Subroom::GotoSubRoom(Name name, CloseUpLook look) {
   interface().CheaterUpdateSubroom(close_up);
   if (!look.start) look.start = scene.PointerFieldPos();
   bus.BusSend(ResetZoomCommand{});
-  port().TapDown(kZoomSeconds);
+  // Where the backdrop's sign may stand is known once nothing holds the presses.
+  port().TapDown(kZoomSeconds, [this] { ShowWayOut(); });
   port().Scale(false);
   port().HideTapPopup();
   event_queue().CallRoomEventHandlers(close_up);
@@ -129,7 +130,7 @@ void Subroom::FinishOpening(const std::string& name) {
 }
 
 void Subroom::CloseSubRoom() {
-  port().TapDown(kZoomSeconds);
+  port().TapDown(kZoomSeconds, [this] { ShowWayOut(); });
   port().Scale(true);
   port().HideTapPopup();
   if (list_zz_.empty()) return;
@@ -209,7 +210,8 @@ std::string Subroom::WayOut(Name close_up) const {
   const std::string picture = Cat("spr_int_frame_subroom_button_", close_up);
   if (has_button && scene.Exists(picture) && scene.IsShown(picture)) return button;
 
-  const std::optional<Rect> bounds = scene.FieldBounds(close_up);
+  // What it draws, as a close-up held together by its parts has no picture of its own.
+  const std::optional<Rect> bounds = DrawnBox(scene, std::string(close_up));
   if (!bounds) return {};
   // The middle of each stretch of backdrop beside it, the widest first, unless the HUD covers it.
   const Rect field = host.display.VisibleField();

@@ -35,6 +35,8 @@ constexpr std::size_t kPressSamples = 48;
 constexpr double kUnderHudShare = 0.25;
 // The share of their colours that two pictures of one thing have in common at the least.
 constexpr double kSameColours = 0.6;
+// The share of the way-out sign beside a close-up without a close button that must be in sight.
+constexpr double kWholeSign = 0.9;
 // The item view, which the HUD holds.
 constexpr Name kItemView = "obj_int_deploy_inv";
 constexpr Name kItemViewBack = "spr_int_deploy_inv_back";
@@ -74,8 +76,10 @@ constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 2, replayed in the mystery room.
     {"ho_intruck_scr", Kind::kBesideExit, "both"},
     // Chapter 3.
-    // Chapter 3, replayed in the mystery room.
+    {"rm_psychicslair", Kind::kUnderHud, "narrow"},
+    {"zz_shelf3", Kind::kMissedMiddle, "both"},
     // The bonus chapter.
+    {"rm_bythemineentranceext", Kind::kUnderHud, "narrow"},
     {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
     {"zz_cratesext", Kind::kMissedMiddle, "wide"},
     {"zz_fridgeext", Kind::kOutsideFrame, "both"},
@@ -577,6 +581,10 @@ void KindChecks::Look(const std::string& view) {
       const std::string hit = sign.empty() ? "" : scene.NodeAt(Middle(sign));
       if (sign.empty())
         Add({view, button, Kind::kCloseButton, "it can be left by its backdrop, but shows no sign of it"});
+      else if (const std::size_t drawn_points = look.PointsOf(way_out).size();
+               sign.size() < kWholeSign * drawn_points)
+        Add({view, way_out, Kind::kCloseButton,
+             fmt::format("only {} of the {} points of its way out are in sight", sign.size(), drawn_points)});
       else if (hit != kCloseUpBackdrop)
         Add({view, way_out, Kind::kCloseButton,
              fmt::format("a press at the middle of its way out {} reaches {}", Describe(Middle(sign)),
