@@ -103,11 +103,11 @@ void Module::FadeAtPace(Name node, double to, double full_seconds, Callback end,
   FadeTo(node, to, std::abs(to - scene.Props(node).alp) * full_seconds, std::move(end), curve);
 }
 
-std::optional<Rect> DrawnBox(const Scene& scene, const std::string& node) {
-  if (!scene.IsShown(node) || scene.Props(node).alp <= 0) return std::nullopt;
+std::optional<Rect> DrawnBox(const Scene& scene, const std::string& node, bool faded_too) {
+  if (!scene.IsShown(node) || (!faded_too && scene.Props(node).alp <= 0)) return std::nullopt;
   std::optional<Rect> box = scene.FieldBounds(node);
   for (const std::string& child : scene.GetNodeFamily(node).children) {
-    const std::optional<Rect> part = DrawnBox(scene, child);
+    const std::optional<Rect> part = DrawnBox(scene, child, faded_too);
     if (!part) continue;
     if (!box) {
       box = part;

@@ -211,7 +211,7 @@ std::string Subroom::WayOut(Name close_up) const {
   if (has_button && scene.Exists(picture) && scene.IsShown(picture)) return button;
 
   // What it draws, as a close-up held together by its parts has no picture of its own.
-  const std::optional<Rect> bounds = DrawnBox(scene, std::string(close_up));
+  const std::optional<Rect> bounds = DrawnBox(scene, std::string(close_up), /*faded_too=*/false);
   if (!bounds) return {};
   // The middle of each stretch of backdrop beside it, the widest first, unless the HUD covers it.
   const Rect field = host.display.VisibleField();
