@@ -54,25 +54,6 @@ constexpr double kUntilTipClosesSeconds = 50000;
 constexpr int kUnits = 1;
 constexpr int kTens = 2;
 
-// What the node and its shown descendants draw, in field units.
-std::optional<Rect> DrawnBox(const Scene& scene, const std::string& node) {
-  if (!scene.IsShown(node)) return std::nullopt;
-  std::optional<Rect> box = scene.FieldBounds(node);
-  for (const std::string& child : scene.GetNodeFamily(node).children) {
-    const std::optional<Rect> part = DrawnBox(scene, child);
-    if (!part) continue;
-    if (!box) {
-      box = part;
-      continue;
-    }
-    const double left = std::min(box->x, part->x);
-    const double top = std::min(box->y, part->y);
-    box = Rect{left, top, std::max(box->x + box->w, part->x + part->w) - left,
-               std::max(box->y + box->h, part->y + part->h) - top};
-  }
-  return box;
-}
-
 bool Overlap(Rect a, Rect b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }

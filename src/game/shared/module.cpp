@@ -1,5 +1,6 @@
 #include "game/shared/module.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/rules/audio.h"
@@ -100,6 +101,24 @@ void Module::FadeTo(Name node, double to, double seconds, Callback end, Curve cu
 
 void Module::FadeAtPace(Name node, double to, double full_seconds, Callback end, Curve curve) const {
   FadeTo(node, to, std::abs(to - scene.Props(node).alp) * full_seconds, std::move(end), curve);
+}
+
+std::optional<Rect> DrawnBox(const Scene& scene, const std::string& node, bool faded_too) {
+  if (!scene.IsShown(node) || (!faded_too && scene.Props(node).alp <= 0)) return std::nullopt;
+  std::optional<Rect> box = scene.FieldBounds(node);
+  for (const std::string& child : scene.GetNodeFamily(node).children) {
+    const std::optional<Rect> part = DrawnBox(scene, child, faded_too);
+    if (!part) continue;
+    if (!box) {
+      box = part;
+      continue;
+    }
+    const double left = std::min(box->x, part->x);
+    const double top = std::min(box->y, part->y);
+    box = Rect{left, top, std::max(box->x + box->w, part->x + part->w) - left,
+               std::max(box->y + box->h, part->y + part->h) - top};
+  }
+  return box;
 }
 
 }  // namespace qm

@@ -3,6 +3,7 @@
 // make.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -149,5 +150,9 @@ class Module {
 
 // Seconds of a whole hover fade.
 inline constexpr double MOUSE_OVER_ANIM_TIME = 0.3;
+
+// The box around what the node and its shown descendants draw, in the field; without `faded_too`, leaving out
+// those faded to nothing, as one about to fade in is not. None when nothing is shown.
+std::optional<Rect> DrawnBox(const Scene& scene, const std::string& node, bool faded_too = true);
 
 }  // namespace qm

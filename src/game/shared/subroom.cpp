@@ -65,7 +65,8 @@ void Subroom::GotoSubRoom(Name name, CloseUpLook look) {
   interface().CheaterUpdateSubroom(close_up);
   if (!look.start) look.start = scene.PointerFieldPos();
   bus.BusSend(ResetZoomCommand{});
-  port().TapDown(kZoomSeconds);
+  // Where the backdrop's sign may stand is known once nothing holds the presses.
+  port().TapDown(kZoomSeconds, [this] { ShowWayOut(); });
   port().Scale(false);
   port().HideTapPopup();
   event_queue().CallRoomEventHandlers(close_up);
@@ -79,6 +80,7 @@ void Subroom::GotoSubRoom(Name name, CloseUpLook look) {
 void Subroom::Open(const std::string& name, const CloseUpLook& look) {
   const Point start = *look.start;
   on_screen_.push_back({name, start, look.end});
+  ShowWayOut();
   const auto depth = static_cast<double>(on_screen_.size());
   room().SetCurrentRoomActive(false);
   room().SetCurrentRoomInput(false);
@@ -123,11 +125,12 @@ void Subroom::FinishOpening(const std::string& name) {
     scene.SetSceneProps(name, {prop::input = true});
     interface().NotifiersKeepClearOfCloseButton();
     Run(name, &ViewHooks::Open);
+    ShowWayOut();
   });
 }
 
 void Subroom::CloseSubRoom() {
-  port().TapDown(kZoomSeconds);
+  port().TapDown(kZoomSeconds, [this] { ShowWayOut(); });
   port().Scale(true);
   port().HideTapPopup();
   if (list_zz_.empty()) return;
@@ -152,6 +155,7 @@ void Subroom::Close(const std::string& name) {
   const Point end = close_up->end;
 
   scene.SetSceneProps(name, {prop::input = false});
+  ShowWayOut();
   Run(name, &ViewHooks::PreClose);
   PlaySfx("common/audio/aud_close_zz");
   Fade(name, 1, 0, kZoomSeconds, [this, name] { FinishClosing(name); });
@@ -174,6 +178,7 @@ void Subroom::FinishClosing(const std::string& name) {
   if (!on_screen_.empty()) {
     // Just under the close-up that is now on top.
     scene.SetSceneProps(kCatcher, {prop::pos_z = scene.Props(on_screen_.back().name).pos_z});
+    ShowWayOut();
     return;
   }
   SetLive(kLayer, false);
@@ -205,7 +210,8 @@ std::string Subroom::WayOut(Name close_up) const {
   const std::string picture = Cat("spr_int_frame_subroom_button_", close_up);
   if (has_button && scene.Exists(picture) && scene.IsShown(picture)) return button;
 
-  const std::optional<Rect> bounds = scene.FieldBounds(close_up);
+  // What it draws, as a close-up held together by its parts has no picture of its own.
+  const std::optional<Rect> bounds = DrawnBox(scene, std::string(close_up), /*faded_too=*/false);
   if (!bounds) return {};
   // The middle of each stretch of backdrop beside it, the widest first, unless the HUD covers it.
   const Rect field = host.display.VisibleField();
@@ -228,6 +234,14 @@ std::string Subroom::WayOut(Name close_up) const {
   const Point mark = (open == margins.end() ? margins.front() : *open).middle - scene.GetNodePosition(kLayer);
   scene.SetSceneProps(kWayOut, {prop::pos_x = mark.x, prop::pos_y = mark.y});
   return std::string(kWayOut);
+}
+
+void Subroom::ShowWayOut() {
+  const OnScreen* top = on_screen_.empty() ? nullptr : &on_screen_.back();
+  const bool shown = top && top->stage == Stage::kOpen && WayOut(top->name) == kWayOut;
+  // Over the close-ups below the top one, under the top one itself.
+  const double depth = top ? scene.Props(top->name).pos_z - 0.5 : 0;
+  scene.SetSceneProps(kWayOut, {prop::visible = shown, prop::pos_z = depth});
 }
 
 bool Subroom::ApplyObj(Name item, Name target, DropContext context) const {

@@ -46,8 +46,8 @@ class Subroom : public Module {
   bool IsInSubRoom() const { return !list_zz_.empty(); }
   bool IsAnim() const { return zooming_ > 0; }
 
-  // What a player presses to leave the close-up: its close button, or for one without, kWayOut, a mark that
-  // this puts on the backdrop beside the close-up. Empty when no part of the backdrop shows.
+  // What a player presses to leave the close-up: its close button, or for one without, kWayOut, the sign on
+  // the backdrop beside the close-up, which this places. Empty when no part of the backdrop shows.
   std::string WayOut(Name close_up) const;
 
   // Whether `item` has been dropped on `target`, at a moment when items can be used.
@@ -73,6 +73,8 @@ class Subroom : public Module {
   void FinishClosing(const std::string& name);
   void BeginZoom();
   void EndZoom(const Callback& finish);
+  // Shows the backdrop's sign beside the top close-up while it stands open without a close button in sight.
+  void ShowWayOut();
   void Run(const std::string& name, Callback ViewHooks::*step);
   OnScreen* Find(Name name);
 

@@ -229,8 +229,8 @@ void Scene::EndNodeDrag(Name name) {
   if (node && node == engine_->pointer.Dragged()) engine_->pointer.Drop();
 }
 
-void Scene::FollowPointer(Name name, bool follows) {
-  if (Node* node = engine_->tree.Expect(name)) engine_->pointer.Follow(*node, follows);
+void Scene::FollowPointer(Name name, bool follows, std::optional<Rect> within) {
+  if (Node* node = engine_->tree.Expect(name)) engine_->pointer.Follow(*node, follows, within);
 }
 
 std::string Scene::DraggedNode() const {

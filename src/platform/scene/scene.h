@@ -165,7 +165,8 @@ class Scene {
   void BeginNodeDrag(Name name);
   void EndNodeDrag(Name name);
   // The node's origin stays under the pointer until this is turned off, when it goes back to its own place.
-  void FollowPointer(Name name, bool follows);
+  // With `within`, a rectangle of the field, it stays at the point of it nearest the pointer.
+  void FollowPointer(Name name, bool follows, std::optional<Rect> within = {});
   std::string DraggedNode() const;  // Empty when none.
   // While suppressed, BeginNodeDrag does nothing.
   void SuppressDrags(bool suppressed);

@@ -72,7 +72,7 @@ TEST_F(KindChecksTest, FindACloseUpThatCanBeLeftButShowsNoCloseButton) {
   scene().SetSceneProps("spr_int_frame_subroom_button_zz_desk", {prop::visible = false});
   EXPECT_THAT(Look("zz_desk"),
               ElementsAre("zz_desk | obj_int_frame_subroom_button_zz_desk | close button | it "
-                          "can be left, but shows no close button"));
+                          "can be left by its backdrop, but shows no sign of it"));
 }
 
 TEST_F(KindChecksTest, FindAnItemThatTheBarShowsAsOtherArt) {

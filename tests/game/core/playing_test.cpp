@@ -76,6 +76,31 @@ TEST_F(CloseUps, StayOpenUnderAPressOnARemarkThatSlidesInOrOut) {
   EXPECT_FALSE(level().subroom().IsInSubRoom());
 }
 
+TEST_F(CloseUps, OneWithoutACloseButtonSaysOnItsBackdropThatAPressThereLeavesIt) {
+  constexpr Name kSign = "spr_subroom_way_out";
+  constexpr Name kCaption = "txt_subroom_way_out";
+  Do("gzz_hall_desk");
+  EXPECT_FALSE(scene().IsShown(kSign)) << "the desk shows its close button";
+
+  level().subroom().GotoSubRoom("zz_drawer", {.frame = FrameKind::not_frame});
+  EXPECT_FALSE(scene().IsShown(kSign)) << "not while it zooms in";
+  Settle();
+  ASSERT_TRUE(scene().IsShown(kSign));
+  EXPECT_TRUE(scene().IsShown(kCaption));
+  EXPECT_EQ(level().subroom().WayOut("zz_drawer"), kWayOut);
+  const Rect sign = *scene().FieldBounds(kSign);
+  const Rect drawer = *scene().FieldBounds("zz_drawer");
+  EXPECT_FALSE(drawer.Contains(sign.Centre()));
+  EXPECT_TRUE(sign.Contains(scene().GetNodePosition(kWayOut))) << "the hint's mark is on the sign";
+
+  // A press on the sign leaves the drawer alone, and the desk shows its own close button again.
+  Press(sign.Centre());
+  EXPECT_FALSE(scene().IsShown(kSign));
+  Settle();
+  EXPECT_EQ(level().subroom().GetListSubRoom(), Stack{"zz_desk"});
+  EXPECT_FALSE(scene().IsShown(kSign));
+}
+
 TEST_F(CloseUps, AnItemDroppedOnTheWayOpensEachOnlyOnceWhatItsOwnGateNeedsIsDone) {
   level().interface().InventoryItemAdd("inv_flatkey");
   Settle();

@@ -168,21 +168,15 @@ TEST_F(PsychicsLair, EachPlaceSaysWhatItLacksAndTakesNothingTooEarly) {
 
 // The door's close-up has no frame of the game's: its own picture draws the close button, where it is
 // pressed.
-TEST_F(PsychicsLair, TheDoorsCloseUpShowsItsCloseButton) {
+TEST_F(PsychicsLair, TheDoorsCloseUpSaysOnTheBackdropBesideItHowItIsLeft) {
   CloseTaskDialogs();
   Do("gzz_psychicslair_wall3");
-  const std::string button = CloseButtonOf("zz_wall3");
-  ASSERT_TRUE(CanPress(button));
-  Renderer renderer(host().assets, static_cast<int>(kWideLayoutWidth), static_cast<int>(kFieldHeight));
-  renderer.DrawFrame(scene());
-  const Bitmap shown = renderer.ReadFrame();
-  const Point at = scene().GetNodePosition(button);
-  const auto x = static_cast<std::size_t>(at.x + ((kWideLayoutWidth - kFieldWidth) / 2));
-  const auto y = static_cast<std::size_t>(at.y);
-  const std::uint32_t pixel = shown.pixels.at((y * static_cast<std::size_t>(shown.width)) + x);
-
-  EXPECT_GT(pixel & 0xffu, 0x90u) << "the cross at the button's middle is light, on dark stone";
-  Close("zz_wall3");
+  EXPECT_FALSE(scene().IsShown(Cat("spr_int_frame_subroom_button_", "zz_wall3")));
+  ASSERT_TRUE(scene().IsShown("spr_subroom_way_out"));
+  const Rect sign = *scene().FieldBounds("spr_subroom_way_out");
+  EXPECT_EQ(scene().NodeAt(sign.Centre()), "subroom_input");
+  Press(sign.Centre());
+  Settle();
   EXPECT_EQ(OpenCloseUp(), "");
 }
 

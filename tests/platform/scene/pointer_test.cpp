@@ -301,6 +301,19 @@ TEST_F(PointerTest, ANodeFollowsThePointerBesideADragAndGoesBackToItsPlaceAfter)
   EXPECT_EQ(scene.GetNodePosition("marker").x, 40);
 }
 
+TEST_F(PointerTest, ANodeThatFollowsWithinARectangleStaysAtItsPointNearestThePointer) {
+  Add(obj, "marker", {prop::pos_x = 40});
+  Send(10, kMove);
+  scene.FollowPointer("marker", true, Rect{100, -50, 200, 100});
+  EXPECT_EQ(scene.GetNodePosition("marker"), (Point{100, 0}));
+  Send(250, kMove);
+  EXPECT_EQ(scene.GetNodePosition("marker"), (Point{250, 0}));
+  scene.InjectPointerEvent({500, 80}, kMove);
+  EXPECT_EQ(scene.GetNodePosition("marker"), (Point{300, 50}));
+  scene.FollowPointer("marker", false);
+  EXPECT_EQ(scene.GetNodePosition("marker").x, 40);
+}
+
 class FlightTest : public PointerTest {
  protected:
   FlightTest() {

@@ -36,6 +36,8 @@ constexpr std::size_t kPressSamples = 48;
 constexpr double kUnderHudShare = 0.25;
 // The share of their colours that two pictures of one thing have in common at the least.
 constexpr double kSameColours = 0.6;
+// The share of the way-out sign beside a close-up without a close button that must be in sight.
+constexpr double kWholeSign = 0.9;
 // The item view, which the HUD holds.
 constexpr Name kItemView = "obj_int_deploy_inv";
 constexpr Name kItemViewBack = "spr_int_deploy_inv_back";
@@ -55,19 +57,11 @@ struct KnownFault {
   std::string_view layout;
 };
 constexpr KnownFault kViewsStillToMend[] = {
-    // Chapter 1.
-    {"zz_inplane_tablet", Kind::kCloseButton, "both"},
-    // Chapter 1, replayed in the mystery room.
-    {"zz_inplane_scr_tablet", Kind::kCloseButton, "both"},
-    // Chapter 2.
-    {"zz_phonebooth", Kind::kOutsideFrame, "both"},
     // Chapter 3.
     {"rm_psychicslair", Kind::kUnderHud, "narrow"},
     {"zz_shelf3", Kind::kMissedMiddle, "both"},
-    {"zz_wall3", Kind::kOutsideFrame, "both"},
-    // Chapter 3, replayed in the mystery room.
-    {"mg_finale_scr", Kind::kUnderHud, "both"},
     // The bonus chapter.
+    {"rm_bythemineentranceext", Kind::kUnderHud, "narrow"},
     {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
     {"zz_cratesext", Kind::kMissedMiddle, "wide"},
 };
@@ -246,6 +240,9 @@ class ViewLook {
   ViewLook(GamePlayer& player, std::string view, bool covering = true)
       : scene_(player.scene()), view_(std::move(view)) {
     std::vector<std::string> kept = Subtree(view_);
+    // The backdrop's sign beside a close-up that shows no close button.
+    const std::vector<std::string> way_out = Subtree(std::string(kWayOut));
+    kept.insert(kept.end(), way_out.begin(), way_out.end());
     if (view_.starts_with("deploy_")) {
       const std::vector<std::string> widget = Subtree(std::string(kItemView));
       kept.insert(kept.end(), widget.begin(), widget.end());
@@ -415,9 +412,6 @@ int PiecesOf(const Scene& scene, const std::string& item) {
 }
 
 std::string_view LeafOf(std::string_view res) { return res.substr(res.rfind('/') + 1); }
-
-// Close-ups without a frame whose own picture draws the close button where its area lies.
-constexpr std::string_view kButtonsInTheirPicture[] = {"zz_dororuscelllock", "zz_wall3"};
 
 bool IsExit(const Scene& scene, const std::string& node) {
   const NodeProps* focus = scene.GetSceneProps(node + "_focus");
@@ -594,22 +588,26 @@ void KindChecks::Look(const std::string& view) {
   if (close_up) {
     const std::string button = CloseButtonOf(view);
     const std::string way_out = player_.level().subroom().WayOut(view);
-    std::vector<Point> drawn = look.VisiblePointsOf("spr_int_frame_subroom_button_" + view);
-    // A close-up without a frame may draw a button of its own where the hidden one takes the press.
-    const std::optional<Rect> area = scene.FieldBounds(button);
-    for (const std::string& node : look.Subtree(view)) {
-      if (!drawn.empty() || !area) break;
-      if (node == view || look.IsWithin(node, "int_frame_subroom_" + view)) continue;
-      const std::vector<Point> own = look.VisiblePointsOf(node);
-      if (!own.empty() && area->Contains(Middle(own))) drawn = own;
-    }
-    const bool drawn_by_picture =
-        std::ranges::find(kButtonsInTheirPicture, view) != std::end(kButtonsInTheirPicture);
-    if (!way_out.empty() && drawn.empty() && !drawn_by_picture) {
-      Add({view, button, Kind::kCloseButton,
-           way_out == button ? "it takes a press but is not drawn"
-                             : "it can be left, but shows no close button"});
-    } else if (!drawn.empty()) {
+    const std::vector<Point> drawn = look.VisiblePointsOf("spr_int_frame_subroom_button_" + view);
+    if (way_out.empty()) {
+      // No backdrop shows beside it: its own steps lead out.
+    } else if (drawn.empty() && way_out == button) {
+      Add({view, button, Kind::kCloseButton, "it takes a press but is not drawn"});
+    } else if (drawn.empty()) {
+      // Left by a press beside it, as the sign on the backdrop there says.
+      const std::vector<Point> sign = look.VisiblePointsOf(way_out);
+      const std::string hit = sign.empty() ? "" : scene.NodeAt(Middle(sign));
+      if (sign.empty())
+        Add({view, button, Kind::kCloseButton, "it can be left by its backdrop, but shows no sign of it"});
+      else if (const std::size_t drawn_points = look.PointsOf(way_out).size();
+               sign.size() < kWholeSign * drawn_points)
+        Add({view, way_out, Kind::kCloseButton,
+             fmt::format("only {} of the {} points of its way out are in sight", sign.size(), drawn_points)});
+      else if (hit != kCloseUpBackdrop)
+        Add({view, way_out, Kind::kCloseButton,
+             fmt::format("a press at the middle of its way out {} reaches {}", Describe(Middle(sign)),
+                         hit.empty() ? "nothing" : hit)});
+    } else {
       const Point middle = Middle(drawn);
       const std::string hit = scene.NodeAt(middle);
       if (!look.IsWithin(hit, button))

@@ -25,8 +25,8 @@ void Pointer::MoveTo(Point position) {
   // The handler's first call shows it the point that the drag started from.
   if (Dragged() && !std::exchange(drag_.has_moved, true)) Notify(*Dragged(), &NodeProps::event_drag);
   position_ = position;
-  std::erase_if(followers_, [](const NodePtr& node) { return node->destroyed; });
-  for (const NodePtr& node : followers_) Pin(*node, position);
+  std::erase_if(followers_, [](const Follower& follower) { return follower.node->destroyed; });
+  for (const Follower& follower : followers_) Pin(follower);
   if (Node* node = Dragged()) {
     Pin(*node, position);
     Notify(*node, &NodeProps::event_drag);
@@ -92,11 +92,14 @@ void Pointer::Drop() {
   if (drag_.node != node) Pin(*node, {});
 }
 
-void Pointer::Follow(Node& node, bool follows) {
-  const auto found = std::ranges::find(followers_, &node, &NodePtr::get);
+void Pointer::Follow(Node& node, bool follows, std::optional<Rect> within) {
+  const auto found = std::ranges::find_if(
+      followers_, [&](const Follower& follower) { return follower.node.get() == &node; });
   if (follows && found == followers_.end()) {
-    followers_.push_back(node.shared_from_this());
-    Pin(node, position_);
+    Pin(followers_.emplace_back(node.shared_from_this(), within));
+  } else if (follows) {
+    found->within = within;
+    Pin(*found);
   } else if (!follows && found != followers_.end()) {
     followers_.erase(found);
     if (Dragged() != &node) Pin(node, {});
@@ -107,6 +110,15 @@ Node* Pointer::Dragged() const { return drag_.node && !drag_.node->destroyed ? d
 
 void Pointer::Notify(const Node& node, Callback NodeProps::*handler) {
   if (!node.destroyed) agenda_.Run(node.props.*handler);
+}
+
+void Pointer::Pin(const Follower& follower) {
+  Point at = position_;
+  if (const std::optional<Rect>& within = follower.within) {
+    at = {std::clamp(at.x, within->x, within->x + within->w),
+          std::clamp(at.y, within->y, within->y + within->h)};
+  }
+  Pin(*follower.node, at);
 }
 
 void Pointer::Pin(Node& node, std::optional<Point> at) {

@@ -23,10 +23,15 @@ class Pointer {
   void Drop();
   Node* Dragged() const;
 
-  // A node that follows the pointer holds its origin there, as a dragged one does, but takes no drop.
-  void Follow(Node& node, bool follows);
+  // A node that follows the pointer holds its origin there, as a dragged one does, but takes no drop; with
+  // `within`, a rectangle of the field, at the point of it nearest the pointer.
+  void Follow(Node& node, bool follows, std::optional<Rect> within = {});
 
  private:
+  struct Follower {
+    NodePtr node;
+    std::optional<Rect> within;
+  };
   struct Drag {
     NodePtr node;
     Point start;
@@ -40,6 +45,7 @@ class Pointer {
   void Notify(const Node& node, Callback NodeProps::*handler);
   // A pin moves its node.
   void Pin(Node& node, std::optional<Point> at);
+  void Pin(const Follower& follower);
 
   Tree& tree_;
   const HitTest& hit_test_;
@@ -49,7 +55,7 @@ class Pointer {
   NodePtr hovered_;
   std::vector<NodePtr> pressed_;
   Drag drag_;
-  std::vector<NodePtr> followers_;
+  std::vector<Follower> followers_;
 };
 
 }  // namespace qm::detail

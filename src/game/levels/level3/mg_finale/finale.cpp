@@ -308,7 +308,8 @@ void Finale::StartWave() {
   fight_.StartWave();
   RunSteps(*this, {Hide(ghost_throws_, skull_picture_), Show(ghost_),
                    Set(amulet_, {prop::alp = 1, prop::input = true}), InputOn(cursor_area_)});
-  scene.FollowPointer(amulet_, true);
+  // Within the field that the skulls fly to, clear of the HUD when the pointer strays below it.
+  scene.FollowPointer(amulet_, true, scene.FieldBounds(cursor_area_));
   DelayFunc(
       rules::kRising,
       [this, run = run_] {
