@@ -31,6 +31,8 @@ void Subroom::Init() {
   OnPress(kCatcher, [this] { CloseSubRoom(); });
   OnHover(
       kCatcher, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
+  // The backdrop beside an open close-up widens or narrows with the layout, and the way-out sign stays on it.
+  Subscribe<LayoutChangedEvent>([this] { ShowWayOut(); });
 }
 
 ViewHooks& Subroom::Define(Name name, const CloseUpLook& look) {
@@ -213,25 +215,38 @@ std::string Subroom::WayOut(Name close_up) const {
   // What it draws, as a close-up held together by its parts has no picture of its own.
   const std::optional<Rect> bounds = DrawnBox(scene, std::string(close_up), /*faded_too=*/false);
   if (!bounds) return {};
-  // The middle of each stretch of backdrop beside it, the widest first, unless the HUD covers it.
+  // The middle of a stretch of backdrop beside it that the HUD does not cover.
   const Rect field = host.display.VisibleField();
   const Point middle = bounds->Centre();
+  // The sign: an arrow with a caption at most kSignWidth wide under it, kSignHeight in all.
+  constexpr double kSignWidth = 170;
+  constexpr double kSignHeight = 150;
   struct Margin {
     double width;
+    bool fits;  // The whole sign fits in it.
     Point middle;
   };
-  std::vector<Margin> margins = {{bounds->x - field.x, {(field.x + bounds->x) / 2, middle.y}},
-                                 {field.x + field.w - bounds->x - bounds->w,
-                                  {(bounds->x + bounds->w + field.x + field.w) / 2, middle.y}},
-                                 {bounds->y - field.y, {middle.x, (field.y + bounds->y) / 2}},
-                                 {field.y + field.h - bounds->y - bounds->h,
-                                  {middle.x, (bounds->y + bounds->h + field.y + field.h) / 2}}};
+  const double left = bounds->x - field.x;
+  const double right = field.x + field.w - bounds->x - bounds->w;
+  const double above = bounds->y - field.y;
+  const double below = field.y + field.h - bounds->y - bounds->h;
+  std::vector<Margin> margins = {
+      {left, left >= kSignWidth, {(field.x + bounds->x) / 2, middle.y}},
+      {right, right >= kSignWidth, {(bounds->x + bounds->w + field.x + field.w) / 2, middle.y}},
+      {above, above >= kSignHeight, {middle.x, (field.y + bounds->y) / 2}},
+      {below, below >= kSignHeight, {middle.x, (bounds->y + bounds->h + field.y + field.h) / 2}}};
   std::erase_if(margins, [](const Margin& margin) { return margin.width <= 0; });
   if (margins.empty()) return {};
-  std::ranges::stable_sort(margins, std::greater(), &Margin::width);
+  // Those that hold the whole sign first, and among them the widest.
+  std::ranges::stable_sort(margins, [](const Margin& a, const Margin& b) {
+    return a.fits != b.fits ? a.fits : a.width > b.width;
+  });
   const auto open = std::ranges::find_if(
       margins, [this](const Margin& margin) { return scene.NodeAt(margin.middle) == kCatcher; });
-  const Point mark = (open == margins.end() ? margins.front() : *open).middle - scene.GetNodePosition(kLayer);
+  Point at = (open == margins.end() ? margins.front() : *open).middle;
+  // Its caption stays inside the window even where the stretch is narrower than it.
+  at.x = std::clamp(at.x, field.x + kSignWidth / 2, field.x + field.w - kSignWidth / 2);
+  const Point mark = at - scene.GetNodePosition(kLayer);
   scene.SetSceneProps(kWayOut, {prop::pos_x = mark.x, prop::pos_y = mark.y});
   return std::string(kWayOut);
 }

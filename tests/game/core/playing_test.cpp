@@ -101,6 +101,23 @@ TEST_F(CloseUps, OneWithoutACloseButtonSaysOnItsBackdropThatAPressThereLeavesIt)
   EXPECT_FALSE(scene().IsShown(kSign));
 }
 
+// The backdrop beside an open close-up widens or narrows with the layout; the sign keeps to what is left of
+// it.
+TEST_F(CloseUps, TheWayOutSignStaysOnTheBackdropAsTheLayoutChanges) {
+  constexpr Name kCaption = "txt_subroom_way_out";
+  level().subroom().GotoSubRoom("zz_drawer", {.frame = FrameKind::not_frame});
+  Settle();
+  for (const bool wide : {false, true}) {
+    host().display.ApplyWideLayout(wide);
+    Settle();
+    const Rect field = host().display.VisibleField();
+    const Rect caption = *scene().FieldBounds(kCaption);
+    EXPECT_GE(caption.x, field.x) << (wide ? "wide" : "narrow");
+    EXPECT_LE(caption.x + caption.w, field.x + field.w) << (wide ? "wide" : "narrow");
+    EXPECT_FALSE(scene().FieldBounds("zz_drawer")->Contains(caption.Centre()));
+  }
+}
+
 TEST_F(CloseUps, AnItemDroppedOnTheWayOpensEachOnlyOnceWhatItsOwnGateNeedsIsDone) {
   level().interface().InventoryItemAdd("inv_flatkey");
   Settle();
