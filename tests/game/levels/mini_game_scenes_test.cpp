@@ -107,6 +107,27 @@ TEST_P(EveryMiniGame, CanBeResetAndSkipped) {
   EXPECT_EQ(player.CurrentRoom(), GetParam().next_room);
 }
 
+// The rules panel stands whole inside the screen, frame and all, in both layouts; it goes with the puzzle.
+TEST_P(EveryMiniGame, ShowsItsRulesPanelWhollyOnScreenAndTakesItAwayWhenWon) {
+  constexpr Name kPanel = "obj_int_button_info_button";
+  Puzzler player(GetParam(), LevelId::level1);
+  for (const bool wide : {true, false}) {
+    player.host().display.ApplyWideLayout(wide);
+    player.Settle();
+    const std::optional<Rect> panel = player.scene().FieldBounds(kPanel);
+    ASSERT_TRUE(panel);
+    const Rect screen = player.host().display.VisibleField();
+    EXPECT_GE(panel->x, screen.x) << wide;
+    EXPECT_LE(panel->x + panel->w, screen.x + screen.w) << wide;
+    EXPECT_LE(panel->y + panel->h, screen.y + screen.h) << wide;
+  }
+
+  player.level().interface().ButtonSkipReload(0);
+  player.Do("obj_int_button_skip_button");
+  player.Settle();
+  EXPECT_FALSE(player.scene().Props("int_button_info_impl").visible);
+}
+
 TEST_P(EveryMiniGame, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   const Game& game = GetParam();
   Puzzler player(game, LevelId::levelscr);
