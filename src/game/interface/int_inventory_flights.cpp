@@ -92,13 +92,11 @@ void IntInventory::FlyIn(const std::string& item, const std::string& object, std
     RequestClose();
   };
   ScaleTo(scene, object, 0, kMorphSeconds, kLinear);
-  // It grows to the size that the item's picture has in its slot.
-  const double size = scene.Props(item).scale_x;
   // The item grows out of the object once the window has its pictures at every size on the way, and its
   // flash's too, so that no frame of the morph rasterises them.
   scene.PreparePictures(flight, {}, /*grows=*/true);
   scene.WhenPicturesReady(flight, kLongestPictureWait, [=, this] {
-    ScaleTo(scene, morph, size, kMorphSeconds, kLinear, [=, this] {
+    ScaleTo(scene, morph, 1, kMorphSeconds, kLinear, [=, this] {
       Attach(scene, "fx_bot" + serial, NodeKind::partsys, flight,
              {prop::res = "assets/levels/common/fx/inv/fx_smoke"});
       scene.FlyItemCommand({.type = FlightKind::FlySceneToInventory,

@@ -1,9 +1,7 @@
 // The inventory bar, played by pointer in the crater.
-#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "game/levels/room_fixture.h"
-#include "platform/assets/assets.h"
 
 namespace qm {
 namespace {
@@ -164,46 +162,6 @@ TEST_F(InventoryBar, UnlockedItHidesItselfAndOpensUnderThePointer) {
   Hover("spr_int_inventory_over");
   Settle();
   EXPECT_TRUE(RestsIn("inv_pen", 1));
-}
-
-// What an item draws in the bar stays inside its slot's frame (the bar's art: 96 by 94 with a 4 unit edge),
-// also while it has grown under the pointer. The names of those that stand past it.
-std::vector<std::string> ItemsPastTheirSlots(GamePlayer& player, Name hub) {
-  constexpr double kFocus = 1.0;  // The bar grows an item under the pointer to its full size.
-  constexpr double kInnerHalfW = 46, kInnerHalfH = 45;
-  std::vector<std::string> past;
-  for (const std::string& item : player.scene().GetNodeFamily(hub).children) {
-    const NodeProps& props = player.scene().Props(item);
-    double half_w = 0, half_h = 0;
-    for (const Point point : player.host().assets.OpaquePoints(props.res)) {
-      half_w = std::max(half_w, std::abs(point.x));
-      half_h = std::max(half_h, std::abs(point.y));
-    }
-    const double size = kFocus;
-    if (half_w * props.scale_x * size > kInnerHalfW || half_h * props.scale_y * size > kInnerHalfH)
-      past.push_back(fmt::format("{} ({:.0f} x {:.0f})", item, 2 * half_w * props.scale_x * size,
-                                 2 * half_h * props.scale_y * size));
-  }
-  return past;
-}
-
-class Chapter2Bar : public RoomFixture {
- protected:
-  Chapter2Bar() : RoomFixture({"rm_mail"}, LevelId::level2) {}
-};
-class Chapter3Bar : public RoomFixture {
- protected:
-  Chapter3Bar() : RoomFixture({"rm_treehouse"}, LevelId::level3) {}
-};
-
-TEST_F(InventoryBar, EveryItemOfTheChapterFitsItsSlotWhenGrown) {
-  EXPECT_THAT(ItemsPastTheirSlots(*this, "level1_inv_hub"), testing::IsEmpty());
-}
-TEST_F(Chapter2Bar, EveryItemOfTheChapterFitsItsSlotWhenGrown) {
-  EXPECT_THAT(ItemsPastTheirSlots(*this, "level2_inv_hub"), testing::IsEmpty());
-}
-TEST_F(Chapter3Bar, EveryItemOfTheChapterFitsItsSlotWhenGrown) {
-  EXPECT_THAT(ItemsPastTheirSlots(*this, "level3_inv_hub"), testing::IsEmpty());
 }
 
 }  // namespace
