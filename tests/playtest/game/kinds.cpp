@@ -65,8 +65,6 @@ constexpr KnownFault kViewsStillToMend[] = {
     {"rm_psychicslair", Kind::kUnderHud, "narrow"},
     {"zz_shelf3", Kind::kMissedMiddle, "both"},
     {"zz_wall3", Kind::kOutsideFrame, "both"},
-    // Chapter 3, replayed in the mystery room.
-    {"mg_finale_scr", Kind::kUnderHud, "both"},
     // The bonus chapter.
     {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
     {"zz_cratesext", Kind::kMissedMiddle, "wide"},
