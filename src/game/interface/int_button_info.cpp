@@ -17,13 +17,17 @@ void IntButtonInfo::Init() {
 }
 
 void IntButtonInfo::Show() {
+  ++shows_;
   ShowBody(kPanel, Channel::pos_y,
            {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}});
 }
 
-void IntButtonInfo::Hide() {
+void IntButtonInfo::Hide(Callback gone) {
   HideBody(kPanel, Channel::pos_y,
-           {{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}});
+           {{0, kEaseIn, MOVE_ANIM_POS_Y_TOP}, {MOVE_ANIM_TIME, kEaseIn, MOVE_ANIM_POS_Y_BOT}},
+           [this, shown = shows_, gone = std::move(gone)] {
+             if (shown == shows_ && gone) gone();
+           });
 }
 
 void IntButtonInfo::SetText(std::string_view text_id) {

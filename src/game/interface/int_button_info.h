@@ -12,8 +12,12 @@ class IntButtonInfo : public Widget {
   void Init() override;
 
   void Show();
-  void Hide();
+  // `gone` runs once the panel is down out of sight, unless it has been shown again meanwhile.
+  void Hide(Callback gone = {});
   void SetText(std::string_view text_id);
+
+ private:
+  int shows_ = 0;
 };
 
 }  // namespace qm

@@ -40,5 +40,18 @@ TEST_P(TutorialTip, StandsBesideWhatItPointsAtAndOnTheScreen) {
   }
 }
 
+// The tip that asks for a click on the toolbox in the bar does not come once the toolbox is open, as when a
+// click on it both opened it and closed the plane's close-up, which asks for the tip.
+TEST_P(TutorialTip, ThatAsksToOpenAnItemDoesNotComeOverItsOpenView) {
+  Bring("inv_toolboxplus");
+  Press("inv_toolboxplus");
+  Wait(1);
+  ASSERT_EQ(level().interface().GetCurrentInv(), "deploy_inv_toolboxplus");
+  level().tutorial().TutorialShow(5);
+  Wait(1);
+  EXPECT_FALSE(scene().Props("int_tutorial_impl").visible);
+  EXPECT_FALSE(level().tutorial().TutorialIsShown(5));
+}
+
 }  // namespace
 }  // namespace qm

@@ -107,6 +107,34 @@ TEST_P(EveryMiniGame, CanBeResetAndSkipped) {
   EXPECT_EQ(player.CurrentRoom(), GetParam().next_room);
 }
 
+// The rules panel stands whole inside the screen, frame and all, in both layouts; it goes with the puzzle.
+TEST_P(EveryMiniGame, ShowsItsRulesPanelWhollyOnScreenAndTakesItAwayWhenWonBeforeTheBarComesBack) {
+  constexpr Name kPanel = "obj_int_button_info_button";
+  Puzzler player(GetParam(), LevelId::level1);
+  for (const bool wide : {true, false}) {
+    player.host().display.ApplyWideLayout(wide);
+    player.Settle();
+    const std::optional<Rect> panel = player.scene().FieldBounds(kPanel);
+    ASSERT_TRUE(panel);
+    const Rect screen = player.host().display.VisibleField();
+    EXPECT_GE(panel->x, screen.x) << wide;
+    EXPECT_LE(panel->x + panel->w, screen.x + screen.w) << wide;
+    EXPECT_LE(panel->y + panel->h, screen.y + screen.h) << wide;
+  }
+
+  // As the rules slide down at the win, the bar waits for them to be gone, so that they never show through
+  // it.
+  player.level().interface().ButtonSkipReload(0);
+  player.Press("obj_int_button_skip_button");
+  for (int step = 0; step < 20 && player.scene().Props("int_button_info_impl").visible; ++step) {
+    EXPECT_EQ(player.scene().Props("int_inventory").alp, 0) << step;
+    player.Wait(0.05);
+  }
+  player.Settle();
+  EXPECT_FALSE(player.scene().Props("int_button_info_impl").visible);
+  EXPECT_EQ(player.scene().Props("int_inventory").alp, 1);
+}
+
 TEST_P(EveryMiniGame, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   const Game& game = GetParam();
   Puzzler player(game, LevelId::levelscr);

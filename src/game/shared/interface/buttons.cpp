@@ -36,8 +36,13 @@ void Interface::ButtonInfoShow() {
 }
 
 void Interface::ButtonInfoHide() {
-  SetInventoryInPlay(true);
-  Tell(InterfaceWidget_BtnInfo, &IntButtonInfo::Hide);
+  // The bar comes back once the rules have slid down out of its way, so that they never show through it as it
+  // fades in.
+  if (IntButtonInfo* rules = Find(InterfaceWidget_BtnInfo)) {
+    rules->Hide([this] { SetInventoryInPlay(true); });
+  } else {
+    SetInventoryInPlay(true);
+  }
   DialogHide();
 }
 

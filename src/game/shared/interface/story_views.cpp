@@ -35,6 +35,12 @@ void Interface::DialogVideoPause(bool paused) {
 
 void Interface::TutorialShow(const TutorialTip& tip) {
   constexpr double kRetrySeconds = 0.1;
+  // A tip that points at the item whose view is open would come after what it asks for, and over it.
+  if (const std::string view = GetCurrentInv(); !view.empty()) {
+    if (std::ranges::any_of(tip.arrows,
+                            [&](const auto& arrow) { return Cat("deploy_", arrow.target) == view; }))
+      return;
+  }
   const bool points_at_item =
       std::ranges::any_of(tip.arrows, [](const auto& arrow) { return arrow.target.starts_with("inv_"); });
   tutorial().save_autohide = points_at_item && InventoryAutoHideGet();
