@@ -68,8 +68,6 @@ constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 3, replayed in the mystery room.
     {"mg_finale_scr", Kind::kUnderHud, "both"},
     // The bonus chapter.
-    {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
-    {"zz_cratesext", Kind::kMissedMiddle, "wide"},
 };
 
 // What a frame draws, node by node, as points of the field.
