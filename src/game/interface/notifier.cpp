@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "game/rules/bonus_rooms.h"
+#include "game/rules/gates.h"
 #include "game/rules/timers.h"
 #include "game/rules/tutorial.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
+#include "game/shared/room.h"
+#include "game/shared/subroom.h"
 
 namespace qm {
 
@@ -58,7 +61,7 @@ bool Overlap(Rect a, Rect b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// Room left between a close button and a notifier below it.
+// Room left between a notifier and what it keeps clear of.
 constexpr double kClearOfButton = 8;
 
 }  // namespace
@@ -95,7 +98,7 @@ void Notifier::Show(const Announcement& news) {
   if (!news.text_id.empty()) SetFittingText(kind_.text, news.text_id, kind_.text_room, kind_.text_sizes);
   if (news.count) SetCounter(std::max(*news.count - 1, 0));
   PlaySfx("common/audio/aud_achievement_show");
-  scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
+  scene.SetSceneProps(panel, {prop::pos_y = ClearY()});
 
   // A panel that is already out goes back first.
   const double x = scene.Props(panel).pos_x;
@@ -106,32 +109,65 @@ void Notifier::Show(const Announcement& news) {
   scene.TweenProperty(panel, Channel::pos_x, std::move(keys), [this, count = news.count] { EndShow(count); });
 }
 
-// Over an open close-up the panel comes in below the close-up's close button where it would cover it.
-double Notifier::ClearOfCloseButtonY() {
+// The panel comes in where it covers nothing that the player is to press next: the open close-up's close
+// button, or else the ways out of the room, its exits first. It stays at its own height where it can, and
+// otherwise goes just below or just above what it would cover, whichever is nearer and still on the field.
+double Notifier::ClearY() {
   const std::string panel = Part("obj");
   const NodeProps& now = scene.Props(panel);
   const Point was{now.pos_x, now.pos_y};
   scene.SetSceneProps(panel, {prop::pos_x = kind_.shown_x, prop::pos_y = home_y_});
-  const std::optional<Rect> shown = DrawnBox(scene, panel);
-  const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
-  const std::optional<Rect> covered =
-      subroom().IsInSubRoom() && scene.Exists(button) ? DrawnBox(scene, button) : std::nullopt;
-  double y = home_y_;
-  if (shown && covered && Overlap(*shown, *covered)) {
-    // The HUD may be drawn at another scale than the field.
-    const double home = scene.GetNodePosition(panel).y;
-    scene.SetSceneProps(panel, {prop::pos_y = home_y_ + 1});
-    const double scale = scene.GetNodePosition(panel).y - home;
-    y += (covered->y + covered->h + kClearOfButton - shown->y) / (scale > 0 ? scale : 1);
-  }
+  // Over a close-up the whole panel keeps clear of its button; in a room, what is seen of it.
+  const bool in_close_up = subroom().IsInSubRoom();
+  const std::optional<Rect> shown = DrawnBox(scene, panel, /*faded_too=*/in_close_up);
+  // The HUD may be drawn at another scale than the field.
+  const double home = scene.GetNodePosition(panel).y;
+  scene.SetSceneProps(panel, {prop::pos_y = home_y_ + 1});
+  const double scale_found = scene.GetNodePosition(panel).y - home;
+  const double scale = scale_found > 0 ? scale_found : 1;
   scene.SetSceneProps(panel, {prop::pos_x = was.x, prop::pos_y = was.y});
-  return y;
+  if (!shown) return home_y_;
+
+  // What the panel must keep clear of, and the rest of what it had better not cover.
+  std::vector<Rect> kept_clear;
+  std::vector<Rect> spared;
+  if (in_close_up) {
+    const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
+    if (const std::optional<Rect> box = scene.Exists(button) ? DrawnBox(scene, button) : std::nullopt)
+      kept_clear.push_back(*box);
+  } else if (!room().GetCurrent().empty()) {
+    for (const auto& [gate, target] : gates().WaysOutOf(room().GetCurrent())) {
+      if (const std::optional<Rect> box = DrawnBox(scene, gate))
+        (target.starts_with("rm_") ? kept_clear : spared).push_back(*box);
+    }
+  }
+  // Shifts of the panel in field units, nearest first.
+  std::vector<double> shifts{0};
+  for (const std::vector<Rect>* boxes : {&kept_clear, &spared}) {
+    for (const Rect& box : *boxes) {
+      shifts.push_back(box.y + box.h + kClearOfButton - shown->y);
+      shifts.push_back(box.y - kClearOfButton - (shown->y + shown->h));
+    }
+  }
+  std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
+  const auto covered = [&](double shift, const std::vector<Rect>& boxes) {
+    const Rect moved{shown->x, shown->y + shift, shown->w, shown->h};
+    return std::ranges::count_if(boxes, [&](const Rect& box) { return Overlap(moved, box); });
+  };
+  std::optional<double> best;
+  for (const double shift : shifts) {
+    const double top = shown->y + shift;
+    if (shift != 0 && (top < 0 || top + shown->h > kFieldHeight)) continue;
+    if (covered(shift, kept_clear) > 0) continue;
+    if (!best || covered(shift, spared) < covered(*best, spared)) best = shift;
+  }
+  return home_y_ + best.value_or(0) / scale;
 }
 
-// At once, so that the button is never covered once it can be pressed.
-void Notifier::KeepOutClearOfCloseButton() {
+// At once, so that what it keeps clear is never covered once it can be pressed.
+void Notifier::KeepOutClear() {
   const std::string panel = Part("obj");
-  if (IsOut() && scene.IsShown(panel)) scene.SetSceneProps(panel, {prop::pos_y = ClearOfCloseButtonY()});
+  if (IsOut() && scene.IsShown(panel)) scene.SetSceneProps(panel, {prop::pos_y = ClearY()});
 }
 
 void Notifier::EndShow(std::optional<int> count) {

@@ -28,14 +28,14 @@ class Notifier : public Widget {
   void Hide();
   // The panel is on its way in, out, or on the screen.
   bool IsOut() const;
-  // Moves a panel that is out clear of the open close-up's close button.
-  void KeepOutClearOfCloseButton();
+  // Moves a panel that is out clear of the open close-up's close button, or of the room's ways out.
+  void KeepOutClear();
 
   struct Kind;
 
  private:
-  // Where the panel is to stand, clear of the open close-up's close button.
-  double ClearOfCloseButtonY();
+  // Where the panel is to stand, clear of the open close-up's close button or of the room's ways out.
+  double ClearY();
   void EndShow(std::optional<int> count);
   void StartHideTimer(double seconds);
   void ButtonClick();

@@ -87,10 +87,10 @@ void Gates::GateMouseLeave(Name gate) {
 
 void Gates::PrepareWaysOut(Name node) {
   std::vector<std::string> targets;
-  CollectWaysOut(node, targets);
-  for (const std::string& target : targets) {
-    if (target != node) PrepareWay(target);
-  }
+  ForEachWayOut(node, [&](Name, std::string target) {
+    if (target != node && std::ranges::count(targets, target) == 0) targets.push_back(std::move(target));
+  });
+  for (const std::string& target : targets) PrepareWay(target);
 }
 
 void Gates::PrepareWay(Name target) {
@@ -101,19 +101,26 @@ void Gates::PrepareWay(Name target) {
   }
 }
 
-void Gates::CollectWaysOut(Name node, std::vector<std::string>& targets) const {
+std::vector<std::pair<std::string, std::string>> Gates::WaysOutOf(Name place) const {
+  std::vector<std::pair<std::string, std::string>> ways;
+  for (const std::string& child : scene.GetNodeFamily(place).children) {
+    ForEachWayOut(child, [&](Name gate, std::string target) {
+      if (target != place) ways.emplace_back(gate, std::move(target));
+    });
+  }
+  return ways;
+}
+
+void Gates::ForEachWayOut(Name node, const std::function<void(Name, std::string)>& found) const {
   // Each flag holds for the whole subtree.
   const NodeProps& props = scene.Props(node);
   if (!props.visible || !props.active || !props.input) return;
   if (const std::string* line = level.PressLine(node)) {
     for (const VerbCall& call : ParseVerbLine(*line).value_or(std::vector<VerbCall>{})) {
-      if (std::optional<std::string> target = TargetOf(call);
-          target && std::ranges::count(targets, *target) == 0) {
-        targets.push_back(std::move(*target));
-      }
+      if (std::optional<std::string> target = TargetOf(call)) found(node, std::move(*target));
     }
   }
-  for (const std::string& child : scene.GetNodeFamily(node).children) CollectWaysOut(child, targets);
+  for (const std::string& child : scene.GetNodeFamily(node).children) ForEachWayOut(child, found);
 }
 
 std::string Gates::GlowOf(Name gate) const {

@@ -1,6 +1,9 @@
 // The verbs that the gates of the scene files are bound to.
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "game/shared/module.h"
 
 namespace qm {
@@ -22,10 +25,13 @@ class Gates : public Module {
   void PrepareWaysOut(Name node);
   // The same for one place or close-up, by its full name.
   void PrepareWay(Name target);
+  // The gates of a place that take presses, each with where it leads, whatever the place's own flags (which
+  // are off while it fades in).
+  std::vector<std::pair<std::string, std::string>> WaysOutOf(Name place) const;
 
  private:
-  // Where a press on the node goes, for each gate of the subtree that takes presses.
-  void CollectWaysOut(Name node, std::vector<std::string>& targets) const;
+  // Calls `found` with each gate of the subtree that takes presses and with where a press on it goes.
+  void ForEachWayOut(Name node, const std::function<void(Name, std::string)>& found) const;
   std::string GlowOf(Name gate) const;
 
   std::string hovered_;  // The gate under the pointer, whose glow comes in.

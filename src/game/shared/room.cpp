@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "game/rules/gates.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "game/shared/place.h"
 #include "game/shared/saved_game.h"
@@ -77,6 +78,7 @@ void RoomManager::ChangeAtFullBlack() {
   if (stage_ != Stage::kShowing) return;  // PreOpen has sent the player on.
   scene.SetSceneProps(current_,
                       {prop::input = false, prop::active = false, prop::visible = true, prop::alp = 1});
+  interface().NotifiersKeepClear();
   // What the place's opening changed of its look, such as the state that it takes up again, is readied too
   // before the black lifts, unless the player is sent on meanwhile.
   scene.PreparePictures(current_);
@@ -100,6 +102,7 @@ void RoomManager::FinishShowing() {
   SetCurrentRoomInput(true);
   Run(&Place::Open);
   if (stage_ == Stage::kShown) SetCurrentRoomActive(true);
+  interface().NotifiersKeepClear();
   // While the player looks around, the places that the gates lead to get ready; the close-ups, hinted last,
   // go first.
   gates().PrepareWaysOut(current_);

@@ -125,7 +125,7 @@ void Subroom::FinishOpening(const std::string& name) {
   Find(name)->stage = Stage::kOpen;
   EndZoom([&] {
     scene.SetSceneProps(name, {prop::input = true});
-    interface().NotifiersKeepClearOfCloseButton();
+    interface().NotifiersKeepClear();
     Run(name, &ViewHooks::Open);
     ShowWayOut();
   });
@@ -181,12 +181,13 @@ void Subroom::FinishClosing(const std::string& name) {
     // Just under the close-up that is now on top.
     scene.SetSceneProps(kCatcher, {prop::pos_z = scene.Props(on_screen_.back().name).pos_z});
     ShowWayOut();
-    return;
+    return interface().NotifiersKeepClear();
   }
   SetLive(kLayer, false);
   if (room().IsSwitching()) return;  // The transition wakes the room that it ends in.
   room().SetCurrentRoomActive(true);
   room().SetCurrentRoomInput(true);
+  interface().NotifiersKeepClear();
 }
 
 void Subroom::BeginZoom() {

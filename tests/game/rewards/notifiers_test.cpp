@@ -85,5 +85,19 @@ TEST_P(NotifierLooks, TheCountersStandOnTheScreen) {
   }
 }
 
+// The counters come in on the right, where the room's way out lies: they stand clear of it.
+TEST_P(NotifierLooks, TheCountersKeepClearOfTheRoomsWayOut) {
+  level().interface().ShowPieceNotifier(1);
+  level().interface().ShowMorphNotifier(1);
+  Wait(2);
+  const Rect exit = Bounds("grm_attic_stairs");
+  for (const Name panel : {"obj_int_button_collectibles2_button", "spr_int_button_collectibles2_back",
+                           "spr_int_button_morph_back"}) {
+    const Rect drawn = Bounds(panel);
+    EXPECT_TRUE(Apart(drawn, exit)) << panel;
+    EXPECT_TRUE(Inside(drawn, Screen())) << panel;
+  }
+}
+
 }  // namespace
 }  // namespace qm

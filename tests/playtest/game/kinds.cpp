@@ -58,12 +58,7 @@ struct KnownFault {
 };
 constexpr KnownFault kViewsStillToMend[] = {
     // Chapter 3.
-    {"rm_psychicslair", Kind::kUnderHud, "narrow"},
     {"zz_shelf3", Kind::kMissedMiddle, "both"},
-    // The bonus chapter.
-    {"rm_bythemineentranceext", Kind::kUnderHud, "narrow"},
-    {"rm_mainstreetext", Kind::kUnderHud, "narrow"},
-    {"zz_cratesext", Kind::kMissedMiddle, "wide"},
 };
 
 // What a frame draws, node by node, as points of the field.

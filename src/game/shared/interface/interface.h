@@ -204,8 +204,9 @@ class Interface : public Module {
   void ShowItemNotifier(std::string_view item);
   void ShowMorphNotifier(int count);
   void NotifierHide(WidgetId notifier);
-  // A notifier that is out moves below the close button of a close-up that has opened over it.
-  void NotifiersKeepClearOfCloseButton();
+  // A notifier that is out moves clear of the close button of a close-up that has opened over it, or of the
+  // ways out of a room that has been entered.
+  void NotifiersKeepClear();
 
  private:
   Widget& Add(std::unique_ptr<Widget> widget, std::optional<double> z);

@@ -42,10 +42,10 @@ void Interface::ShowMorphNotifier(int count) {
 
 void Interface::NotifierHide(WidgetId notifier) { Tell(WidgetType<Notifier>{notifier}, &Notifier::Hide); }
 
-void Interface::NotifiersKeepClearOfCloseButton() {
+void Interface::NotifiersKeepClear() {
   for (const WidgetType<Notifier> notifier : {InterfaceWidget_collectibles2, InterfaceWidget_collectibles,
                                               InterfaceWidget_achievements, InterfaceWidget_morph})
-    Tell(notifier, &Notifier::KeepOutClearOfCloseButton);
+    Tell(notifier, &Notifier::KeepOutClear);
 }
 
 }  // namespace qm
