@@ -118,6 +118,22 @@ TEST_F(Finale, LeavingOrSkippingStopsEveryThrow) {
   EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
 }
 
+// Where a skull will land is marked from its throw on, and the mark goes with its landing.
+TEST_F(Finale, EachSkullsLandingIsMarkedWhileItFlies) {
+  constexpr Name kMark = "spr_finale_skull_mark";
+  UseDevice();
+  Hover(Point{60, 600});  // Far from where any skull lands.
+  WaitUntil([this] { return SkullFlies(); }, "a throw");
+  Wait(0.2);
+  EXPECT_DOUBLE_EQ(scene().Props(kMark).alp, 1);
+  WaitUntil([this] { return scene().Props("spr_finale_hurt").alp > 0; }, "a miss");
+  const NodeProps& mark = scene().Props(kMark);
+  const NodeProps& skull = scene().Props("obj_finale_skull_add");
+  EXPECT_DOUBLE_EQ(mark.pos_x, skull.pos_x);
+  EXPECT_DOUBLE_EQ(mark.pos_y, skull.pos_y);
+  EXPECT_DOUBLE_EQ(mark.alp, 0);
+}
+
 // The hurt flash's end throws the next skull and frees the input: a skip during it must stop it too.
 TEST_F(Finale, ASkipDuringTheHurtFlashThrowsNoMore) {
   UseDevice();

@@ -120,6 +120,7 @@ class Finale : public MiniGameScene {
   const std::string cursor_area_ = Node("obj", "mg_cursor");
   const std::string skull_ = Node("obj", "skull_add");
   const std::string skull_picture_ = Node("spr", "skull_add");
+  const std::string landing_mark_ = Node("spr", "skull_mark");
   const std::string hurt_ = Node("spr", "hurt");
   const std::string ghost_ = Node("anm", "men");
   const std::string ghost_throws_ = Node("anm", "attacks");
@@ -329,6 +330,9 @@ void Finale::Throw() {
       {{0, kLinear, rules::kThrowPoint.x, rules::kThrowPoint.y}, {flight, kLinear, target.x, target.y}});
   scene.SetSceneProps(skull_picture_, {prop::visible = true, prop::active = true});
   scene.TweenProperty(skull_picture_, Channel::alp, {{0, kEaseBoth, 0}, {kSkullFade, kEaseBoth, 1}});
+  // The landing is marked at once, so that the player can bring the amulet there in time.
+  scene.SetSceneProps(landing_mark_, {prop::pos_x = target.x, prop::pos_y = target.y});
+  scene.TweenProperty(landing_mark_, Channel::alp, {{0, kEaseBoth, 0}, {kSkullFade, kEaseBoth, 1}});
   scene.TweenProperty(skull_picture_, Channel::scale_xy,
                       {{0, kLinear, 1, 1}, {flight, kLinear, kSkullGrowth, kSkullGrowth}},
                       [this, run = run_] {
@@ -342,6 +346,7 @@ void Finale::Throw() {
 void Finale::Land() {
   RunSteps(*this, {Hide(ghost_throws_), Show(ghost_)});
   scene.SetSceneProps(skull_picture_, {prop::alp = 0});
+  scene.SetSceneProps(landing_mark_, {prop::alp = 0});
   if (scene.NodesOverlap(skull_, catcher_)) {
     PlaySfx("common/audio/level3/aud_player_shot");
     const rules::Landing landing = fight_.Catch();
@@ -381,8 +386,10 @@ void Finale::StopThrows() {
   scene.StopTween(skull_, Channel::pos_xy);
   scene.StopTween(skull_picture_, Channel::scale_xy);
   scene.StopTween(hurt_, Channel::alp);
+  scene.StopTween(landing_mark_, Channel::alp);
   scene.SetSceneProps(hurt_, {prop::alp = 0});
   scene.SetSceneProps(skull_picture_, {prop::alp = 0});
+  scene.SetSceneProps(landing_mark_, {prop::alp = 0});
   scene.FollowPointer(amulet_, false);
 }
 

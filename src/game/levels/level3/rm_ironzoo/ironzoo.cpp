@@ -238,10 +238,11 @@ class IronZoo : public StoryRoom {
   // search whose win gives the chain with its hook.
   void DescribeAutomaton() {
     // The close-up stands low, so it is drawn short enough to end above the inventory bar, and narrow enough
-    // that the search's list stands beside it; its close button sits just inside the top right corner.
+    // that the search's list stands beside it; its close button sits on the frame's top edge, just short of
+    // the corner that the list covers.
     Spot& automaton =
         AddCloseUp("zz_automaton", {"get_chainwithhook", "use_oldlasercutter", "use_deactivationmicrochip"},
-                   {.frame = FrameKind::under_frame, .end = {512, 450}, .button = Point{250, -160}});
+                   {.frame = FrameKind::under_frame, .end = {512, 450}, .button = Point{285, -202}});
 
     Use("use_deactivationmicrochip", automaton)
         .Play(Sfx("aud_use_deactivationmicrochip_ironzoo"), Clip("anm_automaton_ship_card", "ship_card"),

@@ -316,11 +316,11 @@ class TreeHouse : public StoryRoom {
         .Loc(Delete("gfx_treehouse_lens_3_2"));
   }
 
-  // The socket's mini-game lights the lamp over the desk.
+  // The socket's mini-game, won, leaves its third dial in the socket and lights the lamp over the desk.
   void DescribeLamp() {
     PlayGate("win_socketandplug", "mg_socketandplug")
         .Loc(Show("spr_treehouse_desk3_back", "obj_treehouse_desk3", "spr_treehouse_lamp_shine",
-                  "spr_treehouse_lamplight"),
+                  "spr_treehouse_lamplight", "spr_treehouse_socket_dial"),
              Enable("gzz_treehouse_desk3"),
              Set("spr_treehouse_lamp_over",
                  {prop::res = "assets/levels/level3/rm_treehouse/layers/zz_desk/over_png_lamp_light"}),
