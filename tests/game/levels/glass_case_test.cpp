@@ -51,7 +51,9 @@ TEST_F(GlassCase, LiesDormantUntilTheMagnetAndGivesThePointerBackWhenLeft) {
   EXPECT_FALSE(CanPress("obj_int_button_reset_impl"));
   Do("spr_behindglass_button33");  // What lies about can be taken all along.
   EXPECT_TRUE(IsDone("get_button33"));
+  EXPECT_TRUE(Shown("spr_behindglass_magnet_gap")) << "the crane shows the magnet it lacks";
   PutTheMagnetOn();
+  EXPECT_FALSE(scene().Exists("spr_behindglass_magnet_gap"));
   EXPECT_TRUE(CanPress("obj_behindglass_get"));
   Hover("obj_behindglass_drag");
   Settle();

@@ -132,7 +132,7 @@ void BehindGlass::BindHandlers() {
 }
 
 void BehindGlass::ShowMagnetInPlace() {
-  RunSteps(*this, {Delete(Node("obj", "use_magnet")),
+  RunSteps(*this, {Delete(Node("obj", "use_magnet")), Delete(Node("spr", "magnet_gap")),
                    Show(pointer_, Node("spr", "text"), Node("spr", "magnet")), InputOn(lift_)});
 }
 
