@@ -25,6 +25,17 @@ class MinerLane : public RoomFixture {
   const Fields& Dial() { return Record().CurrentSet().entries.at("win_phonebooth").fields; }
 };
 
+// Once the token is off it, the page turns at a press anywhere on its leaf, not only at its edge.
+TEST_F(MinerLane, TheBooksPageTurnsAtAPressOnItsLeaf) {
+  Do("gzz_minerlane_bench");
+  Do("obj_bench_clk_open");
+  const Point leaf = scene().FieldBounds("anm_bench_book_page_1")->Centre();
+  Do("spr_bench_phonetoken");
+  Press(leaf);
+  Settle();
+  EXPECT_TRUE(IsDone("clk_page"));
+}
+
 TEST_F(MinerLane, TheBookHidesTheNumberUntilItsPageIsTurnedAndTheBookmarkLaidIn) {
   Bring("inv_bookmark");
   Do("gzz_minerlane_bench");
