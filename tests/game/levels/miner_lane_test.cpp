@@ -137,6 +137,8 @@ TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughT
   EXPECT_TRUE(Has("inv_elf2"));
   EXPECT_FALSE(scene().Exists("gzz_minerlane_checkpoint"));
   EXPECT_TRUE(CanPress("grm_minerlane_mineralfactory"));
+  const double up = scene().Props("spr_minerlane_barrier").ang;
+  EXPECT_GT(up, 1) << "the barrier is let up over the open way";
 
   Restart();
   Settle();
@@ -144,6 +146,7 @@ TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughT
   EXPECT_FALSE(Has("inv_filehandle"));
   EXPECT_TRUE(CanPress("grm_minerlane_mineralfactory"));
   EXPECT_EQ(scene().Props("spr_minerlane_checkpoint_hole").alp, 1);
+  EXPECT_EQ(scene().Props("spr_minerlane_barrier").ang, up);
 }
 
 // Each use place answers a press before its item with its remark and its clip, and marks nothing.

@@ -17,6 +17,7 @@ constexpr Name kRoomAnimations = "obj_minerlane_anim";
 // Every piece of the bolts flies in as the whole set.
 constexpr Name kBoltsPicture = "assets/levels/level2/rm_minerlane/inv_bolts55";
 constexpr double kPageFadeSeconds = 0.2;
+constexpr double kBarrierUp = 1.45;  // The checkpoint's barrier, let up, stands nearly upright.
 
 Step PageFade(Name node, double from, double to) {
   return Tween(node, Channel::alp, {{0, kLinear, from}, {kPageFadeSeconds, kLinear, to}});
@@ -259,7 +260,7 @@ class MinerLane : public StoryRoom {
         .Play(Remove("inv_elf2"), Sfx("aud_use_elf2_minerlane"),
               Meanwhile(Movie("vid_checkpoint_use_elf_add")), Show("vid_checkpoint_use_elf"),
               Movie("vid_checkpoint_use_elf"))
-        .Loc(OpenExit("grm_minerlane_mineralfactory"))
+        .Loc(OpenExit("grm_minerlane_mineralfactory"), Set("spr_minerlane_barrier", {prop::ang = kBarrierUp}))
         .Zz(Delete("obj_checkpoint_use_elf2", "vid_checkpoint_use_elf"),
             Pose("vid_checkpoint_use_elf_add", 72))
         .Then(Give("inv_elf2"));
