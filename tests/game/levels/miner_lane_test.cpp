@@ -76,6 +76,25 @@ TEST_F(MinerLane, TheHintLeadsIntoTheBook) {
 
 // The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it
 // lies: here the number card in the book, with both close-ups closing.
+// The room shows on the bench only what its close-up has brought out, and the lever stays in its socket.
+TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
+  const auto shown = [this](Name node) { return scene().Exists(node) && Alpha(node) > 0; };
+  EXPECT_FALSE(shown("spr_minerlane_bench_gold"));
+  EXPECT_FALSE(shown("spr_minerlane_bench_detail"));
+  Do("gzz_minerlane_bench");
+  Use("inv_brokenlever", "obj_bench_use_brokenlever");
+  EXPECT_EQ(Alpha("spr_bench_lever_arm"), 1);
+  EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  Use("inv_plasterpiece", "obj_bench_use_plasterpiece");
+  EXPECT_TRUE(shown("spr_minerlane_bench_gold"));
+  Do("spr_bench_gold23");
+  Restart();
+  Settle();
+  EXPECT_FALSE(scene().Exists("spr_minerlane_bench_gold"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_item"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+}
+
 TEST_F(MinerLane, TheBenchsGateGoesWithItsLastFindEvenInsideTheBook) {
   Do("gzz_minerlane_bench");
   Do("spr_bench_button23");
