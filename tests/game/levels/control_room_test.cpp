@@ -62,6 +62,13 @@ class ControlRoom : public RoomFixture {
   nlohmann::json SavedCount() { return WrittenEntry(Record(), "win_springs").at("state"); }
 };
 
+// The spring drawn on the fuse box's top in the room opens the box's close-up, where it is taken.
+TEST_F(ControlRoom, ThePressOnTheSpringOnTheFuseBoxOpensTheBox) {
+  Press(scene().FieldBounds("spr_controlroom_electriccabinet_spring")->Centre());
+  Settle();
+  EXPECT_TRUE(IsOpen("zz_electriccabinet"));
+}
+
 TEST_F(ControlRoom, PlaysThroughInStoryOrderAndComesBackAsItWasLeft) {
   EXPECT_EQ(Task(), "opn_controlroom");
   Restart();

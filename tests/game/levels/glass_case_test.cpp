@@ -51,7 +51,9 @@ TEST_F(GlassCase, LiesDormantUntilTheMagnetAndGivesThePointerBackWhenLeft) {
   EXPECT_FALSE(CanPress("obj_int_button_reset_impl"));
   Do("spr_behindglass_button33");  // What lies about can be taken all along.
   EXPECT_TRUE(IsDone("get_button33"));
+  EXPECT_TRUE(Shown("spr_behindglass_magnet_gap")) << "the crane shows the magnet it lacks";
   PutTheMagnetOn();
+  EXPECT_FALSE(scene().Exists("spr_behindglass_magnet_gap"));
   EXPECT_TRUE(CanPress("obj_behindglass_get"));
   Hover("obj_behindglass_drag");
   Settle();
@@ -144,5 +146,40 @@ TEST_F(GlassCase, AGameClosedMidwayShowsTheTrayAsItWasAndIsWonForTheForkAndTheKe
   EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_fork", "inv_hexagonkey"}));
 }
 
+// The hook is worked by holding the button as well as by clicks: a catch pressed on and dragged to the tray
+// is laid there, and a load taken up again where it hangs stays in the hand where it was taken, the hook
+// above it.
+TEST_F(GlassCase, ACatchIsDraggedToTheTrayAndTakenUpAgainWhereItIsHeld) {
+  PutTheMagnetOn();
+  const Point tray = PointOn("obj_behindglass_dropobj");
+  const auto drag_to = [this](Point target) {
+    ButtonDown();
+    Glide(target);
+    ButtonUp();
+    Settle();
+  };
+  Hover("obj_behindglass_get");
+  drag_to(PointOn("obj_behindglass_obj_1"));
+  ASSERT_EQ(scene().GetNodeFamily("spr_behindglass_disk").parent, "spr_behindglass_hook");
+  drag_to(tray);
+  EXPECT_EQ(Wanted(), 2);
+
+  Do("obj_behindglass_get");
+  PressAt("obj_behindglass_obj_2");
+  PressAt("obj_behindglass_obj_5");  // Away from the tray: the ruler hangs there.
+  const Point ruler = scene().FieldBounds("spr_behindglass_ruler")->Centre();
+  const Point hook = scene().GetNodePosition("spr_behindglass_hook");
+  Hover(ruler);
+  ButtonDown();
+  Glide(ruler + Point{40, 0});
+  EXPECT_EQ(scene().GetNodePosition("spr_behindglass_hook"), (hook + Point{40, 0}))
+      << "the hook jumped to the hand";
+  Glide(tray);
+  ButtonUp();
+  Settle();
+  EXPECT_EQ(Wanted(), 3);
+}
+
 }  // namespace
+
 }  // namespace qm

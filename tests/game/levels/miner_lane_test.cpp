@@ -25,6 +25,17 @@ class MinerLane : public RoomFixture {
   const Fields& Dial() { return Record().CurrentSet().entries.at("win_phonebooth").fields; }
 };
 
+// Once the token is off it, the page turns at a press anywhere on its leaf, not only at its edge.
+TEST_F(MinerLane, TheBooksPageTurnsAtAPressOnItsLeaf) {
+  Do("gzz_minerlane_bench");
+  Do("obj_bench_clk_open");
+  const Point leaf = scene().FieldBounds("anm_bench_book_page_1")->Centre();
+  Do("spr_bench_phonetoken");
+  Press(leaf);
+  Settle();
+  EXPECT_TRUE(IsDone("clk_page"));
+}
+
 TEST_F(MinerLane, TheBookHidesTheNumberUntilItsPageIsTurnedAndTheBookmarkLaidIn) {
   Bring("inv_bookmark");
   Do("gzz_minerlane_bench");
@@ -65,6 +76,25 @@ TEST_F(MinerLane, TheHintLeadsIntoTheBook) {
 
 // The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it
 // lies: here the number card in the book, with both close-ups closing.
+// The room shows on the bench only what its close-up has brought out, and the lever stays in its socket.
+TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
+  const auto shown = [this](Name node) { return scene().Exists(node) && Alpha(node) > 0; };
+  EXPECT_FALSE(shown("spr_minerlane_bench_gold"));
+  EXPECT_FALSE(shown("spr_minerlane_bench_detail"));
+  Do("gzz_minerlane_bench");
+  Use("inv_brokenlever", "obj_bench_use_brokenlever");
+  EXPECT_EQ(Alpha("spr_bench_lever_arm"), 1);
+  EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  Use("inv_plasterpiece", "obj_bench_use_plasterpiece");
+  EXPECT_TRUE(shown("spr_minerlane_bench_gold"));
+  Do("spr_bench_gold23");
+  Restart();
+  Settle();
+  EXPECT_FALSE(scene().Exists("spr_minerlane_bench_gold"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_item"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+}
+
 TEST_F(MinerLane, TheBenchsGateGoesWithItsLastFindEvenInsideTheBook) {
   Do("gzz_minerlane_bench");
   Do("spr_bench_button23");
@@ -126,6 +156,8 @@ TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughT
   EXPECT_TRUE(Has("inv_elf2"));
   EXPECT_FALSE(scene().Exists("gzz_minerlane_checkpoint"));
   EXPECT_TRUE(CanPress("grm_minerlane_mineralfactory"));
+  const double up = scene().Props("spr_minerlane_barrier").ang;
+  EXPECT_GT(up, 1) << "the barrier is let up over the open way";
 
   Restart();
   Settle();
@@ -133,6 +165,7 @@ TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughT
   EXPECT_FALSE(Has("inv_filehandle"));
   EXPECT_TRUE(CanPress("grm_minerlane_mineralfactory"));
   EXPECT_EQ(scene().Props("spr_minerlane_checkpoint_hole").alp, 1);
+  EXPECT_EQ(scene().Props("spr_minerlane_barrier").ang, up);
 }
 
 // Each use place answers a press before its item with its remark and its clip, and marks nothing.

@@ -94,6 +94,16 @@ class MineralFactory : public RoomFixture {
   }
 };
 
+// The way back takes presses on its arrow, not on the floor a little beside it.
+TEST_F(MineralFactory, TheWayBackTakesNoPressBesideItsArrow) {
+  CloseTaskDialogs();
+  const Point arrow = scene().GetNodePosition("grm_mineralfactory_minerlane");
+  ASSERT_EQ(scene().NodeAt(arrow), "grm_mineralfactory_minerlane");
+  Press(arrow + Point{60, 0});
+  Settle();
+  EXPECT_EQ(CurrentRoom(), "rm_mineralfactory");
+}
+
 TEST_F(MineralFactory, TheLiftComesDownOnceAndASkipEndsItAtOnce) {
   EXPECT_TRUE(IsDone("see_lift"));
   EXPECT_FALSE(scene().Exists("anm_mineralfactory_lift"));

@@ -83,6 +83,7 @@ class BehindGlass : public MiniGameScene {
   void EnterHover();
   void LeaveHover();
   void Lift();
+  void Grip();
   void MoveHook();
   void Judge();
   void Catch();
@@ -105,6 +106,8 @@ class BehindGlass : public MiniGameScene {
   bool lifted_ = false;     // The empty hook is on the move.
   bool carrying_ = false;   // Something hangs from it.
   bool animating_ = false;  // A catch or a laying down is under way.
+  bool hanging_ = false;    // What was let go of away from the tray waits to be taken up again.
+  Point grip_;              // From the pointer to the hook, where a hanging load was taken up.
   bool pointer_mode_ = false;
   bool inside_ = false;
 };
@@ -112,8 +115,9 @@ class BehindGlass : public MiniGameScene {
 void BehindGlass::BindHandlers() {
   const NodeProps& hook = scene.Props(hook_);
   rest_ = {hook.pos_x, hook.pos_y};
-  scene.SetSceneProps(handle_, {prop::drag = true, prop::event_drag = [this] { MoveHook(); },
-                                prop::event_dragdrop = [this] { Judge(); }});
+  scene.SetSceneProps(
+      handle_, {prop::drag = true, prop::event_startdrag = [this] { Grip(); },
+                prop::event_drag = [this] { MoveHook(); }, prop::event_dragdrop = [this] { Judge(); }});
   OnPress(lift_, [this] { Lift(); });
   std::vector<std::string> hovers{glass_, lift_};
   for (int n = 1; n <= kThingCount; ++n) hovers.push_back(Area(n));
@@ -128,7 +132,7 @@ void BehindGlass::BindHandlers() {
 }
 
 void BehindGlass::ShowMagnetInPlace() {
-  RunSteps(*this, {Delete(Node("obj", "use_magnet")),
+  RunSteps(*this, {Delete(Node("obj", "use_magnet")), Delete(Node("spr", "magnet_gap")),
                    Show(pointer_, Node("spr", "text"), Node("spr", "magnet")), InputOn(lift_)});
 }
 
@@ -189,7 +193,7 @@ void BehindGlass::Restore(const Fields& saved) {
   const Fields* state = saved.Record("state");
   wanted_ = state ? state->Int("item", 1, kThingCount).value_or(1) : 1;
   Saved().Record("state").Set("item", wanted_);
-  lifted_ = carrying_ = animating_ = false;
+  lifted_ = carrying_ = animating_ = hanging_ = false;
   // Whatever hung from the hook goes back to its place.
   for (int n = 1; n <= kThingCount; ++n) {
     const Thing& thing = kThings.at(n - 1);
@@ -280,11 +284,21 @@ void BehindGlass::Lift() {
   scene.BeginNodeDrag(handle_);
 }
 
+// A load taken up again where it hangs stays in the hand where it was taken, rather than the hook jumping to
+// the pointer; the hook otherwise hangs at the pointer.
+void BehindGlass::Grip() {
+  grip_ = {};
+  if (!std::exchange(hanging_, false)) return;
+  const NodeProps& hook = scene.Props(hook_);
+  const Point at = scene.PointerFieldPos();
+  grip_ = {hook.pos_x - at.x, hook.pos_y - at.y};
+}
+
 void BehindGlass::MoveHook() {
   if (animating_ || (!lifted_ && !carrying_)) return;
   const Point at = scene.PointerFieldPos();
   if (at.x > kBox.x && at.x < kBox.x + kBox.w && at.y < kBox.y + kBox.h) {
-    scene.SetSceneProps(hook_, {prop::pos_x = at.x, prop::pos_y = at.y});
+    scene.SetSceneProps(hook_, {prop::pos_x = at.x + grip_.x, prop::pos_y = at.y + grip_.y});
   } else {
     scene.EndNodeDrag(handle_);  // Judged as a release there.
   }
@@ -293,11 +307,14 @@ void BehindGlass::MoveHook() {
 void BehindGlass::Judge() {
   // What is being laid on the tray is already on its way.
   if (animating_) return;
+  scene.SetSceneProps(handle_, {prop::realdrag = false});
   if (lifted_ && scene.NodesOverlap(handle_, Area(wanted_))) return Catch();
   if (carrying_ && scene.NodesOverlap(handle_, tray_)) return Lay();
   if (lifted_ && !carrying_) return Miss();
   // Something let go of away from the tray stays on the hook, which can be taken up again where it hangs.
-  if (carrying_) SetInput(handle_, true);
+  if (!carrying_) return;
+  hanging_ = true;
+  SetInput(handle_, true);
 }
 
 void BehindGlass::Catch() {
@@ -317,6 +334,8 @@ void BehindGlass::Catch() {
       scene.SetSceneProps(Clip(kThings.at(wanted_)), {prop::alp = 1});
     }
     ShowShelves();
+    // The catch is carried until a release: a press that goes on to drag it to the tray does not let it go.
+    scene.SetSceneProps(handle_, {prop::realdrag = true});
     scene.BeginNodeDrag(handle_);
     scene.SetSceneProps(pointer_, {prop::alp = 1});
     inside_ = true;

@@ -17,6 +17,10 @@ constexpr Name kRoomAnimations = "obj_minerlane_anim";
 // Every piece of the bolts flies in as the whole set.
 constexpr Name kBoltsPicture = "assets/levels/level2/rm_minerlane/inv_bolts55";
 constexpr double kPageFadeSeconds = 0.2;
+constexpr double kBarrierUp = 1.45;  // The checkpoint's barrier, let up, stands nearly upright.
+
+// What a close-up brings out shows in the room too, unless it has been taken since.
+Step ShowIfThere(Name node) { return IfExists(node, {Show(node)}); }
 
 Step PageFade(Name node, double from, double to) {
   return Tween(node, Channel::alp, {{0, kLinear, from}, {kPageFadeSeconds, kLinear, to}});
@@ -110,6 +114,7 @@ class MinerLane : public StoryRoom {
     Use("use_brokenlever", bench)
         .Play(Sfx("aud_use_brokenlever_minerlane"), Hide("anm_bench_book_close"), LeverParts(1),
               Clip("anm_bench_use_lever", "detail"))
+        .Loc(ShowIfThere("spr_minerlane_bench_detail"))
         .Zz(Enable("spr_bench_geometricpart2"), Delete("obj_bench_use_brokenlever", "anm_bench_xx_1"),
             Pose("anm_bench_use_lever", 700), Show("anm_bench_book_close"), LeverParts(-1))
         .Refusal("bbt_bench_use_brokenlever", "aud_xx_metal_glow", Clip("anm_bench_xx_1", "detail_xx"));
@@ -145,7 +150,8 @@ class MinerLane : public StoryRoom {
     Use("use_plasterpiece", bench)
         .Play(Sfx("aud_use_plasterpiece_minerlane"), Hide("anm_bench_xx_2"), Show("anm_bench_use_flower"),
               Clip("anm_bench_use_flower", "detail_bench"))
-        .Loc(Delete("spr_minerlane_bench_cap"))
+        .Loc(Delete("spr_minerlane_bench_cap"), ShowIfThere("spr_minerlane_bench_gold"),
+             ShowIfThere("spr_minerlane_bench_item"))
         .Zz(Enable("spr_bench_desksign", "spr_bench_gold23"),
             Delete("obj_bench_use_plasterpiece", "anm_bench_xx_2"), Show("anm_bench_use_flower"),
             Pose("anm_bench_use_flower", 700))
@@ -259,7 +265,7 @@ class MinerLane : public StoryRoom {
         .Play(Remove("inv_elf2"), Sfx("aud_use_elf2_minerlane"),
               Meanwhile(Movie("vid_checkpoint_use_elf_add")), Show("vid_checkpoint_use_elf"),
               Movie("vid_checkpoint_use_elf"))
-        .Loc(OpenExit("grm_minerlane_mineralfactory"))
+        .Loc(OpenExit("grm_minerlane_mineralfactory"), Set("spr_minerlane_barrier", {prop::ang = kBarrierUp}))
         .Zz(Delete("obj_checkpoint_use_elf2", "vid_checkpoint_use_elf"),
             Pose("vid_checkpoint_use_elf_add", 72))
         .Then(Give("inv_elf2"));
