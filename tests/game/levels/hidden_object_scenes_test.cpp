@@ -749,6 +749,16 @@ TEST_P(MillSearch, AFeatherCaughtOnItsWayDownLeavesItsCycleForGood) {
   EXPECT_TRUE(Entry().done);
 }
 
+// The feather drifts as it falls: a press a little off its thin picture, where it was a moment ago, still
+// catches it.
+TEST_P(MillSearch, APressNearTheDriftingFeatherCatchesIt) {
+  player_.Wait(4.5);
+  const Point feather = player_.scene().GetNodePosition(Task(1));
+  player_.Press(Point{feather.x, feather.y + 40});
+  player_.Settle();
+  EXPECT_TRUE(std::ranges::any_of(Entry().found, [](const auto& find) { return find.task == "task_1"; }));
+}
+
 TEST_P(MillSearch, TheKeyComesOffItsHookWithTheFourthToolAndAReloadKeepsTheBoard) {
   const auto board_shows = [&](int n) {
     return player_.scene().Props(Node("spr", Cat("task_", n, "_big"))).alp;

@@ -135,6 +135,18 @@ TEST_P(BurnerOrder, ShowsWhichPartIsOnAndGivesNothingHalfDone) {
   EXPECT_THAT(Inventory(), ElementsAre("inv_burnerbase")) << "half a burner was handed over";
 }
 
+// Each part goes on when it is dropped where a player would drop it: on the can itself.
+TEST_P(BurnerOrder, GoesOnWhenDroppedOnTheMiddleOfTheCan) {
+  const auto& [part, picture] = GetParam();
+  Give({{"get_burnerbase", "inv_burnerbase", "get_burner"}, part});
+  Open("inv_burnerbase");
+  const Rect can = Bounds("spr_burnerbase_can");
+  ReachItem(part.item);
+  Drag(part.item, Point{can.x + can.w / 2, can.y + can.h / 2});
+  Settle();
+  EXPECT_EQ(Picture("inv_burnerbase"), Cat("assets/levels/level3/level3_inv/", picture));
+}
+
 // In the custom mode the plus marks follow its switch, also that of the view on screen; the sparkles have no
 // switch there, and are off.
 TEST_F(Level3Items, TheCustomModeTakesThePlusMarksAndTheSparklesAway) {

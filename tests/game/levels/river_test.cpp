@@ -357,5 +357,19 @@ TEST_F(River, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   EXPECT_THAT(ContentFaults(), testing::IsEmpty());
 }
 
+// Once the line has lifted the basket and the skull out of the water, they are no longer seen under it too.
+TEST_F(River, WhatTheLineLiftsIsNoLongerSeenUnderTheWater) {
+  HearTheCrypt();
+  Bring("inv_fishingrod");
+  Do("gzz_river_underbridge");
+  ReachItem("inv_fishingrod");
+  Drag("inv_fishingrod", "obj_underbridge_use_fishingrod");
+  Wait(3);
+  for (const Name under : {"spr_underbridge_fishermanbasket", "spr_underbridge_ironskull22"})
+    EXPECT_EQ(scene().Props(under).alp, 0) << under;
+  Settle();
+  EXPECT_THAT(Inventory(), IsSupersetOf({"inv_fishermanbasket", "inv_ironskull22"}));
+}
+
 }  // namespace
 }  // namespace qm

@@ -13,6 +13,14 @@ using namespace steps;
 constexpr Name kRoom = "rm_river";
 // Past the end of any clip: a pose there is the clip's last.
 constexpr double kLastFrame = 9999;
+// When the fishing line's catch comes out of the water.
+constexpr double kHauledOut = 2.2;
+
+// A thing fished out: in its own colours, upright where the line holds it.
+Step Lifted(Name node, Point at) {
+  return Set(node, {prop::pos_x = at.x, prop::pos_y = at.y, prop::ang = 0, prop::color_r = 1,
+                    prop::color_g = 1, prop::color_b = 1, prop::alp = 1});
+}
 
 class River : public StoryRoom {
  public:
@@ -107,11 +115,18 @@ class River : public StoryRoom {
         .Loc(Delete("spr_river_underbridge_wheel"))
         .Zz(Delete("gfx_underbridge_watermillwheelpart_3_2"));
 
+    // The line brings the basket and the skull up out of the water: as they leave it, the pictures of
+    // them under the surface go, and they fly into the bar from where the line has lifted them.
     Use("use_fishingrod", bridge)
-        .Play(Sfx("aud_use_fishingrod_river"), Movie("vid_underbridge_fishroad"))
+        .Play(Sfx("aud_use_fishingrod_river"),
+              Together(Movie("vid_underbridge_fishroad"),
+                       Sequence({Wait(kHauledOut),
+                                 Hide("spr_underbridge_ironskull22", "spr_underbridge_fishermanbasket")})))
         .Zz(Enable("spr_underbridge_ironskull22", "spr_underbridge_fishermanbasket"),
             Delete("obj_underbridge_use_fishingrod", "vid_underbridge_fishroad"))
-        .Then(Perform("get_fishermanbasket"), Perform("get_ironskull22"));
+        .Then(Lifted("spr_underbridge_fishermanbasket", {20, -60}),
+              Lifted("spr_underbridge_ironskull22", {-110, -30}), Perform("get_fishermanbasket"),
+              Perform("get_ironskull22"));
     Take("get_fishermanbasket", bridge, "spr_underbridge_fishermanbasket")
         .Inv(Set("inv_fishermanbasket", {prop::drag = false}))
         .Loc(Delete("spr_river_underbridge_basket"))
