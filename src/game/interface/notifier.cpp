@@ -69,6 +69,9 @@ Notifier::Notifier(Level& level, Name module)
 void Notifier::Init() {
   scene.SetSceneProps(Part("obj"), {prop::pos_x = kind_.parked_x});
   home_y_ = scene.Props(Part("obj")).pos_y;
+  // The panel's back takes the presses that fall on it and miss its buttons, so that none reaches what lies
+  // behind it: over a close-up, that would be the backdrop that closes it.
+  OnPress(Part("spr", "_back"), [] {});
   if (kind_.room.empty()) return;
   const std::string button = Part("obj", "_button");
   const HoverGlow glow{.focus = Part("spr", "_button_focus")};
