@@ -40,6 +40,8 @@ class ItemViews : public Module {
   std::function<void(Name)> Reset;
 
  private:
+  void ShowBadgeInView(Name item);
+
   NameMap<ViewHooks> hooks_;
 };
 
