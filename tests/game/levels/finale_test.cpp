@@ -129,6 +129,7 @@ TEST_F(Finale, ASkipDuringTheHurtFlashThrowsNoMore) {
   EXPECT_FALSE(SkullFlies());
   EXPECT_DOUBLE_EQ(scene().Props("spr_finale_hurt").alp, 0);
   EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
+  EXPECT_EQ(scene().Props("txt_int_button_info_ifo").text, "ifo_finale_2") << "the rules are the web's";
 }
 
 TEST_F(Finale, ResetStartsTheWaveOrTheWebAgain) {
