@@ -35,18 +35,9 @@ bool ItemViews::ShowDeployInv(Name item) {
   hint_effects().DeleteHintFx();
   event_queue().CallRoomEventHandlers(item);
   interface().DeployInvShow(item);
-  ShowBadgeInView(item);
   subroom().CloseSubRoomAll();
   interface().DialogHintHide();
   return true;
-}
-
-// The view's "+" mark says what the item's badge in the bar says: lit only while a part for it is at hand.
-void ItemViews::ShowBadgeInView(Name item) {
-  const std::string badge = Cat(item, "_plus");
-  const std::string mark = Cat("spr_", GetObjectName(item), "_plus");
-  if (scene.Exists(badge) && scene.Exists(mark))
-    scene.SetSceneProps(mark, {prop::res = scene.Props(badge).res});
 }
 
 void ItemViews::HideDeployInv() {

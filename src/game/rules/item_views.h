@@ -40,8 +40,6 @@ class ItemViews : public Module {
   std::function<void(Name)> Reset;
 
  private:
-  void ShowBadgeInView(Name item);
-
   NameMap<ViewHooks> hooks_;
 };
 

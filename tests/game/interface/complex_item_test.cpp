@@ -37,25 +37,6 @@ TEST_F(ItemView, TakesNoPartBeforeItsTurn) {
   EXPECT_TRUE(CanPress("inv_pits"));
 }
 
-// The "+" of an open view is lit only while the bar's badge is: it marks a part at hand, not a button.
-class ChapterThreeItemView : public RoomFixture {
- protected:
-  ChapterThreeItemView() : RoomFixture({"rm_river"}, LevelId::level3) {}
-};
-
-TEST_F(ChapterThreeItemView, ItsPlusMarkSaysWhatTheBadgeInTheBarSays) {
-  constexpr Name kLit = "assets/levels/common/common_res/plus";
-  constexpr Name kUnlit = "assets/levels/common/common_res/plus_noact";
-  Bring("inv_burnerbase");
-  for (const Name badge : {kUnlit, kLit}) {
-    scene().SetSceneProps("inv_burnerbase_plus", {prop::res = badge});
-    Do("inv_burnerbase");
-    ASSERT_EQ(level().interface().GetCurrentInv(), "deploy_inv_burnerbase");
-    EXPECT_EQ(scene().Props("spr_burnerbase_plus").res, badge);
-    Do("spr_int_deploy_inv_close");
-  }
-}
-
 // Chapter 1's counters stop at the total beside them; chapter 2's keep counting.
 TEST_F(ItemView, CountsPiecesUpToTheirTotal) {
   Bring("inv_mineral33");
