@@ -116,9 +116,7 @@ double Notifier::ClearOfCloseButtonY() {
   const Point was{now.pos_x, now.pos_y};
   scene.SetSceneProps(panel, {prop::pos_x = kind_.shown_x, prop::pos_y = home_y_});
   const std::optional<Rect> shown = DrawnBox(scene, panel);
-  const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
-  const std::optional<Rect> covered =
-      subroom().IsInSubRoom() && scene.Exists(button) ? DrawnBox(scene, button) : std::nullopt;
+  const std::optional<Rect> covered = CloseButtonBox();
   double y = home_y_;
   if (shown && covered && Overlap(*shown, *covered)) {
     // The HUD may be drawn at another scale than the field.
@@ -129,6 +127,16 @@ double Notifier::ClearOfCloseButtonY() {
   }
   scene.SetSceneProps(panel, {prop::pos_x = was.x, prop::pos_y = was.y});
   return y;
+}
+
+// The close button on top: an open item view's, else the open close-up's.
+std::optional<Rect> Notifier::CloseButtonBox() const {
+  const std::string item_view_close = "spr_int_deploy_inv_close";
+  if (!interface().GetCurrentInv().empty() && scene.Exists(item_view_close))
+    return DrawnBox(scene, item_view_close);
+  const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
+  if (subroom().IsInSubRoom() && scene.Exists(button)) return DrawnBox(scene, button);
+  return std::nullopt;
 }
 
 // At once, so that the button is never covered once it can be pressed.

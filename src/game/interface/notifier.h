@@ -28,14 +28,15 @@ class Notifier : public Widget {
   void Hide();
   // The panel is on its way in, out, or on the screen.
   bool IsOut() const;
-  // Moves a panel that is out clear of the open close-up's close button.
+  // Moves a panel that is out clear of the close button on top: an open item view's or close-up's.
   void KeepOutClearOfCloseButton();
 
   struct Kind;
 
  private:
-  // Where the panel is to stand, clear of the open close-up's close button.
+  // Where the panel is to stand, clear of that close button.
   double ClearOfCloseButtonY();
+  std::optional<Rect> CloseButtonBox() const;
   void EndShow(std::optional<int> count);
   void StartHideTimer(double seconds);
   void ButtonClick();
