@@ -72,6 +72,9 @@ Notifier::Notifier(Level& level, Name module)
 void Notifier::Init() {
   scene.SetSceneProps(Part("obj"), {prop::pos_x = kind_.parked_x});
   home_y_ = scene.Props(Part("obj")).pos_y;
+  // The panel's back takes the presses that fall on it and miss its buttons, so that none reaches what lies
+  // behind it: over a close-up, that would be the backdrop that closes it.
+  OnPress(Part("spr", "_back"), [] {});
   if (kind_.room.empty()) return;
   const std::string button = Part("obj", "_button");
   const HoverGlow glow{.focus = Part("spr", "_button_focus")};
@@ -109,17 +112,20 @@ void Notifier::Show(const Announcement& news) {
   scene.TweenProperty(panel, Channel::pos_x, std::move(keys), [this, count = news.count] { EndShow(count); });
 }
 
-// The panel comes in where it covers nothing that the player is to press next: the open close-up's close
-// button, or else the ways out of the room, its exits first. It stays at its own height where it can, and
-// otherwise goes just below or just above what it would cover, whichever is nearer and still on the field.
+// The panel comes in where it covers nothing that the player is to press next: the close button of an open
+// close-up or item view, or else the ways out of the room, its exits first. It stays at its own height where
+// it can, and otherwise goes just below or just above what it would cover, whichever is nearer and still on
+// the field.
 double Notifier::ClearY() {
   const std::string panel = Part("obj");
   const NodeProps& now = scene.Props(panel);
   const Point was{now.pos_x, now.pos_y};
   scene.SetSceneProps(panel, {prop::pos_x = kind_.shown_x, prop::pos_y = home_y_});
-  // Over a close-up the whole panel keeps clear of its button; in a room, what is seen of it.
-  const bool in_close_up = subroom().IsInSubRoom();
-  const std::optional<Rect> shown = DrawnBox(scene, panel, /*faded_too=*/in_close_up);
+  // Over a close-up or an item view the whole panel keeps clear of its close button; in a room, what is seen
+  // of it.
+  const std::optional<Rect> close_button = CloseButtonBox();
+  const bool over_a_view = close_button.has_value() || subroom().IsInSubRoom();
+  const std::optional<Rect> shown = DrawnBox(scene, panel, /*faded_too=*/over_a_view);
   // The HUD may be drawn at another scale than the field.
   const double home = scene.GetNodePosition(panel).y;
   scene.SetSceneProps(panel, {prop::pos_y = home_y_ + 1});
@@ -131,10 +137,8 @@ double Notifier::ClearY() {
   // What the panel must keep clear of, and the rest of what it had better not cover.
   std::vector<Rect> kept_clear;
   std::vector<Rect> spared;
-  if (in_close_up) {
-    const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
-    if (const std::optional<Rect> box = scene.Exists(button) ? DrawnBox(scene, button) : std::nullopt)
-      kept_clear.push_back(*box);
+  if (over_a_view) {
+    if (close_button) kept_clear.push_back(*close_button);
   } else if (!room().GetCurrent().empty()) {
     for (const auto& [gate, target] : gates().WaysOutOf(room().GetCurrent())) {
       if (const std::optional<Rect> box = DrawnBox(scene, gate))
@@ -162,6 +166,16 @@ double Notifier::ClearY() {
     if (!best || covered(shift, spared) < covered(*best, spared)) best = shift;
   }
   return home_y_ + best.value_or(0) / scale;
+}
+
+// The close button on top: an open item view's, else the open close-up's.
+std::optional<Rect> Notifier::CloseButtonBox() const {
+  const std::string item_view_close = "spr_int_deploy_inv_close";
+  if (!interface().GetCurrentInv().empty() && scene.Exists(item_view_close))
+    return DrawnBox(scene, item_view_close);
+  const std::string button = Cat("spr_int_frame_subroom_button_", subroom().GetCurrentSubRoom());
+  if (subroom().IsInSubRoom() && scene.Exists(button)) return DrawnBox(scene, button);
+  return std::nullopt;
 }
 
 // At once, so that what it keeps clear is never covered once it can be pressed.

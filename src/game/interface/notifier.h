@@ -28,14 +28,16 @@ class Notifier : public Widget {
   void Hide();
   // The panel is on its way in, out, or on the screen.
   bool IsOut() const;
-  // Moves a panel that is out clear of the open close-up's close button, or of the room's ways out.
+  // Moves a panel that is out clear of the close button on top, or of the room's ways out.
   void KeepOutClear();
 
   struct Kind;
 
  private:
-  // Where the panel is to stand, clear of the open close-up's close button or of the room's ways out.
+  // Where the panel is to stand, clear of the close button on top or of the room's ways out.
   double ClearY();
+  // The close button on top: an open item view's, else the open close-up's.
+  std::optional<Rect> CloseButtonBox() const;
   void EndShow(std::optional<int> count);
   void StartHideTimer(double seconds);
   void ButtonClick();

@@ -35,6 +35,7 @@ bool ItemViews::ShowDeployInv(Name item) {
   hint_effects().DeleteHintFx();
   event_queue().CallRoomEventHandlers(item);
   interface().DeployInvShow(item);
+  interface().NotifiersKeepClear();
   subroom().CloseSubRoomAll();
   interface().DialogHintHide();
   return true;

@@ -9,9 +9,10 @@ constexpr double kReach = 1000;
 
 std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big"); }
 
-// Along the lower edge of an open note, a line that says how it is put away.
+// Just below an open note, a line that says how it is put away: below the paper, so that it never covers
+// the note's last line or its signature.
 constexpr Name kPutAwayText = "str_note_put_away";
-constexpr double kCaptionRise = 38;
+constexpr double kCaptionDrop = 16;
 constexpr double kCaptionFontSize = 18;
 
 }  // namespace
@@ -64,7 +65,7 @@ void Notes::AddCaption(const std::string& big) const {
   scene.CreateSceneNode(caption, NodeKind::text);
   scene.SetNodeParent(caption, big);
   scene.SetSceneProps(caption, {prop::text = kPutAwayText, prop::fontsize = kCaptionFontSize,
-                                prop::input = false, prop::pos_y = scene.DrawSize(big).h / 2 - kCaptionRise,
+                                prop::input = false, prop::pos_y = scene.DrawSize(big).h / 2 + kCaptionDrop,
                                 prop::fontcolor_r = 1, prop::fontcolor_g = 0.96, prop::fontcolor_b = 0.86,
                                 prop::display_outline = true, prop::outline_size = 3, prop::pos_z = 1});
 }

@@ -46,6 +46,20 @@ TEST_F(KeyTaskDialog, RequestsDuringTheFadeAndTheTypingWaitTheirTurnAndLoseNoEnd
   EXPECT_FALSE(CanPress(kDialog));
 }
 
+TEST_F(KeyTaskDialog, APressOnTheCardOrBesideItWhileItTypesWritesItOutAndLeavesItOpen) {
+  for (const Point press : {Point{512, 334}, Point{60, 400}, Point{980, 120}}) {
+    Add("see_help");
+    WaitForTyping();
+    ASSERT_NE(Written(), TextOf("see_help"));
+    Press(press);
+    EXPECT_EQ(Written(), TextOf("see_help")) << press.x << "," << press.y;
+    Settle();
+    EXPECT_TRUE(CanPress(kDialog)) << "still open after a press at " << press.x << "," << press.y;
+    Do(kDialog);
+  }
+  EXPECT_THAT(ended, ElementsAre("see_help", "see_help", "see_help"));
+}
+
 TEST_F(KeyTaskDialog, APressOnTheButtonWhileItTypesOnlyFinishesTheTyping) {
   Add("see_help");
   const Point button = scene().FieldBounds("obj_int_button_task")->Centre();

@@ -45,6 +45,25 @@ TEST_F(Finale, TheFirstEntryRisesTheGhostAndTheDeviceWakesTheAmulet) {
   EXPECT_TRUE(SkullFlies()) << "the first skull comes 2.98 s after the wave starts";
 }
 
+// The scene played in the finale's own picture shows no way out over it; the way out is back once it ends.
+TEST_F(Finale, TheWayOutStandsAsideWhileTheGhostRises) {
+  Do(kBack);
+  auto& entries = level().saved.profile_data.CurrentSet().entries;
+  entries["use_lever_3"].done = true;
+  entries["see_reincarnation"].done = false;
+  level().saved.StoreProfiles();
+  Restart();
+  Settle();
+  Press("gmg_psychicslair_finale");
+  Wait(2);
+  ASSERT_FALSE(IsDone("see_reincarnation"));
+  EXPECT_FALSE(scene().IsShown(kBack));
+  WaitUntil([this] { return IsDone("see_reincarnation"); }, "the ghost risen", 20);
+  Settle();
+  EXPECT_TRUE(scene().IsShown(kBack));
+  EXPECT_TRUE(CanPress(kBack));
+}
+
 TEST_F(Finale, IsWonByPointerAndEndsInTheCredits) {
   UseDevice();
   Resume();  // Mid-fight: the wave starts again.
@@ -145,6 +164,7 @@ TEST_F(Finale, ASkipDuringTheHurtFlashThrowsNoMore) {
   EXPECT_FALSE(SkullFlies());
   EXPECT_DOUBLE_EQ(scene().Props("spr_finale_hurt").alp, 0);
   EXPECT_TRUE(CanPress("spr_finale_web_light_1"));
+  EXPECT_EQ(scene().Props("txt_int_button_info_ifo").text, "ifo_finale_2") << "the rules are the web's";
 }
 
 TEST_F(Finale, ResetStartsTheWaveOrTheWebAgain) {

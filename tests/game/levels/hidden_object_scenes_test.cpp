@@ -286,11 +286,14 @@ TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
   for (int round = 0; round < 2; ++round) {
     player.Do("spr_inkiosk_paper4");
     EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 0);
-    // The open note says how it is put away, below it and on the screen.
+    // The open note says how it is put away, below the paper and on the screen.
     constexpr Name kCaption = "spr_inkiosk_paper4_big_caption";
     EXPECT_TRUE(player.scene().IsShown(kCaption));
     EXPECT_EQ(player.scene().Props(kCaption).text, "str_note_put_away");
     EXPECT_LT(player.scene().FieldBounds(kCaption)->y + player.scene().FieldBounds(kCaption)->h, 768);
+    const double paper_bottom = player.scene().GetNodePosition("spr_inkiosk_paper4_big").y +
+                                player.scene().DrawSize("spr_inkiosk_paper4_big").h / 2;
+    EXPECT_GE(player.scene().FieldBounds(kCaption)->y, paper_bottom) << "the line leaves the signature free";
     player.Do("spr_inkiosk_paper4_big");
     EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 1);
   }

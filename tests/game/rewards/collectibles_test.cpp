@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "game/interface/int_tutorial.h"
 #include "game/rewards/rewards_fixture.h"
@@ -129,6 +130,36 @@ TEST_F(CollectiblesTest, TheItemNotifierLeadsOutOfACloseUpToTheCabinetAndBack) {
   WaitForRoom("rm_attic");
   EXPECT_TRUE(CanPress("obj_int_button_hint_button"));
   EXPECT_FALSE(level().subroom().IsInSubRoom());
+}
+
+// A press on a notifier's panel that misses its buttons stops there: the close-up behind it stays open.
+TEST_F(CollectiblesTest, APressOnANotifierBesideItsButtonsLeavesTheCloseUpBehindItOpen) {
+  TurnTipsOff();
+  level().subroom().GotoSubRoom("zz_trunk");
+  const std::vector<std::pair<Name, std::function<void()>>> notifiers{
+      {"int_button_collectibles2", [this] { level().interface().ShowPieceNotifier(4); }},
+      {"int_button_collectibles", [this] { level().interface().ShowItemNotifier("1_2"); }},
+      {"int_button_morph", [this] { level().interface().ShowMorphNotifier(3); }},
+      {"int_achievements", [this] { level().interface().ShowAchievements("ho_one_min"); }}};
+  for (const auto& [notifier, show] : notifiers) {
+    show();
+    Wait(1);
+    const Rect back = *scene().FieldBounds(Cat("spr_", notifier, "_back"));
+    int pressed = 0;
+    for (const Point p :
+         {back.Centre(), Point{back.x + 6, back.Centre().y}, Point{back.x + back.w - 6, back.y + 6},
+          Point{back.x + back.w - 6, back.Centre().y}, Point{back.Centre().x, back.y + back.h - 6}}) {
+      const std::string hit = scene().NodeAt(p);
+      if (hit.starts_with(Cat("obj_", notifier, "_"))) continue;  // Its button or its close button.
+      Press(p);
+      ++pressed;
+      EXPECT_TRUE(level().subroom().IsInSubRoom())
+          << notifier << " at " << p.x << "," << p.y << " let through to " << hit;
+      if (!level().subroom().IsInSubRoom()) level().subroom().GotoSubRoom("zz_trunk");
+    }
+    EXPECT_GT(pressed, 0) << notifier;
+    Wait(5);
+  }
 }
 
 TEST_F(CollectiblesTest, EveryEarnedBadgeTellsItsStory) {

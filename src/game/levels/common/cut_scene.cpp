@@ -5,6 +5,7 @@
 
 #include "game/rules/audio.h"
 #include "game/shared/interface/interface.h"
+#include "game/shared/room.h"
 
 namespace qm::steps {
 namespace {
@@ -76,6 +77,39 @@ Step Skippable(Name video, const SceneSounds& sounds, const Subtitle& subtitle, 
       }));
 }
 
+bool IsExit(const Scene& scene, const std::string& node) {
+  const NodeProps* focus = scene.GetSceneProps(node + "_focus");
+  return focus && focus->res.starts_with("assets/library/exit_arrow_");
+}
+
+void AddShownExits(const Scene& scene, const std::string& node, std::vector<std::string>& exits) {
+  const NodeProps* props = scene.GetSceneProps(node);
+  if (!props || !props->visible) return;
+  if (IsExit(scene, node)) return exits.push_back(node);
+  for (const std::string& child : scene.GetNodeFamily(node).children) AddShownExits(scene, child, exits);
+}
+
+// While a scene plays in the place shown, its exits' arrows are no part of the picture: they stand aside and
+// come back as they were.
+Step ExitsAside(const std::shared_ptr<std::vector<std::string>>& aside) {
+  return Step(Step::Body([aside](const Module& m, const Callback& next) {
+    aside->clear();
+    AddShownExits(m.scene, m.room().GetCurrent(), *aside);
+    for (const std::string& exit : *aside) m.scene.SetSceneProps(exit, {prop::visible = false});
+    next();
+  }));
+}
+
+Step ExitsBack(const std::shared_ptr<std::vector<std::string>>& aside) {
+  return Step(Step::Body([aside](const Module& m, const Callback& next) {
+    for (const std::string& exit : *aside) {
+      if (m.scene.Exists(exit)) m.scene.SetSceneProps(exit, {prop::visible = true});
+    }
+    aside->clear();
+    next();
+  }));
+}
+
 }  // namespace
 
 Step CutScene(Name video, const SceneSounds& sounds) {
@@ -93,7 +127,9 @@ Step CutSceneOverMusic(Name video, const SceneSounds& sounds) {
 
 Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show,
                    const Steps& wind_down) {
-  return Sequence({HudVisible(false, kHudFadeSeconds), Skippable({}, sounds, subtitle, show, wind_down),
+  const auto aside = std::make_shared<std::vector<std::string>>();
+  return Sequence({HudVisible(false, kHudFadeSeconds), ExitsAside(aside),
+                   Skippable({}, sounds, subtitle, show, wind_down), ExitsBack(aside),
                    HudVisible(true, kHudFadeSeconds)});
 }
 
