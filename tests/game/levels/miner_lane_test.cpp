@@ -74,8 +74,6 @@ TEST_F(MinerLane, TheHintLeadsIntoTheBook) {
   EXPECT_TRUE(HintPointsAt("spr_bench_phonetoken"));
 }
 
-// The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it
-// lies: here the number card in the book, with both close-ups closing.
 // The room shows on the bench only what its close-up has brought out, and the lever stays in its socket.
 TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   const auto shown = [this](Name node) { return scene().Exists(node) && Alpha(node) > 0; };
@@ -95,6 +93,8 @@ TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
 }
 
+// The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it
+// lies: here the number card in the book, with both close-ups closing.
 TEST_F(MinerLane, TheBenchsGateGoesWithItsLastFindEvenInsideTheBook) {
   Do("gzz_minerlane_bench");
   Do("spr_bench_button23");
