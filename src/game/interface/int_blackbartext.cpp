@@ -1,11 +1,14 @@
 #include "game/interface/int_blackbartext.h"
 
+#include "game/shared/module.h"
+
 namespace qm {
 namespace {
 
 constexpr double SHOW_POS = 170;
 constexpr double HIDE_POS = -75;
 constexpr double kSlideSeconds = 0.3;
+constexpr Name kBar = "obj_int_blackbartext";
 
 constexpr Name kSpeaking = "anm_blackbartext_lipsing_cyclical";
 constexpr Name kThinking = "anm_blackbartext_lipsing_thought";
@@ -32,6 +35,15 @@ void IntBlackBarText::Hide() {
   Slide(HIDE_POS, {});
 }
 
+std::optional<Rect> IntBlackBarText::ShownBox() {
+  if (!isalreadyshow_) return std::nullopt;
+  const double now = scene.Props(kBar).pos_y;
+  scene.SetSceneProps(kBar, {prop::pos_y = SHOW_POS});
+  std::optional<Rect> box = DrawnBox(scene, std::string(kBar));
+  scene.SetSceneProps(kBar, {prop::pos_y = now});
+  return box;
+}
+
 void IntBlackBarText::SlideIn(const std::string& text_id) {
   isalreadyshow_ = true;
   Name portrait = Contains(text_id, "wrong") ? kThinking : kSpeaking;
@@ -43,7 +55,6 @@ void IntBlackBarText::SlideIn(const std::string& text_id) {
 }
 
 void IntBlackBarText::Slide(double to_y, Callback end) {
-  constexpr Name kBar = "obj_int_blackbartext";
   sliding_ = true;
   scene.SetSceneProps(root(), {prop::input = true});
   scene.TweenProperty(kBar, Channel::pos_y,

@@ -1,6 +1,8 @@
 // The bar that slides down with a remark. It stays until it is pressed or replaced.
 #pragma once
 
+#include <optional>
+
 #include "game/shared/interface/widget.h"
 
 namespace qm {
@@ -13,6 +15,8 @@ class IntBlackBarText : public Widget {
 
   void Show(std::string_view text_id);
   void Hide();
+  // Where the bar stands while a remark is up, or is on its way up; nothing when no remark is.
+  std::optional<Rect> ShownBox();
 
  private:
   void SlideIn(const std::string& text_id);

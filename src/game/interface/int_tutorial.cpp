@@ -4,8 +4,10 @@
 #include <cmath>
 #include <optional>
 
+#include "game/interface/int_blackbartext.h"
 #include "game/shared/interface/frame_grid.h"
 #include "game/shared/interface/hover_glow.h"
+#include "game/shared/interface/interface.h"
 #include "platform/host.h"
 
 namespace qm {
@@ -29,8 +31,8 @@ bool Inside(Rect inner, Rect outer) {
          inner.y + inner.h <= outer.y + outer.h;
 }
 
-// The page's place, unless the box would cover what its arrows point at: then the nearest place beside
-// them, above, below or to a side, that is on the screen. Failing that, the page's place.
+// The page's place, unless the box would cover what its arrows point at, or a remark: then the nearest place
+// beside them, above, below or to a side, that is on the screen. Failing that, the page's place.
 Point PlaceBeside(Point wanted, Size box, const std::vector<Rect>& targets, Rect screen) {
   const auto box_at = [box](Point centre) {
     return Rect{centre.x - box.w / 2 - kClearance, centre.y - box.h / 2 - kClearance, box.w + 2 * kClearance,
@@ -80,7 +82,12 @@ void IntTutorial::Show(const TutorialTip& tip) {
   scene.SetSceneProps(kText, {prop::text = Cat("str_tutorial_page_", tip.page)});
   const Size size = GetParamsForGrid(kGrid, scene.DrawSize(kText));
   FrameGridSet(scene, root(), kGrid, size);
-  const Point at = PlaceBeside(tip.pos, size, ArrowTargets(), Screen());
+  std::vector<Rect> kept_clear = ArrowTargets();
+  // A remark's bar is drawn over every widget, so the box keeps clear of one that is up, not to lie under it.
+  if (IntBlackBarText* remark = interface().Find(InterfaceWidget_BlackBarText)) {
+    if (const std::optional<Rect> bar = remark->ShownBox()) kept_clear.push_back(*bar);
+  }
+  const Point at = PlaceBeside(tip.pos, size, kept_clear, Screen());
   scene.SetSceneProps(
       kBox, {prop::pos_x = at.x, prop::pos_y = at.y, prop::visible = true, prop::input = true,
              prop::inputrect_init = true, prop::inputrect_x = -size.w / 2, prop::inputrect_y = -size.h / 2,

@@ -1,6 +1,8 @@
 // Where a tip stands on the screen.
 #include "game/levels/room_fixture.h"
+#include "game/rules/remarks.h"
 #include "game/rules/tutorial.h"
+#include "game/shared/module.h"
 #include "game/shared/saved_game.h"
 
 namespace qm {
@@ -38,6 +40,17 @@ TEST_P(TutorialTip, StandsBesideWhatItPointsAtAndOnTheScreen) {
     Press("obj_int_tutorial_buttons_left");
     Wait(0.5);
   }
+}
+
+// A remark's bar is drawn over every widget: a tip that comes while a remark is up stands below it, not under it.
+TEST_P(TutorialTip, StandsClearOfARemarkThatIsUp) {
+  level().remarks().Show("bbt_crater_see_help");
+  Wait(0.5);
+  level().tutorial().TutorialShow(14);  // At the top of the screen, where the remark comes down.
+  Wait(0.5);
+  const std::optional<Rect> remark = DrawnBox(scene(), "obj_int_blackbartext");
+  ASSERT_TRUE(remark);
+  EXPECT_FALSE(Overlap(Bounds("int_tutorial_impl"), *remark));
 }
 
 // The tip that asks for a click on the toolbox in the bar does not come once the toolbox is open, as when a
