@@ -96,7 +96,7 @@ void Pointer::Follow(Node& node, bool follows, std::optional<Rect> within) {
   const auto found = std::ranges::find_if(
       followers_, [&](const Follower& follower) { return follower.node.get() == &node; });
   if (follows && found == followers_.end()) {
-    Pin(followers_.emplace_back(node.shared_from_this(), within));
+    Pin(followers_.emplace_back(Follower{node.shared_from_this(), within}));
   } else if (follows) {
     found->within = within;
     Pin(*found);
