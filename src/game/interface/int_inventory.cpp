@@ -14,6 +14,9 @@ constexpr double ITEMS_POSITION_START = -204;
 constexpr double ITEMS_OFFSET = 102;
 constexpr double kOutOfWindowX = 303;
 constexpr double kItemY = 25;
+// An item's picture is drawn a little smaller than its art in the bar, so that it stays inside its slot's
+// frame in the slot and within the slot's width as it grows under the pointer.
+constexpr double kPictureInSlot = 0.85;
 constexpr double SHOW_POS_Y = -21;
 constexpr double HIDE_POS_Y = 70;
 constexpr double SHOW_ANIM_TIME = 0.4;
@@ -37,7 +40,9 @@ void IntInventory::Init() {
       if (!is_objects_moving_ && window_.ScrollBy(direction)) MoveObjects();
     });
   }
-  OnHover("spr_int_inventory_over", [this] { Open(); }, {});
+  // The bar opens as the pointer comes onto the strip above it, or onto what shows of the bar itself.
+  for (const Name opener : {"spr_int_inventory_over", "spr_int_inventory"})
+    OnHover(opener, [this] { Open(); }, {});
 }
 
 void IntInventory::AddObject(Name item_name, Name object, std::string_view res, Callback end) {
@@ -74,7 +79,9 @@ void IntInventory::Join(const std::string& item) {
   scene.SetScenePropsBatch(
       {{Holder("hub", item), {prop::pos_x = x, prop::pos_y = kItemY}},
        {parent, {prop::pos_z = 13, prop::scale_x = ITEM_SCALE, prop::scale_y = ITEM_SCALE}},
-       {item, {prop::pos_x = 0, prop::pos_y = 0, prop::input = true}}});
+       {item,
+        {prop::pos_x = 0, prop::pos_y = 0, prop::scale_x = kPictureInSlot, prop::scale_y = kPictureInSlot,
+         prop::input = true}}});
   WrapHandlers(item);
 }
 
@@ -89,6 +96,7 @@ void IntInventory::DeleteObject(Name item_name) {
   RestoreHandlers(item);
   // Parked, not destroyed: it may come back.
   scene.SetNodeParent(item, "int_inventory_items_hub");
+  scene.SetSceneProps(item, {prop::scale_x = 1, prop::scale_y = 1});
   scene.DestroySceneNode(Holder("itm", item));
   scene.DestroySceneNode(Holder("hub", item));
   MoveObjects();

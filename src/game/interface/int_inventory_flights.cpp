@@ -92,11 +92,13 @@ void IntInventory::FlyIn(const std::string& item, const std::string& object, std
     RequestClose();
   };
   ScaleTo(scene, object, 0, kMorphSeconds, kLinear);
+  // It grows to the size of the item's picture in its slot.
+  const double in_slot = scene.Props(item).scale_x;
   // The item grows out of the object once the window has its pictures at every size on the way, and its
   // flash's too, so that no frame of the morph rasterises them.
   scene.PreparePictures(flight, {}, /*grows=*/true);
   scene.WhenPicturesReady(flight, kLongestPictureWait, [=, this] {
-    ScaleTo(scene, morph, 1, kMorphSeconds, kLinear, [=, this] {
+    ScaleTo(scene, morph, in_slot, kMorphSeconds, kLinear, [=, this] {
       Attach(scene, "fx_bot" + serial, NodeKind::partsys, flight,
              {prop::res = "assets/levels/common/fx/inv/fx_smoke"});
       scene.FlyItemCommand({.type = FlightKind::FlySceneToInventory,

@@ -153,15 +153,31 @@ TEST_F(InventoryBar, UsedItemsGoTheCompanionComesBackAndARestartRebuildsTheRest)
   EXPECT_THAT(Inventory(), ElementsAre("inv_elf", "inv_spreader", "inv_sandpaper"));
 }
 
+// The pointer opens the hidden bar on the strip above it and on the edge of the bar that still shows.
 TEST_F(InventoryBar, UnlockedItHidesItselfAndOpensUnderThePointer) {
   Bring("inv_pen");
   Do("obj_int_button_lock");
-  Hover(Point{300, 200});
-  Wait(12);
-  EXPECT_GT(scene().GetNodePosition("inv_pen").y, kFieldHeight);
-  Hover("spr_int_inventory_over");
-  Settle();
-  EXPECT_TRUE(RestsIn("inv_pen", 1));
+  const double slot = scene().GetNodePosition("spr_int_inventory_slot1").x;
+  for (const auto& [opener, at] :
+       {std::pair{"the strip", Point{512, 740}}, {"the bar's edge", Point{slot, 764}}}) {
+    Hover(Point{300, 200});
+    Wait(12);
+    EXPECT_GT(scene().GetNodePosition("inv_pen").y, kFieldHeight) << opener;
+    Hover(at);
+    Settle();
+    EXPECT_TRUE(RestsIn("inv_pen", 1)) << opener;
+  }
+}
+
+// Under the pointer an item grows, but no wider than the step from one slot to the next.
+TEST_F(InventoryBar, AnItemGrownUnderThePointerStaysWithinItsSlotsWidth) {
+  Bring("inv_toolboxplus");
+  Hover("inv_toolboxplus");
+  Wait(0.5);
+  const Rect grown = *scene().FieldBounds("inv_toolboxplus");
+  const double step = scene().GetNodePosition("spr_int_inventory_slot2").x -
+                      scene().GetNodePosition("spr_int_inventory_slot1").x;
+  EXPECT_LE(grown.w, step);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@ namespace qm {
 namespace {
 
 constexpr Point kOverTheBar{512, 750};
+// A hidden bar opens under the pointer on the strip just above it; the open bar covers that strip.
+constexpr Name kBarOpener = "spr_int_inventory_over";
 constexpr Point kOutOfTheWay{512, 90};
 constexpr Name kFilmSkip = "obj_int_dialog_video_skip";
 constexpr int kQuietFrames = 5;
@@ -79,7 +81,11 @@ void Walker::Press(Name node) {
 }
 
 void Walker::ReachItem(Name item) {
-  player_.Hover(kOverTheBar);
+  if (player_.CanPress(kBarOpener)) {
+    player_.Hover(kBarOpener);
+  } else {
+    player_.Hover(kOverTheBar);
+  }
   player_.Wait(0.6);
   for (const Name arrow : {"obj_int_inventory_btn_right", "obj_int_inventory_btn_left"}) {
     while (!player_.CanPress(item) && player_.CanPress(arrow)) {
