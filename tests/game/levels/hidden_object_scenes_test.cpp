@@ -1082,7 +1082,7 @@ TEST(StonesSearch, TheTabSaysToMatchTheRunesAndIsItsOldSelfAfterwards) {
 // Every scene that says on the tab what to do has its words on the tab's flat face, clear of its pointed
 // ends, and the tab within the panel that it heads.
 TEST(SearchTab, EachScenesOwnWordsStandOnTheTabsFace) {
-  for (const Search& search : {kKiosk, kSorting, kMill, kStones, kCloset}) {
+  for (const Search& search : {kKiosk, kTruck, kSorting, kMill, kStones, kCloset}) {
     Searcher player(search);
     const Scene& scene = player.scene();
     ASSERT_EQ(scene.Props("txt_int_taskpanel_title").text, Cat("str_", search.base, "_taskpanel_title"));
