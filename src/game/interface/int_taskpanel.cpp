@@ -95,14 +95,15 @@ void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
 }
 
-// The tab grows with its words, and never shrinks below its own width.
+// The tab grows with its words, so that they stand on its face clear of its pointed ends, and never shrinks
+// below its own width.
 void IntTaskPanel::SetHeading(const std::string& text) {
-  constexpr double kMargin = 64;
+  constexpr double kMargin = 24;
   scene.SetSceneProps(kHeadingText, {prop::text = text});
   const double text_width = scene.DrawSize(kHeadingText).w;
-  const double tab_width = scene.DrawSize(kHeadingTab).w;
+  const double face_width = scene.DrawSize(kHeadingTab).w * kTabFaceShare;
   const double scale =
-      tab_width > 0 ? std::max(kHeadingScale, (text_width + kMargin) / tab_width) : kHeadingScale;
+      face_width > 0 ? std::max(kHeadingScale, (text_width + kMargin) / face_width) : kHeadingScale;
   scene.SetSceneProps(kHeadingTab, {prop::scale_x = scale});
 }
 

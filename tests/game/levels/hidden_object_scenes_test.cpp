@@ -1071,11 +1071,26 @@ TEST(StonesSearch, TheTabSaysToMatchTheRunesAndIsItsOldSelfAfterwards) {
            player.scene().Props("spr_int_taskpanel_title").scale_x;
   };
   EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_stones_taskpanel_title");
-  EXPECT_GT(tab_width(), player.scene().DrawSize("txt_int_taskpanel_title").w) << "the words fit on the tab";
+  EXPECT_GT(tab_width() * IntTaskPanel::kTabFaceShare, player.scene().DrawSize("txt_int_taskpanel_title").w)
+      << "the words fit on the tab's face";
   player.Do("grm_stones_river");
   ASSERT_EQ(player.CurrentRoom(), "rm_river");
   EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_int_taskpanel_title");
   EXPECT_DOUBLE_EQ(player.scene().Props("spr_int_taskpanel_title").scale_x, 0.9);
+}
+
+// Every scene that says on the tab what to do has its words on the tab's flat face, clear of its pointed
+// ends, and the tab within the panel that it heads.
+TEST(SearchTab, EachScenesOwnWordsStandOnTheTabsFace) {
+  for (const Search& search : {kKiosk, kTruck, kSorting, kMill, kStones, kCloset}) {
+    Searcher player(search);
+    const Scene& scene = player.scene();
+    ASSERT_EQ(scene.Props("txt_int_taskpanel_title").text, Cat("str_", search.base, "_taskpanel_title"));
+    const double tab =
+        scene.DrawSize("spr_int_taskpanel_title").w * scene.Props("spr_int_taskpanel_title").scale_x;
+    EXPECT_GT(tab * IntTaskPanel::kTabFaceShare, scene.DrawSize("txt_int_taskpanel_title").w) << search.base;
+    EXPECT_LE(tab, scene.DrawSize("spr_int_taskpanel").w) << search.base;
+  }
 }
 
 // A saved find that names no pair of this scene is passed over, not taken for a stone.

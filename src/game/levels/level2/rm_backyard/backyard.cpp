@@ -136,6 +136,7 @@ class Backyard : public StoryRoom {
         .Play(Sfx("aud_use_caselock_backyard"), Show("anm_motorbike_use_lock"), Hide("anm_motorbike_bag_xx"),
               Clip("anm_motorbike_use_lock", "anm_bag_hh1"),
               Tween("obj_motorbike_mmg", Channel::scale_xy, {Both(0, 0), Both(0.3, 1)}))
+        .Loc(Show("spr_backyard_motorbike_caselock"))
         .Zz(Set("obj_motorbike_mmg", {prop::input = true, prop::scale_x = 1, prop::scale_y = 1}),
             Delete("obj_motorbike_use_caselock", "anm_motorbike_bag_xx"), Pose("anm_motorbike_use_lock", 600))
         .Then(lock.Begin())

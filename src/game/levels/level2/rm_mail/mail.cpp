@@ -72,9 +72,8 @@ class Mail : public StoryRoom {
                              {.frame = FrameKind::under_frame});
     SmallSearch& search = level.Add<SmallSearch>(
         *this, board, 6,
-        Steps{Sfx("common/audio/level1/aud_casket_fall"),
-              Hide("anm_boardofhonor_plate", "anm_boardofhonor_door_xx"), Show("anm_boardofhonor_open_door"),
-              Clip("anm_boardofhonor_open_door", "open_door")},
+        Steps{Sfx("common/audio/level1/aud_casket_fall"), Hide("anm_boardofhonor_door_xx"),
+              Show("anm_boardofhonor_open_door"), Clip("anm_boardofhonor_open_door", "open_door")},
         SearchList::kBoard);
     search.PanelAt({-390, -40});  // Out of sight: the board's icons stand for the list.
 
@@ -91,8 +90,8 @@ class Mail : public StoryRoom {
                  Clip("anm_boardofhonor_door_xx", "door_xx"));
 
     search.win.Loc(Delete("spr_mail_boardofhonor_close"), Reveal("spr_mail_boardofhonor_open"))
-        .Zz(Delete("anm_boardofhonor_door_xx", "anm_boardofhonor_plate"),
-            Pose("anm_boardofhonor_open_door", 600), Enable("spr_boardofhonor_glasscutter"));
+        .Zz(Delete("anm_boardofhonor_door_xx"), Pose("anm_boardofhonor_open_door", 600),
+            Enable("spr_boardofhonor_glasscutter"));
 
     Take("get_glasscutter", board, "spr_boardofhonor_glasscutter")
         .Inv(Set("inv_glasscutter", {prop::drag = false}))
