@@ -77,7 +77,10 @@ class LillysHouse : public RoomFixture {
   }
 };
 
-TEST_F(LillysHouse, AHalfSortedHeapResumesWithTheSameFruitInTheCrates) {
+// The room's greenhouse shows the same heap, crates and fruit as its close-up.
+TEST_F(LillysHouse, AHalfSortedHeapResumesWithTheSameFruitInTheCratesAndTheRoomShowsIt) {
+  EXPECT_TRUE(Shown("spr_lillyshouse_greenhouse_heap"));
+  EXPECT_FALSE(Shown("spr_lillyshouse_greenhouse_crates"));
   SetUpTheCrates();
   Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_2");
   Drop("spr_greenhouse_fruit_1_2", "obj_greenhouse_use_fruit_1");
@@ -86,10 +89,17 @@ TEST_F(LillysHouse, AHalfSortedHeapResumesWithTheSameFruitInTheCrates) {
   EXPECT_EQ(scene().Props("spr_greenhouse_fruit_2_1_use").alp, 1);
   EXPECT_FALSE(CanPress("spr_greenhouse_fruit_2_1"));
   EXPECT_TRUE(CanPress("spr_greenhouse_fruit_1_1"));
+  EXPECT_TRUE(Shown("spr_lillyshouse_greenhouse_heap"));
+  EXPECT_TRUE(Shown("spr_lillyshouse_greenhouse_crates"));
+  EXPECT_FALSE(Shown("spr_lillyshouse_greenhouse_sorted"));
 
   SolveGreenhouse(*this);
   Reopen("gzz_lillyshouse_greenhouse");
+  EXPECT_FALSE(Shown("spr_lillyshouse_greenhouse_heap"));
+  EXPECT_TRUE(Shown("spr_lillyshouse_greenhouse_sorted"));
+  EXPECT_TRUE(Shown("spr_lillyshouse_greenhouse_fruit"));
   Do("spr_greenhouse_fruit");
+  EXPECT_FALSE(Shown("spr_lillyshouse_greenhouse_fruit"));
   Do("spr_greenhouse_hose");
   EXPECT_FALSE(scene().Exists("gzz_lillyshouse_greenhouse"));
 }

@@ -12,6 +12,9 @@ class GreenhousePuzzle : public RoomPuzzle {
 
   void Skip() override;
 
+  // For the room's own view of the win.
+  using RoomPuzzle::win;
+
  private:
   void Restore(const Fields& saved) override;
   void ShowSolved() override;

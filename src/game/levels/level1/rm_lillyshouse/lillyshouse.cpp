@@ -107,12 +107,16 @@ class LillysHouse : public StoryRoom {
         .GateNeeds({"get_crate_1", "get_crate_2"})
         .Play(Sfx("aud_use_crate_1_lillyshouse"), Meanwhile(FadeIn("spr_greenhouse_box_2", 0.3)),
               FadeIn("spr_greenhouse_box_1", 0.3))
+        .Loc(Show("spr_lillyshouse_greenhouse_crates"))
         .Zz(Show("spr_greenhouse_box_1", "spr_greenhouse_box_2"), Delete("obj_greenhouse_use_crate"),
             InputOn("obj_greenhouse_fruit", "obj_greenhouse_use_fruit_1", "obj_greenhouse_use_fruit_2"))
         .Then(puzzle.Begin());
+    puzzle.win.Loc(Delete("spr_lillyshouse_greenhouse_heap"),
+                   Show("spr_lillyshouse_greenhouse_sorted", "spr_lillyshouse_greenhouse_fruit"));
 
     Take("get_fruit", greenhouse, "spr_greenhouse_fruit")
         .Inv(Badge("inv_recipeplus", true))
+        .Loc(Delete("spr_lillyshouse_greenhouse_fruit"))
         .Zz(Delete("gfx_greenhouse_fruit"));
   }
 
