@@ -42,7 +42,8 @@ TEST_P(TutorialTip, StandsBesideWhatItPointsAtAndOnTheScreen) {
   }
 }
 
-// A remark's bar is drawn over every widget: a tip that comes while a remark is up stands below it, not under it.
+// A remark's bar is drawn over every widget: a tip that comes while a remark is up stands below it, not under
+// it.
 TEST_P(TutorialTip, StandsClearOfARemarkThatIsUp) {
   level().remarks().Show("bbt_crater_see_help");
   Wait(0.5);
