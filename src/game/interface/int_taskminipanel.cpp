@@ -9,6 +9,8 @@ namespace {
 constexpr Name kBody = "obj_int_taskminipanel";
 constexpr double MOVE_ANIM_TIME = 0.2;
 constexpr double kRowHeight = 20;
+// The width of a name within the panel's inner border.
+constexpr double kRowWidth = 100;
 constexpr GridLayout kGrid{
     .corner = {70, 70}, .mid = {1, 1}, .w = {.fixed = 120}, .h = {.border = 35, .min = 400, .max = 600}};
 
@@ -18,7 +20,8 @@ IntTaskMiniPanel::IntTaskMiniPanel(Level& level, Name module)
     : TaskListWidget(level, module,
                      {.open = {0.745, 0.804, 0.906},
                       .marked = {1, 0.07843, 0.07843},
-                      .completed = {0.36863, 0.44706, 0.7451}}) {}
+                      .completed = {0.36863, 0.44706, 0.7451}},
+                     kRowWidth) {}
 
 void IntTaskMiniPanel::Show(TaskList tasks, Name close_up, Point position) {
   Begin(std::move(tasks), close_up);

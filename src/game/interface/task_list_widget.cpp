@@ -70,6 +70,16 @@ void TaskListWidget::DrawRow(int index) {
         {prop::text = count > 1 ? "str_int_taskpanel_pattern_multiple" : "str_int_taskpanel_pattern",
          prop::param0 = std::to_string(color.r), prop::param1 = std::to_string(color.g),
          prop::param2 = std::to_string(color.b), prop::param3 = name, prop::param4 = Cat(count)}}});
+  FitRow("txt_" + row);
+}
+
+void TaskListWidget::FitRow(const std::string& text) {
+  if (row_width_ <= 0) return;
+  scene.SetSceneProps(text, {prop::scale_x = 1, prop::scale_y = 1});
+  const std::optional<Rect> drawn = scene.FieldBounds(text);
+  if (!drawn || drawn->w <= row_width_) return;
+  const double scale = row_width_ / drawn->w;
+  scene.SetSceneProps(text, {prop::scale_x = scale, prop::scale_y = scale});
 }
 
 void TaskListWidget::CompleteTask(Name task, Name object_name, bool no_animation) {

@@ -15,7 +15,9 @@ class TaskListWidget : public Widget {
     Color completed;
   };
 
-  TaskListWidget(Level& level, Name module, const Colors& colors) : Widget(level, module), colors_(colors) {}
+  // A name wider than `row_width` is drawn smaller, to stay within its panel; 0 leaves every name as it is.
+  TaskListWidget(Level& level, Name module, const Colors& colors, double row_width = 0)
+      : Widget(level, module), colors_(colors), row_width_(row_width) {}
 
   void CompleteTask(Name task, Name object, bool no_animation);
   void SetTaskMark(Name task, bool marked);
@@ -57,10 +59,12 @@ class TaskListWidget : public Widget {
 
   std::string RowId(Name task) const;
   void DrawRow(int index);
+  void FitRow(const std::string& text);
   void FinishFind(int index, int list);
   Candidate CandidateOf(const TaskRecord& task, const std::string& open) const;
 
   Colors colors_;
+  double row_width_;
   std::vector<Row> rows_;
   std::string place_;
   int lists_shown_ = 0;

@@ -341,6 +341,22 @@ TEST_F(BonusStreet, TheRingFirstGivesTheSameOpenDoorAfterAReload) {
   EXPECT_TRUE(Shown("spr_streetext_flowershopext_amulet_2"));
 }
 
+// Every name in the shop's list, "Wicker Basket" the longest, stands within the panel's inner border.
+TEST_F(BonusStreet, TheSearchsNamesStayWithinTheirPanel) {
+  OpenTheShop();
+  Do(kSearchGate);
+  const std::optional<Rect> panel = scene().FieldBounds("grd_int_taskminipanel");
+  ASSERT_TRUE(panel);
+  constexpr double kBorder = 16;  // From the panel's edge to its inner border.
+  for (int n = 1; n <= 6; ++n) {
+    const std::string row = Cat("txt_int_taskminipanel_task_", n);
+    const std::optional<Rect> name = scene().FieldBounds(row);
+    ASSERT_TRUE(name) << row;
+    EXPECT_GE(name->x, panel->x + kBorder) << row;
+    EXPECT_LE(name->x + name->w, panel->x + panel->w - kBorder) << row;
+  }
+}
+
 // However often the shop is opened, the search's win is answered once: one pair of gloves, one piece of
 // music, and the gate behind the door gone.
 TEST_F(BonusStreet, TheSearchKeepsItsFindsAndPaysOutOnce) {
