@@ -113,6 +113,11 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
 
   Do("spr_shelf3_book");
   EXPECT_EQ(HintPlace("clk_bookdiary"), "obj_shelf3_clk_bookdiary");
+  // The open diary hides the photographs: none peeks out above it, to be read behind it.
+  for (const Name photo : {"spr_shelf3_photo1", "spr_shelf3_photo2", "spr_shelf3_photo3"}) {
+    const Point top = scene().GetNodePosition(photo) - Point{0, scene().DrawSize(photo).h / 2 - 4};
+    EXPECT_NE(scene().NodeAt(top), photo);
+  }
   Do("obj_shelf3_clk_bookdiary");
   EXPECT_EQ(Alpha("anm_shelf3_diary2"), 1);
   // Shut again, it can be opened again, at the same page.
