@@ -139,6 +139,9 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
   Do("obj_shelf3_clk_bookdiary_close");
   EXPECT_TRUE(IsDone("clk_bookdiary_close"));
   EXPECT_EQ(Alpha("spr_shelf3_book2"), 1);
+  // The room shows it standing where the close-up has put it.
+  EXPECT_EQ(Alpha("spr_treehouse_shelf3_diary_up"), 1);
+  EXPECT_FALSE(scene().Exists("spr_treehouse_shelf3_diary"));
   Do("spr_shelf3_battery12");
   Do("spr_shelf3_oldlasercutter");
   Do("spr_shelf3_collect");

@@ -157,7 +157,7 @@ class TreeHouse : public StoryRoom {
         .Play(InputOff(kBigDiary),
               Meanwhile(Tween(kDiaryShelf, Channel::alp, {{0, kLinear, 0}, {kZoomSeconds, kLinear, 1}})),
               Step(Step::Body([this](const Module&, const Callback& next) { PutDiaryAway(next); })))
-        .Loc(Delete("spr_treehouse_shelf3_diary"))
+        .Loc(Delete("spr_treehouse_shelf3_diary"), Show("spr_treehouse_shelf3_diary_up"))
         .Zz(Delete(kPutAway, kSmallDiary, kBigDiary), Show(kDiaryShelf),
             Enable("spr_shelf3_battery12", "spr_shelf3_oldlasercutter"));
   }
