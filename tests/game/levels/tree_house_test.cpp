@@ -174,6 +174,8 @@ TEST_F(TreeHouse, TheLampLightsTheDeskWhoseDrawerAndBookOpenAndStayOpenAfterARel
   EXPECT_EQ(scene().Props("inv_devisebase_plus").res, "assets/levels/common/common_res/plus");
 
   Use("inv_ruzazosignet", "obj_desk3_use_ruzazosignet");
+  // Its cover open, the shut book with its clasp is gone.
+  EXPECT_FALSE(scene().Exists("anm_desk3_book_small_xx"));
   Do("obj_desk3_clk_book");
   EXPECT_TRUE(IsDone("clk_book"));
   Do("spr_desk3_letterm");
