@@ -108,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
                                          kTownHall, kTent),
                          [](const auto& test) { return test.param.base; });
 
+// The words on the panel's tab keep to the straight run of its enamel, 156 of the 200 units of its picture,
+// and touch neither of its pointed ends.
+TEST_P(EverySearch, ItsWordsOnThePanelsTabKeepClearOfTheTabsPointedEnds) {
+  Searcher player(GetParam());
+  const Scene& scene = player.scene();
+  const double words =
+      scene.DrawSize("txt_int_taskpanel_title").w * scene.Props("txt_int_taskpanel_title").scale_x;
+  const double tab =
+      scene.DrawSize("spr_int_taskpanel_title").w * scene.Props("spr_int_taskpanel_title").scale_x;
+  EXPECT_LT(words + 8, tab * 156 / 200) << scene.Props("txt_int_taskpanel_title").text;
+  EXPECT_LT(tab, 600) << "the tab stays clear of the panel's corners";
+}
+
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
   const Search& search = GetParam();
   Searcher player(search);
