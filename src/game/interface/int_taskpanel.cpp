@@ -1,5 +1,7 @@
 #include "game/interface/int_taskpanel.h"
 
+#include <algorithm>
+
 #include "game/interface/int_taskheader.h"
 #include "game/rules/port.h"
 #include "game/shared/interface/interface.h"
@@ -95,16 +97,25 @@ void IntTaskPanel::SetOwnPanel(Name scene_name, bool own) {
   own ? scene.SetNodeParent(panel, "spr_int_taskpanel") : scene.ClearNodeParent(panel);
 }
 
-// The tab grows with its words, so that they stand on its face clear of its pointed ends, and never shrinks
-// below its own width.
+// The tab grows with its words, which keep to the straight run of its enamel, clear of its pointed ends; it
+// never shrinks below its own width, nor grows into the panel's corners, and words too long for the widest
+// tab are drawn smaller.
 void IntTaskPanel::SetHeading(const std::string& text) {
-  constexpr double kMargin = 24;
-  scene.SetSceneProps(kHeadingText, {prop::text = text});
+  constexpr double kStraightShare = 156.0 / 200;  // Of the tab's picture, the run between its pointed ends.
+  constexpr double kPad = 10;                     // Between the words and either end of that run.
+  constexpr double kWidestTab = 580;              // Clear of the ornaments at the panel's top corners.
+  scene.SetSceneProps(kHeadingText, {prop::text = text, prop::scale_x = 1, prop::scale_y = 1});
   const double text_width = scene.DrawSize(kHeadingText).w;
-  const double face_width = scene.DrawSize(kHeadingTab).w * kTabFaceShare;
-  const double scale =
-      face_width > 0 ? std::max(kHeadingScale, (text_width + kMargin) / face_width) : kHeadingScale;
+  const double tab_width = scene.DrawSize(kHeadingTab).w;
+  if (tab_width <= 0) return;
+  const double wanted = (text_width + 2 * kPad) / kStraightShare / tab_width;
+  const double scale = std::clamp(wanted, kHeadingScale, std::max(kHeadingScale, kWidestTab / tab_width));
   scene.SetSceneProps(kHeadingTab, {prop::scale_x = scale});
+  const double room = scale * tab_width * kStraightShare - 2 * kPad;
+  if (text_width > room && text_width > 0) {
+    const double shrink = room / text_width;
+    scene.SetSceneProps(kHeadingText, {prop::scale_x = shrink, prop::scale_y = shrink});
+  }
 }
 
 void IntTaskPanel::SetFreeze(bool frozen) {

@@ -23,9 +23,6 @@ class IntTaskPanel : public TaskListWidget {
   void SetOwnPanel(Name scene_name, bool own);
   void SetFreeze(bool frozen);
 
-  // The share of the tab's width that is its flat face, between its pointed ends: its words stand on it.
-  static constexpr double kTabFaceShare = 156.0 / 200.0;
-
  private:
   void Raise(TaskList tasks, std::vector<Keyframe> keys);
   void Lower(std::vector<Keyframe> keys);

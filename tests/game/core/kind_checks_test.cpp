@@ -130,7 +130,7 @@ TEST_F(KindChecksTest, FindAnExitsArrowWhoseEdgeTheBarsFrameHides) {
   Move("grm_hall_loft", -263, 350);
   EXPECT_THAT(
       Look("rm_hall"),
-      ElementsAre(HasSubstr("rm_hall | grm_hall_loft | under the HUD | 16 of 85 of its points are under "
+      ElementsAre(HasSubstr("rm_hall | grm_hall_loft | under the HUD | 16 of 605 of its points are under "
                             "spr_int_inventory")));
 }
 

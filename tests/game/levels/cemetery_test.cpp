@@ -182,6 +182,10 @@ TEST_F(Cemetery, FennsStoneOpensDoorByDoorAndItsGateWaitsForThePuzzlePiece) {
   Restart();
   Settle();
   EXPECT_FALSE(scene().Exists("gzz_cemetery_mastersgravestone"));
+  // The room shows the stone as its close-up left it: the locket in its hollow, the letters in theirs.
+  for (const Name home : {"spr_cemetery_mastersgravestone_locket", "spr_cemetery_mastersgravestone_letter_r",
+                          "spr_cemetery_mastersgravestone_letter_m"})
+    EXPECT_TRUE(Shown(home)) << home;
   EXPECT_EQ(scene().Props("inv_kaleidoscope_plus").res, kPlus);
   EXPECT_THAT(Inventory(), Not(Contains("inv_letterm")));
 }

@@ -108,6 +108,19 @@ INSTANTIATE_TEST_SUITE_P(Story, EverySearch,
                                          kTownHall, kTent),
                          [](const auto& test) { return test.param.base; });
 
+// The words on the panel's tab keep to the straight run of its enamel, 156 of the 200 units of its picture,
+// and touch neither of its pointed ends.
+TEST_P(EverySearch, ItsWordsOnThePanelsTabKeepClearOfTheTabsPointedEnds) {
+  Searcher player(GetParam());
+  const Scene& scene = player.scene();
+  const double words =
+      scene.DrawSize("txt_int_taskpanel_title").w * scene.Props("txt_int_taskpanel_title").scale_x;
+  const double tab =
+      scene.DrawSize("spr_int_taskpanel_title").w * scene.Props("spr_int_taskpanel_title").scale_x;
+  EXPECT_LT(words + 8, tab * 156 / 200) << scene.Props("txt_int_taskpanel_title").text;
+  EXPECT_LT(tab, 600) << "the tab stays clear of the panel's corners";
+}
+
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
   const Search& search = GetParam();
   Searcher player(search);
@@ -1066,31 +1079,12 @@ TEST(StonesSearch, TheReplayIsLeftResumedAndWonTwiceWithoutTouchingTheStory) {
 // again once the scene is left.
 TEST(StonesSearch, TheTabSaysToMatchTheRunesAndIsItsOldSelfAfterwards) {
   Searcher player(kStones);
-  const auto tab_width = [&] {
-    return player.scene().DrawSize("spr_int_taskpanel_title").w *
-           player.scene().Props("spr_int_taskpanel_title").scale_x;
-  };
   EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_stones_taskpanel_title");
-  EXPECT_GT(tab_width() * IntTaskPanel::kTabFaceShare, player.scene().DrawSize("txt_int_taskpanel_title").w)
-      << "the words fit on the tab's face";
+  EXPECT_GT(player.scene().Props("spr_int_taskpanel_title").scale_x, 0.9) << "the tab grew to hold the words";
   player.Do("grm_stones_river");
   ASSERT_EQ(player.CurrentRoom(), "rm_river");
   EXPECT_EQ(player.scene().Props("txt_int_taskpanel_title").text, "str_int_taskpanel_title");
   EXPECT_DOUBLE_EQ(player.scene().Props("spr_int_taskpanel_title").scale_x, 0.9);
-}
-
-// Every scene that says on the tab what to do has its words on the tab's flat face, clear of its pointed
-// ends, and the tab within the panel that it heads.
-TEST(SearchTab, EachScenesOwnWordsStandOnTheTabsFace) {
-  for (const Search& search : {kKiosk, kTruck, kSorting, kMill, kStones, kCloset}) {
-    Searcher player(search);
-    const Scene& scene = player.scene();
-    ASSERT_EQ(scene.Props("txt_int_taskpanel_title").text, Cat("str_", search.base, "_taskpanel_title"));
-    const double tab =
-        scene.DrawSize("spr_int_taskpanel_title").w * scene.Props("spr_int_taskpanel_title").scale_x;
-    EXPECT_GT(tab * IntTaskPanel::kTabFaceShare, scene.DrawSize("txt_int_taskpanel_title").w) << search.base;
-    EXPECT_LE(tab, scene.DrawSize("spr_int_taskpanel").w) << search.base;
-  }
 }
 
 // A saved find that names no pair of this scene is passed over, not taken for a stone.

@@ -113,6 +113,11 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
 
   Do("spr_shelf3_book");
   EXPECT_EQ(HintPlace("clk_bookdiary"), "obj_shelf3_clk_bookdiary");
+  // The open diary hides the photographs: none peeks out above it, to be read behind it.
+  for (const Name photo : {"spr_shelf3_photo1", "spr_shelf3_photo2", "spr_shelf3_photo3"}) {
+    const Point top = scene().GetNodePosition(photo) - Point{0, scene().DrawSize(photo).h / 2 - 4};
+    EXPECT_NE(scene().NodeAt(top), photo);
+  }
   Do("obj_shelf3_clk_bookdiary");
   EXPECT_EQ(Alpha("anm_shelf3_diary2"), 1);
   // Shut again, it can be opened again, at the same page.
@@ -134,6 +139,9 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
   Do("obj_shelf3_clk_bookdiary_close");
   EXPECT_TRUE(IsDone("clk_bookdiary_close"));
   EXPECT_EQ(Alpha("spr_shelf3_book2"), 1);
+  // The room shows it standing where the close-up has put it.
+  EXPECT_EQ(Alpha("spr_treehouse_shelf3_diary_up"), 1);
+  EXPECT_FALSE(scene().Exists("spr_treehouse_shelf3_diary"));
   Do("spr_shelf3_battery12");
   Do("spr_shelf3_oldlasercutter");
   Do("spr_shelf3_collect");
@@ -166,6 +174,8 @@ TEST_F(TreeHouse, TheLampLightsTheDeskWhoseDrawerAndBookOpenAndStayOpenAfterARel
   EXPECT_EQ(scene().Props("inv_devisebase_plus").res, "assets/levels/common/common_res/plus");
 
   Use("inv_ruzazosignet", "obj_desk3_use_ruzazosignet");
+  // Its cover open, the shut book with its clasp is gone.
+  EXPECT_FALSE(scene().Exists("anm_desk3_book_small_xx"));
   Do("obj_desk3_clk_book");
   EXPECT_TRUE(IsDone("clk_book"));
   Do("spr_desk3_letterm");

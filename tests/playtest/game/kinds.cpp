@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 #include <numbers>
 #include <unordered_map>
@@ -56,10 +57,8 @@ struct KnownFault {
   Kind kind;
   std::string_view layout;
 };
-constexpr KnownFault kViewsStillToMend[] = {
-    // Chapter 3.
-    {"zz_shelf3", Kind::kMissedMiddle, "both"},
-};
+// A list, so that it may stand empty.
+constexpr std::initializer_list<KnownFault> kViewsStillToMend = {};
 
 // What a frame draws, node by node, as points of the field.
 class DrawnPoints final : public Painter {
@@ -146,7 +145,14 @@ class DrawnPoints final : public Painter {
     if (node_) {
       owner_ = static_cast<int>(names_.size());
       names_.push_back(node);
+      order_[node] = owner_;
     }
+  }
+  // Whether `later` was drawn after `node`, of those kept.
+  bool DrawnAfter(const std::string& later, const std::string& node) const {
+    const auto at = order_.find(later);
+    const auto own = order_.find(node);
+    return at != order_.end() && (own == order_.end() || at->second > own->second);
   }
 
   // The node that drew last over the point, of those kept; empty where none did.
@@ -166,11 +172,18 @@ class DrawnPoints final : public Painter {
   static bool Seen(const Paint& paint) { return paint.alpha >= kFaintest; }
   // What is drawn half clear or more, or added onto what lies under it, does not hide it.
   static bool Covers(const Paint& paint) { return paint.alpha >= 0.5 && !paint.additive; }
+  // The grid's first column lies this far left of the field's origin, for the wide layout's margins.
+  static constexpr double kGridLeft = kGrid * kGridColumns / 4;
   static std::size_t CellAt(Point point) {
-    const int column = static_cast<int>(std::floor((point.x + kGrid * kGridColumns / 4) / kGrid));
+    const int column = static_cast<int>(std::floor((point.x + kGridLeft) / kGrid));
     const int row = static_cast<int>(std::floor(point.y / kGrid));
     if (column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows) return kNoCell;
     return static_cast<std::size_t>(row) * kGridColumns + column;
+  }
+  // The columns (or rows) of the grid, first and past the last, whose middles lie in [from, to), a span
+  // measured from the grid's first column (or row).
+  static std::pair<int, int> CellsWithin(double from, double to) {
+    return {static_cast<int>(std::ceil(from / kGrid - 0.5)), static_cast<int>(std::ceil(to / kGrid - 0.5))};
   }
   const std::vector<Point>& Opaque(const std::string& res) {
     auto found = opaque_.find(res);
@@ -184,16 +197,14 @@ class DrawnPoints final : public Painter {
     if (cell <= 0) return;
     if (owners_.empty()) owners_.assign(static_cast<std::size_t>(kGridColumns) * kGridRows, -1);
     const double half = std::max(cell, kGrid) / 2;
-    // Cells of the grid whose middles lie within the square.
-    const int cells = static_cast<int>(std::ceil(2 * half / kGrid));
-    for (int row = 0; row < cells; ++row) {
-      const double y = point.y - half + kGrid / 2 + row * kGrid;
-      if (y >= point.y + half) break;
-      for (int column = 0; column < cells; ++column) {
-        const double x = point.x - half + kGrid / 2 + column * kGrid;
-        if (x >= point.x + half) break;
-        if (const std::size_t at = CellAt({x, y}); at != kNoCell) owners_[at] = owner_;
-      }
+    // Cells of the grid whose middles lie within the square: the squares of the points of a picture meet
+    // edge to edge, and so leave none of the cells between them uncovered.
+    const auto [first_column, past_column] =
+        CellsWithin(point.x - half + kGridLeft, point.x + half + kGridLeft);
+    const auto [first_row, past_row] = CellsWithin(point.y - half, point.y + half);
+    for (int row = std::max(first_row, 0); row < std::min(past_row, kGridRows); ++row) {
+      for (int column = std::max(first_column, 0); column < std::min(past_column, kGridColumns); ++column)
+        owners_[static_cast<std::size_t>(row) * kGridColumns + column] = owner_;
     }
   }
 
@@ -206,7 +217,8 @@ class DrawnPoints final : public Painter {
   std::vector<Rect> clips_;
   std::vector<Point>* node_ = nullptr;
   std::string current_name_;
-  std::vector<std::string> names_;  // Of the nodes kept, in the order drawn.
+  std::vector<std::string> names_;              // Of the nodes kept, in the order drawn.
+  std::unordered_map<std::string, int> order_;  // Of each node kept, its place in `names_`.
   int owner_ = -1;
   std::vector<int> owners_;  // For each cell of the cover, the node drawn last over it.
 };
@@ -271,14 +283,20 @@ class ViewLook {
     return points;
   }
   // Those of its points that nothing else of the view drawn later hides; what the HUD hides is still its own.
+  // A point drawn too faint to hide what lies under it is seen over what it was drawn on.
   std::vector<Point> VisiblePointsOf(const std::string& root) const {
-    std::vector<Point> points = PointsOf(root);
     const std::vector<std::string> nodes = Subtree(root);
     const std::unordered_set<std::string> own(nodes.begin(), nodes.end());
-    std::erase_if(points, [&](Point p) {
-      const std::string& top = drawn_->OnTop(p);
-      return !top.empty() && !own.contains(top) && !IsHud(top);
-    });
+    std::vector<Point> points;
+    for (const std::string& node : nodes) {
+      const std::vector<Point>* drawn = drawn_->Of(node);
+      if (!drawn) continue;
+      for (const Point p : *drawn) {
+        const std::string& top = drawn_->OnTop(p);
+        if (top.empty() || own.contains(top) || IsHud(top) || !drawn_->DrawnAfter(top, node))
+          points.push_back(p);
+      }
+    }
     return points;
   }
   // The HUD's node drawn over the point; empty where none is.

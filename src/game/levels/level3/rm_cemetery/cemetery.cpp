@@ -136,7 +136,7 @@ class Cemetery : public StoryRoom {
               Hide("anm_mastersgravestone_heart_amulet", "anm_mastersgravestone_heart_hh"),
               Show("anm_mastersgravestone_heart_open"),
               Clip("anm_mastersgravestone_heart_open", "anm_heart_open"))
-        .Loc(Delete("spr_cemetery_mastersgravestone_door_1"))
+        .Loc(Delete("spr_cemetery_mastersgravestone_door_1"), Show("spr_cemetery_mastersgravestone_locket"))
         .Zz(Delete("anm_mastersgravestone_heart_amulet", "anm_mastersgravestone_heart_hh",
                    "obj_mastersgravestone_use_dororulocket"),
             Show("anm_mastersgravestone_heart_open"), Pose("anm_mastersgravestone_heart_open", 600),
@@ -176,7 +176,8 @@ class Cemetery : public StoryRoom {
     Use(event, grave)
         .Play(Sfx(sound), Show(stem + "_amulet"), Clip(stem + "_amulet", Cat("anm_", letter, "_amulet")),
               Hide(stem + "_hh"), Show(stem + "_open"), Clip(stem + "_open", Cat("anm_", letter, "_open")))
-        .Loc(Delete(Cat("spr_cemetery_mastersgravestone_door_", door)))
+        .Loc(Delete(Cat("spr_cemetery_mastersgravestone_door_", door)),
+             Show(Cat("spr_cemetery_mastersgravestone_letter_", letter)))
         .Zz(Show(stem + "_amulet"), Pose(stem + "_amulet", 600), Delete(stem + "_hh", place, place + "_2"),
             Show(stem + "_open"), Pose(stem + "_open", 600), Enable(behind))
         .Refusal(text, "aud_xx_stone_slide", rattle);

@@ -157,7 +157,7 @@ class TreeHouse : public StoryRoom {
         .Play(InputOff(kBigDiary),
               Meanwhile(Tween(kDiaryShelf, Channel::alp, {{0, kLinear, 0}, {kZoomSeconds, kLinear, 1}})),
               Step(Step::Body([this](const Module&, const Callback& next) { PutDiaryAway(next); })))
-        .Loc(Delete("spr_treehouse_shelf3_diary"))
+        .Loc(Delete("spr_treehouse_shelf3_diary"), Show("spr_treehouse_shelf3_diary_up"))
         .Zz(Delete(kPutAway, kSmallDiary, kBigDiary), Show(kDiaryShelf),
             Enable("spr_shelf3_battery12", "spr_shelf3_oldlasercutter"));
   }
@@ -283,12 +283,15 @@ class TreeHouse : public StoryRoom {
     // The signet unlocks the little book; opened, it holds the letter M.
     constexpr Name kBookOpen = "anm_desk3_book_open";
     constexpr Name kBookPages = "anm_desk3_book_clk";
+    // The shut book, clasp and all, gives way to the one whose cover opens.
+    constexpr Name kBookShut = "anm_desk3_book_small_xx";
     Use("use_ruzazosignet", desk)
-        .Play(Sfx("aud_use_ruzazosignet_treehouse"), Show(kBookOpen), Clip(kBookOpen, "anm_book_open"))
-        .Zz(InputOn("obj_desk3_clk_book"), Delete("obj_desk3_use_ruzazosignet"), Show(kBookOpen),
+        .Play(Sfx("aud_use_ruzazosignet_treehouse"), Show(kBookOpen), Hide(kBookShut),
+              Clip(kBookOpen, "anm_book_open"))
+        .Zz(InputOn("obj_desk3_clk_book"), Delete("obj_desk3_use_ruzazosignet", kBookShut), Show(kBookOpen),
             Pose(kBookOpen, 600))
         .Refusal("bbt_desk3_use_ruzazosignet", "common/audio/level2/aud_xx_metal_glow_short",
-                 Clip("anm_desk3_book_small_xx", "book_small_xx"));
+                 Clip(kBookShut, "book_small_xx"));
     Click("clk_book", desk, "obj_desk3_clk_book")
         .Play(Sfx("aud_open_diary"), Show(kBookPages), Hide(kBookOpen), Clip(kBookPages, "anm_book_open1"))
         .Zz(Show(kBookPages), Pose(kBookPages, 600), Reveal("spr_desk3_letterm"),
