@@ -52,6 +52,7 @@ class IntInventory : public Widget {
   void RestoreHandlers(const std::string& item);
   void FlyIn(const std::string& item, const std::string& object, std::string_view res, bool is_new,
              Callback end);
+  void KeepNameInSight(const std::string& item);
   void StartDrag(const std::string& item);
   void StopDrag(const std::string& item);
   void EndDrag(const std::string& item);

@@ -40,6 +40,7 @@ void IntInventory::WrapHandlers(const std::string& item) {
     };
   };
   scene.SetSceneProps(item, {prop::event_startdrag = [this, item] { StartDrag(item); },
+                             prop::event_drag = [this, item] { KeepNameInSight(item); },
                              prop::event_dragdrop = [this, item] { StopDrag(item); },
                              prop::event_menter = hover(ITEM_SCALE_FOCUS, &OwnHandlers::menter),
                              prop::event_mleave = hover(ITEM_SCALE, &OwnHandlers::mleave)});
@@ -47,8 +48,9 @@ void IntInventory::WrapHandlers(const std::string& item) {
 
 void IntInventory::RestoreHandlers(const std::string& item) {
   const OwnHandlers own = m_objects_params_.extract(item).mapped();
-  scene.SetSceneProps(item, {prop::event_startdrag = own.startdrag, prop::event_dragdrop = own.dragdrop,
-                             prop::event_menter = own.menter, prop::event_mleave = own.mleave});
+  scene.SetSceneProps(item, {prop::event_startdrag = own.startdrag, prop::event_drag = Callback{},
+                             prop::event_dragdrop = own.dragdrop, prop::event_menter = own.menter,
+                             prop::event_mleave = own.mleave});
 }
 
 void IntInventory::RunOwn(const std::string& item, Callback OwnHandlers::*handler) const {
@@ -116,15 +118,22 @@ void IntInventory::StartDrag(const std::string& item) {
                         .obj_name = Holder("itm", item),
                         .toobj_name = Holder("sub", item)});
   m_dragging_object_ = item;
-  // The item's name stands where the picture on the pointer would cover it; the picture says which it is.
-  interface().PopupHide();
   RunOwn(item, &OwnHandlers::startdrag);
+}
+
+// The name of an item taken up stays in sight until the picture on the pointer comes over it; then the
+// picture says which item it is.
+void IntInventory::KeepNameInSight(const std::string& item) {
+  constexpr Name kName = "obj_int_popup_impl";
+  if (scene.IsShown(kName) && scene.NodesOverlap(item, kName)) interface().PopupHide();
 }
 
 // The item's own drop handler decides whether it is used. If it is still in the bar after that, it flies
 // back.
 void IntInventory::StopDrag(const std::string& item) {
   if (item != m_dragging_object_) return;
+  // The name goes with the item that it names, once that is put down.
+  interface().PopupHide();
   scene.StopFlightCommand(FlightKind::FlyInventoryToPointer, Holder("itm", item));
   scene.SetSceneProps(item, {prop::input = false});
   RunOwn(item, &OwnHandlers::dragdrop);

@@ -101,6 +101,18 @@ TEST_F(InventoryBar, AnItemsNameGoesAsItIsTakenUpSoThatItsPictureNeverLiesOverIt
   Settle();
 }
 
+// A click on an item takes it up and names it, and the name stays while the picture on the pointer is clear
+// of it.
+TEST_F(InventoryBar, AnItemTakenUpByAClickIsNamed) {
+  constexpr Name kName = "obj_int_popup_impl";
+  TakeTheElf();
+  Press("inv_elf");
+  Wait(0.6);
+  EXPECT_EQ(scene().Props("txt_int_popup").text, "inv_elf");
+  EXPECT_TRUE(scene().IsShown(kName) && Alpha(kName) == 1);
+  EXPECT_FALSE(scene().NodesOverlap("inv_elf", kName));
+}
+
 TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedToTheNextPress) {
   TakeTheElf();
   const Point point = PointOn("inv_elf");
