@@ -252,7 +252,8 @@ class MinerLane : public StoryRoom {
         .Play(Sfx("aud_use_functioningglasscutter_minerlane"), Clip("anm_checkpoint_glass", "anm_glass"))
         .Loc(Show("spr_minerlane_checkpoint_hole"))
         .Zz(InputOn("obj_checkpoint_use_elf2"), Set("obj_checkpoint_use_elf2", {prop::active = true}),
-            Delete("obj_checkpoint_use_functioningglasscutter"), Pose("anm_checkpoint_glass", 700));
+            Delete("obj_checkpoint_use_functioningglasscutter"), Pose("anm_checkpoint_glass", 700))
+        .Then(Remark("bbt_checkpoint_hole"));
 
     // Nib squeezes through the hole in the glass and lets the shutter up; it comes back to the bar.
     Use("use_elf_2_2", checkpoint)
