@@ -81,7 +81,7 @@ TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   EXPECT_FALSE(shown("spr_minerlane_bench_detail"));
   Do("gzz_minerlane_bench");
   Use("inv_brokenlever", "obj_bench_use_brokenlever");
-  EXPECT_EQ(Alpha("spr_bench_lever_arm"), 1);
+  EXPECT_TRUE(shown("spr_bench_lever_arm"));
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
   Use("inv_plasterpiece", "obj_bench_use_plasterpiece");
   EXPECT_TRUE(shown("spr_minerlane_bench_gold"));
@@ -91,6 +91,8 @@ TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   EXPECT_FALSE(scene().Exists("spr_minerlane_bench_gold"));
   EXPECT_TRUE(shown("spr_minerlane_bench_item"));
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  Do("gzz_minerlane_bench");
+  EXPECT_TRUE(shown("spr_bench_lever_arm"));
 }
 
 // The bench's gate stays while a find or the puzzle piece is missing, and goes with the last, wherever it
@@ -316,7 +318,7 @@ TEST_F(MinerLane, TheBalconysFindsStayGoneOnceItsSearchIsWon) {
   for (const int n : {3, 1}) Do(Cat("spr_balcony_ho_obj", n));
   Reopen("gzz_minerlane_balcony");
   for (const int n : {3, 1}) EXPECT_FALSE(scene().Exists(Cat("spr_balcony_ho_obj", n)));
-  EXPECT_EQ(MiniPanelPlace(), (Point{361, -40}));
+  EXPECT_EQ(MiniPanelPlace(), (Point{300, -40}));
   SolveSmallSearch(*this);
   ASSERT_TRUE(IsDone("win_balcony"));
   EXPECT_TRUE(Has("inv_geometricpart1"));

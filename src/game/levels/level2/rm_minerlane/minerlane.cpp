@@ -112,11 +112,11 @@ class MinerLane : public StoryRoom {
                    "spr_bench_button23_shadow_geometricpart", "spr_bench_button23_geometricpart"));
 
     Use("use_brokenlever", bench)
-        .Play(Sfx("aud_use_brokenlever_minerlane"), Hide("anm_bench_book_close"), LeverParts(1),
+        .Play(Sfx("aud_use_brokenlever_minerlane"), Hide("anm_bench_book_close"), ShowLever(),
               Clip("anm_bench_use_lever", "detail"))
         .Loc(ShowIfThere("spr_minerlane_bench_detail"))
         .Zz(Enable("spr_bench_geometricpart2"), Delete("obj_bench_use_brokenlever", "anm_bench_xx_1"),
-            Pose("anm_bench_use_lever", 700), Show("anm_bench_book_close"), LeverParts(-1))
+            Pose("anm_bench_use_lever", 700), Show("anm_bench_book_close"), ShowLever())
         .Refusal("bbt_bench_use_brokenlever", "aud_xx_metal_glow", Clip("anm_bench_xx_1", "detail_xx"));
 
     Take("get_geometricpart2", bench, "spr_bench_geometricpart2")
@@ -167,13 +167,12 @@ class MinerLane : public StoryRoom {
         .Zz(Delete("gfx_bench_desksign"));
   }
 
-  // The lever's parts are shown while it turns, and go once it has: all but the geometric part under it.
-  // `alp` 1 shows them, and -1 deletes them.
-  Step LeverParts(double alp) {
-    return [this, alp] {
+  // The lever's parts, all but the geometric part under it: shown as it turns, and kept standing in the
+  // socket once it has, as the room shows it.
+  Step ShowLever() {
+    return [this] {
       for (const std::string& part : scene.GetNodeFamily("anm_bench_use_lever").children) {
-        if (Contains(part, "geometricpart2")) continue;
-        alp < 0 ? scene.DestroySceneNode(part) : scene.SetSceneProps(part, {prop::alp = alp});
+        if (!Contains(part, "geometricpart2")) scene.SetSceneProps(part, {prop::alp = 1});
       }
     };
   }
@@ -253,7 +252,8 @@ class MinerLane : public StoryRoom {
         .Play(Sfx("aud_use_functioningglasscutter_minerlane"), Clip("anm_checkpoint_glass", "anm_glass"))
         .Loc(Show("spr_minerlane_checkpoint_hole"))
         .Zz(InputOn("obj_checkpoint_use_elf2"), Set("obj_checkpoint_use_elf2", {prop::active = true}),
-            Delete("obj_checkpoint_use_functioningglasscutter"), Pose("anm_checkpoint_glass", 700));
+            Delete("obj_checkpoint_use_functioningglasscutter"), Pose("anm_checkpoint_glass", 700))
+        .Then(Remark("bbt_checkpoint_hole"));
 
     // Nib squeezes through the hole in the glass and lets the shutter up; it comes back to the bar.
     Use("use_elf_2_2", checkpoint)
@@ -333,7 +333,8 @@ class MinerLane : public StoryRoom {
 
     Spot& balcony = AddCloseUp("zz_balcony", {"get_blanket", "win_balcony", "use_file"});
     SmallSearch& search = level.Add<SmallSearch>(*this, balcony, 6);
-    search.PanelAt({361, -40});
+    // Inside the frame, over the railing's bare end, in either layout.
+    search.PanelAt({300, -40});
     subroom().FindHooks(balcony.name)->MiniHoComplete = [this] {
       RunSteps(*this, {Cue("common/audio/aud_tention2_mus")});
     };
