@@ -200,8 +200,6 @@ void IntMap::ActiveCollectRoom(Name name, bool active) {
 
 void IntMap::Show() {
   if (std::exchange(is_in_map_, true)) return;
-  // The map covers the screen; a remark made before it opened would lie across its title.
-  interface().BBTHide();
   scene.SetNodeParent(kLook, root());
   SetLive(kLookRoot, true);
   scene.SetSceneProps(kCatcher, {prop::input = true});

@@ -203,16 +203,6 @@ TEST_F(MapTest, StaysShutAfterARewardRoomOpenedWhileItFadesOut) {
   EXPECT_TRUE(CanPress("obj_int_button_map_button"));
 }
 
-// The map covers the screen, and a remark made before it opened would lie across its title.
-TEST_F(MapTest, ARemarkIsPutAwayAsTheMapOpens) {
-  level().interface().BBTShow("bbt_crater_see_intro");
-  Settle();
-  ASSERT_TRUE(CanPress("obj_int_blackbartext"));
-  Open();
-  EXPECT_FALSE(CanPress("obj_int_blackbartext"));
-  EXPECT_LT(scene().Props("obj_int_blackbartext").pos_y, 0);
-}
-
 TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {
   level().map_state().VisitMapRoom("river");
   Open();
