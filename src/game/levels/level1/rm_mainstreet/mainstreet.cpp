@@ -198,7 +198,7 @@ class MainStreet : public StoryRoom {
   void DescribeWall() {
     Spot& wall = AddCloseUp("zz_wall", {"clk_ladder"}, {.frame = FrameKind::under_frame});
     Click("clk_ladder", wall, "obj_wall_clk_ladder")
-        .Play(Sfx("aud_remove_rocks"), Clip("anm_wall_ladder", "ladder"))
+        .Play(Sfx("aud_remove_rocks"), Hide("obj_wall_use_ladder"), Clip("anm_wall_ladder", "ladder"))
         .Zz(Delete("obj_wall_clk_ladder", "obj_wall_use_ladder"), Pose("anm_wall_ladder", 600));
     OnPress("grm_mainstreet_crater",
             [this] { IsEventDone("clk_ladder") ? GotoRoom("rm_crater") : subroom().GotoSubRoom("zz_wall"); });
