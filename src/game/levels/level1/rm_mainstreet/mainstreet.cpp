@@ -162,7 +162,7 @@ class MainStreet : public StoryRoom {
         .Loc(Show("spr_mainstreet_fountain_parts"))
         .Zz(Delete("obj_fountain_use_pieceoffountain33", "vid_fountain_water_begin"),
             Pose("anm_fountain_use_parts", 1000), Show("vid_fountain_water_loop1"))
-        .Then(StartLoop("aud_fountain_zz_env"))
+        .Then(StartLoop("aud_fountain_zz_env"), Remark("bbt_fountain_water_flows"))
         .Refusal("bbt_fountain_use_pieceoffountain33", "aud_xx_debris",
                  Clip("anm_fountain_xx_slot", "xx_slot"));
 
