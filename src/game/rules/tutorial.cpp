@@ -30,7 +30,7 @@ const Page& PageOf(int number) {
   static const Page tutorial_data[kPageCount] = {
       {kMiddle, {}, true},
       {kMiddle, {{{-80, 0}, kRight, "gzz_crater_plane"}}},
-      {{512, 200}, {{{100, -80}, kLeft, "spr_plane_toolboxplus"}}},
+      {{512, 200}, {{{100, 0}, kLeft, "spr_plane_toolboxplus"}}},  // Beside the toolbox, at its height.
       {{512, 350}, {{{0, -70}, kDown, "obj_int_frame_subroom_button_zz_plane"}}},
       {kMiddle, {{{0, -70}, kDown, "inv_toolboxplus"}}},
       {{512, 400}, {{{0, -70}, kDown, "inv_elf"}, {{0, 70}, 0, "obj_lake_use_elf"}}},

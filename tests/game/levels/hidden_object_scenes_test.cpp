@@ -216,8 +216,12 @@ TEST(PlaneSearch, TheTabletTakesItsKeysAsSoonAsItLooksReady) {
     const NodeProps& tablet = player.scene().Props("zz_inplane_tablet");
     return tablet.alp == 1 && tablet.scale_x == 1;
   });
-  player.Do("obj_inplane_tablet_num5");
+  // Its dot lights with the press, not only once the tablet takes the next key.
+  player.Press("obj_inplane_tablet_num5");
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos1").alp, 1);
+  player.Settle();
   EXPECT_EQ(player.Story().fields.Int("step_code", 1, 5), 2);
+  EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos1").alp, 1);
 }
 
 TEST(PlaneSearch, AGameClosedAsTheTabletTurnsToItsSecondPageAsksForTheLastKeyAgain) {

@@ -226,12 +226,18 @@ TEST_F(Level1, TheMapCallsThePlacesWhatTheStoryCallsThem) {
   for (const auto& [place, line] : told) EXPECT_THAT(lower(line), testing::HasSubstr(lower(place))) << place;
 }
 
-TEST_F(Level1, TheFlintGoesBackWhenItIsDroppedBesideTheTorch) {
+// A press takes the flint up without moving it, so it must look taken up where it lies.
+TEST_F(Level1, TheFlintLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideTheTorch) {
   walker_.WalkUntil("use_mop");
-  const Point home = scene().GetNodePosition("spr_cellar_flint");
-  Drag("spr_cellar_flint", Point{800, 200});
+  constexpr Name kFlint = "spr_cellar_flint";
+  const Point home = scene().GetNodePosition(kFlint);
+  const double lying = scene().Props(kFlint).scale_x;
+  Press(kFlint);
+  EXPECT_GT(scene().Props(kFlint).scale_x, lying);
+  Press(Point{800, 200});
   Settle();
-  EXPECT_EQ(scene().GetNodePosition("spr_cellar_flint"), home);
+  EXPECT_EQ(scene().GetNodePosition(kFlint), home);
+  EXPECT_EQ(scene().Props(kFlint).scale_x, lying);
   EXPECT_FALSE(IsDone("use_flint"));
 }
 

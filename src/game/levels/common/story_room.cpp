@@ -117,10 +117,16 @@ void StoryRoom::Decoy(Name item, Name place, const Steps& reaction, bool in_room
 void StoryRoom::LooseItem(Name object_name, Name top, Name sound) {
   const std::string object(object_name);
   const NodeProps& props = scene.Props(object);
-  const Steps lift{Set(object, {prop::pos_z = 10}), MoveUnder(object, top), Sfx(sound)};
+  // Taken up, it grows a little, so that a press that has not yet moved it does not leave it looking as if
+  // it still lay where it was.
+  constexpr double kLifted = 1.25;
+  const Steps lift{Set(object, {prop::pos_z = 10, prop::scale_x = props.scale_x * kLifted,
+                                prop::scale_y = props.scale_y * kLifted}),
+                   MoveUnder(object, top), Sfx(sound)};
   const Steps put_back{
       [this] { remarks().WrongApply(); }, MoveUnder(object, scene.GetNodeFamily(object).parent),
-      Set(object, {prop::pos_x = props.pos_x, prop::pos_y = props.pos_y, prop::pos_z = props.pos_z})};
+      Set(object, {prop::pos_x = props.pos_x, prop::pos_y = props.pos_y, prop::pos_z = props.pos_z,
+                   prop::scale_x = props.scale_x, prop::scale_y = props.scale_y})};
   scene.SetSceneProps(object, {prop::event_startdrag = [this, lift] { RunSteps(*this, lift); }});
   item_use().SetUnused(object, [this, put_back] { RunSteps(*this, put_back); });
 }

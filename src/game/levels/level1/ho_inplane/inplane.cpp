@@ -153,6 +153,8 @@ void InPlane::EnterCode(int key) {
   const Steps flash{Sfx(Cat("common/audio/level1/aud_button_", right ? "green" : "red")),
                     Tween(Node("spr", "tablet_num", key, right ? "_right" : "_wrong"), Channel::alp,
                           {{0, kLinear, 0}, {kFadeSeconds, kLinear, 1}, {2 * kFadeSeconds, kLinear, 0}})};
+  // A right key lights its dot at once, before the tablet takes the next key.
+  if (right) scene.SetSceneProps(Node("spr", "tablet_pos", step_code()), {prop::alp = 1});
   RunLocked(*this, flash, [this, next] {
     entry().fields.Set("step_code", next);
     if (next <= kCodeLength) return LoadTablet();

@@ -227,7 +227,8 @@ class Level1Inv : public ChapterItems {
 
     frame.Use("use_photofragment33")
         .Needs({"get_photofragment13", "get_photofragment23", "get_photofragment33"})
-        .Play(Sfx("aud_use_photofragment33_emptyframe"), Clip("anm_emptyframeplus_photo", "photo"))
+        .Play(Sfx("aud_use_photofragment33_emptyframe"), Clip("anm_emptyframeplus_photo", "photo"),
+              Remark("bbt_emptyframeplus_tiles"))
         .End(frame.Icon("inv_emptyframe/inv/inv_stachcoordinates"),
              Set("anm_emptyframeplus_photo", {prop::frame = 600}), Reveal("obj_emptyframeplus_frame"));
 

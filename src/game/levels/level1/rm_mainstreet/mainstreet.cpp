@@ -162,7 +162,7 @@ class MainStreet : public StoryRoom {
         .Loc(Show("spr_mainstreet_fountain_parts"))
         .Zz(Delete("obj_fountain_use_pieceoffountain33", "vid_fountain_water_begin"),
             Pose("anm_fountain_use_parts", 1000), Show("vid_fountain_water_loop1"))
-        .Then(StartLoop("aud_fountain_zz_env"))
+        .Then(StartLoop("aud_fountain_zz_env"), Remark("bbt_fountain_water_flows"))
         .Refusal("bbt_fountain_use_pieceoffountain33", "aud_xx_debris",
                  Clip("anm_fountain_xx_slot", "xx_slot"));
 
@@ -198,7 +198,7 @@ class MainStreet : public StoryRoom {
   void DescribeWall() {
     Spot& wall = AddCloseUp("zz_wall", {"clk_ladder"}, {.frame = FrameKind::under_frame});
     Click("clk_ladder", wall, "obj_wall_clk_ladder")
-        .Play(Sfx("aud_remove_rocks"), Clip("anm_wall_ladder", "ladder"))
+        .Play(Sfx("aud_remove_rocks"), Hide("obj_wall_use_ladder"), Clip("anm_wall_ladder", "ladder"))
         .Zz(Delete("obj_wall_clk_ladder", "obj_wall_use_ladder"), Pose("anm_wall_ladder", 600));
     OnPress("grm_mainstreet_crater",
             [this] { IsEventDone("clk_ladder") ? GotoRoom("rm_crater") : subroom().GotoSubRoom("zz_wall"); });

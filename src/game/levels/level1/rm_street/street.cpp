@@ -147,6 +147,7 @@ class Street : public StoryRoom {
         .Zz(Show("spr_mailbox_signs"), Hide("spr_mailbox_circle_1", "spr_mailbox_circle_1_up"),
             Reveal("obj_mailbox_circle"),
             Delete("vid_mailbox_use_trinketwithnumbers", "obj_mailbox_use_trinketwithnumbers"))
+        .Then(Remark("bbt_mailbox_dial"))
         .Refusal("bbt_mailbox_use_trinketwithnumbers", "aud_xx_mailbox", rattle);
 
     level.Add<MailboxDial>(*this, mailbox)

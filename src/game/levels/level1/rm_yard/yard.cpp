@@ -38,7 +38,9 @@ class Yard : public StoryRoom {
     // A game may have been closed before a scene that was due.
     on_open = {IfDone({"see_bird"}, {IfDone({"use_crossheadscrewdriver"}, {Perform("see_yarddoor")})},
                       {IfDone({"see_zozave1"}, {Perform("see_bird")})}),
-               Ambience({"aud_yard_env"})};
+               Ambience({"aud_yard_env"}),
+               // The album looked through, Zozave has more to tell, which the task does not yet say.
+               IfDone({"win_story"}, {Unless({"see_zozave2"}, {Remark("bbt_yard_zozave_remembers")})})};
 
     StoryScene("see_bird").Play(Locked({Sfx("aud_see_bird"), Show("vid_yard_bird"), Movie("vid_yard_bird")}));
 
