@@ -265,7 +265,7 @@ class StreetExt : public StoryRoom {
               Show("anm_destroyedhouseext_box_1_open"),
               Clip("anm_destroyedhouseext_box_1_open", "anm_box_1_open"))
         .Zz(InputOn("anm_destroyedhouseext_box_1_open"), Show("anm_destroyedhouseext_box_1_open"),
-            Pose("anm_destroyedhouseext_box_1_open", 600), Enable("spr_destroyedhouseext_destaplerext"),
+            Pose("anm_destroyedhouseext_box_1_open", 600), Reveal("spr_destroyedhouseext_destaplerext"),
             Delete("anm_destroyedhouseext_box_1_xx", "obj_destroyedhouseext_use_drawersymbol_4"))
         .Refusal("bbt_destroyedhouseext_use_drawersymbol_4_1ext", "aud_xx_drawer",
                  Clip("anm_destroyedhouseext_box_1_xx", "anm_box_1_hh"));
