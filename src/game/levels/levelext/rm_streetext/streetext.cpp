@@ -152,7 +152,8 @@ class StreetExt : public StoryRoom {
     SmallSearch& search = level.Add<SmallSearch>(*this, AddInnerCloseUp(shop, kSearch, kSearchGate), 6,
                                                  Steps{}, SearchList::kRows);
     search.NameTasks("obj");
-    search.PanelAt({-390, -40});
+    // Left of the close-up's frame and clear of it, within the narrow layout's edge.
+    search.PanelAt({-446, -40});
     Use("use_chestringext", shop)
         .Needs({"clk_chestringext"})
         .GateNeeds({"clk_chestringext", "use_buttonext"})
