@@ -373,7 +373,8 @@ class LevelExtInv : public ChapterItems {
         // The chip is drawn set, also when a continued game rebuilds the view.
         .End(PoseOn(kItem, "5chip", 700), Enable("spr_untuneddetectorext_readjusteddetectorext"),
              Set("gfx_untuneddetectorext_readjusteddetectorext", {prop::visible = true}),
-             detector.Icon("inv_detectorext/inv/inv_adjusteddetectorext"));
+             // The chip, not the villain's crystal, is what the bar shows set in it now.
+             detector.Icon("inv_detectorext/inv/inv_chipdetectorext"));
 
     detector.Result("get_readjusteddetectorext")
         .End(DeleteIfExists("gzz_mainstreetext_untuneddetectorext"),
