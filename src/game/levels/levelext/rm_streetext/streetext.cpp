@@ -281,7 +281,9 @@ class StreetExt : public StoryRoom {
               Clip("anm_destroyedhouseext_box_2_open", "anm_box_2_open"))
         .Zz(InputOn("anm_destroyedhouseext_box_2_open", "spr_destroyedhouseext_note"),
             Show("anm_destroyedhouseext_box_2_open"), Pose("anm_destroyedhouseext_box_2_open", 600),
-            Enable("spr_destroyedhouseext_soporificflowerext", "spr_destroyedhouseext_tinopenerext"),
+            // What the chest holds is seen only once it is open.
+            Reveal("spr_destroyedhouseext_soporificflowerext", "spr_destroyedhouseext_tinopenerext"),
+            Show("spr_destroyedhouseext_note", "spr_destroyedhouseext_note_shadow"),
             Delete("anm_destroyedhouseext_box_2_xx", "vid_destroyedhouseext_destroyedhouseext",
                    "obj_destroyedhouseext_use_workinghairdryerext"))
         .Refusal("bbt_destroyedhouseext_use_workinghairdryerext", "aud_xx_drawer",
