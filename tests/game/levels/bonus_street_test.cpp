@@ -370,7 +370,7 @@ TEST_F(BonusStreet, TheSearchKeepsItsFindsAndPaysOutOnce) {
   Do(kSearchGate);
   for (const int n : {3, 5}) EXPECT_FALSE(scene().Exists(Found(n))) << n;
   for (const int n : {1, 2, 4, 6}) EXPECT_TRUE(CanPress(Found(n))) << n;
-  EXPECT_EQ(MiniPanelPlace(), (Point{-390, -40}));
+  EXPECT_EQ(MiniPanelPlace(), (Point{-446, -40}));
   host().bus.BusSend(Event_DialogHo_Hide{.ho_name = "zz_balcony"});
   Settle();
   EXPECT_FALSE(IsDone("win_flowershopextzz"));

@@ -616,7 +616,8 @@ TEST_F(LevelExtItems, TheDetectorIsTunedAnewWithTheChip) {
   const double set = Frame("anm_untuneddetectorext_item");
 
   Continue();
-  EXPECT_EQ(Icon("inv_untuneddetectorext"), IconOf("inv_detectorext", "inv_adjusteddetectorext"));
+  EXPECT_EQ(Icon("inv_untuneddetectorext"), IconOf("inv_detectorext", "inv_chipdetectorext"))
+      << "the chip, not the old crystal, shows set";
   EXPECT_THAT(Inventory(), ElementsAre("inv_untuneddetectorext"));
   Open("inv_untuneddetectorext");
   EXPECT_EQ(Clip("anm_untuneddetectorext_item"), "5chip");

@@ -358,8 +358,10 @@ class LevelExtInv : public ChapterItems {
     ComplexItem& detector = AddItem("untuneddetectorext");
     constexpr Name kItem = "anm_untuneddetectorext_item";
 
+    // The crystal fades as it leaves the socket: the remark says where it has gone.
     detector.Click("clk_crystall", "obj_untuneddetectorext_clk_crystall")
-        .Play(Set(kItem, {prop::frame = 0}), Sfx("aud_remove_crystal"), Clip(kItem, "4crystal_out"))
+        .Play(Set(kItem, {prop::frame = 0}), Sfx("aud_remove_crystal"), Clip(kItem, "4crystal_out"),
+              Remark("bbt_untuneddetectorext_clk_crystall"))
         .End(Unless({"win_sleepingbearext"}, {Badge(detector.inv_obj, false)}),
              detector.Icon("inv_detectorext/inv/inv_detectorext_op"),
              Delete("obj_untuneddetectorext_clk_crystall"), PoseOn(kItem, "5chip", 0),
@@ -371,7 +373,8 @@ class LevelExtInv : public ChapterItems {
         // The chip is drawn set, also when a continued game rebuilds the view.
         .End(PoseOn(kItem, "5chip", 700), Enable("spr_untuneddetectorext_readjusteddetectorext"),
              Set("gfx_untuneddetectorext_readjusteddetectorext", {prop::visible = true}),
-             detector.Icon("inv_detectorext/inv/inv_adjusteddetectorext"));
+             // The chip, not the villain's crystal, is what the bar shows set in it now.
+             detector.Icon("inv_detectorext/inv/inv_chipdetectorext"));
 
     detector.Result("get_readjusteddetectorext")
         .End(DeleteIfExists("gzz_mainstreetext_untuneddetectorext"),

@@ -35,7 +35,8 @@ class MainStreetExt : public StoryRoom {
     PlayGate("win_inthetownhallext", "ho_inthetownhallext");
     // Once the crystal's trail has been traced, the last of the ice is gone from the lane.
     PlayGate("win_tracingext", "mg_tracingext")
-        .Loc(OpenExit("grm_mainstreetext_streetext"), Delete("spr_mainstreetext_iceobstructionext_ice"));
+        .Loc(OpenExit("grm_mainstreetext_streetext"),
+             Delete("spr_mainstreetext_iceobstructionext_ice", "spr_mainstreetext_iceobstructionext_thaw"));
     DescribeZoomOnStreet();
     CollectItem("get_collect_item_4_1");
     MorphItem("get_collect_morph_item_4_1");
@@ -308,6 +309,8 @@ class MainStreetExt : public StoryRoom {
               Sfx("aud_use_hairspray_mainstreet"),
               Meanwhile(Movie("vid_iceobstructionext_use_lighter_2_add")),
               Movie("vid_iceobstructionext_use_lighter_2"))
+        // The room's ice shows the hollow melted through it, as the close-up does.
+        .Loc(Show("spr_mainstreetext_iceobstructionext_thaw"))
         .InvEnd(Give("inv_brokenlighterext"), Set("inv_brokenlighterext", {prop::drag = false}))
         .Zz(Delete("obj_iceobstructionext_use_lighterext_2", "anm_iceobstructionext_shine",
                    "anm_iceobstructionext_static", "vid_iceobstructionext_use_spray",

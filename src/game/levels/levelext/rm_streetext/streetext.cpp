@@ -152,7 +152,8 @@ class StreetExt : public StoryRoom {
     SmallSearch& search = level.Add<SmallSearch>(*this, AddInnerCloseUp(shop, kSearch, kSearchGate), 6,
                                                  Steps{}, SearchList::kRows);
     search.NameTasks("obj");
-    search.PanelAt({-390, -40});
+    // Left of the close-up's frame and clear of it, within the narrow layout's edge.
+    search.PanelAt({-446, -40});
     Use("use_chestringext", shop)
         .Needs({"clk_chestringext"})
         .GateNeeds({"clk_chestringext", "use_buttonext"})
@@ -265,7 +266,7 @@ class StreetExt : public StoryRoom {
               Show("anm_destroyedhouseext_box_1_open"),
               Clip("anm_destroyedhouseext_box_1_open", "anm_box_1_open"))
         .Zz(InputOn("anm_destroyedhouseext_box_1_open"), Show("anm_destroyedhouseext_box_1_open"),
-            Pose("anm_destroyedhouseext_box_1_open", 600), Enable("spr_destroyedhouseext_destaplerext"),
+            Pose("anm_destroyedhouseext_box_1_open", 600), Reveal("spr_destroyedhouseext_destaplerext"),
             Delete("anm_destroyedhouseext_box_1_xx", "obj_destroyedhouseext_use_drawersymbol_4"))
         .Refusal("bbt_destroyedhouseext_use_drawersymbol_4_1ext", "aud_xx_drawer",
                  Clip("anm_destroyedhouseext_box_1_xx", "anm_box_1_hh"));
@@ -280,7 +281,9 @@ class StreetExt : public StoryRoom {
               Clip("anm_destroyedhouseext_box_2_open", "anm_box_2_open"))
         .Zz(InputOn("anm_destroyedhouseext_box_2_open", "spr_destroyedhouseext_note"),
             Show("anm_destroyedhouseext_box_2_open"), Pose("anm_destroyedhouseext_box_2_open", 600),
-            Enable("spr_destroyedhouseext_soporificflowerext", "spr_destroyedhouseext_tinopenerext"),
+            // What the chest holds is seen only once it is open.
+            Reveal("spr_destroyedhouseext_soporificflowerext", "spr_destroyedhouseext_tinopenerext"),
+            Show("spr_destroyedhouseext_note", "spr_destroyedhouseext_note_shadow"),
             Delete("anm_destroyedhouseext_box_2_xx", "vid_destroyedhouseext_destroyedhouseext",
                    "obj_destroyedhouseext_use_workinghairdryerext"))
         .Refusal("bbt_destroyedhouseext_use_workinghairdryerext", "aud_xx_drawer",
