@@ -75,6 +75,9 @@ TEST_F(TreeHouse, TheCageOpensWithTheRulerAndGoldieLeavesHerSignOnlyWhenFedTwice
   Do("gzz_treehouse_cage");
   EXPECT_GT(scene().Props("anm_cage_feed1").frame, 0);
   EXPECT_FALSE(Pressable("spr_cage_emergencysign"));
+  // With one meal the room still shows her on the sign.
+  EXPECT_TRUE(scene().Exists("spr_treehouse_cage_lizard"));
+  EXPECT_EQ(scene().Props("spr_treehouse_cage_lizard_fed").alp, 0);
 
   Use("inv_coloredshards", "obj_cage_use_coloredshards");
   EXPECT_TRUE(IsDone("use_coloredshards"));
@@ -93,6 +96,9 @@ TEST_F(TreeHouse, TheCageOpensWithTheRulerAndGoldieLeavesHerSignOnlyWhenFedTwice
   Reload();
   EXPECT_EQ(Inventory(), items);
   EXPECT_FALSE(scene().Exists("spr_treehouse_cage_close") || scene().Exists("spr_treehouse_cage_simbol"));
+  // The room shows her where the close-up leaves her, off the sign.
+  EXPECT_FALSE(scene().Exists("spr_treehouse_cage_lizard"));
+  EXPECT_EQ(scene().Props("spr_treehouse_cage_lizard_fed").alp, 1);
 }
 
 TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf) {

@@ -57,8 +57,11 @@ struct KnownFault {
   Kind kind;
   std::string_view layout;
 };
-// A list, so that it may stand empty.
-constexpr std::initializer_list<KnownFault> kViewsStillToMend = {};
+constexpr KnownFault kViewsStillToMend[] = {
+    // Their frames end a few points under the inventory bar.
+    {"zz_cabinet", Kind::kUnderHud, "both"},
+    {"zz_fridgeext", Kind::kUnderHud, "both"},
+};
 
 // What a frame draws, node by node, as points of the field.
 class DrawnPoints final : public Painter {
@@ -354,6 +357,8 @@ std::vector<Point> Thinned(const std::vector<Point>& points) {
   return some;
 }
 
+constexpr Name kInventoryBar = "int_inventory";
+
 std::string Describe(Point p) { return fmt::format("({:.0f}, {:.0f})", p.x, p.y); }
 
 // What a close-up may draw outside its frame, each on purpose.
@@ -522,6 +527,23 @@ void KindChecks::Look(const std::string& view) {
   const bool close_up = player_.level().subroom().GetCurrentSubRoom() == view;
   const Box frame = FrameOf(player_, look, view);
   for (KindFault& fault : OutsideFrame(view, look, frame)) Add(std::move(fault));
+
+  // A close-up's frame ends above the inventory bar: its lower edge is looked at along its whole length, just
+  // inside the frame. (In the narrow layout a wide close-up's corner may pass under a round button beside the
+  // bar; the bar itself it keeps clear of.)
+  if (close_up && !frame.Empty()) {
+    constexpr int kSteps = 32;
+    for (int step = 0; step <= kSteps; ++step) {
+      const Point p{frame.left + (frame.right - frame.left) * step / kSteps, frame.bottom - 2};
+      if (!look.Field().Contains(p)) continue;
+      std::string drawn = look.HudDrawnAt(p);
+      if (drawn.empty() || !look.IsWithin(drawn, kInventoryBar)) continue;
+      while (drawn.starts_with('#')) drawn = look.Parent(drawn);
+      Add({view, view, Kind::kUnderHud,
+           fmt::format("its frame's lower edge runs under {} at {}", drawn, Describe(p))});
+      break;
+    }
+  }
 
   // What can be pressed in the view.
   for (const std::string& node : look.Subtree(view)) {

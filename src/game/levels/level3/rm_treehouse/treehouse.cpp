@@ -86,7 +86,8 @@ class TreeHouse : public StoryRoom {
       Use(event, cage)
           .Needs({"use_ruler3"})
           .Play(Sfx(sound), Clip(dish, clip), IfDone({other}, meal))
-          .Loc(Sequence(std::move(loc)))
+          .Loc(Sequence(std::move(loc)),
+               IfDone({other}, {Delete("spr_treehouse_cage_lizard"), Show("spr_treehouse_cage_lizard_fed")}))
           .Zz(Pose(dish, 600), Delete(Cat("obj_cage_", event)), IfDone({other}, fed))
           .Then(IfDone({other}, {StartLoop(kEating)}))
           .Refusal("bbt_cage_use_coloredshards", "aud_xx_animal", Sequence(refusal));
