@@ -436,6 +436,22 @@ bool IsExit(const Scene& scene, const std::string& node) {
   return focus && focus->res.starts_with("assets/library/exit_arrow_");
 }
 
+bool IsGate(const Scene& scene, const std::string& node) {
+  const NodeProps* focus = scene.GetSceneProps(node + "_focus");
+  return focus && focus->res == "assets/library/gate_glow";
+}
+
+// Whether the node and all above it are shown and run, so that a sparkle of its own plays.
+bool Runs(const Scene& scene, const std::string& node) {
+  for (std::string name = node; name != SceneOrigin;) {
+    const NodeProps& props = scene.Props(name);
+    if (!props.visible || !props.active || props.alp < kFaintest) return false;
+    name = scene.GetNodeFamily(name).parent;
+    if (name.empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view ToString(Kind kind) {
@@ -452,6 +468,8 @@ std::string_view ToString(Kind kind) {
       return "beside an exit";
     case Kind::kItemArt:
       return "item art";
+    case Kind::kIdleSparkle:
+      return "idle sparkle";
   }
   return "";
 }
@@ -548,6 +566,9 @@ void KindChecks::Look(const std::string& view) {
   // What can be pressed in the view.
   for (const std::string& node : look.Subtree(view)) {
     const NodeProps& props = scene.Props(node);
+    // A gate's sparkle says that a press there goes somewhere; it is out while the gate takes none.
+    if (!props.input && IsGate(scene, node) && Runs(scene, node))
+      Add({view, node, Kind::kIdleSparkle, "it sparkles but takes no press"});
     if (!HasArea(props) || !ShutOff(scene, node).empty() || look.IsCatcher(node)) continue;
     std::vector<Point> points = look.VisiblePointsOf(node);
     std::erase_if(points, [&](Point p) { return !look.Field().Contains(p); });

@@ -22,6 +22,7 @@ enum class Kind {
   kMissedMiddle,  // A press at the middle of what a thing draws reaches something else.
   kBesideExit,    // Something other than an exit takes a press near an exit's arrow.
   kItemArt,       // An item's picture in the bar is other art than its picture in the room.
+  kIdleSparkle,   // A gate into a close-up, scene or mini-game sparkles while it takes no press.
 };
 
 std::string_view ToString(Kind kind);
