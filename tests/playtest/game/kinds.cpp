@@ -46,6 +46,8 @@ constexpr Name kItemViewClose = "spr_int_deploy_inv_close";
 // The HUD's panels that slide out to announce a reward, and back.
 constexpr Name kRewardPanels[] = {"int_achievements", "int_button_collectibles", "int_button_collectibles2",
                                   "int_button_morph"};
+// The picture of a sparkle that is switched on.
+constexpr Name kSparkle = "assets/levels/common/fx/sparkle_effect";
 // What a press beside an open close-up reaches, and closes it.
 constexpr Name kCloseUpBackdrop = "subroom_input";
 
@@ -569,6 +571,16 @@ void KindChecks::Look(const std::string& view) {
     // A gate's sparkle says that a press there goes somewhere; it is out while the gate takes none.
     if (!props.input && IsGate(scene, node) && Runs(scene, node))
       Add({view, node, Kind::kIdleSparkle, "it sparkles but takes no press"});
+    // So does a sparkle of its own, which may stand only where a press is taken.
+    if (node.starts_with("gfx_") && props.res == kSparkle && Runs(scene, node)) {
+      const Point at = scene.GetNodePosition(node);
+      const std::string hit = look.Field().Contains(at) ? scene.NodeAt(at) : std::string();
+      if (look.Field().Contains(at) &&
+          (hit.empty() || hit == view || hit == kCloseUpBackdrop || look.IsHud(hit)))
+        Add({view, node, Kind::kIdleSparkle,
+             fmt::format("it sparkles at {}, where a press reaches {}", Describe(at),
+                         hit.empty() ? "nothing" : hit)});
+    }
     if (!HasArea(props) || !ShutOff(scene, node).empty() || look.IsCatcher(node)) continue;
     std::vector<Point> points = look.VisiblePointsOf(node);
     std::erase_if(points, [&](Point p) { return !look.Field().Contains(p); });
