@@ -62,7 +62,6 @@ struct KnownFault {
 constexpr KnownFault kViewsStillToMend[] = {
     // Their frames end a few points under the inventory bar.
     {"zz_cabinet", Kind::kUnderHud, "both"},
-    {"zz_fridgeext", Kind::kUnderHud, "both"},
 };
 
 // What a frame draws, node by node, as points of the field.
