@@ -735,13 +735,14 @@ INSTANTIATE_TEST_SUITE_P(StoryAndReplay, MillSearch, testing::Values(LevelId::le
                          [](const auto& test) { return std::string(ToString(test.param)); });
 
 TEST_P(MillSearch, TheFeatherAndTheBoatShowAfterTheirWaitsAndAreMarkedAgainWhenGone) {
-  // Seconds after the opening; the feather comes at 4 for 4, the boat at 6 for 4.5.
+  // Seconds after the opening; the feather comes at 4 for 6, the boat at 6 for 7.
   const struct {
     double at;
     bool feather;
     bool boat;
-  } moments[] = {{0.5, false, false}, {3.9, false, false}, {4.1, true, false},   {6.1, true, true},
-                 {7.9, true, true},   {8.1, false, true},  {10.6, false, false}, {12.1, true, false}};
+  } moments[] = {{0.5, false, false}, {3.9, false, false},  {4.1, true, false},
+                 {6.1, true, true},   {9.9, true, true},    {10.1, false, true},
+                 {12.9, false, true}, {13.1, false, false}, {14.1, true, false}};
   double now = SinceOpening();
   for (const auto& moment : moments) {
     player_.Wait(moment.at - now);
