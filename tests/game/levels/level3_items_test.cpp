@@ -209,9 +209,12 @@ TEST_P(LensOrder, TheTubeGoesInOnlyAfterBothLenses) {
     EXPECT_FALSE(IsDone("use_glasstube"));
     Drop("inv_" + lenses[0], "obj_kaleidoscope_use_" + lenses[0]);
     EXPECT_FALSE(CanPress("obj_kaleidoscope_use_glasstube"));
+    EXPECT_EQ(scene().Props("spr_kaleidoscope_star_3").alp, 0)
+        << "the window twinkles before it takes the tube";
     Drop("inv_" + lenses[1], "obj_kaleidoscope_use_" + lenses[1]);
     EXPECT_TRUE(IsDone("use_lens_3_1") && IsDone("use_lens_3_2"));
     EXPECT_TRUE(CanPress("obj_kaleidoscope_use_glasstube"));
+    EXPECT_EQ(scene().Props("spr_kaleidoscope_star_3").alp, 1);
     for (const Name still : {"spr_kaleidoscope_lense_one", "spr_kaleidoscope_lense_two"}) {
       EXPECT_EQ(scene().Props(still).alp, 1) << still;
     }

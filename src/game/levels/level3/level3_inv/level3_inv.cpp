@@ -187,11 +187,12 @@ class Level3Inv : public ChapterItems {
     constexpr Name kWrong = "common/audio/level2/aud_xx_metal_glow_short";
 
     // With one lens in, its still picture shows and the other lens's animation waits for it. With both in,
-    // both stills show, whichever went first, so that a saved game looks the same as it was left.
+    // both stills show, whichever went first, so that a saved game looks the same as it was left; only then
+    // does the window twinkle, since only then does it take the tube.
     const auto BothLenses = [&](const Step& one_shown, const Step& other_waiting) {
       return IfDone({"use_lens_3_1", "use_lens_3_2"},
                     {Hide(kFirst, kSecond), Show("spr_kaleidoscope_lense_one", "spr_kaleidoscope_lense_two"),
-                     Enable(kTubePlace)},
+                     Enable(kTubePlace), Show("spr_kaleidoscope_star_3")},
                     {one_shown, other_waiting});
     };
     scope.Use("use_lens_3_1")
