@@ -58,8 +58,7 @@ struct KnownFault {
   std::string_view layout;
 };
 constexpr KnownFault kViewsStillToMend[] = {
-    // Their frames end a few points under the inventory bar.
-    {"zz_cabinet", Kind::kUnderHud, "both"},
+    // Its frame ends a few points under the inventory bar.
     {"zz_fridgeext", Kind::kUnderHud, "both"},
 };
 
