@@ -309,7 +309,7 @@ void InSorting::ClkBoxOpen() {
 void InSorting::ShowDrawerOpen() {
   scene.SetScenePropsBatch({{drawer_, {prop::input = false}},
                             {drawer_clip_, {prop::input = true, prop::frame = kDrawerOpenFrame}},
-                            {casket_gate_, {prop::input = true}},
+                            {casket_gate_, {prop::input = true, prop::active = true}},
                             {Logo(1), {prop::input = true}}});
 }
 
