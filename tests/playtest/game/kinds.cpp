@@ -46,6 +46,8 @@ constexpr Name kItemViewClose = "spr_int_deploy_inv_close";
 // The HUD's panels that slide out to announce a reward, and back.
 constexpr Name kRewardPanels[] = {"int_achievements", "int_button_collectibles", "int_button_collectibles2",
                                   "int_button_morph"};
+// The twinkle that the scene files give every gate into a close-up, a search or a game.
+constexpr std::string_view kGateTwinkle = "assets/library/gate_sparkle";
 // What a press beside an open close-up reaches, and closes it.
 constexpr Name kCloseUpBackdrop = "subroom_input";
 
@@ -60,6 +62,9 @@ struct KnownFault {
 constexpr KnownFault kViewsStillToMend[] = {
     // Its frame ends a few points under the inventory bar.
     {"zz_fridgeext", Kind::kUnderHud, "both"},
+    // Their gates twinkle before they take a press.
+    {"rm_street", Kind::kIdleTwinkle, "both"},
+    {"rm_cemetery", Kind::kIdleTwinkle, "both"},
 };
 
 // What a frame draws, node by node, as points of the field.
@@ -430,6 +435,18 @@ int PiecesOf(const Scene& scene, const std::string& item) {
 
 std::string_view LeafOf(std::string_view res) { return res.substr(res.rfind('/') + 1); }
 
+// Whether the node is drawn and moving: it and all above it are visible and active, and not clear.
+bool Runs(const Scene& scene, const std::string& node) {
+  for (std::string name = node; name != SceneOrigin;) {
+    const NodeProps& props = scene.Props(name);
+    if (!props.visible || !props.active || props.alp < kFaintest) return false;
+    std::string parent = scene.GetNodeFamily(name).parent;
+    if (parent.empty()) return false;
+    name = std::move(parent);
+  }
+  return true;
+}
+
 bool IsExit(const Scene& scene, const std::string& node) {
   const NodeProps* focus = scene.GetSceneProps(node + "_focus");
   return focus && focus->res.starts_with("assets/library/exit_arrow_");
@@ -451,6 +468,8 @@ std::string_view ToString(Kind kind) {
       return "beside an exit";
     case Kind::kItemArt:
       return "item art";
+    case Kind::kIdleTwinkle:
+      return "idle twinkle";
   }
   return "";
 }
@@ -615,6 +634,16 @@ void KindChecks::Look(const std::string& view) {
           Add({view, at, Kind::kBesideExit,
                fmt::format("takes a press at {}, {:.0f} from the arrow of {}", Describe(p), reach, node)});
       }
+    }
+  }
+
+  // A gate's twinkle says that a press there does something: it runs only while the gate takes presses.
+  for (const std::string& node : look.Subtree(view)) {
+    const std::string shut = ShutOff(scene, node);
+    if (shut.empty()) continue;
+    for (const std::string& child : scene.GetNodeFamily(node).children) {
+      if (scene.Props(child).res == kGateTwinkle && Runs(scene, child))
+        Add({view, node, Kind::kIdleTwinkle, fmt::format("it twinkles, but {}", shut)});
     }
   }
 
