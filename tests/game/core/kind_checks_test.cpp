@@ -59,6 +59,15 @@ TEST_F(KindChecksTest, FindAnAreaBesideAnExitsArrow) {
               Contains(HasSubstr("rm_hall | gzz_hall_shelf | beside an exit | takes a press")));
 }
 
+TEST_F(KindChecksTest, FindAGateThatTwinklesButTakesNoPress) {
+  scene().SetSceneProps("gzz_hall_shelf", {prop::input = false});
+  EXPECT_THAT(Look("rm_hall"), ElementsAre("rm_hall | gzz_hall_shelf | idle twinkle | it twinkles, but "
+                                           "gzz_hall_shelf has its input off"));
+  // Switched off whole, it shows no twinkle either.
+  scene().SetSceneProps("gzz_hall_shelf", {prop::active = false});
+  EXPECT_THAT(Look("rm_hall"), IsEmpty());
+}
+
 TEST_F(KindChecksTest, FindWhatACloseUpDrawsPastItsFrame) {
   Do("gzz_hall_desk");
   Move("spr_desk_drawer", 600, 0);

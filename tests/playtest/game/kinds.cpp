@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -59,10 +60,7 @@ struct KnownFault {
   Kind kind;
   std::string_view layout;
 };
-constexpr KnownFault kViewsStillToMend[] = {
-    // Their frames end a few points under the inventory bar.
-    {"zz_cabinet", Kind::kUnderHud, "both"},
-};
+constexpr std::array<KnownFault, 0> kViewsStillToMend{};
 
 // What a frame draws, node by node, as points of the field.
 class DrawnPoints final : public Painter {
@@ -568,8 +566,10 @@ void KindChecks::Look(const std::string& view) {
   for (const std::string& node : look.Subtree(view)) {
     const NodeProps& props = scene.Props(node);
     // A gate's sparkle says that a press there goes somewhere; it is out while the gate takes none.
-    if (!props.input && IsGate(scene, node) && Runs(scene, node))
-      Add({view, node, Kind::kIdleSparkle, "it sparkles but takes no press"});
+    if (IsGate(scene, node) && Runs(scene, node)) {
+      if (const std::string shut = ShutOff(scene, node); !shut.empty())
+        Add({view, node, Kind::kIdleSparkle, fmt::format("it sparkles, but {}", shut)});
+    }
     // So does a sparkle of its own, which may stand only where a press is taken.
     if (node.starts_with("gfx_") && props.res == kSparkle && Runs(scene, node)) {
       const Point at = scene.GetNodePosition(node);

@@ -1,7 +1,7 @@
 // Faults that a player meets by eye and hand, looked for in the scene as it stands still: what a view draws
 // past its frame, what lies under the HUD, a close-up without a close button to press, a press at the middle
-// of a picture that another thing takes, a press beside an exit's arrow that is not the exit, and an item
-// that looks one way in the room and another in the bar.
+// of a picture that another thing takes, a press beside an exit's arrow that is not the exit, an item
+// that looks one way in the room and another in the bar, and a sparkle where no press is taken.
 #pragma once
 
 #include <optional>
