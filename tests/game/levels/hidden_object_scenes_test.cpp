@@ -316,6 +316,19 @@ TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
   }
 }
 
+// Each note, open, says how it is put away where that line can be read: not across the way out below it.
+TEST(KioskSearch, EveryOpenNoteSaysHowItIsPutAwayClearOfTheWayOut) {
+  Searcher player(kKiosk);
+  const Rect way_out = *player.scene().FieldBounds("grm_inkiosk_mainstreet");
+  for (int note = 1; note <= 4; ++note) {
+    const std::string paper = "spr_inkiosk_paper" + std::to_string(note);
+    player.Do(paper);
+    const Rect line = *player.scene().FieldBounds(paper + "_big_caption");
+    EXPECT_LE(line.y + line.h, way_out.y) << paper;
+    player.Do(paper + "_big");
+  }
+}
+
 // A lollipop rises only a little out of its "Sweet" jar; a press low on the jar, by its label, takes it.
 TEST(KioskSearch, ASweetRisenOutOfItsJarIsTakenByAPressLowOnTheJar) {
   Searcher player(kKiosk);
