@@ -63,10 +63,6 @@ bool Overlap(Rect a, Rect b) {
 
 // Room left between a notifier and what it keeps clear of.
 constexpr double kClearOfButton = 8;
-// Moved off its own height, a notifier stays between the HUD's strips: the remark and the task and guide
-// buttons above, the bar and the hint, map and lock buttons below.
-constexpr double kShiftedTop = 80;
-constexpr double kShiftedBottom = 620;
 
 }  // namespace
 
@@ -118,8 +114,8 @@ void Notifier::Show(const Announcement& news) {
 
 // The panel comes in where it covers nothing that the player is to press next: the close button of an open
 // close-up or item view, or else the ways out of the room, its exits first. It stays at its own height where
-// it can, and otherwise goes just below or just above what it would cover, whichever is nearer and still
-// clear of the HUD's strips.
+// it can, and otherwise goes just below or just above what it would cover, whichever is nearer and still on
+// the field.
 double Notifier::ClearY() {
   const std::string panel = Part("obj");
   const NodeProps& now = scene.Props(panel);
@@ -165,7 +161,7 @@ double Notifier::ClearY() {
   std::optional<double> best;
   for (const double shift : shifts) {
     const double top = shown->y + shift;
-    if (shift != 0 && (top < kShiftedTop || top + shown->h > kShiftedBottom)) continue;
+    if (shift != 0 && (top < 0 || top + shown->h > kFieldHeight)) continue;
     if (covered(shift, kept_clear) > 0) continue;
     if (!best || covered(shift, spared) < covered(*best, spared)) best = shift;
   }

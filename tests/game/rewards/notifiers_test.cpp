@@ -99,19 +99,5 @@ TEST_P(NotifierLooks, TheCountersKeepClearOfTheRoomsWayOut) {
   }
 }
 
-// Kept clear of a tall way out, they move up or down no further than between the HUD's strips: never over
-// the hint button or the bar below, nor the guide button above.
-TEST_P(NotifierLooks, TheCountersMoveNoFurtherThanTheHudsStrips) {
-  scene().SetSceneProps("grm_attic_stairs", {prop::scale_y = 5});
-  level().interface().ShowPieceNotifier(1);
-  level().interface().ShowMorphNotifier(1);
-  Wait(2);
-  for (const Name panel : {"spr_int_button_collectibles2_back", "spr_int_button_morph_back"}) {
-    const Rect drawn = Bounds(panel);
-    EXPECT_GE(drawn.y, 80) << panel;
-    EXPECT_LE(drawn.y + drawn.h, 620) << panel;
-  }
-}
-
 }  // namespace
 }  // namespace qm
