@@ -1,5 +1,11 @@
 #include "game/rules/notes.h"
 
+#include <algorithm>
+
+#include "game/rules/gates.h"
+#include "game/shared/room.h"
+#include "game/shared/subroom.h"
+
 namespace qm {
 namespace {
 
@@ -10,7 +16,8 @@ constexpr double kReach = 1000;
 std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big"); }
 
 // Just below an open note, a line that says how it is put away: below the paper, so that it never covers
-// the note's last line or its signature.
+// the note's last line or its signature, or above it where below it would cover the way out of a place in
+// view.
 constexpr Name kPutAwayText = "str_note_put_away";
 constexpr double kCaptionDrop = 16;
 constexpr double kCaptionFontSize = 18;
@@ -48,7 +55,7 @@ void Notes::ZoomBig(Zoom zoom, const std::string& small, Callback end) {
     Lock(false);
     zoomed_.insert(small);
     note_open_ = opening;
-    if (opening) return;
+    if (opening) return PlaceCaption(big);
     scene.SetSceneProps(big, {prop::input = false, prop::active = false, prop::alp = 0, prop::pos_x = home.x,
                               prop::pos_y = home.y});
     if (end) end();
@@ -61,13 +68,32 @@ void Notes::ZoomBig(Zoom zoom, const std::string& small, Callback end) {
 
 void Notes::AddCaption(const std::string& big) const {
   const std::string caption = big + "_caption";
-  if (scene.Exists(caption)) return;
+  if (scene.Exists(caption)) return scene.SetSceneProps(caption, {prop::alp = 0});
   scene.CreateSceneNode(caption, NodeKind::text);
   scene.SetNodeParent(caption, big);
-  scene.SetSceneProps(caption, {prop::text = kPutAwayText, prop::fontsize = kCaptionFontSize,
+  scene.SetSceneProps(caption, {prop::text = kPutAwayText, prop::fontsize = kCaptionFontSize, prop::alp = 0,
                                 prop::input = false, prop::pos_y = scene.DrawSize(big).h / 2 + kCaptionDrop,
                                 prop::fontcolor_r = 1, prop::fontcolor_g = 0.96, prop::fontcolor_b = 0.86,
                                 prop::display_outline = true, prop::outline_size = 3, prop::pos_z = 1});
+}
+
+// Once the note is open at its full size.
+void Notes::PlaceCaption(const std::string& big) const {
+  const std::string caption = big + "_caption";
+  if (!scene.Exists(caption)) return;
+  const double below = scene.DrawSize(big).h / 2 + kCaptionDrop;
+  scene.SetSceneProps(caption, {prop::pos_y = below});
+  const std::optional<Rect> box = DrawnBox(scene, caption);
+  const auto covers = [&](const std::pair<std::string, std::string>& way) {
+    if (!way.second.starts_with("rm_")) return false;
+    const std::optional<Rect> exit = DrawnBox(scene, way.first, /*faded_too=*/false);
+    return box && exit && box->x < exit->x + exit->w && exit->x < box->x + box->w &&
+           box->y < exit->y + exit->h && exit->y < box->y + box->h;
+  };
+  // A close-up covers the place's ways out.
+  if (!subroom().IsInSubRoom() && std::ranges::any_of(gates().WaysOutOf(room().GetCurrent()), covers))
+    scene.SetSceneProps(caption, {prop::pos_y = -below});
+  Fade(caption, 0, 1, kZoomSeconds);
 }
 
 void Notes::NoteScaleClose(Name small) {

@@ -25,6 +25,7 @@ class Notes : public Module {
   void ZoomBig(Zoom zoom, const std::string& small, Callback end);
   void FadeSmall(const std::string& small, double from, double to, double seconds);
   void AddCaption(const std::string& big) const;
+  void PlaceCaption(const std::string& big) const;
 
   std::set<std::string, std::less<>> zoomed_;
   bool note_open_ = false;

@@ -303,28 +303,33 @@ TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
   for (int round = 0; round < 2; ++round) {
     player.Do("spr_inkiosk_paper4");
     EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 0);
-    // The open note says how it is put away, below the paper and on the screen.
+    // The open note says how it is put away, off the paper and on the screen.
     constexpr Name kCaption = "spr_inkiosk_paper4_big_caption";
     EXPECT_TRUE(player.scene().IsShown(kCaption));
     EXPECT_EQ(player.scene().Props(kCaption).text, "str_note_put_away");
-    EXPECT_LT(player.scene().FieldBounds(kCaption)->y + player.scene().FieldBounds(kCaption)->h, 768);
-    const double paper_bottom = player.scene().GetNodePosition("spr_inkiosk_paper4_big").y +
-                                player.scene().DrawSize("spr_inkiosk_paper4_big").h / 2;
-    EXPECT_GE(player.scene().FieldBounds(kCaption)->y, paper_bottom) << "the line leaves the signature free";
+    const Rect line = *player.scene().FieldBounds(kCaption);
+    EXPECT_LT(line.y + line.h, 768);
+    EXPECT_GT(line.y, 0);
+    const double paper_middle = player.scene().GetNodePosition("spr_inkiosk_paper4_big").y;
+    const double paper_half = player.scene().DrawSize("spr_inkiosk_paper4_big").h / 2;
+    EXPECT_TRUE(line.y >= paper_middle + paper_half || line.y + line.h <= paper_middle - paper_half)
+        << "the line leaves the note's words and signature free";
     player.Do("spr_inkiosk_paper4_big");
     EXPECT_EQ(player.scene().Props("spr_inkiosk_paper4_shadow").alp, 1);
   }
 }
 
-// Each note, open, says how it is put away where that line can be read: not across the way out below it.
+// Each note, open, says how it is put away where that line can be read: not across the Leave sign below it.
 TEST(KioskSearch, EveryOpenNoteSaysHowItIsPutAwayClearOfTheWayOut) {
   Searcher player(kKiosk);
-  const Rect way_out = *player.scene().FieldBounds("grm_inkiosk_mainstreet");
+  const Rect way_out = *DrawnBox(player.scene(), "grm_inkiosk_mainstreet", /*faded_too=*/false);
   for (int note = 1; note <= 4; ++note) {
     const std::string paper = "spr_inkiosk_paper" + std::to_string(note);
     player.Do(paper);
     const Rect line = *player.scene().FieldBounds(paper + "_big_caption");
-    EXPECT_LE(line.y + line.h, way_out.y) << paper;
+    EXPECT_TRUE(line.y + line.h <= way_out.y || line.y >= way_out.y + way_out.h ||
+                line.x + line.w <= way_out.x || line.x >= way_out.x + way_out.w)
+        << paper;
     player.Do(paper + "_big");
   }
 }
