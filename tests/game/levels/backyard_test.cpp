@@ -253,10 +253,13 @@ TEST_F(Backyard, IsPlayedToTheChaptersEndAndLooksTheSameAfterEachReload) {
   EXPECT_TRUE(IsDone("see_redford"));
   EXPECT_EQ(Record().task_current, "see_redford");
   EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_devicebasepart1", "inv_handle2"}));
-  Restart();
-  Settle();
-  EXPECT_EQ(scene().Props("spr_backyard_kidnapper_awake").alp, 1);
-  EXPECT_EQ(scene().Props("spr_backyard_kidnapper_bandage").alp, 1);
+  // Once he has talked he is on his feet, also after a reload.
+  for (const bool reloaded : {false, true}) {
+    if (reloaded) Restart(), Settle();
+    EXPECT_EQ(scene().Props("spr_backyard_redford_up").alp, 1) << reloaded;
+    EXPECT_EQ(scene().Props("spr_backyard_kidnapper_awake").alp, 0) << reloaded;
+    EXPECT_EQ(scene().Props("spr_backyard_kidnapper_bandage").alp, 0) << reloaded;
+  }
   EXPECT_FALSE(CanPress("obj_int_dialog_character_input")) << "the dialogue came again";
   EXPECT_THAT(Inventory(), testing::IsSupersetOf({"inv_devicebasepart1", "inv_handle2"}));
 

@@ -106,6 +106,8 @@ class Backyard : public StoryRoom {
                           Hide("vid_backyard_redford_1")}},
                         {"item", {Sfx("aud_give_us"), Hide("anm_backyard_redford_talk")}}}))
         .Inv(Give("inv_devicebasepart1"), Give("inv_handle2"))
+        .Loc(Hide("spr_backyard_kidnapper_awake", "spr_backyard_kidnapper_bandage"),
+             Show("spr_backyard_redford_up"))
         .Then(Remark("bbt_backyard_see_redford"), KeyTaskNext("see_squad2", "see_redford"));
   }
 

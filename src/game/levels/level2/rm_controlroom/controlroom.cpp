@@ -62,9 +62,11 @@ class ControlRoom : public StoryRoom {
 
     PlayGate("win_controlpanel", "mg_controlpanel");
 
+    // As the film shows: the panel's screens die and the beam in the window goes out.
     StoryScene("see_sky")
         .Play(CutScene("vid_controlroom_sky",
                        {"aud_controlroom_sky", "common/audio/level2/voc/aud_controlroom_sky_voc"}))
+        .Loc(Hide("spr_controlroom_controlpanel_included", "anm_controlroom_beam"))
         .Then(Remark("bbt_controlroom_see_sky"), Ambience({"aud_controlroom_env"}), Brightness(name(), 1),
               Cue("common/audio/aud_tention1_mus"), KeyTaskNext("opn_controlroom", "see_sky"));
   }

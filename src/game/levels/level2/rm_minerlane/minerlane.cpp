@@ -350,7 +350,7 @@ class MinerLane : public StoryRoom {
         .GateNeeds({"use_umbrella"})
         .Play(Sfx("aud_use_file_minerlane"), Hide("anm_balcony_window_xx"), Show("anm_balcony_window_open"),
               Clip("anm_balcony_window_open", "anm_window_open"))
-        .Loc(OpenExit("grm_minerlane_mail"))
+        .Loc(Show("spr_minerlane_balcony_open"), OpenExit("grm_minerlane_mail"))
         .Zz(Delete("obj_balcony_use_file", "anm_balcony_window_xx"), Show("anm_balcony_window_open"),
             Pose("anm_balcony_window_open", 700))
         .Refusal("bbt_balcony_use_file", "aud_xx_window1", Clip("anm_balcony_window_xx", "anm_window_hh"));
