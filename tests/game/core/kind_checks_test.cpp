@@ -59,6 +59,28 @@ TEST_F(KindChecksTest, FindAnAreaBesideAnExitsArrow) {
               Contains(HasSubstr("rm_hall | gzz_hall_shelf | beside an exit | takes a press")));
 }
 
+TEST_F(KindChecksTest, FindAGateThatSparklesButTakesNoPress) {
+  scene().SetSceneProps("gzz_hall_shelf", {prop::input = false});
+  EXPECT_THAT(Look("rm_hall"), ElementsAre("rm_hall | gzz_hall_shelf | idle sparkle | it sparkles, but "
+                                           "gzz_hall_shelf has its input off"));
+  // Switched off whole, it shows no sparkle either.
+  scene().SetSceneProps("gzz_hall_shelf", {prop::active = false});
+  EXPECT_THAT(Look("rm_hall"), IsEmpty());
+}
+
+TEST_F(KindChecksTest, FindASparkleWhereNothingTakesAPress) {
+  scene().CreateSceneNode("gfx_hall_cover", NodeKind::partsys);
+  scene().SetNodeParent("gfx_hall_cover", "rm_hall");
+  scene().SetSceneProps("gfx_hall_cover", {prop::res = "assets/levels/common/fx/sparkle_effect",
+                                           prop::pos_x = 500, prop::pos_y = 500});
+  EXPECT_THAT(Look("rm_hall"),
+              ElementsAre("rm_hall | gfx_hall_cover | idle sparkle | it sparkles at (500, 500), "
+                          "where a press reaches nothing"));
+  // Over the desk's gate it marks a way in.
+  scene().SetSceneProps("gfx_hall_cover", {prop::pos_x = 225, prop::pos_y = 275});
+  EXPECT_THAT(Look("rm_hall"), IsEmpty());
+}
+
 TEST_F(KindChecksTest, FindWhatACloseUpDrawsPastItsFrame) {
   Do("gzz_hall_desk");
   Move("spr_desk_drawer", 600, 0);

@@ -75,7 +75,13 @@ TEST_F(Cemetery, TheSpitLeversTheCrossAsideOpensBothGatesAndGivesTheAmulet) {
   EXPECT_FALSE(CanPress("gzz_cemetery_pipes"));
   EXPECT_FALSE(CanPress("spr_cemetery_fishamulet"));
 
-  // Without the spit the cross only rocks, and comes to rest as it lay.
+  // Without the spit the cross only rocks, and comes to rest as it lay; Fenn's stone and the cabinet behind
+  // it answer as the cross does.
+  for (const Point behind : {Point{612, 330}, Point{870, 360}}) {
+    Press(behind);
+    Settle();
+    EXPECT_EQ(Remark(), "bbt_cemetery_use_spit");
+  }
   Do("obj_cemetery_use_spit");
   EXPECT_FALSE(IsDone("use_spit"));
   EXPECT_TRUE(Shown("anm_cemetery_static"));

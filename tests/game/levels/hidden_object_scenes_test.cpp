@@ -316,6 +316,19 @@ TEST(KioskSearch, TheBlueNotesFadeWithTheirShadowsAndCanBeReadAgain) {
   }
 }
 
+// Each note, open, says how it is put away where that line can be read: not across the way out below it.
+TEST(KioskSearch, EveryOpenNoteSaysHowItIsPutAwayClearOfTheWayOut) {
+  Searcher player(kKiosk);
+  const Rect way_out = *player.scene().FieldBounds("grm_inkiosk_mainstreet");
+  for (int note = 1; note <= 4; ++note) {
+    const std::string paper = "spr_inkiosk_paper" + std::to_string(note);
+    player.Do(paper);
+    const Rect line = *player.scene().FieldBounds(paper + "_big_caption");
+    EXPECT_LE(line.y + line.h, way_out.y) << paper;
+    player.Do(paper + "_big");
+  }
+}
+
 // A lollipop rises only a little out of its "Sweet" jar; a press low on the jar, by its label, takes it.
 TEST(KioskSearch, ASweetRisenOutOfItsJarIsTakenByAPressLowOnTheJar) {
   Searcher player(kKiosk);
@@ -735,13 +748,14 @@ INSTANTIATE_TEST_SUITE_P(StoryAndReplay, MillSearch, testing::Values(LevelId::le
                          [](const auto& test) { return std::string(ToString(test.param)); });
 
 TEST_P(MillSearch, TheFeatherAndTheBoatShowAfterTheirWaitsAndAreMarkedAgainWhenGone) {
-  // Seconds after the opening; the feather comes at 4 for 4, the boat at 6 for 4.5.
+  // Seconds after the opening; the feather comes at 4 for 6, the boat at 6 for 7.
   const struct {
     double at;
     bool feather;
     bool boat;
-  } moments[] = {{0.5, false, false}, {3.9, false, false}, {4.1, true, false},   {6.1, true, true},
-                 {7.9, true, true},   {8.1, false, true},  {10.6, false, false}, {12.1, true, false}};
+  } moments[] = {{0.5, false, false}, {3.9, false, false},  {4.1, true, false},
+                 {6.1, true, true},   {9.9, true, true},    {10.1, false, true},
+                 {12.9, false, true}, {13.1, false, false}, {14.1, true, false}};
   double now = SinceOpening();
   for (const auto& moment : moments) {
     player_.Wait(moment.at - now);
@@ -1184,6 +1198,10 @@ TEST_P(ClosetSearch, AWrongPairSlidesShutAndARightOneIsFoundAndLightsALamp) {
   EXPECT_EQ(LitLamps(), 1);
   EXPECT_EQ(Counter(), "5");
   EXPECT_FALSE(player_.CanPress(Node("spr", "last")));
+  player_.Wait(1);
+  EXPECT_LT(player_.scene().Props(Cover("ball", 1)).alp, 1)
+      << "a found pair's covers look as if still to lift";
+  EXPECT_LT(player_.scene().Props(Cover("ball", 2)).alp, 1);
 }
 
 // The pair is recorded before input returns: a press in between would be taken for a wrong second cover.
@@ -1207,6 +1225,8 @@ TEST_P(ClosetSearch, AGameClosedWithAPairHalfOpenShowsItSoAndLightsOnlyTheFoundP
   EXPECT_TRUE(InPanel(Node("spr", "radio_shadow_1")));
   EXPECT_EQ(player_.scene().Props(Node("spr", "radio_shadow_1")).alp, 1);
   EXPECT_EQ(At(Cover("radio", 2)), open);
+  EXPECT_EQ(player_.scene().Props(Cover("radio", 2)).alp, 1) << "half a pair is not found yet";
+  EXPECT_LT(player_.scene().Props(Cover("brush", 1)).alp, 1);
   EXPECT_FALSE(player_.CanPress(Cover("radio", 2)));
   EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
   EXPECT_FALSE(player_.scene().Exists(Node("spr", "brush_1")));

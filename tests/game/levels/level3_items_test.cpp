@@ -147,6 +147,22 @@ TEST_P(BurnerOrder, GoesOnWhenDroppedOnTheMiddleOfTheCan) {
   EXPECT_EQ(Picture("inv_burnerbase"), Cat("assets/levels/level3/level3_inv/", picture));
 }
 
+// Fenn's device in the bar shows what of it is in, part by part, as its view does, whatever the order.
+TEST_F(Level3Items, TheDeviceBaseInTheBarShowsEachPartThatIsIn) {
+  Give({{"beg_level3", "inv_devisebase", "get_stoppsychicdevice"},
+        {"beg_level3", "inv_devicebasepart3", "use_devicebasepart3"},
+        {"get_plate", "inv_plate", "use_plate"},
+        {"get_deviceswitch", "inv_deviceswitch", "use_deviceswitch"}});
+  Open("inv_devisebase");
+  const std::pair<Name, Name> steps[] = {{"inv_deviceswitch", "inv_devisebase_s"},
+                                         {"inv_devicebasepart3", "inv_devisebase_fs"},
+                                         {"inv_plate", "inv_stoppsychicdevice"}};
+  for (const auto& [part, picture] : steps) {
+    Drop(part, Cat("obj_devisebase_use_", GetObjectName(part)));
+    EXPECT_EQ(Picture("inv_devisebase"), Cat("assets/levels/level3/level3_inv/", picture)) << part;
+  }
+}
+
 // In the custom mode the plus marks follow its switch, also that of the view on screen; the sparkles have no
 // switch there, and are off.
 TEST_F(Level3Items, TheCustomModeTakesThePlusMarksAndTheSparklesAway) {
@@ -193,9 +209,12 @@ TEST_P(LensOrder, TheTubeGoesInOnlyAfterBothLenses) {
     EXPECT_FALSE(IsDone("use_glasstube"));
     Drop("inv_" + lenses[0], "obj_kaleidoscope_use_" + lenses[0]);
     EXPECT_FALSE(CanPress("obj_kaleidoscope_use_glasstube"));
+    EXPECT_EQ(scene().Props("spr_kaleidoscope_star_3").alp, 0)
+        << "the window twinkles before it takes the tube";
     Drop("inv_" + lenses[1], "obj_kaleidoscope_use_" + lenses[1]);
     EXPECT_TRUE(IsDone("use_lens_3_1") && IsDone("use_lens_3_2"));
     EXPECT_TRUE(CanPress("obj_kaleidoscope_use_glasstube"));
+    EXPECT_EQ(scene().Props("spr_kaleidoscope_star_3").alp, 1);
     for (const Name still : {"spr_kaleidoscope_lense_one", "spr_kaleidoscope_lense_two"}) {
       EXPECT_EQ(scene().Props(still).alp, 1) << still;
     }

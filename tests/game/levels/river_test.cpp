@@ -134,6 +134,20 @@ TEST_F(River, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
   EXPECT_THAT(ContentFaults(), testing::IsEmpty());
 }
 
+// What a use place stands for answers as the place does: the islet beyond the channel, and the boarded door
+// beside the wheel, which its close-up shows.
+TEST_F(River, TheIsletAndTheMillDoorAnswerAsTheirPlacesDo) {
+  HearTheCrypt();
+  Press(Point{960, 370});
+  Settle();
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_watermill");
+  CloseUp();
+  Do("gzz_river_riverbank");
+  Press(Point{780, 392});
+  Settle();
+  EXPECT_EQ(Remark(), "bbt_riverbank_use_pieceofpipe");
+}
+
 TEST_F(River, RefusesTheSkullsWithoutThePaddleAndTheBankItemsOutOfTurn) {
   HearTheCrypt();
   Do("gzz_river_underbridge");

@@ -96,6 +96,9 @@ TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {
 
   EXPECT_EQ(level().hints().Find("get_photofragment33")->get_obj, "spr_mailbox_note");
   Do("spr_mailbox_note");
+  // The open letter says how it is put away within the close-up, not on its frame.
+  const Rect line = *scene().FieldBounds("spr_mailbox_note_big_caption");
+  EXPECT_LE(line.y + line.h, scene().GetNodePosition("zz_mailbox").y + scene().DrawSize("zz_mailbox").h / 2);
   Do(level().hints().Find("get_photofragment33")->get_obj);
   Do("spr_mailbox_gnomecap");
   EXPECT_THAT(Inventory(), testing::UnorderedElementsAre("inv_photofragment33", "inv_gnomecap"));

@@ -194,6 +194,7 @@ TEST_F(TreeHouse, TheLampLightsTheDeskWhoseDrawerAndBookOpenAndStayOpenAfterARel
 }
 
 TEST_F(TreeHouse, TheSpyglassFilmGivesItsLensOnceEvenWhenTheGameIsLeftDuringIt) {
+  EXPECT_TRUE(scene().Exists("spr_treehouse_spyglass_lens"));
   Press("obj_treehouse_clk_spyglass");
   WaitUntil([&] { return CanPress(kFilmSkip); }, "the film's skip button");
   Press(kFilmSkip);
@@ -210,9 +211,11 @@ TEST_F(TreeHouse, TheSpyglassFilmGivesItsLensOnceEvenWhenTheGameIsLeftDuringIt) 
   // The tree house's own wind comes back, not another place's.
   EXPECT_THAT(Loops(), Contains("assets/levels/common/audio/level3/aud_treehouse_env"));
   EXPECT_THAT(Loops(), Not(Contains("assets/levels/common/audio/level1/aud_crater_env")));
+  EXPECT_FALSE(scene().Exists("spr_treehouse_spyglass_lens")) << "the spyglass still shows the lens it lost";
   Reload();
   EXPECT_EQ(Count("inv_lens_3_2"), 1);
-  EXPECT_FALSE(scene().Exists("obj_treehouse_clk_spyglass") || scene().Exists("gfx_treehouse_lens_3_2"));
+  EXPECT_FALSE(scene().Exists("obj_treehouse_clk_spyglass") || scene().Exists("gfx_treehouse_lens_3_2") ||
+               scene().Exists("spr_treehouse_spyglass_lens"));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -46,6 +47,8 @@ constexpr Name kItemViewClose = "spr_int_deploy_inv_close";
 // The HUD's panels that slide out to announce a reward, and back.
 constexpr Name kRewardPanels[] = {"int_achievements", "int_button_collectibles", "int_button_collectibles2",
                                   "int_button_morph"};
+// The picture of a sparkle that is switched on.
+constexpr Name kSparkle = "assets/levels/common/fx/sparkle_effect";
 // What a press beside an open close-up reaches, and closes it.
 constexpr Name kCloseUpBackdrop = "subroom_input";
 
@@ -57,10 +60,7 @@ struct KnownFault {
   Kind kind;
   std::string_view layout;
 };
-constexpr KnownFault kViewsStillToMend[] = {
-    // Their frames end a few points under the inventory bar.
-    {"zz_cabinet", Kind::kUnderHud, "both"},
-};
+constexpr std::array<KnownFault, 0> kViewsStillToMend{};
 
 // What a frame draws, node by node, as points of the field.
 class DrawnPoints final : public Painter {
@@ -435,6 +435,22 @@ bool IsExit(const Scene& scene, const std::string& node) {
   return focus && focus->res.starts_with("assets/library/exit_arrow_");
 }
 
+bool IsGate(const Scene& scene, const std::string& node) {
+  const NodeProps* focus = scene.GetSceneProps(node + "_focus");
+  return focus && focus->res == "assets/library/gate_glow";
+}
+
+// Whether the node and all above it are shown and run, so that a sparkle of its own plays.
+bool Runs(const Scene& scene, const std::string& node) {
+  for (std::string name = node; name != SceneOrigin;) {
+    const NodeProps& props = scene.Props(name);
+    if (!props.visible || !props.active || props.alp < kFaintest) return false;
+    name = scene.GetNodeFamily(name).parent;
+    if (name.empty()) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string_view ToString(Kind kind) {
@@ -451,6 +467,8 @@ std::string_view ToString(Kind kind) {
       return "beside an exit";
     case Kind::kItemArt:
       return "item art";
+    case Kind::kIdleSparkle:
+      return "idle sparkle";
   }
   return "";
 }
@@ -547,6 +565,21 @@ void KindChecks::Look(const std::string& view) {
   // What can be pressed in the view.
   for (const std::string& node : look.Subtree(view)) {
     const NodeProps& props = scene.Props(node);
+    // A gate's sparkle says that a press there goes somewhere; it is out while the gate takes none.
+    if (IsGate(scene, node) && Runs(scene, node)) {
+      if (const std::string shut = ShutOff(scene, node); !shut.empty())
+        Add({view, node, Kind::kIdleSparkle, fmt::format("it sparkles, but {}", shut)});
+    }
+    // So does a sparkle of its own, which may stand only where a press is taken.
+    if (node.starts_with("gfx_") && props.res == kSparkle && Runs(scene, node)) {
+      const Point at = scene.GetNodePosition(node);
+      const std::string hit = look.Field().Contains(at) ? scene.NodeAt(at) : std::string();
+      if (look.Field().Contains(at) &&
+          (hit.empty() || hit == view || hit == kCloseUpBackdrop || look.IsHud(hit)))
+        Add({view, node, Kind::kIdleSparkle,
+             fmt::format("it sparkles at {}, where a press reaches {}", Describe(at),
+                         hit.empty() ? "nothing" : hit)});
+    }
     if (!HasArea(props) || !ShutOff(scene, node).empty() || look.IsCatcher(node)) continue;
     std::vector<Point> points = look.VisiblePointsOf(node);
     std::erase_if(points, [&](Point p) { return !look.Field().Contains(p); });

@@ -1,7 +1,7 @@
 // Faults that a player meets by eye and hand, looked for in the scene as it stands still: what a view draws
 // past its frame, what lies under the HUD, a close-up without a close button to press, a press at the middle
-// of a picture that another thing takes, a press beside an exit's arrow that is not the exit, and an item
-// that looks one way in the room and another in the bar.
+// of a picture that another thing takes, a press beside an exit's arrow that is not the exit, an item
+// that looks one way in the room and another in the bar, and a sparkle where no press is taken.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,7 @@ enum class Kind {
   kMissedMiddle,  // A press at the middle of what a thing draws reaches something else.
   kBesideExit,    // Something other than an exit takes a press near an exit's arrow.
   kItemArt,       // An item's picture in the bar is other art than its picture in the room.
+  kIdleSparkle,   // A gate into a close-up, scene or mini-game sparkles while it takes no press.
 };
 
 std::string_view ToString(Kind kind);

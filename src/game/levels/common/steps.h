@@ -80,6 +80,11 @@ template <class... Nodes>
 Step Enable(const Nodes&... nodes) {
   return SetAll({nodes...}, {prop::input = true, prop::active = true});
 }
+// Takes no input and rests: a gate's sparkle stops with it.
+template <class... Nodes>
+Step Disable(const Nodes&... nodes) {
+  return SetAll({nodes...}, {prop::input = false, prop::active = false});
+}
 // Enabled and shown.
 template <class... Nodes>
 Step Reveal(const Nodes&... nodes) {

@@ -57,15 +57,14 @@ class Street : public StoryRoom {
     StoryScene("see_finddron")
         .Play(CutSceneOverMusic("vid_street_finddron", {"aud_street_finddron", "aud_street_finddron_voc"}))
         .Loc(Delete("anm_street_finddron"), Show("vid_street_dron_static"),
-             SetAll({"gzz_street_mailbox", "gzz_street_scooter", "gzz_street_doorphone"},
-                    {prop::input = false, prop::active = false}))
+             Disable("gzz_street_mailbox", "gzz_street_scooter", "gzz_street_doorphone"))
         .Then(Remark("bbt_street_see_finddron"), Cue("common/audio/aud_danger1_mus"),
               KeyTaskNext("see_zozave2", "see_finddron"));
 
     DroneGame& game = AddPuzzle<DroneGame>(lane_);
     Use("use_loadedslingshot", here)
         .Play(Sfx("aud_use_loadedslingshot_street"), FadeIn("obj_street_mmg", 0.3))
-        .Loc(Delete("obj_street_use_loadedslingshot"), InputOff("gzz_street_shop"), Reveal("obj_street_mmg"))
+        .Loc(Delete("obj_street_use_loadedslingshot"), Disable("gzz_street_shop"), Reveal("obj_street_mmg"))
         .Then(game.Begin(), [&game] { game.Dron_StartRuner(); });
   }
 

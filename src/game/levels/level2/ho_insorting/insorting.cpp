@@ -88,6 +88,7 @@ class InSorting : public HiddenObjectScene {
   void OpenBox();
   void ShowBoxOpened();
   void ShowDrawerOpen();
+  void ShowCasketGate();
 
   const std::string drawer_ = Node("obj", "clkboxopen");
   const std::string drawer_clip_ = Node("anm", "openbox");
@@ -309,8 +310,14 @@ void InSorting::ClkBoxOpen() {
 void InSorting::ShowDrawerOpen() {
   scene.SetScenePropsBatch({{drawer_, {prop::input = false}},
                             {drawer_clip_, {prop::input = true, prop::frame = kDrawerOpenFrame}},
-                            {casket_gate_, {prop::input = true}},
                             {Logo(1), {prop::input = true}}});
+  ShowCasketGate();
+}
+
+// The casket twinkles and opens while its thing is still in it.
+void InSorting::ShowCasketGate() {
+  const bool full = !IsFound(TaskName(kCasketTask));
+  scene.SetSceneProps(casket_gate_, {prop::input = full, prop::active = full});
 }
 
 void InSorting::PreOpenCasket() {
@@ -321,7 +328,7 @@ void InSorting::PreOpenCasket() {
 }
 
 void InSorting::CloseCasket() {
-  SetInput(casket_gate_, true);
+  ShowCasketGate();
   SetInput(page_area_, false);
   SetInput(note_, false);
 }

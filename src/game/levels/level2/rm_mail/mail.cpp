@@ -89,9 +89,10 @@ class Mail : public StoryRoom {
         .Refusal("bbt_boardofhonor_use_nameplate", "aud_xx_metal_plate",
                  Clip("anm_boardofhonor_door_xx", "door_xx"));
 
+    // Once all is found the side panel's shutter is down again, so that no empty list is left standing.
     search.win.Loc(Delete("spr_mail_boardofhonor_close"), Reveal("spr_mail_boardofhonor_open"))
         .Zz(Delete("anm_boardofhonor_door_xx"), Pose("anm_boardofhonor_open_door", 600),
-            Enable("spr_boardofhonor_glasscutter"));
+            Pose("anm_boardofhonor_open_ho", 0), Enable("spr_boardofhonor_glasscutter"));
 
     Take("get_glasscutter", board, "spr_boardofhonor_glasscutter")
         .Inv(Set("inv_glasscutter", {prop::drag = false}))

@@ -50,6 +50,7 @@ constexpr double kOpenedSeconds = 0.5;  // A cover's unlock, and the recording o
 constexpr double kWrongShutAfter = 0.4;
 constexpr double kWrongSeconds = 1.0;
 constexpr double kFadeSeconds = 0.3;
+constexpr double kFoundCoverAlpha = 0.35;  // The covers of a pair found stay aside, faded, done with.
 constexpr double kMeetSeconds = 0.7;
 constexpr double kLastLabelAfter = 0.7;
 constexpr double kSlotY = 35;
@@ -226,11 +227,12 @@ void InStorageCloset::Restore() {
       SetInput(last_, true);
     }
   }
-  for (const std::vector<std::string>& names : pairs.covers) {
-    for (const std::string& name : names) {
+  for (std::size_t i = 0; i < pairs.covers.size(); ++i) {
+    const bool found = i < pairs.couples.size() && IsComplete(pairs.couples[i]);
+    for (const std::string& name : pairs.covers[i]) {
       const Cover& cover = CoverNamed(name);
-      scene.SetSceneProps(name,
-                          {prop::input = false, prop::pos_x = cover.open.x, prop::pos_y = cover.open.y});
+      scene.SetSceneProps(name, {prop::input = false, prop::pos_x = cover.open.x, prop::pos_y = cover.open.y,
+                                 prop::alp = found ? kFoundCoverAlpha : 1.0});
     }
   }
 }
@@ -285,6 +287,7 @@ void InStorageCloset::RightPair(Pairs& pairs, const std::string& sender, Name wo
       now.covers.back().push_back(sender);
       hidden_objects().HoTaskFind(Node("spr", word, "_1"), Cat(word, "_1"));
       hidden_objects().HoTaskFind(Node("spr", word, "_2"), Cat(word, "_2"));
+      for (const std::string& cover : now.covers.back()) FadeTo(cover, 1, kFoundCoverAlpha);
       Write(now);
       Hint(now);
     }

@@ -34,6 +34,23 @@ Step Picture(const ComplexItem& item, Name picture) {
   return Set(item.inv_obj, {prop::res = Cat("assets/levels/level3/level3_inv/", picture)});
 }
 
+// The device base's picture in the bar shows which of its foot, plate and switch are in, as its view does.
+Step DevicePicture(const ComplexItem& base) {
+  return Step([inv = base.inv_obj](const Module& m, const Callback& next) {
+    std::string picture = "inv_devisebase";
+    std::string parts;
+    if (m.IsEventDone("use_devicebasepart3")) parts += 'f';
+    if (m.IsEventDone("use_plate")) parts += 'p';
+    if (m.IsEventDone("use_deviceswitch")) parts += 's';
+    if (parts == "fps") {
+      picture = "inv_stoppsychicdevice";
+    } else if (!parts.empty()) {
+      picture += "_" + parts;
+    }
+    Set(inv, {prop::res = Cat("assets/levels/level3/level3_inv/", picture)})(m, next);
+  });
+}
+
 // Only while its view is on screen: a step that a saved game replays must not start a puzzle or a scene.
 Step WhileOpen(const ComplexItem& item, Steps then) {
   return If(
@@ -170,11 +187,12 @@ class Level3Inv : public ChapterItems {
     constexpr Name kWrong = "common/audio/level2/aud_xx_metal_glow_short";
 
     // With one lens in, its still picture shows and the other lens's animation waits for it. With both in,
-    // both stills show, whichever went first, so that a saved game looks the same as it was left.
+    // both stills show, whichever went first, so that a saved game looks the same as it was left; only then
+    // does the window twinkle, since only then does it take the tube.
     const auto BothLenses = [&](const Step& one_shown, const Step& other_waiting) {
       return IfDone({"use_lens_3_1", "use_lens_3_2"},
                     {Hide(kFirst, kSecond), Show("spr_kaleidoscope_lense_one", "spr_kaleidoscope_lense_two"),
-                     Enable(kTubePlace)},
+                     Enable(kTubePlace), Show("spr_kaleidoscope_star_3")},
                     {one_shown, other_waiting});
     };
     scope.Use("use_lens_3_1")
@@ -294,6 +312,7 @@ class Level3Inv : public ChapterItems {
       }
       before.push_back(Clip(animation, clip));
       after.push_back(Pose(animation, pose));
+      after.push_back(DevicePicture(base));
       after.push_back(If([rest](const Module& m) { return m.IsEventDone(rest[0]) && m.IsEventDone(rest[1]); },
                          {Enable("spr_devisebase_stoppsychicdevice"),
                           Set("gfx_devisebase_stoppsychicdevice", {prop::visible = true})}));
@@ -309,10 +328,9 @@ class Level3Inv : public ChapterItems {
             {Badge(base.inv_obj, false)}))
         .Refusal({Sfx("aud_xx_spring"), Remark("bbt_devisebase_use_devicebasepart"),
                   Clip("anm_devisebase_xx_1", "xx_bottom")});
-    part(
-        "use_plate", "aud_use_plate_devisebase", "anm_devisebase_plate", "plate", 500,
-        {Show("anm_devisebase_plate"), Hide("anm_devisebase_xx_3")},
-        {Show("anm_devisebase_plate"), Delete("anm_devisebase_xx_3"), Picture(base, "inv_stoppsychicdevice")})
+    part("use_plate", "aud_use_plate_devisebase", "anm_devisebase_plate", "plate", 500,
+         {Show("anm_devisebase_plate"), Hide("anm_devisebase_xx_3")},
+         {Show("anm_devisebase_plate"), Delete("anm_devisebase_xx_3")})
         .Begin(IfDone({"use_devicebasepart3"}, {Unless({"get_deviceswitch"}, {Badge(base.inv_obj, false)})}))
         .Refusal("aud_xx_wires", "anm_devisebase_xx_3", "xx_plate");
     part("use_deviceswitch", "aud_use_deviceswitch_devisebase", "anm_devisebase_switch", "switch", 500,

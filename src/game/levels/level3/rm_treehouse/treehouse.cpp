@@ -311,7 +311,8 @@ class TreeHouse : public StoryRoom {
     StoryScene("see_zoom_mastershouse")
         .Play(CutScene("vid_treehouse_zoom_mastershouse", {"aud_treehouse_mastershousezoom", ""}),
               Clip("anm_treehouse_az_telescope", "az_telescope"))
-        .Loc(Reveal("spr_treehouse_lens_3_2"), Show("gfx_treehouse_lens_3_2"))
+        .Loc(Delete("spr_treehouse_spyglass_lens"), Reveal("spr_treehouse_lens_3_2"),
+             Show("gfx_treehouse_lens_3_2"))
         .Then(Perform("get_lens_3_2"), Remark("bbt_controlroom_see_zoom_mastershouse"),
               Ambience({"aud_treehouse_env"}), Brightness(name(), 1), Cue("common/audio/aud_danger1_mus"));
     Take("get_lens_3_2", here, "spr_treehouse_lens_3_2")
