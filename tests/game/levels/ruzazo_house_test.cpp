@@ -265,11 +265,13 @@ TEST_F(RuzazoHouse, TheMegaphoneCallsTheCrowForTheSnowAndTheCrackerScaresItOffTh
   Reopen("gzz_ruzazohouseext_frozenpondext");
   EXPECT_TRUE(Shown("vid_frozenpondext_static"));
   EXPECT_TRUE(Shown("spr_frozenpondext_bird"));
+  EXPECT_TRUE(Shown("spr_frozenpondext_handle_ice")) << "the handle is still iced to the stump";
   EXPECT_THAT(Inventory(), Contains("inv_snowext"));
   Use("inv_crackerext", "obj_frozenpondext_use_crackerext");
   EXPECT_TRUE(IsDone("get_fridgehandleext")) << "the handle falls straight to hand";
   EXPECT_THAT(Inventory(), Contains("inv_fridgehandleext"));
   EXPECT_FALSE(scene().Exists("vid_ruzazohouseext_frozenpondext"));
+  EXPECT_FALSE(scene().Exists("spr_frozenpondext_handle_ice"));
 
   Use("inv_awlext", "obj_frozenpondext_use_awlext");
   Do("spr_frozenpondext_hairpinext");

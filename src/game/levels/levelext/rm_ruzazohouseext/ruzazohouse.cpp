@@ -186,14 +186,14 @@ class RuzazoHouse : public StoryRoom {
         .Then([this] { SetEventDone("get_snowext"); });
     Take("get_snowext", pond, "spr_frozenpondext_snowext").Zz(Delete("gfx_frozenpondext_snowext"));
 
-    // The cracker's bang scares the crow off the fridge door, and the handle comes loose.
+    // The cracker's bang scares the crow off the fridge door, and the handle comes loose of its ice.
     Use("use_crackerext", pond)
         .Play(Sfx("aud_use_cracker_ruzazohouse"), Show("vid_frozenpondext_boom"),
               Hide("vid_frozenpondext_static"), Movie("vid_frozenpondext_boom"))
         .Loc(Delete("vid_ruzazohouseext_frozenpondext"))
         .Zz(Enable("spr_frozenpondext_fridgehandleext"),
             Delete("obj_frozenpondext_use_crackerext", "vid_frozenpondext_static", "vid_frozenpondext_xx",
-                   "vid_frozenpondext_boom"))
+                   "vid_frozenpondext_boom", "spr_frozenpondext_handle_ice"))
         .Then(Perform("get_fridgehandleext"))
         .Refusal("bbt_frozenpondext_use_crackerext", "aud_xx_crow", Show("vid_frozenpondext_xx"),
                  Set("vid_frozenpondext_static", {prop::alp = 0, prop::playing = false, prop::frame = 0}),
