@@ -63,6 +63,10 @@ bool Overlap(Rect a, Rect b) {
 
 // Room left between a notifier and what it keeps clear of.
 constexpr double kClearOfButton = 8;
+// The HUD's buttons, which a notifier keeps clear of where it can: the hint lantern and the lock beside it
+// above all, where the counters come in.
+constexpr Name kHudButtons[] = {"int_button_hint", "int_button_skip",  "int_button_lock", "int_button_map",
+                                "int_button_menu", "int_button_guide", "int_button_task", "int_inventory"};
 
 }  // namespace
 
@@ -113,9 +117,9 @@ void Notifier::Show(const Announcement& news) {
 }
 
 // The panel comes in where it covers nothing that the player is to press next: the close button of an open
-// close-up or item view, or else the ways out of the room, its exits first. It stays at its own height where
-// it can, and otherwise goes just below or just above what it would cover, whichever is nearer and still on
-// the field.
+// close-up or item view, or else the ways out of the room, its exits first, and then the HUD's buttons. It
+// stays at its own height where it can, and otherwise goes just below or just above what it would cover,
+// whichever is nearer and still on the field.
 double Notifier::ClearY() {
   const std::string panel = Part("obj");
   const NodeProps& now = scene.Props(panel);
@@ -134,9 +138,15 @@ double Notifier::ClearY() {
   scene.SetSceneProps(panel, {prop::pos_x = was.x, prop::pos_y = was.y});
   if (!shown) return home_y_;
 
-  // What the panel must keep clear of, and the rest of what it had better not cover.
+  // What the panel must keep clear of, what it had better not cover, and then the HUD, which it covers only
+  // where else it would cover more of the room.
   std::vector<Rect> kept_clear;
   std::vector<Rect> spared;
+  std::vector<Rect> hud;
+  for (const Name button : kHudButtons) {
+    if (const std::optional<Rect> box = DrawnBox(scene, std::string(button), /*faded_too=*/false))
+      hud.push_back(*box);
+  }
   if (over_a_view) {
     if (close_button) kept_clear.push_back(*close_button);
   } else if (!room().GetCurrent().empty()) {
@@ -144,10 +154,17 @@ double Notifier::ClearY() {
       if (const std::optional<Rect> box = DrawnBox(scene, gate))
         (target.starts_with("rm_") ? kept_clear : spared).push_back(*box);
     }
+    // The room's own collectibles, which the player may be about to take.
+    const std::string short_name = room().CurrentShortName();
+    for (const std::string& node :
+         {Cat("spr_", short_name, "_collect_item"), Cat("obj_", short_name, "_collect_morph_item")}) {
+      if (!scene.Exists(node) || !scene.Props(node).input) continue;
+      if (const std::optional<Rect> box = DrawnBox(scene, node)) spared.push_back(*box);
+    }
   }
   // Shifts of the panel in field units, nearest first.
   std::vector<double> shifts{0};
-  for (const std::vector<Rect>* boxes : {&kept_clear, &spared}) {
+  for (const std::vector<Rect>* boxes : {&kept_clear, &spared, &hud}) {
     for (const Rect& box : *boxes) {
       shifts.push_back(box.y + box.h + kClearOfButton - shown->y);
       shifts.push_back(box.y - kClearOfButton - (shown->y + shown->h));
@@ -163,7 +180,8 @@ double Notifier::ClearY() {
     const double top = shown->y + shift;
     if (shift != 0 && (top < 0 || top + shown->h > kFieldHeight)) continue;
     if (covered(shift, kept_clear) > 0) continue;
-    if (!best || covered(shift, spared) < covered(*best, spared)) best = shift;
+    const auto cost = [&](double at) { return std::pair(covered(at, spared), covered(at, hud)); };
+    if (!best || cost(shift) < cost(*best)) best = shift;
   }
   return home_y_ + best.value_or(0) / scale;
 }

@@ -117,6 +117,28 @@ TEST_F(MainStreetExtOpening, BeginsInTheDarkWithItsFilmAndHandsOnItsFirstTask) {
   EXPECT_FALSE(CanPress("obj_int_button_map_button"));
 }
 
+// The reward counters come in at the right, clear of the gift shop's window: then above it, not down over the
+// hint lantern and the lock beside it.
+TEST_F(MainStreetExt, TheRewardCountersComeInClearOfTheShopAndOfTheHintLantern) {
+  SeeTheIntro();
+  for (const bool wide : {true, false}) {
+    host().display.ApplyWideLayout(wide);
+    Settle();
+    level().interface().ShowPieceNotifier(1);
+    level().interface().ShowMorphNotifier(1);
+    Wait(2);
+    for (const Name panel : {"spr_int_button_collectibles2_back", "spr_int_button_morph_back"}) {
+      for (const Name covered : {"gzz_mainstreetext_giftshopext", "int_button_hint", "int_button_lock"}) {
+        const Rect a = Bounds(panel);
+        const Rect b = DrawnBox(scene(), std::string(covered)).value();
+        EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
+            << panel << " over " << covered << (wide ? " (wide)" : " (narrow)");
+      }
+    }
+    Wait(10);
+  }
+}
+
 TEST_F(MainStreetExt, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
   SeeTheIntro();
   Do("gzz_mainstreetext_giftshopext");
