@@ -112,6 +112,23 @@ TEST_F(Mail, TheBoardsSearchIsKeptAcrossARestartAndItsWinOpensTheDoorOnTheGlassC
   EXPECT_FALSE(scene().Exists("spr_mail_boardofhonor_obj"));
 }
 
+// Nothing on the board moves when a thing is found, so finds in quick succession all count.
+TEST_F(Mail, TheBoardTakesFindsInQuickSuccession) {
+  PutNameplateIn();
+  for (const int n : {1, 2, 3, 4, 5}) {
+    Press(Cat("spr_boardofhonor_ho_obj", n));
+    Wait(0.3);
+  }
+  Settle();
+  for (const int n : {1, 2, 3, 4, 5}) {
+    EXPECT_FALSE(scene().Exists(Cat("spr_boardofhonor_ho_obj", n))) << n;
+    EXPECT_FALSE(scene().Exists(Cat("spr_boardofhonor_ho_obj", n, "_icon"))) << n;
+  }
+  EXPECT_TRUE(Shown("spr_boardofhonor_ho_obj6_icon"));
+  Find(6);
+  EXPECT_TRUE(IsDone("win_boardofhonor"));
+}
+
 // The last icon fades for longer than the search's win takes to start the door: the close-up must stay
 // open, and locked, until the door has swung.
 TEST_F(Mail, TheBoardCannotBeLeftWhileItsDoorOpens) {

@@ -109,18 +109,24 @@ void SmallSearch::TaskComplete(int n) {
   hidden_objects().MiniHoTaskFind(Object(n), Task(n), close_up_);
   // The panel strikes the row through by itself, and the next find may follow at once.
   if (list_ == SearchList::kRows) return;
+  if (list_ == SearchList::kBoard) {
+    // The board's icon fades where it stands and nothing moves up, so the next find may follow at once.
+    scene.TweenProperty(Picture(n), Channel::alp, {{0, kLinear, 1}, {0.5, kLinear, 1}, {1.05, kLinear, 0}},
+                        [this, n] {
+                          if (IsRunning()) scene.DestroySceneNode(Picture(n));
+                        });
+    return;
+  }
   Lock(true);
-  const std::vector<Keyframe> fade =
-      list_ == SearchList::kStrip
-          ? std::vector<Keyframe>{{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}}
-          : std::vector<Keyframe>{{0, kLinear, 1}, {0.5, kLinear, 1}, {1.05, kLinear, 0}};
-  scene.TweenProperty(Picture(n), Channel::alp, fade, [this] {
-    // After the last find the ending has the lock, and may have begun already: it stays until the ending is
-    // over.
-    if (!IsRunning()) return;
-    TaskPanelUpdate(kSlideSeconds);
-    Lock(false);
-  });
+  // The strip's icons move up into the gap once the found one has faded.
+  scene.TweenProperty(Picture(n), Channel::alp, {{0, kLinear, 1}, {0.4, kLinear, 1}, {0.6, kLinear, 0}},
+                      [this] {
+                        // After the last find the ending has the lock, and may have begun already: it stays
+                        // until the ending is over.
+                        if (!IsRunning()) return;
+                        TaskPanelUpdate(kSlideSeconds);
+                        Lock(false);
+                      });
 }
 
 void SmallSearch::TaskPanelUpdate(double seconds) {
