@@ -483,6 +483,27 @@ TEST_F(ControlPanelBench, StageOneComesBackAfterARestartAndAResetStartsItAgain) 
   EXPECT_EQ(Info(), "first");
 }
 
+// The knob turns under the input lock; the wheels then slide away while the power button already takes a
+// press, and a reset meanwhile brings them back for good.
+TEST_F(ControlPanelBench, ThePowerButtonTakesAPressWhileTheWheelsSlideAway) {
+  SetCode();
+  player_.Press(player_.Named("spr_%_stage_1_button_enter"));
+  player_.Wait(0.7);
+  ASSERT_GT(Props("obj", "stage_1_number").pos_x, -150) << "the wheels are still on their way";
+  EXPECT_TRUE(Live("obj", "stage_1_code_button"));
+  Reset();
+  player_.Wait(2);
+  EXPECT_EQ(Props("obj", "stage_1_number").pos_x, 304);
+
+  SetCode();
+  player_.Press(player_.Named("spr_%_stage_1_button_enter"));
+  player_.Wait(0.7);
+  Press("obj", "stage_1_code_button");
+  EXPECT_TRUE(Live("spr", "stage_1_cell_3_3"));
+  player_.Wait(2);
+  EXPECT_EQ(Props("obj", "stage_1_number").pos_x, -150);
+}
+
 TEST_F(ControlPanelBench, StageTwoRebuildsItsLampsFromTheSwitchesAndAResetKeepsTheStage) {
   ToStageTwo();
   EXPECT_EQ(Info(), "second");

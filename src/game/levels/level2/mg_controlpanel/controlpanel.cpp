@@ -82,6 +82,7 @@ class ControlPanel : public MiniGameScene {
     state.Set("stage", stage);
     Rebuild();
     if (stage == 1) {
+      scene.StopTween(wheels_, Channel::pos_x);
       RunSteps(*this, {SetAll({power_, finish_}, {prop::alp = 0, prop::input = false}),
                        Set(knob_, {prop::ang = 0, prop::input = false}),
                        Show(Node("spr", "stage_1_button_enter_shadow_1")),
@@ -358,20 +359,20 @@ void ControlPanel::HoverArrow(const std::string& arrow, bool entering) {
                       {{0, kEaseOut, from}, {std::abs(to - from) * kHoverFade, kEaseOut, to}});
 }
 
+// Once the knob has turned, the power button may be pressed while the wheels still slide away.
 void ControlPanel::PressKnob() {
   RunLocked(*this,
             {Sfx("common/audio/level2/aud_clk_knob_turn"),
-             Meanwhile(Tween(knob_, Channel::ang, {{0, kLinear, 0}, {kKnobTurn, kLinear, kTurned}}),
-                       FadeOut(Node("spr", "stage_1_button_enter_shadow_1"), kKnobTurn / 2),
+             Meanwhile(FadeOut(Node("spr", "stage_1_button_enter_shadow_1"), kKnobTurn / 2),
                        Tween(Node("spr", "stage_1_button_enter_shadow_2"), Channel::alp,
                              {{0, kLinear, 0}, {kKnobTurn / 2, kLinear, 0}, {kKnobTurn, kLinear, 1}})),
-             Tween(wheels_, Channel::pos_x,
-                   {{0, kLinear, kWheelsHome},
-                    {kKnobTurn, kLinear, kWheelsHome},
-                    {kWheelsAway, kLinear, kWheelsParked}})},
+             Tween(knob_, Channel::ang, {{0, kLinear, 0}, {kKnobTurn, kLinear, kTurned}})},
             [this] {
               Mark("clk", kClicks, 1);
               Apply(After::kKnobTurned);
+              scene.TweenProperty(
+                  wheels_, Channel::pos_x,
+                  {{0, kLinear, kWheelsHome}, {kWheelsAway - kKnobTurn, kLinear, kWheelsParked}});
             });
 }
 
