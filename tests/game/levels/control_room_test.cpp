@@ -46,8 +46,11 @@ class ControlRoom : public RoomFixture {
     Do("gzz_controlroom_cabinet");
     Drop("inv_spring", "obj_cabinet_clk_open");
     ASSERT_THAT(Inventory(), Contains("inv_spring"));
+    // Its hollow in the lock stands empty until then.
+    EXPECT_EQ(scene().Props("anm_cabinet_mmg_spring_2").alp, 0);
     Drop("inv_spring", "obj_cabinet_use_spring");
     ASSERT_TRUE(IsDone("use_spring"));
+    EXPECT_EQ(scene().Props("anm_cabinet_mmg_spring_2").alp, 1);
   }
   void PressSpring(int spring) { Do(Cat("obj_cabinet_mmg_clk_spring_", spring)); }
   Point Marker() {

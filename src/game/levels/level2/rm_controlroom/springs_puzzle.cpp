@@ -75,6 +75,8 @@ void SpringsPuzzle::ShowSprings() {
     RunSteps(*this,
              {Pose(Spring(spring), down ? kPressedFrame : 0), Set(PressArea(spring), {prop::input = !down})});
   }
+  // The middle spring is the one missing from the lock: its hollow stands empty until it is put in.
+  if (!IsEventDone("use_spring")) scene.SetSceneProps(Spring(2), {prop::alp = 0});
   const Point next = kSpringPlaces.at(order_.Next() - 1);
   scene.SetSceneProps(kHintTarget, {prop::pos_x = next.x, prop::pos_y = next.y});
 }
