@@ -397,6 +397,7 @@ TEST_F(IronZoo, TheDetectorFindsTheGearAndComesBackUntilItsLastUse) {
   EXPECT_FALSE(IsDone("use_metaldetector_3"));
   Drag("inv_metaldetector", "obj_ironzoo_use_metaldetector");
   Wait(4);
+  EXPECT_TRUE(Drawn("anm_ironzoo_detector")) << "the sweep is seen";
   EXPECT_THAT(Inventory(), Not(Contains("inv_metaldetector")));
   EXPECT_FALSE(Shown("spr_ironzoo_gear33"));
   Wait(4.2);

@@ -358,6 +358,7 @@ TEST_F(River, IsPlayedThroughAndLooksTheSameAfterEachReload) {
   ReachItem("inv_metaldetector");
   Drag("inv_metaldetector", "obj_river_use_metaldetector");
   Wait(kGearWait);
+  EXPECT_TRUE(Drawn("anm_river_detector")) << "the sweep is seen";
   EXPECT_EQ(scene().Props("spr_river_gear13").alp, 1) << "the gear showed only at the clip's end";
   Settle();
   EXPECT_TRUE(IsDone("get_gear13"));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 
@@ -112,6 +113,21 @@ class RoomFixture : public testing::Test, public GamePlayer {
     return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
   }
   bool Shown(Name node) { return scene().Exists(node) && scene().Props(node).alp > 0; }
+  // Whether something under `node` is drawn: it and each of its ancestors shown and not transparent, and it
+  // or one of its descendants not transparent all the way down.
+  bool Drawn(Name node) {
+    if (!scene().Exists(node) || !scene().IsShown(node)) return false;
+    for (std::string up = scene().GetNodeFamily(node).parent; !up.empty();
+         up = scene().GetNodeFamily(up).parent)
+      if (scene().Props(up).alp <= 0) return false;
+    return DrawnBelow(node);
+  }
+  bool DrawnBelow(Name node) {
+    if (scene().Props(node).alp <= 0) return false;
+    const std::vector<std::string> children = scene().GetNodeFamily(node).children;
+    return children.empty() ||
+           std::ranges::any_of(children, [this](const std::string& child) { return DrawnBelow(child); });
+  }
 
  private:
   static std::vector<QuestRow> QuestOf(LevelId chapter) {
