@@ -122,7 +122,8 @@ class StreetExt : public StoryRoom {
     // The door takes two fittings, in either order; the second opens it.
     const Steps room_door{
         Show("spr_streetext_flowershopext_door_1_open"),
-        Delete("spr_streetext_flowershopext_door_1_close", "spr_streetext_flowershopext_door_1_ring")};
+        Delete("spr_streetext_flowershopext_door_1_close", "spr_streetext_flowershopext_door_1_ring",
+               "spr_streetext_flowershopext_door_1_knocker")};
     const Steps door_open{Delete("anm_flowershopext_anm_door_1_open1", "spr_flowershopext_buttonext1",
                                  "anm_flowershopext_anm_door_1_open1_hh_new_ring"),
                           Show("anm_flowershopext_anm_door_1_open1_2"),
@@ -163,7 +164,7 @@ class StreetExt : public StoryRoom {
                      {Delete("anm_flowershopext_anm_door_1_open1", "spr_flowershopext_buttonext1",
                              "anm_flowershopext_door_1_open"),
                       second_stage}))
-        .Loc(IfDone({"use_buttonext"}, room_door))
+        .Loc(Show("spr_streetext_flowershopext_door_1_knocker"), IfDone({"use_buttonext"}, room_door))
         .Zz(Delete("anm_flowershopext_anm_door_1_open_hh1", "anm_flowershopext_door_1_open",
                    "obj_flowershopext_use_chestringext"),
             Show("anm_flowershopext_anm_door_1_open1_hh_new_ring"), IfDone({"use_buttonext"}, door_open))
