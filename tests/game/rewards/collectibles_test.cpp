@@ -162,6 +162,19 @@ TEST_F(CollectiblesTest, APressOnANotifierBesideItsButtonsLeavesTheCloseUpBehind
   }
 }
 
+// The close button of the piece counter over a close-up puts the counter away and nothing else.
+TEST_F(CollectiblesTest, TheCloseButtonOfThePieceCounterOverACloseUpLeavesTheCloseUpOpen) {
+  TurnTipsOff();
+  level().subroom().GotoSubRoom("zz_trunk");
+  level().interface().ShowPieceNotifier(4);
+  Wait(1);
+  Press(Bounds("obj_int_button_collectibles2_other").Centre());
+  Wait(1);
+  EXPECT_TRUE(level().subroom().IsInSubRoom());
+  EXPECT_EQ(CurrentRoom(), "rm_attic");
+  EXPECT_FALSE(CanPress("obj_int_button_collectibles2_button"));
+}
+
 TEST_F(CollectiblesTest, EveryEarnedBadgeTellsItsStory) {
   for (int badge = 2; badge <= kAchievementCount; ++badge)
     record().achievements.done[std::string(GetNameAchiev(badge))] = true;
