@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "game/rules/bonus_rooms.h"
 #include "game/rules/gates.h"
@@ -117,9 +118,9 @@ void Notifier::Show(const Announcement& news) {
 }
 
 // The panel comes in where it covers nothing that the player is to press next: the close button of an open
-// close-up or item view, or else the ways out of the room, its exits first, and then the HUD's buttons. It
-// stays at its own height where it can, and otherwise goes just below or just above what it would cover,
-// whichever is nearer and still on the field.
+// close-up or item view, or else the ways out of the room, its exits first; then the other notifiers that are
+// out, and then the HUD's buttons. It stays at its own height where it can, and otherwise goes just below or
+// just above what it would cover, whichever is nearer and still on the field.
 double Notifier::ClearY() {
   const std::string panel = Part("obj");
   const NodeProps& now = scene.Props(panel);
@@ -162,9 +163,15 @@ double Notifier::ClearY() {
       if (const std::optional<Rect> box = DrawnBox(scene, node)) spared.push_back(*box);
     }
   }
+  // The other notifiers that are out, or on their way in, which it had better not cover either.
+  std::vector<Rect> panels;
+  for (const Kind& other : kKinds) {
+    if (&other == &kind_) continue;
+    if (const std::optional<Rect> box = OutPanelBox(other, /*faded_too=*/over_a_view)) panels.push_back(*box);
+  }
   // Shifts of the panel in field units, nearest first.
   std::vector<double> shifts{0};
-  for (const std::vector<Rect>* boxes : {&kept_clear, &spared, &hud}) {
+  for (const std::vector<Rect>* boxes : {&kept_clear, &spared, &panels, &hud}) {
     for (const Rect& box : *boxes) {
       shifts.push_back(box.y + box.h + kClearOfButton - shown->y);
       shifts.push_back(box.y - kClearOfButton - (shown->y + shown->h));
@@ -180,10 +187,24 @@ double Notifier::ClearY() {
     const double top = shown->y + shift;
     if (shift != 0 && (top < 0 || top + shown->h > kFieldHeight)) continue;
     if (covered(shift, kept_clear) > 0) continue;
-    const auto cost = [&](double at) { return std::pair(covered(at, spared), covered(at, hud)); };
+    const auto cost = [&](double at) {
+      return std::tuple(covered(at, spared), covered(at, panels), covered(at, hud));
+    };
     if (!best || cost(shift) < cost(*best)) best = shift;
   }
   return home_y_ + best.value_or(0) / scale;
+}
+
+// Where another notifier's panel stands, or will once it has slid in, while it is shown.
+std::optional<Rect> Notifier::OutPanelBox(const Kind& other, bool faded_too) {
+  const std::string panel = Cat("obj_", other.module);
+  const NodeProps* props = scene.GetSceneProps(panel);
+  if (!props || !scene.IsShown(panel)) return std::nullopt;
+  const double x = props->pos_x;
+  scene.SetSceneProps(panel, {prop::pos_x = other.shown_x});
+  const std::optional<Rect> box = DrawnBox(scene, panel, faded_too);
+  scene.SetSceneProps(panel, {prop::pos_x = x});
+  return box;
 }
 
 // The close button on top: an open item view's, else the open close-up's.

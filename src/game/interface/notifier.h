@@ -38,6 +38,7 @@ class Notifier : public Widget {
   double ClearY();
   // The close button on top: an open item view's, else the open close-up's.
   std::optional<Rect> CloseButtonBox() const;
+  std::optional<Rect> OutPanelBox(const Kind& other, bool faded_too);
   void EndShow(std::optional<int> count);
   void StartHideTimer(double seconds);
   void ButtonClick();

@@ -85,7 +85,8 @@ TEST_P(NotifierLooks, TheCountersStandOnTheScreen) {
   }
 }
 
-// The counters come in on the right, where the room's way out lies: they stand clear of it.
+// The counters come in on the right, where the room's way out lies: they stand clear of it, and of each
+// other.
 TEST_P(NotifierLooks, TheCountersKeepClearOfTheRoomsWayOut) {
   level().interface().ShowPieceNotifier(1);
   level().interface().ShowMorphNotifier(1);
@@ -97,6 +98,8 @@ TEST_P(NotifierLooks, TheCountersKeepClearOfTheRoomsWayOut) {
     EXPECT_TRUE(Apart(drawn, exit)) << panel;
     EXPECT_TRUE(Inside(drawn, Screen())) << panel;
   }
+  EXPECT_TRUE(Apart(Inset(Bounds("spr_int_button_collectibles2_back"), kPlateMargin),
+                    Inset(Bounds("spr_int_button_morph_back"), kPlateMargin)));
 }
 
 }  // namespace
