@@ -111,6 +111,10 @@ TEST_F(InventoryBar, AnItemTakenUpByAClickIsNamed) {
   EXPECT_EQ(scene().Props("txt_int_popup").text, "inv_elf");
   EXPECT_TRUE(scene().IsShown(kName) && Alpha(kName) == 1);
   EXPECT_FALSE(scene().NodesOverlap("inv_elf", kName));
+
+  Glide(scene().GetNodePosition(kName));
+  Wait(0.3);
+  EXPECT_FALSE(scene().IsShown(kName) && scene().NodesOverlap("inv_elf", kName));
 }
 
 TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedToTheNextPress) {
