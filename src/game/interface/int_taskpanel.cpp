@@ -25,6 +25,8 @@ constexpr Name kHeading = "str_int_taskpanel_title";
 constexpr Name kHeadingText = "txt_int_taskpanel_title";
 constexpr Name kHeadingTab = "spr_int_taskpanel_title";
 constexpr double kHeadingScale = 0.9;  // The tab's width in the scene data.
+// The list's columns stand 156 apart; a name keeps clear of the next one by this much less.
+constexpr double kRowWidth = 144;
 
 }  // namespace
 
@@ -32,7 +34,8 @@ IntTaskPanel::IntTaskPanel(Level& level, Name module)
     : TaskListWidget(level, module,
                      {.open = {0.745, 0.804, 0.906},
                       .marked = {0.27843, 0.51764, 1},
-                      .completed = {0.0157, 0.125, 0.247}}) {}
+                      .completed = {0.0157, 0.125, 0.247}},
+                     kRowWidth) {}
 
 void IntTaskPanel::Init() {
   if (port().ios_lang() != "en") {

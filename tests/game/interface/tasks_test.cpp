@@ -100,6 +100,20 @@ TEST_F(TaskPanel, AMarkedTaskWithoutARecordIsStillMarked) {
   EXPECT_EQ(ColorOfRow(kTabletRow), ColorOfRow(1));
 }
 
+// The cabin's "Note onto the tablet" is wider than its column: it is drawn smaller, so that a gap is left
+// before the name beside it and the two do not read as one.
+TEST_F(TaskPanel, ANameStaysClearOfTheNameBesideIt) {
+  constexpr int kColumns = 4;
+  constexpr double kGap = 12;
+  for (int row = 1; row < 12; ++row) {
+    if (row % kColumns == 0) continue;
+    const std::optional<Rect> name = scene().FieldBounds(Cat("txt_int_taskpanel_task_", row));
+    const std::optional<Rect> next = scene().FieldBounds(Cat("txt_int_taskpanel_task_", row + 1));
+    ASSERT_TRUE(name && next) << row;
+    EXPECT_GE(next->x - (name->x + name->w), kGap) << row;
+  }
+}
+
 TEST_F(TaskPanel, TwoLastFindsThatOverlapCompleteTheListOnce) {
   int completions = 0;
   const Subscription counter =
