@@ -37,6 +37,20 @@ TEST_F(ItemView, TakesNoPartBeforeItsTurn) {
   EXPECT_TRUE(CanPress("inv_pits"));
 }
 
+// The blade is laid where it is drawn once fitted, beside the handle, and not only on the handle.
+TEST_F(ItemView, TakesTheSawBladeWhereItGoes) {
+  for (const Name item : {"inv_handsawhandleplus", "inv_handsawblade"}) Bring(item);
+  Do("inv_handsawhandleplus");
+  // The finished saw, still unseen, lies across the middle of the view; the blade's part of it is on the
+  // left.
+  const std::optional<Rect> saw = scene().FieldBounds("spr_handsawhandleplus_handsaw");
+  ASSERT_TRUE(saw);
+  ReachItem("inv_handsawblade");
+  Drag("inv_handsawblade", Point{saw->Centre().x - 100, saw->Centre().y});
+  Settle();
+  EXPECT_TRUE(IsDone("use_handsawblade"));
+}
+
 // Chapter 1's counters stop at the total beside them; chapter 2's keep counting.
 TEST_F(ItemView, CountsPiecesUpToTheirTotal) {
   Bring("inv_mineral33");
