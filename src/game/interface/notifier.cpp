@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "game/rules/bonus_rooms.h"
+#include "game/rules/collectibles.h"
 #include "game/rules/gates.h"
 #include "game/rules/timers.h"
 #include "game/rules/tutorial.h"
@@ -159,8 +160,7 @@ double Notifier::ClearY() {
     }
     // The room's own collectibles, which the player may be about to take.
     const std::string short_name = room().CurrentShortName();
-    for (const std::string& node :
-         {Cat("spr_", short_name, "_collect_item"), Cat("obj_", short_name, "_collect_morph_item")}) {
+    for (const std::string& node : {CollectItemSprite(short_name), MorphItemObject(short_name)}) {
       if (!scene.Exists(node) || !scene.Props(node).input) continue;
       if (const std::optional<Rect> box = DrawnBox(scene, node)) collectibles.push_back(*box);
     }
