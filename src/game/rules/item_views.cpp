@@ -34,11 +34,19 @@ bool ItemViews::ShowDeployInv(Name item) {
   }
   hint_effects().DeleteHintFx();
   event_queue().CallRoomEventHandlers(item);
+  ShowBadgeInView(item);
   interface().DeployInvShow(item);
   interface().NotifiersKeepClear();
   subroom().CloseSubRoomAll();
   interface().DialogHintHide();
   return true;
+}
+
+void ItemViews::ShowBadgeInView(Name item) {
+  // The plus in the view says what the item's plus in the bar says: lit only while something carried fits.
+  const NodeProps* badge = scene.GetSceneProps(Cat(item, "_plus"));
+  const std::string mark = Cat("spr_", GetObjectName(item), "_plus");
+  if (badge && scene.Exists(mark)) scene.SetSceneProps(mark, {prop::res = badge->res});
 }
 
 void ItemViews::HideDeployInv() {

@@ -27,6 +27,8 @@ class ItemViews : public Module {
   // With a view already open it closes that instead, and answers false.
   bool ShowDeployInv(Name item);
   void HideDeployInv();
+  // The view's plus mark `spr_<item>_plus` takes the picture of the item's plus in the bar, where both exist.
+  void ShowBadgeInView(Name item);
 
   // One more piece of an item that gathers several: the number that its counter shows goes up by one, and
   // stops at the total written beside it while `stop_at_total` holds.

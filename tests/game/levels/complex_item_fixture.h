@@ -94,6 +94,8 @@ class ComplexItemFixture : public RoomFixture {
     const std::string inv = "inv_" + item;
     const std::string view = "deploy_" + inv;
     Give(gifts);
+    // From the bar as a load builds it, with the plus marks that the rooms' parts light for what they gave.
+    Continue();
     for (const std::string& move : moves) {
       SCOPED_TRACE(move);
       if (OpenView().empty()) Do(inv);

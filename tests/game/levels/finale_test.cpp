@@ -181,8 +181,12 @@ TEST_F(Finale, ResetStartsTheWaveOrTheWebAgain) {
   Do("obj_int_button_skip_button");
   Do("spr_finale_web_light_3");
   Do("spr_finale_web_light_5");
-  Do("spr_finale_web_light_7");  // Left selected.
+  Do("spr_finale_web_light_7");  // Left selected, and ringed as no other node is.
+  const auto ringed = [this](Name node) { return scene().Props(node).res.ends_with("web_node_selected"); };
+  EXPECT_TRUE(ringed("spr_finale_web_light_7"));
+  EXPECT_FALSE(ringed("spr_finale_web_light_3") || ringed("spr_finale_web_light_5"));
   Do("obj_int_button_reset_impl");
+  EXPECT_FALSE(ringed("spr_finale_web_light_7"));
   EXPECT_EQ(Entry().fields.Record("unravel").Ints("current_list", 1, 11, 11),
             (std::vector<int>{3, 5, 4, 1, 7, 2, 6, 9, 8, 11, 10}));
   EXPECT_DOUBLE_EQ(scene().Props("spr_finale_web_light_7").scale_x, 1);

@@ -111,7 +111,7 @@ TEST_P(EveryChapter3Refusal, SaysWhatIsMissingEachTimeAndKeepsTheViewAsItWas) {
 }
 
 // The burner's two parts go on in either order; the picture in the bar shows which is on, and the "+" goes
-// dark while the other part is still to be found.
+// dark while the other part is still to be found, in the bar and in the view alike.
 class BurnerOrder : public Level3Items, public testing::WithParamInterface<std::pair<Gift, std::string>> {};
 
 INSTANTIATE_TEST_SUITE_P(Chapter3, BurnerOrder,
@@ -127,9 +127,11 @@ TEST_P(BurnerOrder, ShowsWhichPartIsOnAndGivesNothingHalfDone) {
   Give({{"get_burnerbase", "inv_burnerbase", "get_burner"}, first});
   scene().SetSceneProps("inv_burnerbase_plus", {prop::res = std::string(kPlus)});
   Open("inv_burnerbase");
+  EXPECT_EQ(scene().Props("spr_burnerbase_plus").res, kPlus);
   Drop(first.item, Cat("obj_burnerbase_use_", GetObjectName(first.item)));
   EXPECT_EQ(Picture("inv_burnerbase"), Cat("assets/levels/level3/level3_inv/", picture));
   EXPECT_EQ(Badge("inv_burnerbase"), kNoPlus);
+  EXPECT_EQ(scene().Props("spr_burnerbase_plus").res, kNoPlus) << "the view's plus still promised a part";
   EXPECT_FALSE(CanPress("spr_burnerbase_burner"));
   Close();
   EXPECT_THAT(Inventory(), ElementsAre("inv_burnerbase")) << "half a burner was handed over";

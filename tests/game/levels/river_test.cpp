@@ -81,10 +81,14 @@ TEST_F(River, TheChapterBeginsWithItsStartItemsAndTheScreamFromTheCrypt) {
   EXPECT_FALSE(scene().Props("inv_devisebase").drag);
   EXPECT_TRUE(IsDone("beg_level3") && IsDone("opn_river"));
 
-  // Until the scream has been heard, the rest of the room waits for it.
+  // The scream comes from the crypt alone: a press on the bridge opens what is under it, and no film.
   Press(Point{510, 405});
+  Settle();
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_underbridge");
+  EXPECT_FALSE(CanPress("obj_int_dialog_video_skip"));
+  CloseUp();
+  Press("obj_river_clk_cripta");
   WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the crypt's film");
-  EXPECT_FALSE(level().subroom().IsInSubRoom());
   // Broken off, it comes again, and the old key task still stands.
   Restart();
   Settle();

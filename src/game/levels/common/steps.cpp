@@ -233,8 +233,11 @@ Step CountInv(Name item) {
 }
 
 Step Badge(Name item, bool lit) {
-  return Set(Cat(item, "_plus"), {prop::res = lit ? "assets/levels/common/common_res/plus"
-                                                  : "assets/levels/common/common_res/plus_noact"});
+  const Step bar = Set(Cat(item, "_plus"), {prop::res = lit ? "assets/levels/common/common_res/plus"
+                                                            : "assets/levels/common/common_res/plus_noact"});
+  // An open view's plus changes with the bar's.
+  return Sequence(
+      {bar, Instant([item = Text(item)](const Module& m) { m.item_views().ShowBadgeInView(item); })});
 }
 
 Step Remark(std::string_view text_id) {

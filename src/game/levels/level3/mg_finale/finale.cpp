@@ -32,6 +32,8 @@ constexpr double kSkullFade = 0.1;
 constexpr double kAmuletHome = 1.2;
 constexpr double kFightFade = 0.4;
 constexpr double kWebShown = 1.5;
+constexpr Name kNodePicture = "assets/levels/level3/mg_finale/web_node";
+constexpr Name kSelectedNodePicture = "assets/levels/level3/mg_finale/web_node_selected";
 constexpr double kNodeSeconds = 0.4;
 constexpr double kRopeStep = 0.01;
 constexpr double kWebFade = 0.8;
@@ -61,6 +63,7 @@ class Finale : public MiniGameScene {
     LayWeb();
     for (int n = 1; n <= rules::kNodes; ++n)
       scene.SetSceneProps(Light(n), {prop::scale_x = 1, prop::scale_y = 1});
+    ShowSelection();
   }
 
   static void WriteStart(Fields& saved) {
@@ -107,6 +110,7 @@ class Finale : public MiniGameScene {
   bool ColourRopes();
   void LayRopes(double seconds_left);
   void PressNode(int node);
+  void ShowSelection();
   void EndSwap();
   void SaveOrder();
   void OpenWeb();
@@ -486,6 +490,7 @@ void Finale::PressNode(int node) {
                         {{0, kEaseBoth, from, from}, {kNodeSeconds, kEaseBoth, to, to}}, std::move(end));
   };
   Lock(true);
+  ShowSelection();
   if (pressed.kind == rules::Press::kSelect) return grow(node, 1, 2, [this] { Lock(false); });
   if (pressed.kind == rules::Press::kDeselect) return grow(node, 2, 1, [this] { Lock(false); });
   PlaySfx("common/audio/level3/aud_chip_replace");
@@ -534,6 +539,14 @@ void Finale::ShowWeb() {
   for (int n = 1; n <= rules::kNodes; ++n) {
     const double scale = web_.selected() == n ? 2 : 1;
     scene.SetSceneProps(Light(n), {prop::scale_x = scale, prop::scale_y = scale});
+  }
+  ShowSelection();
+}
+
+// The node that waits for its partner is ringed as well as grown, so that a selection left over is seen.
+void Finale::ShowSelection() {
+  for (int n = 1; n <= rules::kNodes; ++n) {
+    scene.SetSceneProps(Light(n), {prop::res = web_.selected() == n ? kSelectedNodePicture : kNodePicture});
   }
 }
 
