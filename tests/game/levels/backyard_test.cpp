@@ -222,6 +222,8 @@ TEST_F(Backyard, IsPlayedToTheChaptersEndAndLooksTheSameAfterEachReload) {
   Do("obj_kidnapper_clk_kidnapper");
   EXPECT_FALSE(scene().Exists("spr_kidnapper_hat"));
   EXPECT_EQ(scene().Props("spr_backyard_kidnapper_hat").alp, 1);
+  // The room shows his face bare, as the close-up does.
+  EXPECT_FALSE(scene().Exists("spr_backyard_kidnapper_mask"));
   CloseUp();
 
   // The case lock dropped on the motorbike in the room opens it, and stays in the bar.

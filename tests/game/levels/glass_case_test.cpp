@@ -96,18 +96,22 @@ TEST_F(GlassCase, WhatIsFetchedLeavesItsShelfAndIsLaidDownWhereItHangsOverTheTra
   PutTheMagnetOn();
   EXPECT_EQ(Alpha("spr_behindglass_disk_shelf"), 0);
   EXPECT_GT(Alpha("spr_behindglass_ruler_shelf"), 0);
+  const Rect lying = *scene().FieldBounds("spr_behindglass_disk");
   Do("obj_behindglass_get");
   PressAt("obj_behindglass_obj_1");
   EXPECT_EQ(Alpha("spr_behindglass_ruler_shelf"), 0) << "the ruler is named next and shows itself";
   EXPECT_GT(Alpha("spr_behindglass_scissors_shelf"), 0);
+  // The magnet comes down onto the disk where it lies: it is not pulled down through its shelf.
+  ASSERT_EQ(scene().GetNodeFamily("spr_behindglass_disk").parent, "spr_behindglass_hook");
+  const Rect caught = *scene().FieldBounds("spr_behindglass_disk");
+  EXPECT_NEAR(caught.y, lying.y, 1);
+  EXPECT_NEAR(caught.x, lying.x, 1);
 
   // The hook above the tray's edge, with the disk hanging under it onto the tray.
   const Rect tray = *scene().FieldBounds("obj_behindglass_dropobj");
-  const NodeProps& disk = scene().Props("spr_behindglass_disk");
-  ASSERT_EQ(scene().GetNodeFamily("spr_behindglass_disk").parent, "spr_behindglass_hook");
-  const Point hook{tray.x + tray.w / 2, tray.y + tray.h / 2 - disk.pos_y};
-  ASSERT_LT(hook.y, tray.y) << "the hook itself is off the tray";
-  Press(hook);
+  Hover(Point{tray.x + tray.w / 2, tray.y + tray.h / 2});
+  ASSERT_LT(scene().GetNodePosition("spr_behindglass_hook").y, tray.y) << "the hook itself is off the tray";
+  Press(Point{tray.x + tray.w / 2, tray.y + tray.h / 2});
   Settle();
   EXPECT_EQ(Wanted(), 2);
   EXPECT_EQ(Alpha("spr_behindglass_disk_used"), 1);

@@ -706,15 +706,20 @@ TEST_P(SortingSearch, AGameClosedWhileAGroupsCoverSlidesUncoversItsPartOnReturn)
   EXPECT_TRUE(player_.CanPress(Node("spr", "taskpanel_2_taskpart1")));
 }
 
-// In the story the casket holds the player's attention; the replay lets a part be laid all the same.
+// In the story the casket holds the player's attention, and the tray, which stands over the backdrop, darkens
+// with the scene behind it; the replay lets a part be laid all the same.
 TEST_P(SortingSearch, APartLaidWhileTheCasketIsOpenCountsInTheReplayOnly) {
+  const bool replay = GetParam() == LevelId::levelscr;
   OpenDrawer();
   Lay(1, 1);
   FindGroup(1);
   Do("gzz", "casket");
+  EXPECT_EQ(player_.scene().Props(Node("obj", "taskpanel_2")).color_r, replay ? 1 : 0.2);
   player_.Drag(Node("spr", "taskpanel_2_taskpart1"), Node("obj", "use_object_1"));
   player_.Settle();
-  EXPECT_EQ(Flags("used_taskpart").at(0), GetParam() == LevelId::levelscr);
+  EXPECT_EQ(Flags("used_taskpart").at(0), replay);
+  player_.Do(Cat("obj_int_frame_subroom_button_", Node("zz", "casket")));
+  EXPECT_EQ(player_.scene().Props(Node("obj", "taskpanel_2")).color_r, 1);
 }
 
 // The mill, in the story and in its replay: the feather and the boat show only from time to time, and the key

@@ -130,8 +130,9 @@ TEST_F(Mail, TheBoardTakesFindsInQuickSuccession) {
 }
 
 // The last icon fades for longer than the search's win takes to start the door: the close-up must stay
-// open, and locked, until the door has swung.
-TEST_F(Mail, TheBoardCannotBeLeftWhileItsDoorOpens) {
+// open, and locked, until the door has swung, and the mini task panel that counted the finds out of sight
+// must not flash up its list of names beside the board as it fades.
+TEST_F(Mail, TheBoardCannotBeLeftWhileItsDoorOpensNorShowsTheListThatItsIconsStandFor) {
   PutNameplateIn();
   for (const int n : {1, 2, 3, 4, 5}) Find(n);
   Press("spr_boardofhonor_ho_obj6");
@@ -140,9 +141,12 @@ TEST_F(Mail, TheBoardCannotBeLeftWhileItsDoorOpens) {
   // The door is still swinging.
   ASSERT_TRUE(scene().Exists("anm_boardofhonor_door_xx"));
   EXPECT_FALSE(CanPress(level().subroom().WayOut("zz_boardofhonor")));
+  EXPECT_FALSE(scene().Props("int_taskminipanel").visible);
   Settle();
   EXPECT_FALSE(scene().Exists("anm_boardofhonor_door_xx"));
   EXPECT_TRUE(CanPress("spr_boardofhonor_glasscutter"));
+  // The balcony's search shows its list in the same panel.
+  EXPECT_TRUE(scene().Props("int_taskminipanel").visible);
 }
 
 TEST_F(Mail, TheMagnetKeyPullsTheBoltsFirstAndTheDoorOpensOnTheSortingRoom) {

@@ -141,6 +141,7 @@ TEST_F(MinerLane, TheDroneGivesItsFindsOnceOpenedAndTheCheckpointLetsNibThroughT
   Drop("inv_spinner", "obj_brokendrone_use_spinner");
   EXPECT_TRUE(IsDone("get_cablescrew")) << "the screw comes loose by itself";
   EXPECT_FALSE(scene().Exists("gzz_minerlane_brokendrone"));
+  EXPECT_EQ(Alpha("spr_minerlane_brokendrone_spinner"), 1) << "the spinner stays on the drone's hub";
   for (const Name item : {"inv_bolts55", "inv_fuse22", "inv_cablescrew"}) EXPECT_TRUE(Has(item)) << item;
 
   Bring("inv_elf2");

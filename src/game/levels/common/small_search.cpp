@@ -72,8 +72,11 @@ SmallSearch::SmallSearch(Level& level, StoryRoom& room, Spot& spot, int object_c
   } else {
     subroom().FindHooks(close_up_)->PlayHoVideo = [this, ending = std::move(ending)] {
       interface().TaskMiniPanelHide();
-      scene.SetSceneProps(kMiniPanel, {prop::visible = true});
-      RunLocked(*this, ending, [this] { win.Finish(); });
+      // Seen again only once it has faded: the board's panel, hidden all along, would flash up its list.
+      RunLocked(*this, ending, [this] {
+        scene.SetSceneProps(kMiniPanel, {prop::visible = true});
+        win.Finish();
+      });
     };
   }
 }

@@ -32,6 +32,9 @@ constexpr double kLaidDepth = 3;
 constexpr double kDrawerOpenFrame = 600;
 constexpr double kBoxOpenFrame = 350;
 constexpr Name kLayers = "assets/levels/level2/ho_insorting/layers/";
+// The parts' tray stands over the backdrop that darkens the scene behind the casket, so it darkens with it.
+constexpr double kTrayShade = 0.2;
+constexpr double kTrayShadeSeconds = 0.5;
 const Color kRowColor{0.85882, 0.94901, 1};
 
 class InSorting : public HiddenObjectScene {
@@ -89,6 +92,7 @@ class InSorting : public HiddenObjectScene {
   void ShowBoxOpened();
   void ShowDrawerOpen();
   void ShowCasketGate();
+  void ShadeTray(double shade);
 
   const std::string drawer_ = Node("obj", "clkboxopen");
   const std::string drawer_clip_ = Node("anm", "openbox");
@@ -125,7 +129,9 @@ bool InSorting::GroupFound(int group) const {
 }
 
 void InSorting::BindHandlers() {
-  subroom().Define(casket_) = {.PreOpen = [this] { PreOpenCasket(); }, .Close = [this] { CloseCasket(); }};
+  subroom().Define(casket_) = {.PreOpen = [this] { PreOpenCasket(); },
+                               .PreClose = [this] { ShadeTray(1); },
+                               .Close = [this] { CloseCasket(); }};
   for (int n = 1; n <= kTaskCount; ++n) OnPress(ObjectOf(TaskName(n)), [this, n] { TaskComplete(n); });
   for (int n = 1; n <= kGroups; ++n) {
     scene.SetSceneProps(Logo(n), {prop::event_startdrag = [this, n] { StartDrag(Logo(n)); },
@@ -197,6 +203,7 @@ void InSorting::OnEnter() {
   ShowTask();
   scene.SetNodeParent(panel_, "obj_int_taskpanel_impl");
   scene.SetNodeParent(parts_panel_, "spr_int_taskpanel");
+  scene.SetSceneProps(parts_panel_, {prop::color_r = 1, prop::color_g = 1, prop::color_b = 1});
   audio().EnvPlay({"common/audio/level2/aud_cablewaystop_env"}, 1);
   if (!entry().fields.Flags("opened", kGroups)) return;
   // A game closed while a group's cover slid away would keep that part covered for good.
@@ -320,7 +327,16 @@ void InSorting::ShowCasketGate() {
   scene.SetSceneProps(casket_gate_, {prop::input = full, prop::active = full});
 }
 
+void InSorting::ShadeTray(double shade) {
+  const auto& tray = scene.Props(parts_panel_);
+  scene.TweenProperty(parts_panel_, Channel::color_rgb,
+                      {{0, kLinear, tray.color_r, tray.color_g, tray.color_b},
+                       {kTrayShadeSeconds, kLinear, shade, shade, shade}});
+}
+
 void InSorting::PreOpenCasket() {
+  // In the story the parts cannot be laid while the casket is open.
+  if (!IsReplay()) ShadeTray(kTrayShade);
   SetInput(casket_gate_, false);
   if (!Saved("page")) SetInput(page_area_, true);
   if (Saved("page")) SetInput(note_, true);

@@ -323,6 +323,11 @@ void BehindGlass::Catch() {
   lifted_ = false;
   Lock(true);
   PlaySfx("common/audio/level2/aud_get_object");
+  // The magnet comes down onto the thing where it lies, so that it is not pulled through its shelf or below
+  // the cabinet's frame; it is then carried from there, as a load taken up where it hangs.
+  const NodeProps& lying = scene.Props(Clip(thing));
+  scene.SetSceneProps(
+      hook_, {prop::pos_x = lying.pos_x - thing.on_hook.x, prop::pos_y = lying.pos_y - thing.on_hook.y});
   scene.SetNodeParent(Picture(thing), hook_);
   scene.SetSceneProps(Picture(thing), {prop::pos_x = thing.on_hook.x, prop::pos_y = thing.on_hook.y});
   scene.PlayClip(Clip(thing), thing.name, [this] {
@@ -336,6 +341,7 @@ void BehindGlass::Catch() {
     ShowShelves();
     // The catch is carried until a release: a press that goes on to drag it to the tray does not let it go.
     scene.SetSceneProps(handle_, {prop::realdrag = true});
+    hanging_ = true;
     scene.BeginNodeDrag(handle_);
     scene.SetSceneProps(pointer_, {prop::alp = 1});
     inside_ = true;

@@ -70,7 +70,8 @@ class Backyard : public StoryRoom {
               Meanwhile(Tween("spr_kidnapper_hat", Channel::pos_xy,
                               {{0, kLinear, 0, 0}, {0.3, kLinear, 200, 500}})),
               Tween("spr_kidnapper_mask", Channel::alp, falls_away))
-        .Loc(Show("spr_backyard_kidnapper_hat"), Delete("spr_backyard_kidnapper_hat_1"))
+        .Loc(Show("spr_backyard_kidnapper_hat"),
+             Delete("spr_backyard_kidnapper_hat_1", "spr_backyard_kidnapper_mask"))
         .Zz(InputOn("obj_kidnapper_use_bandage"),
             Delete("obj_kidnapper_clk_kidnapper", "spr_kidnapper_hat", "spr_kidnapper_mask"));
 

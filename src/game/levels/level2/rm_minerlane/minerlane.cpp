@@ -216,7 +216,8 @@ class MinerLane : public StoryRoom {
               Show("anm_brokendrone_use_spinner_1"), Clip("anm_brokendrone_use_spinner_1", "spinner_1"),
               Hide("anm_brokendrone_use_spinner_1"), Show("anm_brokendrone_use_spinner_2"),
               Clip("anm_brokendrone_use_spinner_2", "spinners"))
-        .Zz(Enable("spr_brokendrone_cablescrew"),
+        .Loc(Show("spr_minerlane_brokendrone_spinner"))
+        .Zz(Enable("spr_brokendrone_cablescrew"), Show("obj_brokendrone_spinner_on"),
             Delete("obj_brokendrone_use_spinner", "anm_brokendrone_use_spinner_2",
                    "anm_brokendrone_use_spinner_1", "anm_brokendrone_xx1"))
         .Then(Perform("get_cablescrew"))
