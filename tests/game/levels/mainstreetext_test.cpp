@@ -171,12 +171,18 @@ TEST_F(MainStreetExt, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
 
 TEST_F(MainStreetExt, TheGiftShopOpensInTurnAndKeepsItsGateForThePuzzlePiece) {
   SeeTheIntro();
-  // Before the cupboard is open, the horn is refused on its place, but opens the shop from the street.
+  // Before the cupboard is open, the horn is refused on the gramophone, but opens the shop from the street.
   Drop("inv_gramophonehornext", "gzz_mainstreetext_giftshopext");
   ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_giftshopext");
-  Drop("inv_gramophonehornext", "obj_giftshopext_use_gramophonehornext");
+  DropAt("inv_gramophonehornext", InCloseUp("zz_giftshopext", 170, -150));
   EXPECT_FALSE(IsDone("use_gramophonehornext"));
   EXPECT_THAT(Inventory(), Contains("inv_gramophonehornext"));
+  // The gramophone and the till stand in a glass case on the cupboard's lock: a press on either says so.
+  for (const Point point : {InCloseUp("zz_giftshopext", 170, -150), InCloseUp("zz_giftshopext", 210, 20)}) {
+    Press(point);
+    Settle();
+    EXPECT_EQ(Remark(), "bbt_giftshopext_use_gearkeyext");
+  }
 
   Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
   EXPECT_EQ(scene().Props("spr_mainstreetext_giftshopext_open").alp, 1);
