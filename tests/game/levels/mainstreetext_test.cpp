@@ -243,9 +243,9 @@ TEST_F(MainStreetExt, TheStatueGivesItsHookScrewAndMegaphone) {
   EXPECT_FALSE(scene().Exists("gho_mainstreetext_inthetownhallext"));
 }
 
-// The lighter, the spray and the second flame are taken anywhere on the wall of ice, not only on a spot of
+// The lighter, the spray and the second flame are taken anywhere on the pillar of ice, not only on a spot of
 // it.
-TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnTheWall) {
+TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnThePillar) {
   SeeTheIntro();
   Do("gzz_mainstreetext_giftshopext");
   Do("spr_giftshopext_lighterext");
@@ -254,12 +254,12 @@ TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnTheWall) {
   CloseUp();
   Do("gzz_mainstreetext_iceobstructionext");
   constexpr Name kIce = "zz_iceobstructionext";
-  DropAt("inv_lighterext", InCloseUp(kIce, -190, 160));
-  EXPECT_TRUE(IsDone("use_lighterext_1")) << "the lighter held to the wall's lower left";
-  DropAt("inv_hairsprayext", InCloseUp(kIce, 200, 160));
-  EXPECT_TRUE(IsDone("use_hairsprayext")) << "the spray on the wall's lower right";
-  DropAt("inv_lighterext", InCloseUp(kIce, -180, -170));
-  EXPECT_TRUE(IsDone("use_lighterext_2")) << "the flame held to the wall's upper left";
+  DropAt("inv_lighterext", InCloseUp(kIce, -110, 160));
+  EXPECT_TRUE(IsDone("use_lighterext_1")) << "the lighter held to the pillar's lower left";
+  DropAt("inv_hairsprayext", InCloseUp(kIce, 115, 160));
+  EXPECT_TRUE(IsDone("use_hairsprayext")) << "the spray on the pillar's lower right";
+  DropAt("inv_lighterext", InCloseUp(kIce, -95, -200));
+  EXPECT_TRUE(IsDone("use_lighterext_2")) << "the flame held to the pillar's upper left";
 }
 
 TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
