@@ -229,8 +229,12 @@ TEST_F(BonusStreet, TheLianasGoBeforeTheChainAndWhatTheyHidFliesIntoTheBar) {
   BringFrom("get_buttonext", "inv_buttonext");
   Use("inv_buttonext", "obj_flowershopext_use_prunersext");
   EXPECT_FALSE(IsDone("use_buttonext"));
+  // The pruners cut the lianas where they coil low by the step too, not only over the door.
   BringFrom("get_prunersext", "inv_prunersext");
-  Use("inv_prunersext", "obj_flowershopext_use_prunersext");
+  const Rect shop = Bounds("zz_flowershopext");
+  ReachItem("inv_prunersext");
+  Drag("inv_prunersext", Point{shop.x + (10.0 + 360) / 720 * shop.w, shop.y + (150.0 + 240) / 480 * shop.h});
+  Settle();
   EXPECT_TRUE(IsDone("get_lianaext"));
   EXPECT_THAT(Inventory(), Contains("inv_lianaext"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_prunersext")));
