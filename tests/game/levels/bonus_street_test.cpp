@@ -323,6 +323,35 @@ TEST_F(BonusStreet, TheButtonFirstLeavesTheDoorShutUntilTheRingIsOn) {
   EXPECT_FALSE(scene().Exists("spr_streetext_flowershopext_door_1_close"));
 }
 
+// The knocker's socket is not the brass flower: a press on it speaks of the flower's button only once the
+// knocker hangs there and the press is a knock, also after a reload.
+TEST_F(BonusStreet, TheKnockerSpeaksForTheFlowerOnlyOnceItHangs) {
+  Do("gzz_streetext_flowershopext");
+  const auto socket = [&] {
+    const Rect shop = Bounds("zz_flowershopext");
+    return Point{shop.x + (-64.0 + 360) / 720 * shop.w, shop.y + (-126.0 + 240) / 480 * shop.h};
+  };
+  Do("spr_flowershopext_prunershalfext");
+  BringFrom("get_prunersext", "inv_prunersext");
+  Use("inv_prunersext", "obj_flowershopext_use_prunersext");
+  ASSERT_TRUE(CanPress("obj_flowershopext_use_buttonext"));
+  Press(socket());
+  Settle();
+  EXPECT_NE(Remark(), "bbt_flowershopext_use_buttonext") << "the empty socket, under the chain";
+  Do("spr_flowershopext_gramophonehornext");
+  Do("obj_flowershopext_clk_chestringext");
+  Leave();
+  FetchTheRing();
+  Do("gzz_streetext_flowershopext");
+  FitTheRing();
+  for (const bool reloaded : {false, true}) {
+    if (reloaded) Reopen("gzz_streetext_flowershopext");
+    Press(socket());
+    Settle();
+    EXPECT_EQ(Remark(), "bbt_flowershopext_use_buttonext") << "a knock, reloaded " << reloaded;
+  }
+}
+
 TEST_F(BonusStreet, TheRingFirstGivesTheSameOpenDoorAfterAReload) {
   ClearTheDoor();
   FetchTheRing();
