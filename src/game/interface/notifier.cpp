@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "game/rules/bonus_rooms.h"
+#include "game/rules/collectibles.h"
 #include "game/rules/gates.h"
 #include "game/rules/timers.h"
 #include "game/rules/tutorial.h"
@@ -119,8 +120,9 @@ void Notifier::Show(const Announcement& news) {
 
 // The panel comes in where it covers nothing that the player is to press next: the close button of an open
 // close-up or item view, or else the ways out of the room, its exits first; then the other notifiers that are
-// out, and then the HUD's buttons. It stays at its own height where it can, and otherwise goes just below or
-// just above what it would cover, whichever is nearer and still on the field.
+// out, and then the HUD's buttons, before the edges of the room's other ways on. It stays at its own height
+// where it can, and otherwise goes just below or just above what it would cover, whichever is nearer and
+// still on the field.
 double Notifier::ClearY() {
   const std::string panel = Part("obj");
   const NodeProps& now = scene.Props(panel);
@@ -142,7 +144,8 @@ double Notifier::ClearY() {
   // What the panel must keep clear of, what it had better not cover, and then the HUD, which it covers only
   // where else it would cover more of the room.
   std::vector<Rect> kept_clear;
-  std::vector<Rect> spared;
+  std::vector<Rect> spared;        // The room's other ways on, of which it had better leave the middle free.
+  std::vector<Rect> collectibles;  // Small: none of them had better be covered.
   std::vector<Rect> hud;
   for (const Name button : kHudButtons) {
     if (const std::optional<Rect> box = DrawnBox(scene, std::string(button), /*faded_too=*/false))
@@ -157,10 +160,9 @@ double Notifier::ClearY() {
     }
     // The room's own collectibles, which the player may be about to take.
     const std::string short_name = room().CurrentShortName();
-    for (const std::string& node :
-         {Cat("spr_", short_name, "_collect_item"), Cat("obj_", short_name, "_collect_morph_item")}) {
+    for (const std::string& node : {CollectItemSprite(short_name), MorphItemObject(short_name)}) {
       if (!scene.Exists(node) || !scene.Props(node).input) continue;
-      if (const std::optional<Rect> box = DrawnBox(scene, node)) spared.push_back(*box);
+      if (const std::optional<Rect> box = DrawnBox(scene, node)) collectibles.push_back(*box);
     }
   }
   // The other notifiers that are out, or on their way in, which it had better not cover either.
@@ -171,16 +173,30 @@ double Notifier::ClearY() {
   }
   // Shifts of the panel in field units, nearest first.
   std::vector<double> shifts{0};
-  for (const std::vector<Rect>* boxes : {&kept_clear, &spared, &panels, &hud}) {
+  for (const std::vector<Rect>* boxes : {&kept_clear, &spared, &collectibles, &panels, &hud}) {
     for (const Rect& box : *boxes) {
       shifts.push_back(box.y + box.h + kClearOfButton - shown->y);
       shifts.push_back(box.y - kClearOfButton - (shown->y + shown->h));
     }
   }
   std::ranges::stable_sort(shifts, {}, [](double shift) { return std::abs(shift); });
+  const auto moved = [&](double shift) { return Rect{shown->x, shown->y + shift, shown->w, shown->h}; };
   const auto covered = [&](double shift, const std::vector<Rect>& boxes) {
-    const Rect moved{shown->x, shown->y + shift, shown->w, shown->h};
-    return std::ranges::count_if(boxes, [&](const Rect& box) { return Overlap(moved, box); });
+    return std::ranges::count_if(boxes, [&](const Rect& box) { return Overlap(moved(shift), box); });
+  };
+  // A way on whose middle is left free can still be pressed there; of its edges, the less covered the better.
+  const auto covered_middles = [&](double shift, const std::vector<Rect>& boxes) {
+    return std::ranges::count_if(boxes, [&](const Rect& box) { return moved(shift).Contains(box.Centre()); });
+  };
+  const auto covered_area = [&](double shift, const std::vector<Rect>& boxes) {
+    const Rect panel_at = moved(shift);
+    double area = 0;
+    for (const Rect& box : boxes) {
+      const double w = std::min(panel_at.x + panel_at.w, box.x + box.w) - std::max(panel_at.x, box.x);
+      const double h = std::min(panel_at.y + panel_at.h, box.y + box.h) - std::max(panel_at.y, box.y);
+      if (w > 0 && h > 0) area += w * h;
+    }
+    return area;
   };
   std::optional<double> best;
   for (const double shift : shifts) {
@@ -188,7 +204,8 @@ double Notifier::ClearY() {
     if (shift != 0 && (top < 0 || top + shown->h > kFieldHeight)) continue;
     if (covered(shift, kept_clear) > 0) continue;
     const auto cost = [&](double at) {
-      return std::tuple(covered(at, spared), covered(at, panels), covered(at, hud));
+      return std::tuple(covered_middles(at, spared) + covered(at, collectibles), covered(at, panels),
+                        covered(at, hud), covered_area(at, spared));
     };
     if (!best || cost(shift) < cost(*best)) best = shift;
   }

@@ -26,8 +26,7 @@ constexpr Name kMorphTimer = "tmr_morph_cycle";
 
 struct MorphNodes {
   explicit MorphNodes(Name short_room)
-      : object(Cat("obj_", short_room, "_collect_morph_item")),
-        look_alike(Cat("obj_", short_room, "_replace_morph_item")) {}
+      : object(MorphItemObject(short_room)), look_alike(Cat("obj_", short_room, "_replace_morph_item")) {}
 
   void ShowTrueForm(Scene& scene, bool input) const {
     scene.StopTween(object, Channel::alp);
@@ -55,6 +54,16 @@ int CountMorphsTaken(const ProfileData& record) {
 
 }  // namespace
 
+std::string CollectItemSprite(std::string_view short_room) {
+  return Cat("spr_", short_room, "_collect_item");
+}
+std::string MorphItemObject(std::string_view short_room) {
+  return Cat("obj_", short_room, "_collect_morph_item");
+}
+std::string MorphItemSprite(std::string_view short_room) {
+  return Cat("spr_", short_room, "_collect_morph_item");
+}
+
 void Collectibles::GetCollect2(int piece, Name sprite) {
   const std::string event = Cat(kPieceEvent, piece);
   SetEventDone(event);
@@ -78,7 +87,7 @@ void Collectibles::GetCollectItem(Name event) {
   profile_data.collect.objects_name.push_back(item);
   achievements().Count(&AchievementCounts::get_collect);
   const Callback finish = [this, event = std::string(event)] { CallEventHandler(event); };
-  const std::string sprite = Cat("spr_", CurrentShortName(), "_collect_item");
+  const std::string sprite = CollectItemSprite(CurrentShortName());
   scene.Exists(sprite) ? PlayEffectHO(sprite, finish, kItemFadeSeconds) : finish();
   interface().ShowItemNotifier(item);
 }
@@ -90,7 +99,7 @@ void Collectibles::GetMorphItem(Name event) {
   profile_data.morph.objects_name.emplace_back(event.substr(kMorphEvent.size()));
   if (scene.Exists(kMorphTimer)) scene.DestroySceneNode(kMorphTimer);
   MorphNodes(CurrentShortName()).ShowTrueForm(scene, false);
-  const std::string sprite = Cat("spr_", CurrentShortName(), "_collect_morph_item");
+  const std::string sprite = MorphItemSprite(CurrentShortName());
   PlayEffectHO(sprite, [this, sprite, event = std::string(event)] {
     CallEventHandler(event);
     scene.DestroySceneNode(sprite);

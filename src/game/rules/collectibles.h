@@ -5,6 +5,12 @@
 
 namespace qm {
 
+// The nodes by which a room shows its collectibles, from the room's short name: the collectible item's
+// picture, the morphing object in its true form, and that form's picture.
+std::string CollectItemSprite(std::string_view short_room);
+std::string MorphItemObject(std::string_view short_room);
+std::string MorphItemSprite(std::string_view short_room);
+
 class Collectibles : public Module {
  public:
   using Module::Module;

@@ -101,6 +101,14 @@ const Texture& TextureCache::PictureOf(Entry& entry, const std::string& res, dou
     return Keep(entry, step, assets_.RasterisePicture(res, size.width, size.height));
   }
   Note(step, std::move(size));
+  // Until it comes, the picture is drawn from another size of it, if there is one: blurred or too sharp
+  // for a frame or two, where it would else be missing, as the backdrop of a film that zooms in would be.
+  for (int apart = 1; apart <= kLargestStep - kSmallestStep; ++apart) {
+    for (const int other : {step + apart, step - apart}) {
+      if (other < kSmallestStep || other > kLargestStep) continue;
+      if (const std::optional<Texture>& near = StepOf(entry, other)) return *near;
+    }
+  }
   return kNotYet;
 }
 

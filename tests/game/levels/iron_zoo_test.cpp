@@ -5,6 +5,8 @@
 
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
+#include "game/rewards/notifier_plates.h"
+#include "game/rules/gates.h"
 #include "game/shared/messages.h"
 #include "game/shared/subroom.h"
 
@@ -420,6 +422,34 @@ TEST_F(IronZoo, TheDetectorsLastUseKeepsIt) {
   EXPECT_TRUE(IsDone("get_gear33"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_metaldetector")));
   EXPECT_THAT(Inventory(), Contains("inv_gear33"));
+}
+
+// The zoo's ways on crowd its right side, where a counter comes in: it keeps clear of the hint lantern and
+// the lock, and of the middle of every way on.
+TEST_F(IronZoo, TheMorphCounterComesInClearOfTheHintLanternAndOfTheWaysOn) {
+  Hand("inv_forgedturningknob");
+  Drop("inv_forgedturningknob", "gzz_ironzoo_lantern");
+  Use("inv_mirror", "obj_lantern_use_mirror");
+  Drop("inv_forgedturningknob", "obj_lantern_use_forgedturningknob");
+  ASSERT_TRUE(IsDone("use_forgedturningknob"));
+  Leave();
+  for (const bool wide : {true, false}) {
+    host().display.ApplyWideLayout(wide);
+    Settle();
+    level().interface().ShowMorphNotifier(16);
+    Wait(2);
+    const Rect plate = NotifierPlate(Bounds("spr_int_button_morph_back"));
+    for (const Name button : {"int_button_hint", "int_button_lock"}) {
+      EXPECT_TRUE(Apart(plate, *DrawnBox(scene(), std::string(button))))
+          << button << (wide ? " (wide)" : " (narrow)");
+    }
+    for (const auto& [gate, target] : level().gates().WaysOutOf("rm_ironzoo")) {
+      if (const std::optional<Rect> box = DrawnBox(scene(), gate)) {
+        EXPECT_FALSE(plate.Contains(box->Centre())) << gate << (wide ? " (wide)" : " (narrow)");
+      }
+    }
+    Wait(10);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/levels/bare_room.h"
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
+#include "game/rewards/notifier_plates.h"
 
 namespace qm {
 namespace {
@@ -117,8 +118,8 @@ TEST_F(MainStreetExtOpening, BeginsInTheDarkWithItsFilmAndHandsOnItsFirstTask) {
   EXPECT_FALSE(CanPress("obj_int_button_map_button"));
 }
 
-// The reward counters come in at the right, clear of the gift shop's window: then above it, not down over the
-// hint lantern and the lock beside it.
+// The reward counters come in at the right, clear of the middle of the gift shop's window, and not down over
+// the hint lantern and the lock beside it.
 TEST_F(MainStreetExt, TheRewardCountersComeInClearOfTheShopAndOfTheHintLantern) {
   SeeTheIntro();
   for (const bool wide : {true, false}) {
@@ -127,12 +128,13 @@ TEST_F(MainStreetExt, TheRewardCountersComeInClearOfTheShopAndOfTheHintLantern) 
     level().interface().ShowPieceNotifier(1);
     level().interface().ShowMorphNotifier(1);
     Wait(2);
+    const Point shop = DrawnBox(scene(), "gzz_mainstreetext_giftshopext")->Centre();
     for (const Name panel : {"spr_int_button_collectibles2_back", "spr_int_button_morph_back"}) {
-      for (const Name covered : {"gzz_mainstreetext_giftshopext", "int_button_hint", "int_button_lock"}) {
-        const Rect a = Bounds(panel);
-        const Rect b = DrawnBox(scene(), std::string(covered)).value();
-        EXPECT_TRUE(a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y)
-            << panel << " over " << covered << (wide ? " (wide)" : " (narrow)");
+      const Rect plate = NotifierPlate(Bounds(panel));
+      EXPECT_FALSE(plate.Contains(shop)) << panel << (wide ? " (wide)" : " (narrow)");
+      for (const Name button : {"int_button_hint", "int_button_lock"}) {
+        EXPECT_TRUE(Apart(plate, *DrawnBox(scene(), std::string(button))))
+            << panel << " over " << button << (wide ? " (wide)" : " (narrow)");
       }
     }
     Wait(10);

@@ -1,4 +1,5 @@
 // What the reward notifiers look like once they have slid in, in both layouts.
+#include "game/rewards/notifier_plates.h"
 #include "game/rewards/rewards_fixture.h"
 #include "game/rules/achievements.h"
 #include "game/shared/interface/interface.h"
@@ -7,21 +8,12 @@
 namespace qm {
 namespace {
 
-// The plate in a notifier's back picture stands this far inside the picture, and its border is so wide.
-constexpr Point kPlateMargin{14, 26};
+// The border of the plate in a notifier's back picture is so wide.
 constexpr Point kPlateBorder{7, 7};
-
-Rect Inset(Rect rect, Point by) {
-  return {rect.x + by.x, rect.y + by.y, rect.w - 2 * by.x, rect.h - 2 * by.y};
-}
 
 bool Inside(Rect inner, Rect outer) {
   return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
          inner.y + inner.h <= outer.y + outer.h;
-}
-
-bool Apart(Rect a, Rect b) {
-  return a.x + a.w <= b.x || b.x + b.w <= a.x || a.y + a.h <= b.y || b.y + b.h <= a.y;
 }
 
 class NotifierLooks : public RewardsTest, public testing::WithParamInterface<bool> {
@@ -38,7 +30,7 @@ class NotifierLooks : public RewardsTest, public testing::WithParamInterface<boo
   }
   // The plate is on the screen and the text within it, clear of the picture beside it.
   void ExpectFits(Name back, Name text, Name picture, std::string_view what) {
-    const Rect plate = Inset(Bounds(back), kPlateMargin);
+    const Rect plate = NotifierPlate(Bounds(back));
     EXPECT_TRUE(Inside(plate, Screen())) << what;
     EXPECT_TRUE(Inside(Bounds(text), Inset(plate, kPlateBorder))) << what;
     EXPECT_TRUE(Apart(Bounds(text), Bounds(picture))) << what;
@@ -78,7 +70,7 @@ TEST_P(NotifierLooks, TheCountersStandOnTheScreen) {
   level().interface().ShowMorphNotifier(27);
   Wait(2);
   for (const Name counter : {"int_button_collectibles2", "int_button_morph"}) {
-    const Rect plate = Inset(Bounds(Cat("spr_", counter, "_back")), kPlateMargin);
+    const Rect plate = NotifierPlate(Bounds(Cat("spr_", counter, "_back")));
     EXPECT_TRUE(Inside(plate, Screen())) << counter;
     for (const Name digit : {"_num_coins_unit", "_num_coins_scores"})
       EXPECT_TRUE(Inside(Bounds(Cat("txt_", counter, digit)), plate)) << counter << digit;
@@ -98,8 +90,8 @@ TEST_P(NotifierLooks, TheCountersKeepClearOfTheRoomsWayOut) {
     EXPECT_TRUE(Apart(drawn, exit)) << panel;
     EXPECT_TRUE(Inside(drawn, Screen())) << panel;
   }
-  EXPECT_TRUE(Apart(Inset(Bounds("spr_int_button_collectibles2_back"), kPlateMargin),
-                    Inset(Bounds("spr_int_button_morph_back"), kPlateMargin)));
+  EXPECT_TRUE(Apart(NotifierPlate(Bounds("spr_int_button_collectibles2_back")),
+                    NotifierPlate(Bounds("spr_int_button_morph_back"))));
 }
 
 }  // namespace

@@ -84,6 +84,24 @@ TEST_F(TextureCacheTest, FindsAPictureByItsMemoUntilTheCacheDropsPictures) {
 }
 
 // The painter sizes a grid's slices by the picture's bounds, which the cache keeps with its textures.
+// A frame that is not kept waiting for a picture at a new size draws it from the size that is there.
+TEST_F(TextureCacheTest, DrawsAPictureFromAnotherSizeWhileItsNewSizeIsRasterised) {
+  TextureCache cache(assets, sdl);
+  cache.SetViewScale(1.5);
+  cache.SetWaitsForPictures(false);
+  const std::string back = "assets/room/back0";
+  const std::uint64_t at_one = cache.Picture(back, 1).id;
+  std::uint64_t drawn = 0;
+  bool other_drawn = true;
+  const TextureCache::Gathered gathered = cache.GatherPictures([&] {
+    drawn = cache.Picture(back, 4).id;
+    other_drawn = cache.Picture("assets/room/back1", 4).handle != nullptr;
+  });
+  ASSERT_EQ(gathered, TextureCache::Gathered::kPutOff) << "too large to be rasterised within the frame";
+  EXPECT_EQ(drawn, at_one);
+  EXPECT_FALSE(other_drawn) << "a picture of which no size is there yet";
+}
+
 TEST_F(TextureCacheTest, GivesAPicturesBoundsAsTheAssetsDo) {
   TextureCache cache(assets, sdl);
   cache.SetViewScale(1);

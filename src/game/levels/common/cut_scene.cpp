@@ -1,5 +1,6 @@
 #include "game/levels/common/cut_scene.h"
 
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -12,6 +13,8 @@ namespace {
 
 constexpr double kSkipFadeSeconds = 0.2;
 constexpr double kHudFadeSeconds = 0.3;
+// How long a video may wait for a window to ready its pictures, with the input locked.
+constexpr std::chrono::milliseconds kLongestPictureWait{500};
 
 void ForEachSound(const Module& m, const SceneSounds& sounds,
                   const std::function<void(AudioChannel, const std::string&)>& visit) {
@@ -110,6 +113,14 @@ Step ExitsBack(const std::shared_ptr<std::vector<std::string>>& aside) {
   }));
 }
 
+// A video starts once its pictures are there, so that none of them is missing from its first frames.
+Step PicturesReady(Name video) {
+  return Step(Step::Body([video = std::string(video)](const Module& m, const Callback& next) {
+    m.scene.PreparePictures(video);
+    m.scene.WhenPicturesReady(video, kLongestPictureWait, next);
+  }));
+}
+
 }  // namespace
 
 Step CutScene(Name video, const SceneSounds& sounds) {
@@ -122,7 +133,7 @@ Step CutScene(Name video, const SceneSounds& sounds) {
 }
 
 Step CutSceneOverMusic(Name video, const SceneSounds& sounds) {
-  return Skippable(video, sounds, {}, {Movie(video)});
+  return Sequence({Locked({PicturesReady(video)}), Skippable(video, sounds, {}, {Movie(video)})});
 }
 
 Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show,

@@ -158,7 +158,7 @@ void StoryRoom::PuzzlePiece(int number, Spot& spot) {
 }
 
 void StoryRoom::CollectItem(Name event) {
-  const std::string sprite = Cat("spr_", ShortName(), "_collect_item");
+  const std::string sprite = CollectItemSprite(ShortName());
   // The figure lying in the room is the one its card and the cabinet show: "get_collect_item_4_1" draws
   // "collect_item_4_1".
   const std::string figure(event.substr(std::string_view("get_").size()));
@@ -173,7 +173,7 @@ void StoryRoom::CollectItem(Name event) {
 }
 
 void StoryRoom::MorphItem(Name event) {
-  OnPress(Cat("spr_", ShortName(), "_collect_morph_item"),
+  OnPress(MorphItemSprite(ShortName()),
           [this, event = std::string(event)] { collectibles().GetMorphItem(event); });
   When(event, here).Loc(Delete(Cat("obj_", ShortName(), "_morph")));
 }
