@@ -229,8 +229,12 @@ TEST_F(BonusStreet, TheLianasGoBeforeTheChainAndWhatTheyHidFliesIntoTheBar) {
   BringFrom("get_buttonext", "inv_buttonext");
   Use("inv_buttonext", "obj_flowershopext_use_prunersext");
   EXPECT_FALSE(IsDone("use_buttonext"));
+  // The pruners cut the lianas where they coil low by the step too, not only over the door.
   BringFrom("get_prunersext", "inv_prunersext");
-  Use("inv_prunersext", "obj_flowershopext_use_prunersext");
+  const Rect shop = Bounds("zz_flowershopext");
+  ReachItem("inv_prunersext");
+  Drag("inv_prunersext", Point{shop.x + (10.0 + 360) / 720 * shop.w, shop.y + (150.0 + 240) / 480 * shop.h});
+  Settle();
   EXPECT_TRUE(IsDone("get_lianaext"));
   EXPECT_THAT(Inventory(), Contains("inv_lianaext"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_prunersext")));
@@ -317,6 +321,35 @@ TEST_F(BonusStreet, TheButtonFirstLeavesTheDoorShutUntilTheRingIsOn) {
   Leave();
   EXPECT_TRUE(Shown("spr_streetext_flowershopext_door_1_open"));
   EXPECT_FALSE(scene().Exists("spr_streetext_flowershopext_door_1_close"));
+}
+
+// The knocker's socket is not the brass flower: a press on it speaks of the flower's button only once the
+// knocker hangs there and the press is a knock, also after a reload.
+TEST_F(BonusStreet, TheKnockerSpeaksForTheFlowerOnlyOnceItHangs) {
+  Do("gzz_streetext_flowershopext");
+  const auto socket = [&] {
+    const Rect shop = Bounds("zz_flowershopext");
+    return Point{shop.x + (-64.0 + 360) / 720 * shop.w, shop.y + (-126.0 + 240) / 480 * shop.h};
+  };
+  Do("spr_flowershopext_prunershalfext");
+  BringFrom("get_prunersext", "inv_prunersext");
+  Use("inv_prunersext", "obj_flowershopext_use_prunersext");
+  ASSERT_TRUE(CanPress("obj_flowershopext_use_buttonext"));
+  Press(socket());
+  Settle();
+  EXPECT_NE(Remark(), "bbt_flowershopext_use_buttonext") << "the empty socket, under the chain";
+  Do("spr_flowershopext_gramophonehornext");
+  Do("obj_flowershopext_clk_chestringext");
+  Leave();
+  FetchTheRing();
+  Do("gzz_streetext_flowershopext");
+  FitTheRing();
+  for (const bool reloaded : {false, true}) {
+    if (reloaded) Reopen("gzz_streetext_flowershopext");
+    Press(socket());
+    Settle();
+    EXPECT_EQ(Remark(), "bbt_flowershopext_use_buttonext") << "a knock, reloaded " << reloaded;
+  }
 }
 
 TEST_F(BonusStreet, TheRingFirstGivesTheSameOpenDoorAfterAReload) {

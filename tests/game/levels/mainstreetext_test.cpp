@@ -173,12 +173,18 @@ TEST_F(MainStreetExt, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
 
 TEST_F(MainStreetExt, TheGiftShopOpensInTurnAndKeepsItsGateForThePuzzlePiece) {
   SeeTheIntro();
-  // Before the cupboard is open, the horn is refused on its place, but opens the shop from the street.
+  // Before the cupboard is open, the horn is refused on the gramophone, but opens the shop from the street.
   Drop("inv_gramophonehornext", "gzz_mainstreetext_giftshopext");
   ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_giftshopext");
-  Drop("inv_gramophonehornext", "obj_giftshopext_use_gramophonehornext");
+  DropAt("inv_gramophonehornext", InCloseUp("zz_giftshopext", 170, -150));
   EXPECT_FALSE(IsDone("use_gramophonehornext"));
   EXPECT_THAT(Inventory(), Contains("inv_gramophonehornext"));
+  // The gramophone and the till stand in a glass case on the cupboard's lock: a press on either says so.
+  for (const Point point : {InCloseUp("zz_giftshopext", 170, -150), InCloseUp("zz_giftshopext", 210, 20)}) {
+    Press(point);
+    Settle();
+    EXPECT_EQ(Remark(), "bbt_giftshopext_use_gearkeyext");
+  }
 
   Drop("inv_gearkeyext", "obj_giftshopext_use_gearkeyext");
   EXPECT_EQ(scene().Props("spr_mainstreetext_giftshopext_open").alp, 1);
@@ -239,9 +245,9 @@ TEST_F(MainStreetExt, TheStatueGivesItsHookScrewAndMegaphone) {
   EXPECT_FALSE(scene().Exists("gho_mainstreetext_inthetownhallext"));
 }
 
-// The lighter, the spray and the second flame are taken anywhere on the wall of ice, not only on a spot of
+// The lighter, the spray and the second flame are taken anywhere on the pillar of ice, not only on a spot of
 // it.
-TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnTheWall) {
+TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnThePillar) {
   SeeTheIntro();
   Do("gzz_mainstreetext_giftshopext");
   Do("spr_giftshopext_lighterext");
@@ -250,12 +256,12 @@ TEST_F(MainStreetExt, TheIceTakesItsToolsAnywhereOnTheWall) {
   CloseUp();
   Do("gzz_mainstreetext_iceobstructionext");
   constexpr Name kIce = "zz_iceobstructionext";
-  DropAt("inv_lighterext", InCloseUp(kIce, -190, 160));
-  EXPECT_TRUE(IsDone("use_lighterext_1")) << "the lighter held to the wall's lower left";
-  DropAt("inv_hairsprayext", InCloseUp(kIce, 200, 160));
-  EXPECT_TRUE(IsDone("use_hairsprayext")) << "the spray on the wall's lower right";
-  DropAt("inv_lighterext", InCloseUp(kIce, -180, -170));
-  EXPECT_TRUE(IsDone("use_lighterext_2")) << "the flame held to the wall's upper left";
+  DropAt("inv_lighterext", InCloseUp(kIce, -110, 160));
+  EXPECT_TRUE(IsDone("use_lighterext_1")) << "the lighter held to the pillar's lower left";
+  DropAt("inv_hairsprayext", InCloseUp(kIce, 115, 160));
+  EXPECT_TRUE(IsDone("use_hairsprayext")) << "the spray on the pillar's lower right";
+  DropAt("inv_lighterext", InCloseUp(kIce, -95, -200));
+  EXPECT_TRUE(IsDone("use_lighterext_2")) << "the flame held to the pillar's upper left";
 }
 
 TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {

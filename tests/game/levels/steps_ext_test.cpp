@@ -78,6 +78,8 @@ class StepsExt : public testing::TestWithParam<Variant> {
   std::optional<int> SavedStage() { return StepsStages::Saved(player_.Entry().fields); }
   double BackY() { return player_.scene().Props(player_.Named("obj_%_back")).pos_y; }
   std::string Start() { return player_.Named("obj_%_start_click"); }
+  // The start button is drawn greyed out while it takes no press.
+  bool StartLooksLive() { return player_.scene().Props(player_.Named("anm_%_start")).color_r == 1; }
   std::string Button(int arrow) { return player_.Named(Cat("obj_%_arrow_click_", kArrowNames.at(arrow))); }
   std::vector<int> ShowFromStart() {
     player_.Press(Start());
@@ -109,11 +111,13 @@ TEST_P(StepsExt, APressBeforeAnyShowIsWrongAndEachRightRunClimbsAStage) {
   EXPECT_EQ(SavedStage(), 1);
   EXPECT_EQ(BackY(), 0);
   EXPECT_TRUE(player_.CanPress(Start()));
+  EXPECT_TRUE(StartLooksLive());
   player_.host().sound.TakeStarted();
   const std::vector<int> first = PressAndWatch(2);
   EXPECT_EQ(Started("common/audio/levelext/aud_error"), 1);
   ASSERT_EQ(first.size(), 3u) << "the wrong press shows the run";
   EXPECT_FALSE(player_.CanPress(Start())) << "the stage's show has been given";
+  EXPECT_FALSE(StartLooksLive());
 
   Enter(first);
   EXPECT_EQ(SavedStage(), 2);
@@ -127,6 +131,7 @@ TEST_P(StepsExt, APressBeforeAnyShowIsWrongAndEachRightRunClimbsAStage) {
 
   // A wrong third arrow shows the same five again, and the entry counts from the first.
   ASSERT_TRUE(player_.CanPress(Start()));
+  EXPECT_TRUE(StartLooksLive()) << "a new stage, a new run to show";
   const std::vector<int> second = ShowFromStart();
   ASSERT_EQ(second.size(), 5u);
   Enter({second[0], second[1]});

@@ -52,6 +52,8 @@ class StepsExt : public MiniGameScene {
 
   std::string Panel() const { return Node("obj", "mg"); }
   std::string Start() const { return Node("obj", "start_click"); }
+  // The start button takes a press, or is seen greyed out while it does not.
+  Step StartTakes(bool on) const;
   std::string Lamp(int arrow) const { return Node("spr", "light_", kArrowNames.at(arrow)); }
   std::string DropPlace() const { return Node("obj", "use_disksawext"); }
 
@@ -139,8 +141,16 @@ void StepsExt::Restore(const Fields& saved) {
     scene.SetSceneProps(Node("spr", "step_", step), {prop::alp = step < stage ? 1.0 : 0.0});
     scene.SetSceneProps(Node("vid", "step_", step), {prop::alp = 0});
   }
-  RunSteps(*this, {Show(Panel()), Hide(Node("obj", "right")), InputOn(Start())});
+  RunSteps(*this, {Show(Panel()), Hide(Node("obj", "right")), StartTakes(true)});
   Draw();
+}
+
+Step StepsExt::StartTakes(bool on) const {
+  constexpr double kGreyedOut = 0.5;
+  const double shade = on ? 1 : kGreyedOut;
+  return Sequence(
+      {on ? InputOn(Start()) : InputOff(Start()),
+       Set(Node("anm", "start"), {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade})});
 }
 
 void StepsExt::Draw() { entry_ = ArrowEntry(DrawArrowRun(random, StepsStages::Length(stage_))); }
@@ -156,7 +166,7 @@ void StepsExt::ShowRun() {
   Steps show{Clip(Node("anm", "start"), "DoAnim")};
   for (std::size_t at = 0; at < entry_.run().size(); ++at) {
     if (at > 0) show.push_back(Wait(kLampPause));
-    show.insert(show.end(), {InputOff(Start()), Sfx("common/audio/levelext/aud_arrow_light"),
+    show.insert(show.end(), {StartTakes(false), Sfx("common/audio/levelext/aud_arrow_light"),
                              Meanwhile(Tween(Lamp(entry_.run()[at]), Channel::alp,
                                              {Key(0, 0), Key(0.3, 1), Key(0.5, 1), Key(kLampSeconds, 0)})),
                              Wait(kLampSeconds)});
@@ -221,7 +231,7 @@ void StepsExt::CutStep() {
     if (++stage_ > StepsStages::kStages) return Win();
     StepsStages::Save(Saved(), stage_);
     Draw();
-    RunSteps(*this, {InputOn(Start()), Hide(Node("obj", "right"))});
+    RunSteps(*this, {StartTakes(true), Hide(Node("obj", "right"))});
   });
 }
 

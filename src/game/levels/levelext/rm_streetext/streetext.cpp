@@ -167,7 +167,13 @@ class StreetExt : public StoryRoom {
         .Loc(Show("spr_streetext_flowershopext_door_1_knocker"), IfDone({"use_buttonext"}, room_door))
         .Zz(Delete("anm_flowershopext_anm_door_1_open_hh1", "anm_flowershopext_door_1_open",
                    "obj_flowershopext_use_chestringext"),
-            Show("anm_flowershopext_anm_door_1_open1_hh_new_ring"), IfDone({"use_buttonext"}, door_open))
+            Show("anm_flowershopext_anm_door_1_open1_hh_new_ring"), IfDone({"use_buttonext"}, door_open),
+            // With the knocker hung, a knock on it answers as the flower does; before, its empty socket is
+            // not the flower's.
+            IfExists(
+                "obj_flowershopext_use_buttonext",
+                {Set("obj_flowershopext_use_buttonext", {prop::inputrect_x = -102, prop::inputrect_y = -134,
+                                                         prop::inputrect_w = 158, prop::inputrect_h = 240})}))
         .Then(search.Prepare())
         .Refusal("bbt_flowershopext_use_chestringext", "aud_use_tongsext",
                  Clip("anm_flowershopext_anm_door_1_open_hh1", "anm_door_1_open_hh1"));
