@@ -292,7 +292,8 @@ class MinerLane : public StoryRoom {
 
     Use("use_phonenumber", booth)
         .Play(Sfx("aud_use_phonenumber_minerlane"), Clip("anm_phonebooth_telephone_use_num", "number"))
-        .Zz(Delete("obj_phonebooth_use_phonenumber", "anm_phonebooth_telephone_receiver"),
+        .Zz(Delete("obj_phonebooth_use_phonenumber", "anm_phonebooth_telephone_receiver",
+                   "spr_phonebooth_card_empty"),
             Pose("anm_phonebooth_telephone_use_num", 700), Show("anm_phonebooth_telephone_receiver_xx"),
             dial_when_ready);
     // Lifting the receiver without a number to ring gets only the tone.
