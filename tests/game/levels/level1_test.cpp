@@ -118,6 +118,19 @@ TEST_F(KeyTaskCards, AGameClosedOnTheFirstTaskOrOnTheFirstTipAsksTheTipsQuestion
   EXPECT_EQ(TaskOnTheButton(), TextOf("see_help"));
 }
 
+TEST_F(Level1, TheChapterOpensInTheDarkWithNoHudUntilItsFilmHasBeenSeen) {
+  const auto hud_shown = [&] {
+    const NodeProps* map = level().interface().WidgetGetParams(InterfaceWidget_BtnMap);
+    const NodeProps* bar = level().interface().WidgetGetParams(InterfaceWidget_Inventory);
+    return map->visible && map->alp > 0 && bar->visible && bar->alp > 0;
+  };
+  NewGame(*this);
+  EXPECT_FALSE(hud_shown());
+  walker_.WalkUntil("see_intro");
+  Settle();
+  EXPECT_TRUE(hud_shown());
+}
+
 TEST_F(Level1, TheCarsSearchHoldsTheInputFromItsLastFindToItsWinAndStaysFound) {
   walker_.WalkUntil("use_pen");
   for (int object = 1; object <= 6; ++object) {
