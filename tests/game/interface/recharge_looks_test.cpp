@@ -31,6 +31,8 @@ class RechargeLooks : public RoomFixture {
   }
 
   static constexpr int kRadius = 40;  // Inside the rim.
+  static constexpr double kBreathSeconds = 3;
+  static constexpr int kSamplesPerBreath = 6;
 };
 
 // Most of a charging button's face is unlit, not only its sign, so that a player tells the two apart at a
@@ -51,10 +53,18 @@ TEST_F(RechargeLooks, AChargingButtonLooksUnlikeAReadyOne) {
     const std::vector<double> charging = Face(button.body);
     button.reload(0);
     Wait(0.5);
-    const std::vector<double> ready = Face(button.body);
-    int changed = 0;
-    for (std::size_t i = 0; i < ready.size(); ++i) changed += std::abs(ready[i] - charging[i]) > 40 ? 1 : 0;
-    EXPECT_GT(changed, 2.0 / 3 * static_cast<double>(ready.size())) << button.body;
+    // A ready button's glow breathes, so its face is read through one whole breath, whatever moment of it the
+    // clock of the game has reached.
+    double changed = 0;
+    std::size_t pixels = 0;
+    for (int sample = 0; sample < kSamplesPerBreath; ++sample) {
+      Wait(kBreathSeconds / kSamplesPerBreath);
+      const std::vector<double> ready = Face(button.body);
+      pixels = ready.size();
+      for (std::size_t i = 0; i < ready.size(); ++i) changed += std::abs(ready[i] - charging[i]) > 40 ? 1 : 0;
+    }
+    changed /= kSamplesPerBreath;
+    EXPECT_GT(changed, 2.0 / 3 * static_cast<double>(pixels)) << button.body;
   }
 }
 

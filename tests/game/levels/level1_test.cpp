@@ -118,6 +118,19 @@ TEST_F(KeyTaskCards, AGameClosedOnTheFirstTaskOrOnTheFirstTipAsksTheTipsQuestion
   EXPECT_EQ(TaskOnTheButton(), TextOf("see_help"));
 }
 
+TEST_F(Level1, TheChapterOpensInTheDarkWithNoHudUntilItsFilmHasBeenSeen) {
+  const auto hud_shown = [&] {
+    const NodeProps* map = level().interface().WidgetGetParams(InterfaceWidget_BtnMap);
+    const NodeProps* bar = level().interface().WidgetGetParams(InterfaceWidget_Inventory);
+    return map->visible && map->alp > 0 && bar->visible && bar->alp > 0;
+  };
+  NewGame(*this);
+  EXPECT_FALSE(hud_shown());
+  walker_.WalkUntil("see_intro");
+  Settle();
+  EXPECT_TRUE(hud_shown());
+}
+
 TEST_F(Level1, TheCarsSearchHoldsTheInputFromItsLastFindToItsWinAndStaysFound) {
   walker_.WalkUntil("use_pen");
   for (int object = 1; object <= 6; ++object) {
@@ -227,18 +240,33 @@ TEST_F(Level1, TheMapCallsThePlacesWhatTheStoryCallsThem) {
 }
 
 // A press takes the flint up without moving it, so it must look taken up where it lies.
+// A loose thing that a press takes up grows a little while it rides on the pointer, and a drop where it does
+// not belong puts it back as it lay.
+void ExpectTakenUpAndPutBack(Level1& game, Name thing, Point elsewhere) {
+  const Point home = game.scene().GetNodePosition(thing);
+  const double lying = game.scene().Props(thing).scale_x;
+  game.Press(thing);
+  EXPECT_GT(game.scene().Props(thing).scale_x, lying) << thing;
+  game.Press(elsewhere);
+  game.Settle();
+  EXPECT_EQ(game.scene().GetNodePosition(thing), home) << thing;
+  EXPECT_EQ(game.scene().Props(thing).scale_x, lying) << thing;
+}
+
 TEST_F(Level1, TheFlintLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideTheTorch) {
   walker_.WalkUntil("use_mop");
-  constexpr Name kFlint = "spr_cellar_flint";
-  const Point home = scene().GetNodePosition(kFlint);
-  const double lying = scene().Props(kFlint).scale_x;
-  Press(kFlint);
-  EXPECT_GT(scene().Props(kFlint).scale_x, lying);
-  Press(Point{800, 200});
-  Settle();
-  EXPECT_EQ(scene().GetNodePosition(kFlint), home);
-  EXPECT_EQ(scene().Props(kFlint).scale_x, lying);
+  ExpectTakenUpAndPutBack(*this, "spr_cellar_flint", Point{800, 200});
   EXPECT_FALSE(IsDone("use_flint"));
+}
+
+TEST_F(Level1, TheCodeNoteLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideTheTablet) {
+  walker_.WalkUntil("use_spreader");
+  Settle();
+  Do("gho_crater_inplane");
+  Settle();
+  walker_.PassOverlays();
+  ExpectTakenUpAndPutBack(*this, "spr_inplane_note", Point{512, 120});
+  EXPECT_FALSE(scene().Props("spr_inplane_tablet_mini_note_used").alp > 0);
 }
 
 TEST_F(Level1, TheOutroLeadsIntoChapterTwoWhereContinueResumes) {

@@ -69,6 +69,7 @@ class InPlane : public HiddenObjectScene {
   const std::string note_ = Node("spr", "note");
   const std::string note_place_ = Node("obj", "use_note");
   const std::string note_used_ = Node("spr", "tablet_mini_note_used");
+  double note_scale_ = 1;
 };
 
 void InPlane::BindHandlers() {
@@ -85,6 +86,7 @@ void InPlane::BindHandlers() {
   for (int key = 1; key <= kKeyCount; ++key)
     OnPress(Node("obj", "tablet_num", key), [this, key] { EnterCode(key); });
   for (int page = 2; page < kLastPage; ++page) OnPress(PageButton(page), [this] { NextPage(); });
+  note_scale_ = scene.Props(note_).scale_x;
   scene.SetSceneProps(
       note_, {prop::event_startdrag = [this] { GetObj(); }, prop::event_dragdrop = [this] { DropObj(); }});
   HoverCursor(note_, CURSOR_HAND);
@@ -124,13 +126,17 @@ void InPlane::Restore() {
 
 void InPlane::GetObj() {
   PlaySfx("common/audio/aud_get");
-  scene.SetSceneProps(note_, {prop::pos_z = 5});
+  // Taken up, it grows a little, as a loose thing in a room does, so that a press which has not yet moved it
+  // shows it riding on the pointer, not lying where it was.
+  constexpr double kLifted = 1.25;
+  scene.SetSceneProps(
+      note_, {prop::pos_z = 5, prop::scale_x = note_scale_ * kLifted, prop::scale_y = note_scale_ * kLifted});
 }
 
 void InPlane::DropObj() {
   if (!scene.DropHitTest(note_, note_place_)) {
     remarks().WrongApply();
-    scene.SetSceneProps(note_, {prop::pos_z = 0});
+    scene.SetSceneProps(note_, {prop::pos_z = 0, prop::scale_x = note_scale_, prop::scale_y = note_scale_});
     return;
   }
   RunLocked(*this, {Sfx("common/audio/level1/aud_use_code"), Hide(note_), FadeIn(note_used_, kFadeSeconds)},

@@ -27,7 +27,8 @@ class Crater : public StoryRoom {
   void DescribeStory() {
     map_part = "part1";
     first_entry = {[this] { SetEventDone("beg_level1"); }};
-    each_entry = {Unless({"see_intro"}, {Brightness("rm_crater", 0)})};
+    // The chapter begins in the dark, with the HUD away, until its film fades the HUD in.
+    each_entry = {Unless({"see_intro"}, {Brightness("rm_crater", 0), HudVisible(false, 0)})};
     // The first tip comes after the first key task's dialog; a game closed before it was answered asks again.
     on_open = {Perform("see_intro"), IfDone({"use_flachlight"}, {Perform("see_passage")}),
                IfDone({"see_help"}, {Ambience({"aud_crater_env"}), Tip(1)}),
