@@ -332,6 +332,8 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
   Drop("inv_shawlext", "obj_shadeext_use_shawlext");
   EXPECT_FALSE(Shown("anm_shadeext_draught"));
   EXPECT_THAT(Loops(), Contains(kDetectorLoop));
+  // The hum is also said, for a player who hears nothing.
+  EXPECT_EQ(Remark(), "bbt_shadeext_use_shawlext");
   CloseUp();
   EXPECT_THAT(Loops(), Not(Contains(kDetectorLoop)));
   EXPECT_EQ(scene().Props("spr_shadeext_plaid").alp, 1);

@@ -105,7 +105,8 @@ class MainStreetExt : public StoryRoom {
         .Zz(Delete("obj_shadeext_use_shawlext", "anm_shadeext_draught"),
             Pose("anm_shadeext_plaid", kLastFrame), Show("anm_shadeext_detector_xx"),
             InputOn("obj_shadeext_clk_detectorext"))
-        .Then(StartLoop(kDetectorLoop));
+        // The hum is heard only once the wind is kept out; the remark says so for a player without sound.
+        .Then(StartLoop(kDetectorLoop), Remark("bbt_shadeext_use_shawlext"));
 
     Click("clk_detectorext", shade, "obj_shadeext_clk_detectorext")
         .Play(
