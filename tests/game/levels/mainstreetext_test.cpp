@@ -279,6 +279,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   Drop("inv_lighterext", "obj_iceobstructionext_use_lighterext_1");
   EXPECT_THAT(Inventory(), IsSupersetOf({"inv_lighterext", "inv_villaincrystalext"}));
   EXPECT_EQ(scene().Props("inv_detectorext_plus").res, "assets/levels/common/common_res/plus");
+  // What the flame leaves says that the rest of the ice wants a bigger fire.
+  EXPECT_EQ(Remark(), "bbt_iceobstructionext_get_villaincrystalext");
   Drop("inv_hairsprayext", "obj_iceobstructionext_use_hairsprayext");
 
   // The lighter is spent on the burning ice; what is left of it comes once the fire has died.
@@ -290,6 +292,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   Settle();
   EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
   EXPECT_FALSE(scene().Props("inv_brokenlighterext").drag);
+  // The hollow is not yet a way through, and the remark says why.
+  EXPECT_EQ(Remark(), "bbt_iceobstructionext_use_lighterext_2");
   Reload();
   EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_lighterext")));

@@ -284,9 +284,11 @@ class MainStreetExt : public StoryRoom {
         .Then(Perform("get_villaincrystalext"))
         .Refusal("bbt_iceobstructionext_use_lighterext_1", "aud_xx_chain_smal",
                  Clip("anm_iceobstructionext_xx", "xx"));
+    // Once the crystal is out, what is left of the ice wants a bigger fire than the lighter's.
     Take("get_villaincrystalext", ice, "spr_iceobstructionext_villaincrystalext")
         .Inv(Badge("inv_detectorext", true))
-        .Zz(Delete("gfx_iceobstructionext_villaincrystalext"));
+        .Zz(Delete("gfx_iceobstructionext_villaincrystalext"))
+        .Then(Remark("bbt_iceobstructionext_get_villaincrystalext"));
 
     Use("use_hairsprayext", ice)
         .Needs({"use_lighterext_1"})
@@ -316,7 +318,9 @@ class MainStreetExt : public StoryRoom {
         .Zz(Delete("obj_iceobstructionext_use_lighterext_2", "anm_iceobstructionext_shine",
                    "anm_iceobstructionext_static", "vid_iceobstructionext_use_spray",
                    "vid_iceobstructionext_use_lighter_2", "vid_iceobstructionext_use_lighter_2_add"),
-            Show("spr_iceobstructionext_thaw"), Enable("obj_iceobstructionext_use_adjusteddetectorext"));
+            Show("spr_iceobstructionext_thaw"), Enable("obj_iceobstructionext_use_adjusteddetectorext"))
+        // The hollow is not yet a way through: its last sheet of ice is what the detector reads.
+        .Then(Remark("bbt_iceobstructionext_use_lighterext_2"));
 
     // The tuned detector finds the crystal's trail under the thawed ice; closing the close-up follows it.
     Use("use_adjusteddetectorext", ice)
