@@ -362,6 +362,17 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
   Reload();
   EXPECT_TRUE(CanPress("obj_int_button_map_2_button"));
   EXPECT_FALSE(CanPress("obj_int_button_map_button"));
+
+  // Emptied, the stall rests and sparkles no more until the tuned device is there to set in it.
+  EXPECT_FALSE(CanPress("gzz_mainstreetext_shadeext"));
+  EXPECT_EQ(scene().Props("gzz_mainstreetext_shadeext").alp, 0);
+  level().common().SetEventDone("get_adjusteddeviceext");
+  Reload();
+  Bring("inv_adjusteddeviceext");
+  EXPECT_TRUE(CanPress("gzz_mainstreetext_shadeext"));
+  EXPECT_EQ(scene().Props("gzz_mainstreetext_shadeext").alp, 1);
+  Drop("inv_adjusteddeviceext", "gzz_mainstreetext_shadeext");
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
 }
 
 TEST_F(MainStreetExt, TheDeviceEndsTheChapterWithItsFilmAndTheCredits) {

@@ -13,6 +13,7 @@ namespace {
 using namespace steps;
 
 constexpr Name kRoom = "rm_mainstreetext";
+constexpr Name kShadeGate = "gzz_mainstreetext_shadeext";
 // Past the end of any clip: a pose there is the clip's last.
 constexpr double kLastFrame = 9999;
 constexpr Name kDetectorLoop = "aud_detector_zz_env";
@@ -52,7 +53,8 @@ class MainStreetExt : public StoryRoom {
         IfDone({"see_memoryloss"},
                {IfExists("rm_temporarydtquartersext", {Brightness("rm_temporarydtquartersext", 1)})}),
         IfDone({"get_adjusteddetectorext"},
-               {Unless({"use_adjusteddetectorext"}, {IfExists(kTunedDetector, {Show(kTunedDetector)})})})};
+               {Unless({"use_adjusteddetectorext"}, {IfExists(kTunedDetector, {Show(kTunedDetector)})})}),
+        RestEmptyShade()};
     on_close = {
         IfDone({"get_adjusteddetectorext"},
                {Unless({"use_adjusteddetectorext"}, {IfExists(kTunedDetector, {Hide(kTunedDetector)})})})};
@@ -82,6 +84,17 @@ class MainStreetExt : public StoryRoom {
     });
   }
 
+  // Once the detector and the map are out of it, the stall holds nothing until the tuned device is brought:
+  // its gate rests meanwhile, so that it does not sparkle over an empty close-up. A gate that only stops
+  // keeps its last sparkles drawn, frozen; faded out, they go with it.
+  static Step RestEmptyShade() {
+    return IfDone(
+        {"get_detectorext", "get_mapext"},
+        {Unless({"get_adjusteddeviceext"},
+                {IfExists(kShadeGate,
+                          {Set(kShadeGate, {prop::input = false, prop::active = false, prop::alp = 0})})})});
+  }
+
   Step EnterCredits() {
     return [this] { bonus_rooms().EnterBonusRm("rm_credits"); };
   }
@@ -97,7 +110,17 @@ class MainStreetExt : public StoryRoom {
     shade.PreOpen = {detector_waits,
                      IfDone({"get_villaincrystalext", "use_shawlext"}, {Show("anm_shadeext_detector_xx")})};
     shade.Close = {IfDone({"use_adjusteddeviceext"}, {Perform("see_outro4")}),
-                   IfDone({"use_shawlext"}, {Unless({"get_detectorext"}, {StopLoop(kDetectorLoop)})})};
+                   IfDone({"use_shawlext"}, {Unless({"get_detectorext"}, {StopLoop(kDetectorLoop)})}),
+                   RestEmptyShade()};
+    // The tuned device, wherever it is put together, wakes the stall's gate for the chapter's last step: at
+    // once, also when it is put together here in the square. A load rests the gate only without it.
+    AddSubscriber(
+        "get_adjusteddeviceext",
+        [this] {
+          if (!scene.Exists(kShadeGate)) return;
+          scene.SetSceneProps(kShadeGate, {prop::input = true, prop::active = true, prop::alp = 1});
+        },
+        kInstant);
 
     Use("use_shawlext", shade)
         .Play(Sfx("aud_use_shawl_mainstreet"), Clip("anm_shadeext_plaid", "plaid"))
