@@ -200,6 +200,7 @@ TEST_F(MainStreetExt, TheGiftShopOpensInTurnAndKeepsItsGateForThePuzzlePiece) {
     Do(take);
   Drop("inv_gramophonehornext", "obj_giftshopext_use_gramophonehornext");
   Do("spr_giftshopext_buttonext");
+  EXPECT_EQ(Remark(), "bbt_giftshopext_get_buttonext") << "the button is named for the door it belongs to";
   Drop("inv_registerkeyext", "obj_giftshopext_use_registerkeyext");
   Do("spr_giftshopext_coinext");
   Do("spr_giftshopext_cellarsignext");

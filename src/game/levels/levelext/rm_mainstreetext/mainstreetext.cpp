@@ -260,7 +260,10 @@ class MainStreetExt : public StoryRoom {
             Pose("anm_giftshopext_button", kLastFrame), Pose("anm_giftshopext_op_gramophone", kLastFrame))
         .Refusal("bbt_giftshopext_use_gramophonehornext", kMetalKnock,
                  Clip("anm_giftshopext_xx_gramophone", "xx_gramophone"));
-    Take("get_buttonext", shop, "spr_giftshopext_buttonext").Zz(Delete("gfx_giftshopext_buttonext"));
+    // What the gramophone's drawer gave is named for where it goes.
+    Take("get_buttonext", shop, "spr_giftshopext_buttonext")
+        .Zz(Delete("gfx_giftshopext_buttonext"))
+        .Then(Remark("bbt_giftshopext_get_buttonext"));
 
     Use("use_registerkeyext", shop)
         .Play(Sfx("aud_use_registerkey_mainstreet"),
