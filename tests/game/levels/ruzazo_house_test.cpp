@@ -80,6 +80,8 @@ TEST_F(RuzazoHouse, TheWellTakesAChainAndABucketInTurnAndItsWinchBringsUpTheFish
   Do("obj_wellext_clk_oldchain");
   EXPECT_TRUE(IsDone("clk_oldchain"));
   EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_wellext_chain1"));
+  // Said as it snaps: the chain is gone, not wound up.
+  EXPECT_EQ(Remark(), "bbt_wellext_use_chainext");
 
   // Nor a bucket on no chain, and not from the room either.
   Leave();

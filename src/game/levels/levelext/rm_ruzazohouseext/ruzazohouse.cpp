@@ -39,7 +39,9 @@ class RuzazoHouse : public StoryRoom {
         .Play(Sfx("aud_clk_old_chain"), Clip("anm_wellext_chain_old", "chain_old"))
         .Loc(Delete("spr_ruzazohouseext_wellext_chain1"))
         .Zz(Delete("obj_wellext_clk_oldchain", "anm_wellext_chain_old"), Show("anm_wellext_xx"),
-            Enable("obj_wellext_use_chainext"));
+            Enable("obj_wellext_use_chainext"))
+        // Said as it snaps, so that the chain's going is not taken for a turn of the winch.
+        .Then(Remark("bbt_wellext_use_chainext"));
 
     Use("use_chainext", well)
         .Needs({"clk_oldchain"})
