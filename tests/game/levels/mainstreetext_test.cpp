@@ -355,6 +355,7 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
 
   Do("spr_shadeext_tablet");
   EXPECT_TRUE(CanPress("spr_shadeext_tablet_big"));
+  EXPECT_EQ(Remark(), "bbt_shadeext_clk_mapext") << "the map held up says that it is to be taken";
   EXPECT_FALSE(CanPress("obj_int_button_map_2_button"));
   Do("spr_shadeext_tablet_big");
   EXPECT_TRUE(IsDone("get_mapext"));

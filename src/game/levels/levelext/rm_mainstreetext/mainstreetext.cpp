@@ -149,7 +149,9 @@ class MainStreetExt : public StoryRoom {
         .Play(Meanwhile(Tween("spr_shadeext_tablet", Channel::alp, {{0, kLinear, 1}, {0.3, kLinear, 0}})),
               Tween("spr_shadeext_tablet_big", Channel::alp,
                     {{0, kLinear, 0}, {0.3, kLinear, 1}, {0.8, kLinear, 1}}))
-        .Zz(Reveal("spr_shadeext_tablet_big"), Delete("spr_shadeext_tablet"));
+        .Zz(Reveal("spr_shadeext_tablet_big"), Delete("spr_shadeext_tablet"))
+        // Held up, the map waits for a press to be taken: the remark says so.
+        .Then(Remark("bbt_shadeext_clk_mapext"));
     // The tablet is the town's map: it goes onto the map button, not into the bar.
     Click("get_mapext", shade, "spr_shadeext_tablet_big")
         .Play(Sfx("common/audio/aud_get_inv_sfx"), Sfx("common/audio/aud_get_map"),
