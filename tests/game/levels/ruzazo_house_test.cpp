@@ -90,6 +90,7 @@ TEST_F(RuzazoHouse, TheWellTakesAChainAndABucketInTurnAndItsWinchBringsUpTheFish
   Drop("inv_chainext", "gzz_ruzazohouseext_wellext");
   ASSERT_TRUE(IsOpen("zz_wellext"));
   Drop("inv_chainext", "obj_wellext_use_chainext");
+  EXPECT_EQ(Remark(), "bbt_wellext_use_bucketwishholesext") << "the hung chain asks for a bucket";
   EXPECT_TRUE(IsDone("use_chainext"));
   EXPECT_FALSE(CanPress("spr_wellext_mmg_arrow_left"));
   Drop("inv_bucketwishholesext", "obj_wellext_use_bucketwishholesext");

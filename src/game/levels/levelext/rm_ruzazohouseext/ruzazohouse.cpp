@@ -51,6 +51,8 @@ class RuzazoHouse : public StoryRoom {
         .Zz(InputOn("obj_wellext_use_bucketwishholesext"),
             Delete("obj_wellext_use_chainext", "anm_wellext_chain", "anm_wellext_xx"),
             Show("anm_wellext_xx2"))
+        // Hung, the new chain says what it waits for, in the place of the remark on the old one.
+        .Then(Remark("bbt_wellext_use_bucketwishholesext"))
         .Refusal("bbt_wellext_use_chainext", "aud_xx_met_wheel", Clip("anm_wellext_xx", "xx"));
 
     auto& puzzle = AddPuzzle<WellPuzzle>(well);
