@@ -42,21 +42,24 @@ class Level2Inv : public ChapterItems {
     constexpr Name kShaking = "anm_brokengenerator_xx";
     constexpr Name kStart = "vid_brokengenerator_use_hexagon";
     constexpr Name kBase = "spr_brokengenerator_base";
+    constexpr Name kKeyGap = "spr_brokengenerator_keygap";
 
     generator.Use("use_bolts55")
         .Needs({"get_bolts15", "get_bolts25", "get_bolts35", "get_bolts45", "get_bolts55"})
         // Nothing more goes in until the hexagon key is found.
         .Begin(Unless({"get_hexagonkey"}, {Badge(generator.inv_obj, false)}))
         .Play(Sfx("aud_use_bolts55_brokengenerator"), Hide(kShaking), Show(kBolt), Clip(kBolt, "bolt"))
-        .End(Enable("obj_brokengenerator_use_hexagonkey"), Pose(kBolt, 600), Delete(kShaking))
+        // The hub then shows the shape of the key it wants.
+        .End(Enable("obj_brokengenerator_use_hexagonkey"), Pose(kBolt, 600), Delete(kShaking), Show(kKeyGap))
         .Refusal("aud_xx_met_mech", kShaking, "xx");
 
     generator.Use("use_hexagonkey")
         .Needs({"use_bolts55"})
-        .Play(Sfx("aud_use_hexagonkey_brokengenerator"), Show(kStart, kBase), Hide(kBolt), Movie(kStart))
+        .Play(Sfx("aud_use_hexagonkey_brokengenerator"), Hide(kKeyGap), Show(kStart, kBase), Hide(kBolt),
+              Movie(kStart))
         .End(Enable("spr_brokengenerator_generator"),
-             Set("gfx_brokengenerator_generator", {prop::visible = true, prop::active = true}), Delete(kBolt),
-             Show(kBase), Pose(kStart, 155));
+             Set("gfx_brokengenerator_generator", {prop::visible = true, prop::active = true}),
+             Delete(kBolt, kKeyGap), Show(kBase), Pose(kStart, 155));
 
     generator.Result("get_generator").End(DeleteGate("gzz_mineralfactory_brokengenerator"));
   }

@@ -132,8 +132,9 @@ void BehindGlass::BindHandlers() {
 }
 
 void BehindGlass::ShowMagnetInPlace() {
-  RunSteps(*this, {Delete(Node("obj", "use_magnet")), Delete(Node("spr", "magnet_gap")),
-                   Show(pointer_, Node("spr", "text"), Node("spr", "magnet")), InputOn(lift_)});
+  RunSteps(*this,
+           {Delete(Node("obj", "use_magnet")), Delete(Node("spr", "magnet_gap"), Node("spr", "no_magnet")),
+            Show(pointer_, Node("spr", "text"), Node("spr", "magnet")), InputOn(lift_)});
 }
 
 // The fork and the key are the prize; the bookmark and the button piece only lie about in the case.

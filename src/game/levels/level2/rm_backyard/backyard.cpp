@@ -84,7 +84,7 @@ class Backyard : public StoryRoom {
         .Zz(Show("anm_kidnapper_men", "spr_kidnapper_bandage", "spr_kidnapper_bandage2",
                  "spr_kidnapper_bandage3"),
             Enable("obj_kidnapper_use_ammonia"),
-            Delete("obj_kidnapper_use_bandage", "anm_kidnapper_bandage"));
+            Delete("obj_kidnapper_use_bandage", "anm_kidnapper_bandage", "spr_kidnapper_wound"));
 
     Use("use_ammonia", kidnapper)
         .Needs({"use_bandage"})

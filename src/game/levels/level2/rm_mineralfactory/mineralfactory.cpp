@@ -95,10 +95,11 @@ class MineralFactory : public StoryRoom {
         .Zz(Delete("gfx_boilerroom_bolts55"));
 
     Use("use_stoneform", boiler)
-        .Play(Sfx("aud_use_stoneform_mineralfactory"), Show("vid_boilerroom_use_form"),
-              Movie("vid_boilerroom_use_form"))
+        .Play(Sfx("aud_use_stoneform_mineralfactory"), Hide("spr_boilerroom_form_gap"),
+              Show("vid_boilerroom_use_form"), Movie("vid_boilerroom_use_form"))
         .Loc(Show("spr_mineralfactory_boilerroom_form"))
-        .Zz(Enable("obj_boilerroom_use_gold33"), Delete("obj_boilerroom_use_stoneform"),
+        .Zz(Enable("obj_boilerroom_use_gold33"),
+            Delete("obj_boilerroom_use_stoneform", "spr_boilerroom_form_gap"),
             Pose("vid_boilerroom_use_form", 20));
 
     // All three pieces of gold go into the form at once, and come out as a ring.

@@ -201,6 +201,7 @@ class MinerLane : public StoryRoom {
               Show("anm_brokendrone_cap_open"), Clip("anm_brokendrone_cap_open", "cap_open"))
         .Loc(Delete("spr_minerlane_brokendrone_cap"))
         .Zz(Enable("spr_brokendrone_fuse22"), InputOn("obj_brokendrone_use_spinner"),
+            Show("spr_brokendrone_spinner_gap"),
             Delete("obj_brokendrone_use_functioningscrewgun", "anm_brokendrone_xx",
                    "anm_brokendrone_cap_open", "vid_brokendrone_use_screwgun"))
         .Refusal("bbt_brokendrone_use_functioningscrewgun", "aud_xx_window",
@@ -212,14 +213,14 @@ class MinerLane : public StoryRoom {
         .Zz(Delete("gfx_brokendrone_fuse22"));
 
     Use("use_spinner", drone)
-        .Play(Sfx("aud_use_spinner_minerlane"), Hide("anm_brokendrone_xx1"),
+        .Play(Sfx("aud_use_spinner_minerlane"), Hide("anm_brokendrone_xx1", "spr_brokendrone_spinner_gap"),
               Show("anm_brokendrone_use_spinner_1"), Clip("anm_brokendrone_use_spinner_1", "spinner_1"),
               Hide("anm_brokendrone_use_spinner_1"), Show("anm_brokendrone_use_spinner_2"),
               Clip("anm_brokendrone_use_spinner_2", "spinners"))
         .Loc(Show("spr_minerlane_brokendrone_spinner"))
         .Zz(Enable("spr_brokendrone_cablescrew"), Show("obj_brokendrone_spinner_on"),
             Delete("obj_brokendrone_use_spinner", "anm_brokendrone_use_spinner_2",
-                   "anm_brokendrone_use_spinner_1", "anm_brokendrone_xx1"))
+                   "anm_brokendrone_use_spinner_1", "anm_brokendrone_xx1", "spr_brokendrone_spinner_gap"))
         .Then(Perform("get_cablescrew"))
         .Refusal("bbt_brokendrone_use_spinner", "aud_xx_plastic", Clip("anm_brokendrone_xx1", "xx1"));
 
@@ -292,7 +293,8 @@ class MinerLane : public StoryRoom {
 
     Use("use_phonenumber", booth)
         .Play(Sfx("aud_use_phonenumber_minerlane"), Clip("anm_phonebooth_telephone_use_num", "number"))
-        .Zz(Delete("obj_phonebooth_use_phonenumber", "anm_phonebooth_telephone_receiver"),
+        .Zz(Delete("obj_phonebooth_use_phonenumber", "anm_phonebooth_telephone_receiver",
+                   "spr_phonebooth_card_empty"),
             Pose("anm_phonebooth_telephone_use_num", 700), Show("anm_phonebooth_telephone_receiver_xx"),
             dial_when_ready);
     // Lifting the receiver without a number to ring gets only the tone.
