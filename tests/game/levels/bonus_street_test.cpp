@@ -307,6 +307,8 @@ TEST_F(BonusStreet, TheButtonFirstLeavesTheDoorShutUntilTheRingIsOn) {
   FitTheButton();
   EXPECT_TRUE(Shown("anm_flowershopext_anm_door_1_open1"));
   EXPECT_FALSE(IsOn(kSearchGate));
+  // The remark says what the door still waits for, in the place of the one about the missing button.
+  EXPECT_EQ(Remark(), "bbt_flowershopext_use_buttonext_first");
   Leave();
   EXPECT_TRUE(scene().Exists("spr_streetext_flowershopext_door_1_close"));
 

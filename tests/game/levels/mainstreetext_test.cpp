@@ -2,6 +2,9 @@
 // the zoom onto the street and the ending, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/levels/bare_room.h"
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
@@ -11,6 +14,7 @@ namespace qm {
 namespace {
 
 using testing::Contains;
+using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -200,6 +204,7 @@ TEST_F(MainStreetExt, TheGiftShopOpensInTurnAndKeepsItsGateForThePuzzlePiece) {
     Do(take);
   Drop("inv_gramophonehornext", "obj_giftshopext_use_gramophonehornext");
   Do("spr_giftshopext_buttonext");
+  EXPECT_EQ(Remark(), "bbt_giftshopext_get_buttonext") << "the button is named for the door it belongs to";
   Drop("inv_registerkeyext", "obj_giftshopext_use_registerkeyext");
   Do("spr_giftshopext_coinext");
   Do("spr_giftshopext_cellarsignext");
@@ -279,6 +284,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   Drop("inv_lighterext", "obj_iceobstructionext_use_lighterext_1");
   EXPECT_THAT(Inventory(), IsSupersetOf({"inv_lighterext", "inv_villaincrystalext"}));
   EXPECT_EQ(scene().Props("inv_detectorext_plus").res, "assets/levels/common/common_res/plus");
+  // What the flame leaves says that the rest of the ice wants a bigger fire.
+  EXPECT_EQ(Remark(), "bbt_iceobstructionext_get_villaincrystalext");
   Drop("inv_hairsprayext", "obj_iceobstructionext_use_hairsprayext");
 
   // The lighter is spent on the burning ice; what is left of it comes once the fire has died.
@@ -290,6 +297,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   Settle();
   EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
   EXPECT_FALSE(scene().Props("inv_brokenlighterext").drag);
+  // The hollow is not yet a way through, and the remark says why.
+  EXPECT_EQ(Remark(), "bbt_iceobstructionext_use_lighterext_2");
   Reload();
   EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_lighterext")));
@@ -332,6 +341,8 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
   Drop("inv_shawlext", "obj_shadeext_use_shawlext");
   EXPECT_FALSE(Shown("anm_shadeext_draught"));
   EXPECT_THAT(Loops(), Contains(kDetectorLoop));
+  // The hum is also said, for a player who hears nothing.
+  EXPECT_EQ(Remark(), "bbt_shadeext_use_shawlext");
   CloseUp();
   EXPECT_THAT(Loops(), Not(Contains(kDetectorLoop)));
   EXPECT_EQ(scene().Props("spr_shadeext_plaid").alp, 1);
@@ -348,6 +359,7 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
 
   Do("spr_shadeext_tablet");
   EXPECT_TRUE(CanPress("spr_shadeext_tablet_big"));
+  EXPECT_EQ(Remark(), "bbt_shadeext_clk_mapext") << "the map held up says that it is to be taken";
   EXPECT_FALSE(CanPress("obj_int_button_map_2_button"));
   Do("spr_shadeext_tablet_big");
   EXPECT_TRUE(IsDone("get_mapext"));
@@ -356,6 +368,17 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
   Reload();
   EXPECT_TRUE(CanPress("obj_int_button_map_2_button"));
   EXPECT_FALSE(CanPress("obj_int_button_map_button"));
+
+  // Emptied, the stall rests and sparkles no more until the tuned device is there to set in it.
+  EXPECT_FALSE(CanPress("gzz_mainstreetext_shadeext"));
+  EXPECT_EQ(scene().Props("gzz_mainstreetext_shadeext").alp, 0);
+  level().common().SetEventDone("get_adjusteddeviceext");
+  Reload();
+  Bring("inv_adjusteddeviceext");
+  EXPECT_TRUE(CanPress("gzz_mainstreetext_shadeext"));
+  EXPECT_EQ(scene().Props("gzz_mainstreetext_shadeext").alp, 1);
+  Drop("inv_adjusteddeviceext", "gzz_mainstreetext_shadeext");
+  EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
 }
 
 TEST_F(MainStreetExt, TheDeviceEndsTheChapterWithItsFilmAndTheCredits) {
@@ -391,6 +414,26 @@ TEST_F(MainStreetExt, AGameClosedOnTheWayToTheEndComesBackToIt) {
 
   Restart();
   WaitUntil([&] { return CurrentRoom() == "rm_credits"; }, "the credits after closing during them");
+}
+
+// The remark bar holds two lines; a third is cut off above the screen. Every remark of the chapter fits.
+TEST_F(MainStreetExt, EveryRemarkOfTheChapterFitsTheRemarkBar) {
+  constexpr Name kText = "txt_int_blackbartext";
+  scene().SetSceneProps(kText, {prop::text = "bbt_fallenstatueext_use_crossdiverext"});
+  const double line = scene().DrawSize(kText).h;
+  std::vector<std::string> too_long;
+  for (const auto& entry : std::filesystem::directory_iterator("assets/strings")) {
+    const std::string file = entry.path().filename().string();
+    if (!file.ends_with("ext.txt") && file != "levelext_inv.txt") continue;
+    std::ifstream table(entry.path());
+    for (std::string row; std::getline(table, row);) {
+      if (!row.starts_with("bbt_")) continue;
+      const std::string id = row.substr(0, row.find_first_of(" ="));
+      scene().SetSceneProps(kText, {prop::text = id});
+      if (scene().DrawSize(kText).h > 2.5 * line) too_long.push_back(id);
+    }
+  }
+  EXPECT_THAT(too_long, IsEmpty());
 }
 
 }  // namespace

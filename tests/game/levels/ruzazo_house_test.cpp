@@ -80,6 +80,8 @@ TEST_F(RuzazoHouse, TheWellTakesAChainAndABucketInTurnAndItsWinchBringsUpTheFish
   Do("obj_wellext_clk_oldchain");
   EXPECT_TRUE(IsDone("clk_oldchain"));
   EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_wellext_chain1"));
+  // Said as it snaps: the chain is gone, not wound up.
+  EXPECT_EQ(Remark(), "bbt_wellext_use_chainext");
 
   // Nor a bucket on no chain, and not from the room either.
   Leave();
@@ -88,6 +90,7 @@ TEST_F(RuzazoHouse, TheWellTakesAChainAndABucketInTurnAndItsWinchBringsUpTheFish
   Drop("inv_chainext", "gzz_ruzazohouseext_wellext");
   ASSERT_TRUE(IsOpen("zz_wellext"));
   Drop("inv_chainext", "obj_wellext_use_chainext");
+  EXPECT_EQ(Remark(), "bbt_wellext_use_bucketwishholesext") << "the hung chain asks for a bucket";
   EXPECT_TRUE(IsDone("use_chainext"));
   EXPECT_FALSE(CanPress("spr_wellext_mmg_arrow_left"));
   Drop("inv_bucketwishholesext", "obj_wellext_use_bucketwishholesext");

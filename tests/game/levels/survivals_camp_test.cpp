@@ -75,6 +75,7 @@ TEST_F(SurvivalsCamp, NothingButTheRoomItselfWorksBeforeTheFire) {
   Wait(0.3);
   EXPECT_FALSE(InputIsFree());
   Settle();
+  EXPECT_EQ(Remark(), "bbt_survivalscampext_use_filledlighterext") << "the fire's waking of the camp is said";
   for (bool reloaded : {false, true}) {
     if (reloaded) Continue();
     for (const Name gate : kGates) EXPECT_TRUE(IsOn(gate)) << gate << reloaded;

@@ -439,8 +439,10 @@ void Walker::CheckRestart(const Task& task) {
   if (done() != done_before) return;  // A scene that was due has played.
   RequireSame("the inventory", items, Belongings(player_));
   if (is_in_own_view) {
-    // A close-up that is finished has lost its gate; one inside it may lose its own as the outer one opens.
-    if (!player_.scene().Exists(task.record.zz_gate)) return;
+    // A close-up that is finished has lost its gate, or rests it while nothing is left in it; one inside it
+    // may lose its own as the outer one opens.
+    if (!player_.scene().Exists(task.record.zz_gate) || !player_.scene().Props(task.record.zz_gate).active)
+      return;
     HintRecord outer = task.record;
     outer.subzz.clear();
     outer.subzz_gate.clear();

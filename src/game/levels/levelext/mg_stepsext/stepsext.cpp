@@ -97,6 +97,8 @@ void StepsExt::InitStoryRole() {
                                     .inv_obj = std::string(kSaw),
                                     .use_place = DropPlace()};
   item_use().AddUse(kSaw, [this] { return use_disksawext(); });
+  // The empty bracket says what it wants and what the chalk lines up the ice are for.
+  OnPress(DropPlace(), [this] { ShowBbt("bbt_stepsext_use_disksawext"); });
   const auto when = [this](Name event, Name place, const Steps& steps) {
     AddSubscriber(
         event, [this, steps] { RunSteps(*this, steps); }, place);

@@ -56,14 +56,16 @@ class LillyHouse : public StoryRoom {
   void DescribeHoleInFence() {
     Spot& hole = AddCloseUp("zz_holeinfenceext", {"get_tongsext", "get_shortplankext", "use_shovelext"});
 
-    Take("get_tongsext", hole, "spr_holeinfenceext_tongsext").Zz(Delete("gfx_holeinfenceext_tongsext"));
+    Take("get_tongsext", hole, "spr_holeinfenceext_tongsext")
+        .Loc(Delete("spr_lillyhouseext_holeinfenceext_tongs"))
+        .Zz(Delete("gfx_holeinfenceext_tongsext"));
 
     // The drift is dug away; behind it the gap leads through to Ruzazo's, and a plank lay under the snow.
     Use("use_shovelext", hole)
         .Play(Sfx("aud_use_shovel_lillyhouse"), Show("anm_holeinfenceext_snow"),
               Hide("anm_holeinfenceext_xx"), Clip("anm_holeinfenceext_snow", "snow"))
         .Loc(OpenExit("grm_lillyhouseext_ruzazohouseext"), Delete("spr_lillyhouseext_holeinfenceext_drift"),
-             Show("spr_lillyhouseext_holeinfenceext_drift_after"))
+             Show("spr_lillyhouseext_holeinfenceext_drift_after", "spr_lillyhouseext_holeinfenceext_plank"))
         .Zz(Enable("spr_holeinfenceext_shortplankext"),
             Delete("obj_holeinfenceext_use_shovelext", "anm_holeinfenceext_snow", "anm_holeinfenceext_xx"))
         .Refusal("bbt_holeinfenceext_use_shovelext", "aud_xx_snow", Clip("anm_holeinfenceext_xx", "xx"));

@@ -13,6 +13,7 @@ namespace {
 using namespace steps;
 
 constexpr Name kRoom = "rm_mainstreetext";
+constexpr Name kShadeGate = "gzz_mainstreetext_shadeext";
 // Past the end of any clip: a pose there is the clip's last.
 constexpr double kLastFrame = 9999;
 constexpr Name kDetectorLoop = "aud_detector_zz_env";
@@ -52,7 +53,8 @@ class MainStreetExt : public StoryRoom {
         IfDone({"see_memoryloss"},
                {IfExists("rm_temporarydtquartersext", {Brightness("rm_temporarydtquartersext", 1)})}),
         IfDone({"get_adjusteddetectorext"},
-               {Unless({"use_adjusteddetectorext"}, {IfExists(kTunedDetector, {Show(kTunedDetector)})})})};
+               {Unless({"use_adjusteddetectorext"}, {IfExists(kTunedDetector, {Show(kTunedDetector)})})}),
+        RestEmptyShade()};
     on_close = {
         IfDone({"get_adjusteddetectorext"},
                {Unless({"use_adjusteddetectorext"}, {IfExists(kTunedDetector, {Hide(kTunedDetector)})})})};
@@ -82,6 +84,17 @@ class MainStreetExt : public StoryRoom {
     });
   }
 
+  // Once the detector and the map are out of it, the stall holds nothing until the tuned device is brought:
+  // its gate rests meanwhile, so that it does not sparkle over an empty close-up. A gate that only stops
+  // keeps its last sparkles drawn, frozen; faded out, they go with it.
+  static Step RestEmptyShade() {
+    return IfDone(
+        {"get_detectorext", "get_mapext"},
+        {Unless({"get_adjusteddeviceext"},
+                {IfExists(kShadeGate,
+                          {Set(kShadeGate, {prop::input = false, prop::active = false, prop::alp = 0})})})});
+  }
+
   Step EnterCredits() {
     return [this] { bonus_rooms().EnterBonusRm("rm_credits"); };
   }
@@ -97,7 +110,17 @@ class MainStreetExt : public StoryRoom {
     shade.PreOpen = {detector_waits,
                      IfDone({"get_villaincrystalext", "use_shawlext"}, {Show("anm_shadeext_detector_xx")})};
     shade.Close = {IfDone({"use_adjusteddeviceext"}, {Perform("see_outro4")}),
-                   IfDone({"use_shawlext"}, {Unless({"get_detectorext"}, {StopLoop(kDetectorLoop)})})};
+                   IfDone({"use_shawlext"}, {Unless({"get_detectorext"}, {StopLoop(kDetectorLoop)})}),
+                   RestEmptyShade()};
+    // The tuned device, wherever it is put together, wakes the stall's gate for the chapter's last step: at
+    // once, also when it is put together here in the square. A load rests the gate only without it.
+    AddSubscriber(
+        "get_adjusteddeviceext",
+        [this] {
+          if (!scene.Exists(kShadeGate)) return;
+          scene.SetSceneProps(kShadeGate, {prop::input = true, prop::active = true, prop::alp = 1});
+        },
+        kInstant);
 
     Use("use_shawlext", shade)
         .Play(Sfx("aud_use_shawl_mainstreet"), Clip("anm_shadeext_plaid", "plaid"))
@@ -105,7 +128,8 @@ class MainStreetExt : public StoryRoom {
         .Zz(Delete("obj_shadeext_use_shawlext", "anm_shadeext_draught"),
             Pose("anm_shadeext_plaid", kLastFrame), Show("anm_shadeext_detector_xx"),
             InputOn("obj_shadeext_clk_detectorext"))
-        .Then(StartLoop(kDetectorLoop));
+        // The hum is heard only once the wind is kept out; the remark says so for a player without sound.
+        .Then(StartLoop(kDetectorLoop), Remark("bbt_shadeext_use_shawlext"));
 
     Click("clk_detectorext", shade, "obj_shadeext_clk_detectorext")
         .Play(
@@ -125,7 +149,9 @@ class MainStreetExt : public StoryRoom {
         .Play(Meanwhile(Tween("spr_shadeext_tablet", Channel::alp, {{0, kLinear, 1}, {0.3, kLinear, 0}})),
               Tween("spr_shadeext_tablet_big", Channel::alp,
                     {{0, kLinear, 0}, {0.3, kLinear, 1}, {0.8, kLinear, 1}}))
-        .Zz(Reveal("spr_shadeext_tablet_big"), Delete("spr_shadeext_tablet"));
+        .Zz(Reveal("spr_shadeext_tablet_big"), Delete("spr_shadeext_tablet"))
+        // Held up, the map waits for a press to be taken: the remark says so.
+        .Then(Remark("bbt_shadeext_clk_mapext"));
     // The tablet is the town's map: it goes onto the map button, not into the bar.
     Click("get_mapext", shade, "spr_shadeext_tablet_big")
         .Play(Sfx("common/audio/aud_get_inv_sfx"), Sfx("common/audio/aud_get_map"),
@@ -236,7 +262,10 @@ class MainStreetExt : public StoryRoom {
             Pose("anm_giftshopext_button", kLastFrame), Pose("anm_giftshopext_op_gramophone", kLastFrame))
         .Refusal("bbt_giftshopext_use_gramophonehornext", kMetalKnock,
                  Clip("anm_giftshopext_xx_gramophone", "xx_gramophone"));
-    Take("get_buttonext", shop, "spr_giftshopext_buttonext").Zz(Delete("gfx_giftshopext_buttonext"));
+    // What the gramophone's drawer gave is named for where it goes.
+    Take("get_buttonext", shop, "spr_giftshopext_buttonext")
+        .Zz(Delete("gfx_giftshopext_buttonext"))
+        .Then(Remark("bbt_giftshopext_get_buttonext"));
 
     Use("use_registerkeyext", shop)
         .Play(Sfx("aud_use_registerkey_mainstreet"),
@@ -283,9 +312,11 @@ class MainStreetExt : public StoryRoom {
         .Then(Perform("get_villaincrystalext"))
         .Refusal("bbt_iceobstructionext_use_lighterext_1", "aud_xx_chain_smal",
                  Clip("anm_iceobstructionext_xx", "xx"));
+    // Once the crystal is out, what is left of the ice wants a bigger fire than the lighter's.
     Take("get_villaincrystalext", ice, "spr_iceobstructionext_villaincrystalext")
         .Inv(Badge("inv_detectorext", true))
-        .Zz(Delete("gfx_iceobstructionext_villaincrystalext"));
+        .Zz(Delete("gfx_iceobstructionext_villaincrystalext"))
+        .Then(Remark("bbt_iceobstructionext_get_villaincrystalext"));
 
     Use("use_hairsprayext", ice)
         .Needs({"use_lighterext_1"})
@@ -315,7 +346,9 @@ class MainStreetExt : public StoryRoom {
         .Zz(Delete("obj_iceobstructionext_use_lighterext_2", "anm_iceobstructionext_shine",
                    "anm_iceobstructionext_static", "vid_iceobstructionext_use_spray",
                    "vid_iceobstructionext_use_lighter_2", "vid_iceobstructionext_use_lighter_2_add"),
-            Show("spr_iceobstructionext_thaw"), Enable("obj_iceobstructionext_use_adjusteddetectorext"));
+            Show("spr_iceobstructionext_thaw"), Enable("obj_iceobstructionext_use_adjusteddetectorext"))
+        // The hollow is not yet a way through: its last sheet of ice is what the detector reads.
+        .Then(Remark("bbt_iceobstructionext_use_lighterext_2"));
 
     // The tuned detector finds the crystal's trail under the thawed ice; closing the close-up follows it.
     Use("use_adjusteddetectorext", ice)

@@ -39,7 +39,9 @@ class RuzazoHouse : public StoryRoom {
         .Play(Sfx("aud_clk_old_chain"), Clip("anm_wellext_chain_old", "chain_old"))
         .Loc(Delete("spr_ruzazohouseext_wellext_chain1"))
         .Zz(Delete("obj_wellext_clk_oldchain", "anm_wellext_chain_old"), Show("anm_wellext_xx"),
-            Enable("obj_wellext_use_chainext"));
+            Enable("obj_wellext_use_chainext"))
+        // Said as it snaps, so that the chain's going is not taken for a turn of the winch.
+        .Then(Remark("bbt_wellext_use_chainext"));
 
     Use("use_chainext", well)
         .Needs({"clk_oldchain"})
@@ -49,6 +51,8 @@ class RuzazoHouse : public StoryRoom {
         .Zz(InputOn("obj_wellext_use_bucketwishholesext"),
             Delete("obj_wellext_use_chainext", "anm_wellext_chain", "anm_wellext_xx"),
             Show("anm_wellext_xx2"))
+        // Hung, the new chain says what it waits for, in the place of the remark on the old one.
+        .Then(Remark("bbt_wellext_use_bucketwishholesext"))
         .Refusal("bbt_wellext_use_chainext", "aud_xx_met_wheel", Clip("anm_wellext_xx", "xx"));
 
     auto& puzzle = AddPuzzle<WellPuzzle>(well);

@@ -144,6 +144,8 @@ class StreetExt : public StoryRoom {
         .Zz(Show("anm_flowershopext_anm_door_1_open1"),
             Pose("anm_flowershopext_anm_door_1_open1", kLastFrame), Delete("obj_flowershopext_use_buttonext"),
             IfDone({"use_chestringext"}, door_open))
+        // The first of the two fittings says what the door still waits for.
+        .Then(Unless({"use_chestringext"}, {Remark("bbt_flowershopext_use_buttonext_first")}))
         .Refusal(
             "bbt_flowershopext_use_buttonext", "aud_use_tongsext",
             IfDone({"use_chestringext"},
@@ -174,7 +176,8 @@ class StreetExt : public StoryRoom {
                 "obj_flowershopext_use_buttonext",
                 {Set("obj_flowershopext_use_buttonext", {prop::inputrect_x = -102, prop::inputrect_y = -134,
                                                          prop::inputrect_w = 158, prop::inputrect_h = 240})}))
-        .Then(search.Prepare())
+        .Then(search.Prepare(),
+              Unless({"use_buttonext"}, {Remark("bbt_flowershopext_use_chestringext_first")}))
         .Refusal("bbt_flowershopext_use_chestringext", "aud_use_tongsext",
                  Clip("anm_flowershopext_anm_door_1_open_hh1", "anm_door_1_open_hh1"));
     // The hook would hang from the ring, and open nothing.

@@ -55,7 +55,9 @@ class SurvivalsCamp : public StoryRoom {
              Enable("gzz_survivalscampext_tentext", "gzz_survivalscampext_cratesext",
                     "gzz_survivalscampext_travelbackpackext", "gzz_survivalscampext_totemext"),
              Show("anm_survivalscampext_fire_static"))
-        .Then(StartLoop(kCampfireLoop), Cue("common/audio/aud_danger3_mus"));
+        // The remark says what the fire woke, for whoever missed the rat or heard nothing.
+        .Then(StartLoop(kCampfireLoop), Cue("common/audio/aud_danger3_mus"),
+              Remark("bbt_survivalscampext_use_filledlighterext"));
   }
 
   void DescribeTent() {
