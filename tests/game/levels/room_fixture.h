@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "game/levels/common/story_chapter.h"
@@ -18,7 +19,9 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "game/shared/subroom.h"
+#include "platform/assets/assets.h"
 #include "platform/host.h"
+#include "platform/messages.h"
 #include "playtest/game/game_player.h"
 
 namespace qm {
@@ -108,6 +111,38 @@ class RoomFixture : public testing::Test, public GamePlayer {
     const bool glows = scene().Exists(Cat("obj_hint_", target));
     Settle();
     return glows;
+  }
+  // A line of a film and how long it stood on screen, in seconds.
+  struct FilmLine {
+    std::string text;
+    double seconds = 0;
+  };
+  // Each line that the film begun by `start` puts up, in turn, as it plays to its end.
+  std::vector<FilmLine> WatchFilm(const std::function<void()>& start) {
+    std::vector<FilmLine> lines;
+    std::optional<double> since;
+    const Subscription watch = host().bus.BusSubscribe<SubtitleCommand>([&](const SubtitleCommand& line) {
+      const double now = PlayedSeconds();
+      if (since) lines.back().seconds = now - *since;
+      since.reset();
+      if (!line.show) return;
+      lines.push_back({host().assets.LookupString(line.text_id)});
+      since = now;
+    });
+    start();
+    WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the film");
+    WaitUntil([&] { return !CanPress("obj_int_dialog_video_skip"); }, "the film's end");
+    return lines;
+  }
+  // Each line stays up long enough to be read at an easy pace, and never for less than a short sentence
+  // takes.
+  static void ExpectReadable(const std::vector<FilmLine>& lines) {
+    constexpr double kLetters = 16;  // To the second.
+    constexpr double kLeast = 2.5;
+    EXPECT_FALSE(lines.empty());
+    for (const FilmLine& line : lines)
+      EXPECT_GE(line.seconds, std::max(kLeast, static_cast<double>(line.text.size()) / kLetters))
+          << line.text;
   }
   bool IsOpen(Name close_up) {
     return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
