@@ -33,6 +33,18 @@ class Finale : public RoomFixture {
   bool SkullFlies() { return scene().Props("spr_finale_skull_add").alp > 0; }
 };
 
+// Entered, not yet settled: the ghost's rising is still to come.
+class FinaleEntered : public RoomFixture {
+ protected:
+  FinaleEntered() : RoomFixture({"rm_psychicslair", "mg_finale"}, LevelId::level3, {}, /*settled=*/false) {}
+};
+
+TEST_F(FinaleEntered, TheGhostsRisingHoldsItsLineLongEnoughToRead) {
+  const std::vector<FilmLine> lines = WatchFilm([] {});
+  EXPECT_EQ(lines.size(), 1);
+  ExpectReadable(lines);
+}
+
 TEST_F(Finale, TheFirstEntryRisesTheGhostAndTheDeviceWakesTheAmulet) {
   EXPECT_TRUE(IsDone("see_reincarnation"));
   EXPECT_DOUBLE_EQ(scene().Props("mg_finale").scale_x, 1);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 #include <set>
 
 #include "game/levels/common/story_chapter.h"
@@ -21,7 +20,6 @@
 #include "game/shared/subroom.h"
 #include "platform/assets/assets.h"
 #include "platform/host.h"
-#include "platform/messages.h"
 #include "playtest/game/game_player.h"
 
 namespace qm {
@@ -117,21 +115,30 @@ class RoomFixture : public testing::Test, public GamePlayer {
     std::string text;
     double seconds = 0;
   };
-  // Each line that the film begun by `start` puts up, in turn, as it plays to its end.
+  // Each line that the film begun by `start` puts up, in turn, as it plays to its end: a line stands while
+  // the subtitle shows it at half its strength or more.
   std::vector<FilmLine> WatchFilm(const std::function<void()>& start) {
+    constexpr double kStep = 0.05;
     std::vector<FilmLine> lines;
-    std::optional<double> since;
-    const Subscription watch = host().bus.BusSubscribe<SubtitleCommand>([&](const SubtitleCommand& line) {
+    std::string standing;
+    double since = 0;
+    const auto look = [&] {
       const double now = PlayedSeconds();
-      if (since) lines.back().seconds = now - *since;
-      since.reset();
-      if (!line.show) return;
-      lines.push_back({host().assets.LookupString(line.text_id)});
+      const std::string text = scene().Props("obj_int_dialog_video_subtitle").alp >= 0.5
+                                   ? scene().Props("txt_int_dialog_video_subtitle").text
+                                   : std::string();
+      if (text == standing) return;
+      if (!standing.empty()) lines.push_back({host().assets.LookupString(standing), now - since});
+      standing = text;
       since = now;
-    });
+    };
     start();
     WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the film");
-    WaitUntil([&] { return !CanPress("obj_int_dialog_video_skip"); }, "the film's end");
+    const double until = PlayedSeconds() + kPatienceSeconds;
+    while ((CanPress("obj_int_dialog_video_skip") || !standing.empty()) && PlayedSeconds() < until) {
+      Wait(kStep);
+      look();
+    }
     return lines;
   }
   // Each line stays up long enough to be read at an easy pace, and never for less than a short sentence
