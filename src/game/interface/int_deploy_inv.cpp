@@ -58,6 +58,12 @@ void IntDeployInv::Hide() {
   });
 }
 
+bool IntDeployInv::IsOver(Name node) const {
+  const std::optional<Rect> mat = scene.FieldBounds(kBack);
+  const std::optional<Rect> drawn = scene.FieldBounds(node);
+  return mat && drawn && mat->Contains(drawn->Centre());
+}
+
 void IntDeployInv::Run(Callback ViewHooks::*step) const {
   const ViewHooks* hooks = item_views().FindHooks(GetObjectName(show_obj_));
   if (hooks && hooks->*step) (hooks->*step)();

@@ -19,6 +19,8 @@ class IntDeployInv : public Widget {
   bool IsOnScreen() const { return show_; }
   // From Show until the end of the closing fade; else empty.
   std::string GetCurrentName() const { return show_obj_; }
+  // Whether the middle of what `node` draws lies on the view's mat.
+  bool IsOver(Name node) const;
 
  private:
   void Run(Callback ViewHooks::*step) const;

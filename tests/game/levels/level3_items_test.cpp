@@ -165,6 +165,30 @@ TEST_F(Level3Items, TheDeviceBaseInTheBarShowsEachPartThatIsIn) {
   }
 }
 
+// A part laid anywhere on the view goes to its own place in it, as a player lays a part on the thing it
+// belongs to; laid beside the view, on the dimmed room, it is not taken.
+TEST_F(Level3Items, APartLaidAnywhereOnTheViewGoesToItsPlace) {
+  Give({{"beg_level3", "inv_devisebase", "get_stoppsychicdevice"},
+        {"beg_level3", "inv_devicebasepart3", "use_devicebasepart3"},
+        {"get_plate", "inv_plate", "use_plate"}});
+  Open("inv_devisebase");
+  const auto lay = [this](Name part, Point at) {
+    ReachItem(part);
+    Drag(part, at);
+    Settle();
+  };
+  lay("inv_devicebasepart3", Point{40, 300});
+  EXPECT_FALSE(IsDone("use_devicebasepart3"));
+  ASSERT_EQ(OpenView(), "deploy_inv_devisebase");
+
+  // The foot, laid where the plate goes, goes in under the base; the plate, laid on the switch's place.
+  lay("inv_devicebasepart3", scene().FieldBounds("obj_devisebase_use_plate")->Centre());
+  EXPECT_TRUE(IsDone("use_devicebasepart3"));
+  EXPECT_FALSE(IsDone("use_plate"));
+  lay("inv_plate", scene().FieldBounds("obj_devisebase_use_deviceswitch")->Centre());
+  EXPECT_TRUE(IsDone("use_plate"));
+}
+
 // In the custom mode the plus marks follow its switch, also that of the view on screen; the sparkles have no
 // switch there, and are off.
 TEST_F(Level3Items, TheCustomModeTakesThePlusMarksAndTheSparklesAway) {

@@ -110,9 +110,15 @@ void ItemStep::Wire() {
 }
 
 bool ItemStep::OfferDrop() {
-  const bool fits = owner_.interface().GetCurrentInv() == "deploy_" + owner_.place &&
-                    owner_.scene.NodesOverlap(item_, target_) &&
-                    std::ranges::all_of(needs_, [this](Name event) { return owner_.IsEventDone(event); });
+  if (owner_.interface().GetCurrentInv() != "deploy_" + owner_.place) return false;
+  // A part that has only one place in the view goes there when it is laid anywhere on the view, as a player
+  // lays a part on the thing it belongs to; its place is where it is drawn once fitted.
+  const NodeProps* place = owner_.scene.GetSceneProps(target_);
+  const bool on_its_place =
+      owner_.scene.NodesOverlap(item_, target_) ||
+      (place && place->active && owner_.HasOnePlaceFor(item_) && owner_.interface().DeployInvCovers(item_));
+  const bool fits =
+      on_its_place && std::ranges::all_of(needs_, [this](Name event) { return owner_.IsEventDone(event); });
   if (fits) Perform();
   return fits;
 }
@@ -189,6 +195,12 @@ void ComplexItem::Init() {
           {place, before_results, step.event_, [&step] { step.Perform(); }});
     }
   }
+}
+
+bool ComplexItem::HasOnePlaceFor(Name item) const {
+  return std::ranges::count_if(steps_, [item](const ItemStep& step) {
+           return step.kind_ == HintType::use && step.item_ == item;
+         }) == 1;
 }
 
 bool ComplexItem::IsEmptied() const {

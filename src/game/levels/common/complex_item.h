@@ -117,6 +117,8 @@ class ComplexItem : public Module {
  private:
   friend class ItemStep;
 
+  // Whether `item` is used in the view in one step only.
+  bool HasOnePlaceFor(Name item) const;
   bool IsEmptied() const;
   // Whether every step but the results is done.
   bool IsReady() const;

@@ -126,6 +126,8 @@ class Interface : public Module {
   std::string GetCurrentInvName() const;
   void DeployInvShow(Name inv_obj);
   void DeployInvHide();
+  // Whether the view is up and the middle of what `node` draws lies on it.
+  bool DeployInvCovers(Name node) const;
 
   // Task lists (task_panels.cpp).
 

@@ -51,4 +51,8 @@ void Interface::DeployInvShow(Name inv_obj) {
 }
 void Interface::DeployInvHide() { Tell(InterfaceWidget_Deploy_Inv, &IntDeployInv::Hide); }
 
+bool Interface::DeployInvCovers(Name node) const {
+  return !GetCurrentInv().empty() && Tell(InterfaceWidget_Deploy_Inv, &IntDeployInv::IsOver, node);
+}
+
 }  // namespace qm
