@@ -2,6 +2,7 @@
 // and the credits; and what a game closed at each stage resumes in.
 #include <gmock/gmock.h>
 
+#include "game/levels/level3/mg_finale/finale_rules.h"
 #include "game/levels/room_fixture.h"
 #include "game/shared/saved_game.h"
 #include "playtest/game/finale_solver.h"
@@ -31,6 +32,18 @@ class Finale : public RoomFixture {
   }
   bool SkullFlies() { return scene().Props("spr_finale_skull_add").alp > 0; }
 };
+
+// Entered, not yet settled: the ghost's rising is still to come.
+class FinaleEntered : public RoomFixture {
+ protected:
+  FinaleEntered() : RoomFixture({"rm_psychicslair", "mg_finale"}, LevelId::level3, {}, /*settled=*/false) {}
+};
+
+TEST_F(FinaleEntered, TheGhostsRisingHoldsItsLineLongEnoughToRead) {
+  const std::vector<FilmLine> lines = WatchFilm([] {});
+  EXPECT_EQ(lines.size(), 1);
+  ExpectReadable(lines);
+}
 
 TEST_F(Finale, TheFirstEntryRisesTheGhostAndTheDeviceWakesTheAmulet) {
   EXPECT_TRUE(IsDone("see_reincarnation"));
@@ -191,6 +204,31 @@ TEST_F(Finale, ResetStartsTheWaveOrTheWebAgain) {
             (std::vector<int>{3, 5, 4, 1, 7, 2, 6, 9, 8, 11, 10}));
   EXPECT_DOUBLE_EQ(scene().Props("spr_finale_web_light_7").scale_x, 1);
   EXPECT_EQ(scene().GetNodePosition("spr_finale_web_light_3"), (Point{254, 304}));
+}
+
+// Each rope runs over its own two nodes into their knots, which a rope that only passes a node meets under
+// it; so after a swap each rope's ends still point along it from where its nodes now stand.
+TEST_F(Finale, EachRopeIsSeenTiedToItsOwnTwoNodes) {
+  UseDevice();
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");
+  Do("spr_finale_web_light_3");
+  Do("spr_finale_web_light_11");
+  Settle();
+  for (int j = 1; j <= finale::kRopes; ++j) {
+    const std::string rope = Cat("spr_finale_web_rope_", j);
+    const auto [a, b] = finale::kRopeEnds.at(j - 1);
+    const Point from = scene().GetNodePosition(Cat("spr_finale_web_light_", a));
+    const Point to = scene().GetNodePosition(Cat("spr_finale_web_light_", b));
+    EXPECT_LT(scene().Props(rope).pos_z, scene().Props(Cat("spr_finale_web_light_", a)).pos_z) << rope;
+    for (const auto& [end, node, along] :
+         {std::tuple{0, a, finale::Lay(from, to).ang}, std::tuple{1, b, finale::Lay(to, from).ang}}) {
+      const std::string tie = Cat(rope, "_tie_", end);
+      EXPECT_EQ(scene().GetNodeFamily(tie).parent, Cat("spr_finale_web_light_", node)) << tie;
+      EXPECT_NEAR(scene().Props(tie).ang, along, 1e-9) << tie;
+      EXPECT_EQ(scene().Props(tie).res, scene().Props(rope).res) << tie << " is coloured as its rope";
+    }
+  }
 }
 
 // The replay: the same fight and web, begun on entry, and back to the mystery room when won.

@@ -301,6 +301,12 @@ TEST_F(Kaleidoscope, SkippingTheMemoryBreaksTheTubeAndGivesTheShardsOnce) {
   EXPECT_THAT(Inventory(), ElementsAre("inv_coloredshards"));
 }
 
+TEST_F(Kaleidoscope, TheMemoryHoldsEachOfItsLinesLongEnoughToRead) {
+  const std::vector<FilmLine> lines = WatchFilm([&] { PutTheTubeIn(); });
+  EXPECT_EQ(lines.size(), 3);
+  ExpectReadable(lines);
+}
+
 // A game closed between the tube and the end of the memory shows the memory as the kaleidoscope opens.
 TEST_F(Kaleidoscope, AMemoryLeftUnseenPlaysWhenTheItemIsOpenedAgain) {
   PutTheTubeIn();

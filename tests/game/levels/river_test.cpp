@@ -113,6 +113,12 @@ TEST_F(River, TheChapterBeginsWithItsStartItemsAndTheScreamFromTheCrypt) {
   EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_underbridge");
 }
 
+TEST_F(River, TheCryptsFilmHoldsEachOfItsLinesLongEnoughToRead) {
+  const std::vector<FilmLine> lines = WatchFilm([&] { Press("obj_river_clk_cripta"); });
+  EXPECT_EQ(lines.size(), 4);
+  ExpectReadable(lines);
+}
+
 TEST_F(River, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
   HearTheCrypt();
   struct Case {

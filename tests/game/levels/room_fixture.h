@@ -18,6 +18,7 @@
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
 #include "game/shared/subroom.h"
+#include "platform/assets/assets.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
 
@@ -108,6 +109,47 @@ class RoomFixture : public testing::Test, public GamePlayer {
     const bool glows = scene().Exists(Cat("obj_hint_", target));
     Settle();
     return glows;
+  }
+  // A line of a film and how long it stood on screen, in seconds.
+  struct FilmLine {
+    std::string text;
+    double seconds = 0;
+  };
+  // Each line that the film begun by `start` puts up, in turn, as it plays to its end: a line stands while
+  // the subtitle shows it at half its strength or more.
+  std::vector<FilmLine> WatchFilm(const std::function<void()>& start) {
+    constexpr double kStep = 0.05;
+    std::vector<FilmLine> lines;
+    std::string standing;
+    double since = 0;
+    const auto look = [&] {
+      const double now = PlayedSeconds();
+      const std::string text = scene().Props("obj_int_dialog_video_subtitle").alp >= 0.5
+                                   ? scene().Props("txt_int_dialog_video_subtitle").text
+                                   : std::string();
+      if (text == standing) return;
+      if (!standing.empty()) lines.push_back({host().assets.LookupString(standing), now - since});
+      standing = text;
+      since = now;
+    };
+    start();
+    WaitUntil([&] { return CanPress("obj_int_dialog_video_skip"); }, "the film");
+    const double until = PlayedSeconds() + kPatienceSeconds;
+    while ((CanPress("obj_int_dialog_video_skip") || !standing.empty()) && PlayedSeconds() < until) {
+      Wait(kStep);
+      look();
+    }
+    return lines;
+  }
+  // Each line stays up long enough to be read at an easy pace, and never for less than a short sentence
+  // takes.
+  static void ExpectReadable(const std::vector<FilmLine>& lines) {
+    constexpr double kLetters = 16;  // To the second.
+    constexpr double kLeast = 2.5;
+    EXPECT_FALSE(lines.empty());
+    for (const FilmLine& line : lines)
+      EXPECT_GE(line.seconds, std::max(kLeast, static_cast<double>(line.text.size()) / kLetters))
+          << line.text;
   }
   bool IsOpen(Name close_up) {
     return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;

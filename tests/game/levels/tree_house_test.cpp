@@ -193,6 +193,12 @@ TEST_F(TreeHouse, TheLampLightsTheDeskWhoseDrawerAndBookOpenAndStayOpenAfterARel
   EXPECT_EQ(Alpha("spr_treehouse_lamp_shine"), 1);
 }
 
+TEST_F(TreeHouse, TheSpyglassFilmHoldsEachOfItsLinesLongEnoughToRead) {
+  const std::vector<FilmLine> lines = WatchFilm([&] { Press("obj_treehouse_clk_spyglass"); });
+  EXPECT_EQ(lines.size(), 3);
+  ExpectReadable(lines);
+}
+
 TEST_F(TreeHouse, TheSpyglassFilmGivesItsLensOnceEvenWhenTheGameIsLeftDuringIt) {
   EXPECT_TRUE(scene().Exists("spr_treehouse_spyglass_lens"));
   Press("obj_treehouse_clk_spyglass");

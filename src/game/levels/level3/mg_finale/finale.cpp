@@ -1,6 +1,7 @@
 // The last puzzle of the story, in the psychic's lair: the ghost rises, the stop-psychic device wakes the
 // amulet, three waves of skulls are caught with it, and the web that binds the psychic is untangled. The
 // outro and the credits follow.
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -37,6 +38,9 @@ constexpr Name kSelectedNodePicture = "assets/levels/level3/mg_finale/web_node_s
 constexpr double kNodeSeconds = 0.4;
 constexpr double kRopeStep = 0.01;
 constexpr double kWebFade = 0.8;
+// How far a rope is drawn over its node from the node's middle: past the rim of its orb.
+constexpr double kTieLength = 20;
+constexpr Name kKnotPicture = "assets/levels/level3/mg_finale/web_knot";
 constexpr double kSubtitleHide = 5.4;
 constexpr int kSkullGrowth = 2;
 constexpr Point kHomeFromHand{-200, 300};
@@ -84,6 +88,10 @@ class Finale : public MiniGameScene {
   }
   std::string Light(int n) const { return Node("spr", "web_light_", n); }
   std::string Rope(int j) const { return Node("spr", "web_rope_", j); }
+  // Where a rope is tied to one of its two nodes (`end` 0 or 1): its last stretch, drawn over the node.
+  std::string Tie(int j, int end) const { return Node("spr", "web_rope_", j, "_tie_", end); }
+  // The knot in a node's middle, over the ropes tied to it.
+  std::string Knot(int n) const { return Node("spr", "web_knot_", n); }
   std::string CatchLight(int n) const { return Node("spr", "light_add", n); }
 
   // The device, the ghost's reaction and the two films of the story.
@@ -442,6 +450,18 @@ void Finale::BuildWeb() {
   for (int j = 1; j <= rules::kRopes; ++j) {
     scene.DuplicateNode(Node("spr", "web_rope"), Cat("_", j), true, web_ropes_);
     scene.SetSceneProps(Rope(j), {prop::visible = true, prop::input = false, prop::pos_z = -1});
+    // A rope runs over each of its own nodes into its middle, and under any other node that it passes.
+    const std::array<int, 2> ends = rules::kRopeEnds.at(j - 1);
+    for (int end = 0; end < 2; ++end) {
+      scene.DuplicateNode(Node("spr", "web_rope"), Cat("_", j, "_tie_", end), true, Light(ends.at(end)));
+      scene.SetSceneProps(Tie(j, end), {prop::visible = true, prop::input = false, prop::pos_x = 0,
+                                        prop::pos_y = 0, prop::scale_x = kTieLength / 2});
+    }
+  }
+  for (int n = 1; n <= rules::kNodes; ++n) {
+    scene.CreateSceneNode(Knot(n), NodeKind::spr);
+    scene.SetNodeParent(Knot(n), Light(n));
+    scene.SetSceneProps(Knot(n), {prop::res = kKnotPicture, prop::input = false});
   }
   LayWeb();
   scene.SetSceneProps(web_group_, {prop::alp = 0});
@@ -459,8 +479,10 @@ void Finale::LayWeb() {
 bool Finale::ColourRopes() {
   const std::array<bool, rules::kRopes> tangled = rules::Tangled(web_.order());
   for (int j = 1; j <= rules::kRopes; ++j) {
-    scene.SetSceneProps(Rope(j), {prop::res = Cat("assets/levels/level3/mg_finale/layers/mmg_web/line_",
-                                                  tangled.at(j - 1) ? "red" : "green")});
+    const std::string picture =
+        Cat("assets/levels/level3/mg_finale/layers/mmg_web/line_", tangled.at(j - 1) ? "red" : "green");
+    for (const std::string& part : {Rope(j), Tie(j, 0), Tie(j, 1)})
+      scene.SetSceneProps(part, {prop::res = picture});
   }
   return rules::IsSolved(web_.order());
 }
@@ -469,11 +491,17 @@ bool Finale::ColourRopes() {
 void Finale::LayRopes(double seconds_left) {
   for (int j = 1; j <= rules::kRopes; ++j) {
     const auto [a, b] = rules::kRopeEnds.at(j - 1);
-    const NodeProps& from = scene.Props(Light(a));
-    const NodeProps& to = scene.Props(Light(b));
-    const rules::RopeLay lay = rules::Lay({from.pos_x, from.pos_y}, {to.pos_x, to.pos_y});
+    const auto at = [this](int n) {
+      const NodeProps& node = scene.Props(Light(n));
+      return Point{node.pos_x, node.pos_y};
+    };
+    const Point from = at(a);
+    const Point to = at(b);
+    const rules::RopeLay lay = rules::Lay(from, to);
     scene.SetSceneProps(Rope(j), {prop::pos_x = lay.x, prop::pos_y = lay.y, prop::ang = lay.ang,
                                   prop::scale_x = lay.scale_x});
+    scene.SetSceneProps(Tie(j, 0), {prop::ang = lay.ang});
+    scene.SetSceneProps(Tie(j, 1), {prop::ang = rules::Lay(to, from).ang});
   }
   if (seconds_left <= 0) return;
   DelayFunc(
