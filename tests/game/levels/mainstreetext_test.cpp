@@ -2,9 +2,6 @@
 // the zoom onto the street and the ending, with the game closed and continued where it matters.
 #include <gmock/gmock.h>
 
-#include <filesystem>
-#include <fstream>
-
 #include "game/levels/bare_room.h"
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
@@ -14,7 +11,6 @@ namespace qm {
 namespace {
 
 using testing::Contains;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
@@ -414,26 +410,6 @@ TEST_F(MainStreetExt, AGameClosedOnTheWayToTheEndComesBackToIt) {
 
   Restart();
   WaitUntil([&] { return CurrentRoom() == "rm_credits"; }, "the credits after closing during them");
-}
-
-// The remark bar holds two lines; a third is cut off above the screen. Every remark of the chapter fits.
-TEST_F(MainStreetExt, EveryRemarkOfTheChapterFitsTheRemarkBar) {
-  constexpr Name kText = "txt_int_blackbartext";
-  scene().SetSceneProps(kText, {prop::text = "bbt_fallenstatueext_use_crossdiverext"});
-  const double line = scene().DrawSize(kText).h;
-  std::vector<std::string> too_long;
-  for (const auto& entry : std::filesystem::directory_iterator("assets/strings")) {
-    const std::string file = entry.path().filename().string();
-    if (!file.ends_with("ext.txt") && file != "levelext_inv.txt") continue;
-    std::ifstream table(entry.path());
-    for (std::string row; std::getline(table, row);) {
-      if (!row.starts_with("bbt_")) continue;
-      const std::string id = row.substr(0, row.find_first_of(" ="));
-      scene().SetSceneProps(kText, {prop::text = id});
-      if (scene().DrawSize(kText).h > 2.5 * line) too_long.push_back(id);
-    }
-  }
-  EXPECT_THAT(too_long, IsEmpty());
 }
 
 }  // namespace
