@@ -14,6 +14,7 @@
 #include "game/levels/levelext/quest.h"
 #include "game/levels/levels.h"
 #include "game/levels/quiet_menu.h"
+#include "game/levels/reading_pace.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "game/shared/saved_game.h"
@@ -141,15 +142,10 @@ class RoomFixture : public testing::Test, public GamePlayer {
     }
     return lines;
   }
-  // Each line stays up long enough to be read at an easy pace, and never for less than a short sentence
-  // takes.
+  // Each line stays up long enough to be read.
   static void ExpectReadable(const std::vector<FilmLine>& lines) {
-    constexpr double kLetters = 16;  // To the second.
-    constexpr double kLeast = 2.5;
     EXPECT_FALSE(lines.empty());
-    for (const FilmLine& line : lines)
-      EXPECT_GE(line.seconds, std::max(kLeast, static_cast<double>(line.text.size()) / kLetters))
-          << line.text;
+    for (const FilmLine& line : lines) EXPECT_GE(line.seconds, SecondsToRead(line.text)) << line.text;
   }
   bool IsOpen(Name close_up) {
     return level().subroom().IsInSubRoom() && level().subroom().GetCurrentSubRoom() == close_up;
