@@ -16,9 +16,6 @@ namespace {
 
 using Text = std::string;
 
-// The sparks of a gate (the gate's template).
-constexpr Name kGateSparks = "assets/library/gate_sparkle";
-
 void RunFrom(const Module& owner, const std::shared_ptr<const Steps>& steps, std::size_t index,
              const Callback& end) {
   if (index == steps->size()) {
@@ -91,17 +88,6 @@ Step Set(Name node, std::initializer_list<Setting> settings) { return SetAll({no
 Step SetAll(Names nodes, std::initializer_list<Setting> settings) {
   return Instant([nodes = Own(nodes), settings = std::vector(settings)](const Module& m) {
     for (const Text& node : nodes) m.scene.SetSceneProps(node, settings);
-  });
-}
-
-Step Rouse(Names nodes, bool on) {
-  return Instant([nodes = Own(nodes), on](const Module& m) {
-    for (const Text& node : nodes) {
-      m.scene.SetSceneProps(node, {prop::input = on, prop::active = on});
-      for (const std::string& child : m.scene.GetNodeFamily(node).children) {
-        if (m.scene.Props(child).res == kGateSparks) m.scene.SetSceneProps(child, {prop::visible = on});
-      }
-    }
   });
 }
 

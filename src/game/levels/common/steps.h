@@ -75,18 +75,15 @@ template <class... Nodes>
 Step InputOff(const Nodes&... nodes) {
   return SetAll({nodes...}, {prop::input = false});
 }
-// Input and active, or neither. A gate's sparks go out while it rests, and come back with it: a resting
-// emitter would hold them where they stood, still drawn, over a way that takes no press.
-Step Rouse(Names nodes, bool on);
 // Input and active.
 template <class... Nodes>
 Step Enable(const Nodes&... nodes) {
-  return Rouse({nodes...}, true);
+  return SetAll({nodes...}, {prop::input = true, prop::active = true});
 }
-// Takes no input and rests: a gate's sparks go out with it.
+// Takes no input and rests: a gate's sparkle dies away with it.
 template <class... Nodes>
 Step Disable(const Nodes&... nodes) {
-  return Rouse({nodes...}, false);
+  return SetAll({nodes...}, {prop::input = false, prop::active = false});
 }
 // Enabled and shown.
 template <class... Nodes>
