@@ -18,8 +18,7 @@ constexpr double SHOW_ANIM_TIME = 0.6;
 constexpr double CHANGE_ANIM_TIME = 0.8;
 
 constexpr GridLayout kGrid{.corner = {60, 60}, .mid = {2, 2}};
-// Tall enough for the longest speech, four lines, clear of its border and of "Click to continue".
-constexpr Size kPanelSize{800, 204};
+constexpr Size kPanelSize{800, 176};
 
 constexpr Name kChoices = "grd_int_dialog_character_choise";
 constexpr int kChoiceSlots = 3;
