@@ -100,7 +100,7 @@ TEST_F(TaskPanel, AMarkedTaskWithoutARecordIsStillMarked) {
   EXPECT_EQ(ColorOfRow(kTabletRow), ColorOfRow(1));
 }
 
-// The cabin's "Note onto the tablet" is wider than its column: it is drawn smaller, so that a gap is left
+// The cabin's "Open the log tablet" is wider than its column: it is drawn smaller, so that a gap is left
 // before the name beside it and the two do not read as one.
 TEST_F(TaskPanel, ANameStaysClearOfTheNameBesideIt) {
   constexpr int kColumns = 4;

@@ -123,7 +123,16 @@ TEST_F(AbandonedHouse, PlaysThroughInStoryOrderAndComesBackAsItWasLeft) {
   Do("gzz_abandonedhouse_picture");
   EXPECT_FALSE(CanPress("spr_picture_battery22"));
   Use("inv_pieceofcanvas", "obj_picture_use_pieceofcanvas");
-  Do("spr_picture_battery22");
+  Press("spr_picture_battery22");
+  Wait(0.5);
+  // The picture on its way to the bar counts the piece already.
+  std::vector<std::string> flying;
+  for (int serial = 1; serial < 100; ++serial) {
+    if (const std::string copy = Cat("txt_inv_battery22_count_morph_", serial); scene().Exists(copy))
+      flying.push_back(scene().Props(copy).text);
+  }
+  EXPECT_EQ(flying, std::vector<std::string>{"1"});
+  Settle();
   EXPECT_EQ(scene().Props("txt_inv_battery22_count").text, "1");
   Restart();
   Settle();

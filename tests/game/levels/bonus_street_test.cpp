@@ -325,6 +325,24 @@ TEST_F(BonusStreet, TheButtonFirstLeavesTheDoorShutUntilTheRingIsOn) {
   EXPECT_FALSE(scene().Exists("spr_streetext_flowershopext_door_1_close"));
 }
 
+// With the button fitted while the rusted chain still bars the door, the remark speaks of the chain first,
+// since the ring's socket takes nothing until the chain is off.
+TEST_F(BonusStreet, TheButtonBeforeTheChainSaysTheChainHasToComeOff) {
+  Do("gzz_streetext_lillyhousegateext");
+  Do("spr_lillyhousegateext_brokenprunersext");
+  Leave();
+  Do("gzz_streetext_flowershopext");
+  Do("spr_flowershopext_prunershalfext");
+  BringFrom("get_prunersext", "inv_prunersext");
+  Use("inv_prunersext", "obj_flowershopext_use_prunersext");
+  Do("spr_flowershopext_gramophonehornext");
+  FitTheButton();
+  EXPECT_EQ(Remark(), "bbt_flowershopext_use_buttonext_chain");
+  Do("obj_flowershopext_clk_chestringext");
+  EXPECT_TRUE(IsDone("clk_chestringext"));
+  EXPECT_TRUE(IsOn("obj_flowershopext_use_chestringext"));
+}
+
 // The knocker's socket is not the brass flower: a press on it speaks of the flower's button only once the
 // knocker hangs there and the press is a knock, also after a reload.
 TEST_F(BonusStreet, TheKnockerSpeaksForTheFlowerOnlyOnceItHangs) {

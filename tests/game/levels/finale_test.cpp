@@ -86,6 +86,16 @@ TEST_F(Finale, IsWonByPointerAndEndsInTheCredits) {
   EXPECT_TRUE(IsDone("see_outro3"));
 }
 
+// The wave being fought is named under the rim, also in a game resumed mid-fight.
+TEST_F(Finale, TheWaveBeingFoughtIsNamedUnderTheRim) {
+  UseDevice();
+  WaitUntil([this] { return SkullFlies(); }, "the first skull");
+  EXPECT_EQ(scene().Props("txt_finale_wave").text, "str_finale_wave_1");
+  Fight().Set("level", 2);
+  Resume();
+  EXPECT_EQ(scene().Props("txt_finale_wave").text, "str_finale_wave_2");
+}
+
 // The remark that greets the fight would otherwise hang over the film and the whole roll of the credits.
 TEST_F(Finale, TheOutroAndTheCreditsShowNoRemarkLeftFromTheFight) {
   const auto remark_shown = [this] { return scene().Props("obj_int_blackbartext").pos_y > 0; };

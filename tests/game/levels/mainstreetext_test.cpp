@@ -367,12 +367,12 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
 
   // Emptied, the stall rests and sparkles no more until the tuned device is there to set in it.
   EXPECT_FALSE(CanPress("gzz_mainstreetext_shadeext"));
-  EXPECT_EQ(scene().Props("gzz_mainstreetext_shadeext").alp, 0);
+  EXPECT_FALSE(scene().Props("gzz_mainstreetext_shadeext").active);
   level().common().SetEventDone("get_adjusteddeviceext");
   Reload();
   Bring("inv_adjusteddeviceext");
   EXPECT_TRUE(CanPress("gzz_mainstreetext_shadeext"));
-  EXPECT_EQ(scene().Props("gzz_mainstreetext_shadeext").alp, 1);
+  EXPECT_TRUE(scene().Props("gzz_mainstreetext_shadeext").active);
   Drop("inv_adjusteddeviceext", "gzz_mainstreetext_shadeext");
   EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
 }

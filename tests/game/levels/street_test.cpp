@@ -3,11 +3,26 @@
 
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
+#include "platform/scene/painter.h"
 #include "playtest/game/search_solver.h"
 #include "playtest/game/street_solvers.h"
 
 namespace qm {
 namespace {
+
+// Counts the stars of particles that a frame draws: no node's picture, so named by none.
+class SparkCounter : public Painter {
+ public:
+  int stars = 0;
+  bool naming_particles = false;
+  void Picture(const std::string& res, Rect, Rect, const Paint&, PaintMemo*) override {
+    if (naming_particles && res.ends_with("fx_star")) ++stars;
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
 
 class Street : public RoomFixture {
  protected:
@@ -43,7 +58,23 @@ class Street : public RoomFixture {
   }
   bool IsLit(int mark) { return scene().Props(Cat("spr_mailbox_circle_ind_", mark)).pos_x < 0; }
   const Fields& Dial() { return Record().CurrentSet().entries.at("win_mailbox").fields; }
+  int Sparks() {
+    SparkCounter counter;
+    scene().DrawNamed(counter, [&](const std::string& name) { counter.naming_particles = name.empty(); });
+    return counter.stars;
+  }
 };
+
+// The ways that the drone shuts rest, and show none of their sparks, frozen or not, until it is down.
+TEST_F(Street, TheWaysTheDroneShutsShowNoSparksUntilItIsDown) {
+  Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
+  Wait(2);
+  EXPECT_EQ(Sparks(), 0);
+  SolveDron(*this);
+  PassScene("win_dron");
+  Wait(2);
+  EXPECT_GT(Sparks(), 0);
+}
 
 TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndReloads) {
   const auto saved_hits = [&] {

@@ -145,6 +145,18 @@ TEST_F(DrawingTest, ParticlesAreBornOnAMaskThatMayBeGoneAndRestWhileInactive) {
   EXPECT_EQ(Drawn(), Lines{});
 }
 
+TEST_F(DrawingTest, AnEmitterMadeInactiveBearsNoMoreAndItsParticlesDieAway) {
+  Add(partsys, "sparks", {prop::res = "burst"});
+  scene.Tick(10ms);
+  scene.Tick(200ms);
+  ASSERT_EQ(Drawn().size(), 3U);
+  scene.SetSceneProps("sparks", {prop::active = false});
+  EXPECT_EQ(scene.NextChange(), Duration::zero()) << "its particles still live";
+  scene.Tick(1s);
+  EXPECT_EQ(Drawn(), Lines{});
+  EXPECT_EQ(scene.NextChange(), std::nullopt);
+}
+
 TEST_F(DrawingTest, ATextEntryTakesWholeCharactersAndShowsACaret) {
   EXPECT_FALSE(scene.TypeText("x"));
   Add(textedit, "entry", {prop::maxlength = 3, prop::align = 0, prop::trg_enter = Note("enter")});

@@ -97,8 +97,9 @@ void ItemStep::Wire() {
     owner_.OnPress(target_, [this] { Perform(); });
   }
   if (kind_ == HintType::get) {
-    if (is_piece_) begin_.insert(begin_.begin(), CountInv(item_));
+    // Counted before it flies, so that the picture flying to the bar shows the new count.
     begin_.insert(begin_.begin(), Give(item_, target_));
+    if (is_piece_) begin_.insert(begin_.begin(), CountInv(item_));
     end_.push_back(Delete(Cat("gfx_", GetObjectName(target_))));
     end_.push_back(If([this](const Module&) { return owner_.IsEmptied(); }, {Remove(owner_.inv_obj)}));
   }

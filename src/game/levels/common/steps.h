@@ -80,7 +80,7 @@ template <class... Nodes>
 Step Enable(const Nodes&... nodes) {
   return SetAll({nodes...}, {prop::input = true, prop::active = true});
 }
-// Takes no input and rests: a gate's sparkle stops with it.
+// Takes no input and rests: a gate's sparkle dies away with it.
 template <class... Nodes>
 Step Disable(const Nodes&... nodes) {
   return SetAll({nodes...}, {prop::input = false, prop::active = false});

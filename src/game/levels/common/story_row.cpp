@@ -90,8 +90,9 @@ Row& Row::HoverCursor(Cursor cursor) {
 
 void Row::Wire() {
   if (kind_ == Kind::kTake) {
-    if (is_piece_) inv_.insert(inv_.begin(), steps::CountInv(item_));
+    // A piece is counted before it flies, so that the picture flying to the bar shows the new count.
     inv_.insert(inv_.begin(), steps::Give(item_, from_.empty() ? target_ : from_, picture_));
+    if (is_piece_) inv_.insert(inv_.begin(), steps::CountInv(item_));
   }
   if (kind_ == Kind::kUse) {
     if (!keeps_item_) inv_.insert(inv_.begin(), steps::Remove(item_));

@@ -101,9 +101,10 @@ void Engine::Tick(Duration step) {
   // Where two move the same thing, the later has its way: loops, then clips, tweens and flights.
   for (const auto [node, active] : tree.AmbientNodes()) {
     tweens.AdvanceLoops(*node, step);
-    if (!active) continue;
-    if (node->playback) clips.AdvanceOnScreen(*node, step);
-    if (node->emitter && !tree.IsHeld(*node)) particles.Advance(*node->emitter, step);
+    if (active && node->playback) clips.AdvanceOnScreen(*node, step);
+    if (node->emitter && !tree.IsHeld(*node)) {
+      active ? particles.Advance(*node->emitter, step) : Particles::Rest(*node->emitter, step);
+    }
   }
   clips.Advance(step);
   tweens.Advance(step);
@@ -127,9 +128,9 @@ std::optional<Duration> Engine::NextChange() {
     return Duration::zero();
   for (const auto [node, active] : tree.AmbientNodes()) {
     if (tweens.LoopMoves(*node)) return Duration::zero();
-    if (!active) continue;
-    if (node->playback && clips.MovesOnScreen(*node)) return Duration::zero();
-    if (node->emitter && !tree.IsHeld(*node) && Particles::Moves(*node->emitter)) return Duration::zero();
+    if (active && node->playback && clips.MovesOnScreen(*node)) return Duration::zero();
+    if (node->emitter && !tree.IsHeld(*node) && Particles::Moves(*node->emitter, !active))
+      return Duration::zero();
   }
   std::optional<Duration> soonest = tweens.NextChange();
   if (const std::optional<Duration> timer = timers.NextChange())

@@ -37,14 +37,7 @@ void Particles::Advance(Emitter& emitter, Duration step) {
   if (!emitter.effect) return;
   const Effect& effect = *emitter.effect;
   const double seconds = Seconds(step);
-  for (Particle& particle : emitter.particles) {
-    particle.age += seconds;
-    particle.velocity = particle.velocity + effect.gravity * seconds;
-    particle.position = particle.position + particle.velocity * seconds;
-    particle.ang += particle.spin * seconds;
-  }
-  std::erase_if(emitter.particles, [](const Particle& particle) { return particle.age >= particle.life; });
-
+  Age(emitter, seconds);
   if (effect.duration == 0 || emitter.age < effect.duration) emitter.births_owed += effect.rate * seconds;
   emitter.age += seconds;
   for (; emitter.births_owed >= 1 && emitter.particles.size() < kMostParticles; --emitter.births_owed) {
@@ -53,9 +46,26 @@ void Particles::Advance(Emitter& emitter, Duration step) {
   emitter.births_owed = std::min(emitter.births_owed, 1.0);
 }
 
-bool Particles::Moves(const Emitter& emitter) {
+void Particles::Rest(Emitter& emitter, Duration step) {
+  if (emitter.effect) Age(emitter, Seconds(step));
+}
+
+void Particles::Age(Emitter& emitter, double seconds) {
+  const Point gravity = emitter.effect->gravity;
+  for (Particle& particle : emitter.particles) {
+    particle.age += seconds;
+    particle.velocity = particle.velocity + gravity * seconds;
+    particle.position = particle.position + particle.velocity * seconds;
+    particle.ang += particle.spin * seconds;
+  }
+  std::erase_if(emitter.particles, [](const Particle& particle) { return particle.age >= particle.life; });
+}
+
+bool Particles::Moves(const Emitter& emitter, bool resting) {
   const Effect* effect = emitter.effect;
-  if (!emitter.particles.empty() || (effect && emitter.births_owed >= 1)) return true;
+  if (!emitter.particles.empty()) return true;
+  if (resting) return false;
+  if (effect && emitter.births_owed >= 1) return true;
   return effect && effect->rate > 0 && (effect->duration == 0 || emitter.age < effect->duration);
 }
 

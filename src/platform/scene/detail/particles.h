@@ -16,14 +16,18 @@ class Particles {
   void Restart(Node& node) const;
   static void SetMask(Emitter& emitter, Node& mask);
   void Advance(Emitter& emitter, Duration step);
-  // Whether it has particles, or will bear some.
-  static bool Moves(const Emitter& emitter);
+  // An emitter at rest bears none, and its own age stands; the particles it bore live out their lives, so
+  // that an effect switched off dies away rather than hangs still on the screen.
+  static void Rest(Emitter& emitter, Duration step);
+  // Whether it has particles, or will bear some unless it rests.
+  static bool Moves(const Emitter& emitter, bool resting);
   static void Draw(const Emitter& emitter, const Paint& paint, Painter& painter);
   // The effect's picture at every size that its particles take, from their smallest at birth or death to
   // their largest, as a hint of what the emitter will show: before it bears any, or while it rests.
   static void DrawSizes(const Emitter& emitter, const Paint& paint, Painter& painter);
 
  private:
+  static void Age(Emitter& emitter, double seconds);
   Particle Bear(Emitter& emitter);
   Point Birthplace(Emitter& emitter);
   double Within(Effect::Range range);

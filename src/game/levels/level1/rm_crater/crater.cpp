@@ -218,8 +218,10 @@ class Crater : public StoryRoom {
   }
 
   void DescribeEntrance() {
+    // Its close button stands on the frame's top edge, as high as every other close-up's, where the remark
+    // bar cannot hide it.
     Spot& entrance = AddCloseUp("zz_entrance", {"use_flachlight", "use_pass"},
-                                {.frame = FrameKind::under_frame, .button = Point{-170, -295}});
+                                {.frame = FrameKind::under_frame, .button = Point{-170, -272}});
     entrance.Close = {IfDone({"use_flachlight"}, {Tip(12)})};
     LiftCloseButton(entrance);
 

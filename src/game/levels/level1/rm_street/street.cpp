@@ -312,15 +312,15 @@ class Street : public StoryRoom {
               Clip("anm_doorphone_wire", "wire"))
         .Loc(Show("spr_street_doorphone_wire"))
         .Zz(Delete("obj_doorphone_use_wire", "anm_doorphone_wire", "anm_doorphone_xx1"),
-            InputOn("obj_doorphone_use_patch"), Show("anm_doorphone_xx2"))
+            InputOn("obj_doorphone_use_patch"), Show("anm_doorphone_xx2", "anm_doorphone_bare_sparks"))
         .Refusal("bbt_doorphone_use_wire", "aud_xx_spark", Clip("anm_doorphone_xx1", "xx1"));
 
     Use("use_patch", phone)
         .Needs({"use_wire"})
         .GateNeeds({"use_wire"})
         .Play(Sfx("aud_use_patch_street"), Movie("vid_doorphone_use_patch"))
-        .Zz(Delete("obj_doorphone_use_patch"), InputOn("obj_doorphone_clk_tapnumbers"),
-            Pose("vid_doorphone_use_patch", 70))
+        .Zz(Delete("obj_doorphone_use_patch", "anm_doorphone_bare_sparks"),
+            InputOn("obj_doorphone_clk_tapnumbers"), Pose("vid_doorphone_use_patch", 70))
         .Refusal("bbt_doorphone_use_patch", "aud_xx_wood_rattle", Clip("anm_doorphone_xx2", "xx2"));
 
     level.Add<Doorphone>(*this, phone)

@@ -164,7 +164,7 @@ void BehindGlass::InitStoryRole() {
   when("get_bookmark", kInstant, {Give("inv_bookmark", Node("spr", "bookmark"))});
   when("get_bookmark", kMail, {Delete("spr_mail_bookmark")});
   when("get_bookmark", name(), {Delete(Node("gfx", "bookmark"))});
-  when("get_button33", kInstant, {Give("inv_button33", Node("spr", "button33")), CountInv("inv_button33")});
+  when("get_button33", kInstant, {CountInv("inv_button33"), Give("inv_button33", Node("spr", "button33"))});
   when("get_button33", name(), {Delete(Node("gfx", "button33"))});
   when("get_hexagonkey", kInstant,
        {Give("inv_hexagonkey", Node("spr", "hexagonkey")), Badge("inv_brokengenerator", true)});

@@ -319,6 +319,7 @@ void Finale::StartWave() {
   StopThrows();
   fighting_ = true;
   fight_.StartWave();
+  scene.SetSceneProps(Node("txt", "wave"), {prop::text = Cat("str_finale_wave_", fight_.wave())});
   RunSteps(*this, {Hide(ghost_throws_, skull_picture_), Show(ghost_),
                    Set(amulet_, {prop::alp = 1, prop::input = true}), InputOn(cursor_area_)});
   // Within the field that the skulls fly to, clear of the HUD when the pointer strays below it.

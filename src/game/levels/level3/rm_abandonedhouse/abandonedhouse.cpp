@@ -89,7 +89,9 @@ class AbandonedHouse : public StoryRoom {
                        Sequence({Sfx("aud_xx_open_door"), Clip("anm_storagecloset_door", "op_door")})))
         .Loc(Delete("spr_abandonedhouse_storagecloset_close"), Show("spr_abandonedhouse_storagecloset_open"))
         .Zz(Delete("obj_storagecloset_clk_door"), Pose("anm_storagecloset_door", 500),
-            InputOn("obj_storagecloset_use_elf3"));
+            InputOn("obj_storagecloset_use_elf3"))
+        // The closet is black inside: the remark says who can light it.
+        .Then(Remark("bbt_storagecloset_clk_storagecloset"));
 
     // Nib flies in and glows; it is back in the bag once the closet is lit.
     Use("use_elf3_3", closet)

@@ -77,7 +77,9 @@ class PsychicsLair : public StoryRoom {
               Clip(kSpray, "spray"))
         .Loc(Show("spr_psychicslair_wall3_rose"), Delete("anm_psychicslair_roses", "anm_psychicslair_smog"))
         .Zz(Enable("obj_wall3_use_gear33"),
-            Delete("obj_wall3_use_antirosepray", kSpray, "anm_wall3_static_roses", kSmog));
+            Delete("obj_wall3_use_antirosepray", kSpray, "anm_wall3_static_roses", kSmog))
+        // The roses cover the gears' sockets: a press on them says what has to go first.
+        .Refusal("bbt_wall3_use_antirosepray", "common/audio/level1/aud_xx_bush");
 
     constexpr Name kGears = "anm_wall3_gears";
     Use("use_gear33", wall)

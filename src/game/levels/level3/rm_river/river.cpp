@@ -50,9 +50,11 @@ class River : public StoryRoom {
     on_close = {StopLoop(kMillLoop)};
 
     // What Tamsin brings from the mine: the device base and its part, and Dororu's locket.
+    // Arrived, Tamsin says where she is and why, for the chapter opens with no film.
     StoryScene("beg_level3")
         .Inv(Give("inv_elf3"), Give("inv_devisebase"), Give("inv_dororulocket3"), Give("inv_devicebasepart3"),
-             Set("inv_devisebase", {prop::drag = false}));
+             Set("inv_devisebase", {prop::drag = false}))
+        .Then(Remark("bbt_river_beg_level3"));
 
     // Until it has been heard, the scream from the crypt takes every press in the room.
     StoryScene("see_cripta", "obj_river_clk_cripta")

@@ -183,7 +183,7 @@ void OpeningSafe::InitStoryRole() {
   when("get_punchcardext", name(),
        {DeleteIfExists(Node("spr", "punchcardext")), DeleteIfExists(RoomNode("safe_book_small")),
         DeleteIfExists(kRoomGate)});
-  when("get_casechip_4_1ext", kInstant, {Give(kPiece, Node("spr", "casechip_4_1ext")), CountInv(kPiece)});
+  when("get_casechip_4_1ext", kInstant, {CountInv(kPiece), Give(kPiece, Node("spr", "casechip_4_1ext"))});
   when("get_casechip_4_1ext", name(),
        {DeleteIfExists(Node("gfx", "casechip_4_1ext")), InputOn(Node("obj", "use_safedialext"))});
   for (const auto& [event, item, scene_part] : {std::tuple{Name("use_sealext"), kSeal, stamped},

@@ -85,14 +85,10 @@ class MainStreetExt : public StoryRoom {
   }
 
   // Once the detector and the map are out of it, the stall holds nothing until the tuned device is brought:
-  // its gate rests meanwhile, so that it does not sparkle over an empty close-up. A gate that only stops
-  // keeps its last sparkles drawn, frozen; faded out, they go with it.
+  // its gate rests meanwhile, so that it does not sparkle over an empty close-up.
   static Step RestEmptyShade() {
-    return IfDone(
-        {"get_detectorext", "get_mapext"},
-        {Unless({"get_adjusteddeviceext"},
-                {IfExists(kShadeGate,
-                          {Set(kShadeGate, {prop::input = false, prop::active = false, prop::alp = 0})})})});
+    return IfDone({"get_detectorext", "get_mapext"},
+                  {Unless({"get_adjusteddeviceext"}, {IfExists(kShadeGate, {Disable(kShadeGate)})})});
   }
 
   Step EnterCredits() {
@@ -118,7 +114,7 @@ class MainStreetExt : public StoryRoom {
         "get_adjusteddeviceext",
         [this] {
           if (!scene.Exists(kShadeGate)) return;
-          scene.SetSceneProps(kShadeGate, {prop::input = true, prop::active = true, prop::alp = 1});
+          scene.SetSceneProps(kShadeGate, {prop::input = true, prop::active = true});
         },
         kInstant);
 

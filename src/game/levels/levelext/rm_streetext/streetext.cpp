@@ -144,8 +144,11 @@ class StreetExt : public StoryRoom {
         .Zz(Show("anm_flowershopext_anm_door_1_open1"),
             Pose("anm_flowershopext_anm_door_1_open1", kLastFrame), Delete("obj_flowershopext_use_buttonext"),
             IfDone({"use_chestringext"}, door_open))
-        // The first of the two fittings says what the door still waits for.
-        .Then(Unless({"use_chestringext"}, {Remark("bbt_flowershopext_use_buttonext_first")}))
+        // The first of the two fittings says what the door still waits for: while the rusted chain still bars
+        // it, the chain first, since the ring's socket takes nothing until the chain is off.
+        .Then(Unless({"use_chestringext"},
+                     {IfDone({"clk_chestringext"}, {Remark("bbt_flowershopext_use_buttonext_first")},
+                             {Remark("bbt_flowershopext_use_buttonext_chain")})}))
         .Refusal(
             "bbt_flowershopext_use_buttonext", "aud_use_tongsext",
             IfDone({"use_chestringext"},
