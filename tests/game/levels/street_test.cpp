@@ -1,6 +1,10 @@
 // Lantern Lane played by pointer: its puzzles, what a reload keeps of them, and the end of the chapter.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
 #include "platform/scene/painter.h"
@@ -24,6 +28,42 @@ class SparkCounter : public Painter {
   void PopClip() override {}
 };
 
+// Where a frame draws the slingshot game's parts, in the field: the gauge's green band, the pointer's line,
+// the sight and the drone, as a player sees them.
+class DroneGameDrawing : public Painter {
+ public:
+  std::optional<Rect> band, pointer, sight, drone;
+  void Picture(const std::string& res, Rect, Rect target, const Paint& paint, PaintMemo*) override {
+    if (paint.alpha <= 0) return;
+    const Point a = paint.to_field({target.x, target.y});
+    const Point b = paint.to_field({target.x + target.w, target.y + target.h});
+    const Rect drawn{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+    if (res.ends_with("gauge_panel")) {
+      // The panel's picture runs from -216 to 158; its green band from -30 to 30.
+      const double unit = drawn.h / 374;
+      band = Rect{drawn.x, drawn.y + (216 - 30) * unit, drawn.w, 60 * unit};
+    }
+    if (res.ends_with("gauge_pointer")) pointer = drawn;
+    if (res.ends_with("sight")) sight = drawn;
+    if (res.ends_with("drone")) drone = drawn;
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+
+  // The pointer's line lies in the band, and the sight's middle on the drone's eye, the middle of its body.
+  bool OnTarget() const {
+    const double line = pointer->Centre().y;
+    const Point aim = sight->Centre();
+    const Point eye = drone->Centre();
+    return line > band->y && line < band->y + band->h && std::abs(aim.x - eye.x) < drone->w / 6 &&
+           std::abs(aim.y - eye.y) < drone->h / 6;
+  }
+  // Not even the tips of the pointer's arrows touch the band.
+  bool WhollyOff() const { return pointer->y > band->y + band->h || pointer->y + pointer->h < band->y; }
+};
+
 class Street : public RoomFixture {
  protected:
   Street() : RoomFixture({"rm_street"}) { PassScene("see_finddron"); }
@@ -43,6 +83,19 @@ class Street : public RoomFixture {
     WaitUntil([&] {
       const double y = scene().Props("spr_street_mmg_runer").pos_y;
       return y > low && y < high;
+    });
+    ButtonDown();
+    ButtonUp();
+    Settle();
+  }
+  // Presses the moment a frame draws what `drawn` looks for.
+  void ShootWhenDrawn(const std::function<bool(const DroneGameDrawing&)>& drawn) {
+    Hover("obj_street_mmg");
+    WaitUntil([&] {
+      DroneGameDrawing drawing;
+      scene().DrawNamed(drawing, [](const std::string&) {});
+      if (!drawing.band || !drawing.pointer || !drawing.sight || !drawing.drone) return false;
+      return drawn(drawing);
     });
     ButtonDown();
     ButtonUp();
@@ -98,6 +151,20 @@ TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndR
   PassScene("win_dron");
   Reopen("gzz_street_mailbox");
   EXPECT_FALSE(scene().Exists("vid_street_dron_static"));
+}
+
+// A shot hits when the frame shows the pointer in the green and the sight on the drone, and misses when the
+// pointer's arrows are clear of the green: what is judged is what is drawn.
+TEST_F(Street, TheSlingshotHitsWhereTheScreenShowsItOnTheDrone) {
+  Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
+  ShootWhenDrawn(&DroneGameDrawing::WhollyOff);
+  EXPECT_EQ(Hits(), 0);
+  for (const int hits : {1, 2}) {
+    ShootWhenDrawn(&DroneGameDrawing::OnTarget);
+    EXPECT_EQ(Hits(), hits);
+  }
+  ShootWhenDrawn(&DroneGameDrawing::OnTarget);
+  EXPECT_TRUE(IsDone("win_dron"));
 }
 
 TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {

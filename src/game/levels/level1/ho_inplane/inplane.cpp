@@ -83,6 +83,8 @@ void InPlane::BindHandlers() {
   }
   OnPress(ObjectOf(kHiddenKey), [this] { TakeHiddenKey(); });
   OnPress(gate_, [this] { OpenSubroom(); });
+  // Until the note lies on it, the tablet says what it waits for.
+  OnPress(note_place_, [this] { ShowBbt("bbt_inplane_tablet_locked"); });
   for (int key = 1; key <= kKeyCount; ++key)
     OnPress(Node("obj", "tablet_num", key), [this, key] { EnterCode(key); });
   for (int page = 2; page < kLastPage; ++page) OnPress(PageButton(page), [this] { NextPage(); });

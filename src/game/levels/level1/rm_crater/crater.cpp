@@ -173,6 +173,7 @@ class Crater : public StoryRoom {
         .Needs({"clk_skeleton_note_2"})
         .Play(Sfx("aud_use_sandpaper_crater"), Hide("anm_skeleton_xx_cap"),
               Show("anm_skeleton_emery", "anm_skeleton_open"), Clip("anm_skeleton_emery", "emery"))
+        .Loc(Delete("spr_crater_skeleton_rust"))
         .Zz(Delete("anm_skeleton_xx_cap", "anm_skeleton_emery", "obj_skeleton_use_sandpaper"),
             InputOn("obj_skeleton_clk_openskeleton"), Show("anm_skeleton_open"))
         .Refusal("bbt_skeleton_use_sandpaper", "aud_xx_bag", Clip("anm_skeleton_xx_cap", "xx_cap"));

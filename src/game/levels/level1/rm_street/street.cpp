@@ -213,9 +213,11 @@ class Street : public StoryRoom {
 
   void DescribeTank(Spot& scooter) {
     Click("clk_scooter", scooter, "obj_scooter_clk_scooter")
-        .Play(Sfx("aud_clk_cap"), Clip("anm_scooter_gascover_off", "anm_gascover_off"))
+        .Play(Sfx("aud_clk_cap"), Hide("gfx_scooter_clk_scooter"),
+              Clip("anm_scooter_gascover_off", "anm_gascover_off"))
         .Loc(Delete("spr_street_scooter_cap"))
-        .Zz(Delete("obj_scooter_clk_scooter", "anm_scooter_gascover_off"), InputOn("obj_scooter_use_hose"));
+        .Zz(Delete("obj_scooter_clk_scooter", "anm_scooter_gascover_off", "gfx_scooter_clk_scooter"),
+            InputOn("obj_scooter_use_hose"));
 
     Use("use_hose", scooter)
         .Needs({"clk_scooter"})
