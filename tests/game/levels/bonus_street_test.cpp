@@ -394,7 +394,8 @@ TEST_F(BonusStreet, TheRingFirstGivesTheSameOpenDoorAfterAReload) {
   EXPECT_TRUE(Shown("spr_streetext_flowershopext_amulet_2"));
 }
 
-// Every name in the shop's list, "Wicker Basket" the longest, stands within the panel's inner border.
+// Every name in the shop's list, "Seed Packet" and "Plant Mister" the longest, stands within the panel's
+// inner border.
 TEST_F(BonusStreet, TheSearchsNamesStayWithinTheirPanel) {
   OpenTheShop();
   Do(kSearchGate);

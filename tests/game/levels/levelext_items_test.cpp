@@ -2,6 +2,11 @@
 // between the steps. The rooms that give them are not part of these tests: they are played in a bare room.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "game/levels/bare_room.h"
 #include "game/levels/room_fixture.h"
 
@@ -101,6 +106,61 @@ class LevelExtItems : public RoomFixture {
  private:
   std::vector<Gift> gifts_;
 };
+
+// Wherever a place draws an item of the bar, where it lies, while it is used or as it sits once used, it
+// draws the bar's own picture of it, so that what is carried is seen to be what goes there. A piece of a set
+// may be drawn as one piece, and is left out.
+TEST_F(LevelExtItems, APlaceDrawsAnItemAsTheBarDoes) {
+  namespace fs = std::filesystem;
+  const fs::path source = QUILLMARK_SOURCE_DIR;
+  const fs::path chapter = source / "assets/levels/levelext";
+  const auto read = [](const fs::path& path) {
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  constexpr int kSide = 32;
+  // The share of the pixels in which two pictures part by more than a rounding.
+  const auto parting = [&](const std::string& one, const std::string& other) {
+    const std::vector<std::uint32_t> a = host().assets.RasterisePicture(one, kSide, kSide).pixels;
+    const std::vector<std::uint32_t> b = host().assets.RasterisePicture(other, kSide, kSide).pixels;
+    if (a.size() != b.size()) return 1.0;
+    int parted = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (int shift = 0; shift < 32; shift += 8) {
+        if (std::abs(static_cast<int>((a[i] >> shift) & 0xff) - static_cast<int>((b[i] >> shift) & 0xff)) >
+            24) {
+          ++parted;
+          break;
+        }
+      }
+    }
+    return static_cast<double>(parted) / static_cast<double>(a.size());
+  };
+  const std::regex res_attribute(R"re(\bres="([^"{}]+)")re");
+  int compared = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(chapter)) {
+    if (entry.path().extension() != ".xml" || entry.path().parent_path().filename() == "levelext_inv")
+      continue;
+    const std::string folder = fs::relative(entry.path().parent_path(), source).generic_string();
+    const std::string text = read(entry.path());
+    for (std::sregex_iterator it(text.begin(), text.end(), res_attribute), end; it != end; ++it) {
+      const std::string res = (*it)[1];
+      const std::string item = res.substr(res.rfind('/') + 1);
+      if (!item.starts_with("inv_") || !scene().Exists(item) ||
+          scene().Exists(Cat("txt_", item, "_count_max")))
+        continue;
+      const std::string drawn = res.starts_with("assets/") ? res : Cat(folder, "/", res);
+      const std::string bar = Icon(item);
+      ++compared;
+      if (drawn == bar) continue;
+      EXPECT_LT(parting(drawn, bar), 0.02) << entry.path().filename().string() << " in " << folder
+                                           << " draws " << drawn << ", the bar " << bar;
+    }
+  }
+  EXPECT_GT(compared, 20) << "the places draw what the bar carries";
+}
 
 class Detector : public LevelExtItems {
  protected:

@@ -167,6 +167,17 @@ TEST_P(StepsExt, AButtonLeftDuringAShowNeitherDimsItsLampNorHoldsUpTheShow) {
   EXPECT_EQ(SavedStage(), 2);
 }
 
+// The pointer's glow on an arrow is faint beside a lamp that the show lights, so that a pointer left resting
+// on an arrow is not taken for that lamp lit in the run.
+TEST_P(StepsExt, APointerOnAnArrowGlowsItOnlyFaintly) {
+  const std::vector<int> run = ShowFromStart();
+  const std::string lamp = player_.Named(Cat("spr_%_light_", kArrowNames.at(run[0])));
+  player_.Hover(Button(run[0]));
+  player_.Wait(0.6);
+  EXPECT_GT(player_.Alpha(lamp), 0.1) << "it glows under the pointer";
+  EXPECT_LT(player_.Alpha(lamp), 0.4) << "but far less than a lamp of the show";
+}
+
 TEST_P(StepsExt, IsTakenUpAgainAfterLeavingAndAReloadAndWon) {
   const std::vector<int> run = ShowFromStart();
   if (!player_.IsReplay()) {

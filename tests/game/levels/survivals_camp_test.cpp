@@ -61,6 +61,8 @@ TEST_F(SurvivalsCamp, TheFirstEntryHandsTheKeyTaskOnOnce) {
 
 TEST_F(SurvivalsCamp, NothingButTheRoomItselfWorksBeforeTheFire) {
   for (const Name gate : kGates) EXPECT_FALSE(IsOn(gate)) << gate;
+  // The camp is seen to be too dark to search until the fire is lit.
+  EXPECT_TRUE(Drawn("anm_survivalscampext_dark"));
   // The icicles can't be reached yet; the remark is one of two.
   Do("obj_survivalscampext_use_crossbowext");
   EXPECT_THAT(Remark(), testing::AnyOf("bbt_survivalscampext_use_crossbowext1",
@@ -82,6 +84,7 @@ TEST_F(SurvivalsCamp, NothingButTheRoomItselfWorksBeforeTheFire) {
     EXPECT_TRUE(Hears(kCampfireLoop)) << reloaded;
     EXPECT_EQ(Alpha("anm_survivalscampext_fire_static"), 1);
     EXPECT_FALSE(scene().Exists("anm_survivalscampext_fire"));
+    EXPECT_FALSE(scene().Exists("anm_survivalscampext_dark")) << reloaded;
     EXPECT_FALSE(scene().Exists("obj_survivalscampext_use_filledlighterext"));
     EXPECT_THAT(Inventory(), Not(Contains("inv_filledlighterext")));
     EXPECT_THAT(Inventory(), Contains("inv_dtcartrinketext"));

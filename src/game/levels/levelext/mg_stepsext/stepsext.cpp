@@ -19,6 +19,9 @@ constexpr Name kSaw = "inv_disksawext";
 constexpr double kLampSeconds = 0.8;
 constexpr double kLampPause = 0.3;
 constexpr double kHoverSeconds = 0.3;
+// The pointer's glow on an arrow is a faint one, so that it is not taken for a lamp of the show, which lights
+// fully: a pointer left resting on an arrow does not seem to light it in the run.
+constexpr double kHoverGlow = 0.25;
 constexpr double kPanelSeconds = 0.3;
 constexpr double kClimbSeconds = 0.5;
 // The panel gives way to the saw, which bites once it is out of sight.
@@ -183,7 +186,7 @@ void StepsExt::Glow(int arrow, bool on) {
   SetCursor(on ? CURSOR_HAND : CURSOR_DEFAULT);
   if (showing_) return;
   PlaySfx("common/audio/level1/aud_light_quiet");
-  FadeAtPace(Lamp(arrow), on ? 1 : 0, kHoverSeconds, {}, kEaseOut);
+  FadeAtPace(Lamp(arrow), on ? kHoverGlow : 0, kHoverSeconds, {}, kEaseOut);
 }
 
 void StepsExt::Press(int arrow) {

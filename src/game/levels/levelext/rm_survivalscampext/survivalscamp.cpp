@@ -16,6 +16,8 @@ constexpr Name kCrossbowPlace = "obj_survivalscampext_use_crossbowext";
 constexpr Name kIcicles = "spr_survivalscampext_icicles";
 constexpr Name kSparkOfMetal = "common/audio/level2/aud_xx_metal_glow_short";
 constexpr Name kTotemOpen = "anm_totemext_open";
+// The dark that lies over the camp until its fire is lit, so that it is seen to be too dim to search.
+constexpr Name kDark = "anm_survivalscampext_dark";
 
 class SurvivalsCamp : public StoryRoom {
  public:
@@ -50,8 +52,8 @@ class SurvivalsCamp : public StoryRoom {
         .Play(Sfx("aud_use_filledlighter_survivalscamp"),
               Meanwhile(Wait(1.8), Meanwhile(Clip("anm_survivalscampext_rat", "rat")),
                         Show("anm_survivalscampext_fire_static")),
-              Clip("anm_survivalscampext_fire", "fire"))
-        .Loc(Delete("obj_survivalscampext_use_filledlighterext", "anm_survivalscampext_fire"),
+              Meanwhile(Wait(0.8), Clip(kDark, "lift")), Clip("anm_survivalscampext_fire", "fire"))
+        .Loc(Delete("obj_survivalscampext_use_filledlighterext", "anm_survivalscampext_fire", kDark),
              Enable("gzz_survivalscampext_tentext", "gzz_survivalscampext_cratesext",
                     "gzz_survivalscampext_travelbackpackext", "gzz_survivalscampext_totemext"),
              Show("anm_survivalscampext_fire_static"))
