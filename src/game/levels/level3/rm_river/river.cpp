@@ -177,7 +177,8 @@ class River : public StoryRoom {
         .Zz(Show("spr_watermill_detail_2", "spr_watermill_detail_1"),
             Delete("anm_watermill_detail_2", "anm_watermill_detail_1",
                    "obj_watermill_use_watermillwheelpart_3_2", "obj_watermill_use_watermillwheelpart_3_1"))
-        .Then(StartLoop(kMillLoop))
+        // The remark says the mill is open, and takes the place of the one about the missing paddles.
+        .Then(StartLoop(kMillLoop), Remark("bbt_watermill_use_watermillwheelpart_3_2"))
         .Refusal("bbt_watermill_use_watermillwheelpart_3_1", kWheelCreak, Clip("anm_watermill_xx", "xx"));
     Refuse("obj_watermill_use_watermillwheelpart_3_1", "bbt_watermill_use_watermillwheelpart_3_1",
            kWheelCreak, {Clip("anm_watermill_xx", "xx")});
