@@ -87,6 +87,8 @@ class River : public StoryRoom {
         .Zz(Delete("anm_cemeteryfence_scull", "anm_cemeteryfence_door_hh",
                    "obj_cemeteryfence_use_ironskull22"),
             Show("anm_cemeteryfence_door_open"), Pose("anm_cemeteryfence_door_open", kLastFrame))
+        // The remark says the way is open, and takes the place of the one about the locked gate.
+        .Then(Remark("bbt_cemeteryfence_use_ironskull22_done"))
         .Refusal("bbt_cemeteryfence_use_ironskull22", "aud_xx_wicket",
                  Clip("anm_cemeteryfence_door_hh", "anm_door_hh"));
   }
