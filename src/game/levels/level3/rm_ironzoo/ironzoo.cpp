@@ -118,6 +118,8 @@ class IronZoo : public StoryRoom {
         .Zz(Delete("obj_lantern_use_forgedturningknob", "anm_lantern_mirror", "anm_lantern_xx_handle",
                    "anm_lantern_handle"),
             Pose("anm_lantern_ray", 700))
+        // The remark says the zoo can be worked in now, and takes the place of the one that it is too dark.
+        .Then(Remark("bbt_lantern_use_forgedturningknob_done"))
         .Refusal("bbt_lantern_use_forgedturningknob", "common/audio/level2/aud_xx_metal_glow_short",
                  Clip("anm_lantern_xx_handle", "xx_handle"));
   }
