@@ -107,6 +107,8 @@ class PsychicsLair : public StoryRoom {
               Clip(kOpen, "open"))
         .Loc(Delete("spr_psychicslair_wall3_close"), Show("spr_psychicslair_wall3_open"), Enable(kFinaleGate))
         .Zz(Delete("obj_wall3_use_lever_3"))
+        // The remark says the door is open, and takes the place of the one about the empty slot.
+        .Then(Remark("bbt_wall3_use_lever_3_done"))
         .Refusal("bbt_wall3_use_lever_3", "aud_xx_wall3_handle", Clip("anm_wall3_handle_xx", "handle_xx"));
   }
 
