@@ -722,8 +722,8 @@ TEST_P(SortingSearch, APartLaidWhileTheCasketIsOpenCountsInTheReplayOnly) {
   EXPECT_EQ(player_.scene().Props(Node("obj", "taskpanel_2")).color_r, 1);
 }
 
-// The mill, in the story and in its replay: the feather and the boat show only from time to time, and the key
-// waits for the four tools of its board.
+// The mill, in the story and in its replay: the feather and the boat come a while after the opening and stay,
+// and the key waits for the four tools of its board.
 constexpr double kFeatherWait = 4;
 
 class MillSearch : public testing::TestWithParam<LevelId> {
@@ -742,7 +742,7 @@ class MillSearch : public testing::TestWithParam<LevelId> {
     const auto hints = SearchHints(player_);
     return std::ranges::any_of(hints, [&](const auto& objects) { return objects.front() == object; });
   }
-  // Each of the two: marked and out of reach while it waits, findable while its clip plays.
+  // Each of the two: marked and out of reach while it waits, findable once its clip has begun.
   void ExpectShowing(int n, bool showing) {
     EXPECT_EQ(player_.CanPress(Task(n)), showing) << n;
     EXPECT_EQ(IsMarked(n), !showing) << n;
@@ -757,15 +757,14 @@ class MillSearch : public testing::TestWithParam<LevelId> {
 INSTANTIATE_TEST_SUITE_P(StoryAndReplay, MillSearch, testing::Values(LevelId::level3, LevelId::levelscr),
                          [](const auto& test) { return std::string(ToString(test.param)); });
 
-TEST_P(MillSearch, TheFeatherAndTheBoatShowAfterTheirWaitsAndAreMarkedAgainWhenGone) {
-  // Seconds after the opening; the feather comes at 4 for 6, the boat at 6 for 7.
+TEST_P(MillSearch, TheFeatherAndTheBoatComeAfterTheirWaitsAndStay) {
+  // Seconds after the opening; the feather comes at 4 and settles at 10, the boat comes at 6 and rests at 13.
   const struct {
     double at;
     bool feather;
     bool boat;
-  } moments[] = {{0.5, false, false}, {3.9, false, false},  {4.1, true, false},
-                 {6.1, true, true},   {9.9, true, true},    {10.1, false, true},
-                 {12.9, false, true}, {13.1, false, false}, {14.1, true, false}};
+  } moments[] = {{0.5, false, false}, {3.9, false, false}, {4.1, true, false}, {6.1, true, true},
+                 {10.1, true, true},  {13.1, true, true},  {30, true, true}};
   double now = SinceOpening();
   for (const auto& moment : moments) {
     player_.Wait(moment.at - now);

@@ -1,6 +1,6 @@
-// The water mill by the river, turning again. A feather drifts down from the loft and a toy boat bobs past
-// the window only now and then, and can be taken only while they show; the miller's key hangs on his tool
-// board and is out of reach until the four tools that belong there are found.
+// The water mill by the river, turning again. A while after each opening a feather drifts down from the loft
+// onto the millstone and a toy boat sails into the window, and there they stay until found; the miller's key
+// hangs on his tool board and is out of reach until the four tools that belong there are found.
 #include <algorithm>
 #include <array>
 
@@ -23,7 +23,7 @@ constexpr std::array<int, 4> kBoardTasks{8, 9, 10, 11};
 constexpr double kRevealSeconds = 0.3;
 constexpr double kLevelsWait = 5.0;
 
-// A thing that shows itself for the length of its clip, then waits out of sight.
+// A thing that waits out of sight, then comes in by its clip and stays where the clip leaves it.
 struct Cycle {
   int task;
   double wait;
@@ -53,7 +53,7 @@ class Mill : public HiddenObjectScene {
   std::string Object(int n) const { return ObjectOf(TaskName(n)); }
 
   void TaskComplete(int n);
-  // The two steps of a cycle, each ending in the other.
+  // The two steps of a cycle: the wait, ending in the coming.
   void Hide(const Cycle& cycle);
   void Show(const Cycle& cycle);
   void EndCycle(const Cycle& cycle);
@@ -72,7 +72,7 @@ void Mill::BindHandlers() {
   });
 }
 
-// While a cycle's thing is away, the hint points at the place where it will come.
+// Until a cycle's thing has come, the hint points at the place where it will come.
 TaskList Mill::Tasks() const {
   TaskList tasks;
   for (int n = 1; n <= kTaskCount; ++n) {
@@ -112,8 +112,8 @@ void Mill::Open() {
   TimerLevels();
 }
 
-// A cycle runs only while the scene is open: a clip that went on would show its thing to nobody, and start a
-// wait that would bring it back at the wrong moment. The next opening starts both afresh.
+// A cycle runs only while the scene is open: a wait or a clip that went on would bring its thing in with
+// nobody there to see it come. The next opening starts both afresh.
 void Mill::OnLeave() {
   for (const Cycle& cycle : kCycles) {
     if (IsFound(TaskName(cycle.task))) continue;
@@ -151,7 +151,7 @@ void Mill::Show(const Cycle& cycle) {
   hidden_objects().UnmarkTask(id(), task);
   SetInput(Object(cycle.task), true);
   SetInput(Dummy(cycle), false);
-  scene.SetSceneProps(Clip(cycle), {prop::endtrig = [this, &cycle] { Hide(cycle); }, prop::playing = true});
+  scene.SetSceneProps(Clip(cycle), {prop::playing = true});
 }
 
 // The find has already taken the thing out of its clip, into the flash of the list.

@@ -212,7 +212,8 @@ class Cemetery : public StoryRoom {
              Set("anm_cemetery_moving", {prop::alp = 1, prop::input = true}),
              Pose("anm_cemetery_moving", 600),
              Enable("gzz_cemetery_mastersgravestone", "gzz_cemetery_pipes", "spr_cemetery_fishamulet"))
-        .Then(Perform("get_fishamulet"))
+        // The remark says the way is clear, and takes the place of the one about the cross barring it.
+        .Then(Perform("get_fishamulet"), Remark("bbt_cemetery_use_spit_done"))
         .Refusal("bbt_cemetery_use_spit", "aud_xx_grass", Hide("anm_cemetery_static"),
                  Show("anm_cemetery_xx"), Clip("anm_cemetery_xx", "xx"), Show("anm_cemetery_static"),
                  Hide("anm_cemetery_xx"));

@@ -118,6 +118,8 @@ class IronZoo : public StoryRoom {
         .Zz(Delete("obj_lantern_use_forgedturningknob", "anm_lantern_mirror", "anm_lantern_xx_handle",
                    "anm_lantern_handle"),
             Pose("anm_lantern_ray", 700))
+        // The remark says the zoo can be worked in now, and takes the place of the one that it is too dark.
+        .Then(Remark("bbt_lantern_use_forgedturningknob_done"))
         .Refusal("bbt_lantern_use_forgedturningknob", "common/audio/level2/aud_xx_metal_glow_short",
                  Clip("anm_lantern_xx_handle", "xx_handle"));
   }
@@ -211,6 +213,8 @@ class IronZoo : public StoryRoom {
         .Loc(OpenExit("grm_ironzoo_treehouse"), Show("anm_ironzoo_treetrunk_ladder_3"),
              Delete("anm_ironzoo_treetrunk_ladder_2"))
         .Zz(Delete("obj_treetrunk_use_step_3_2", "anm_treetrunk_xx2"), Pose("anm_treetrunk_steps", 600))
+        // The remark says the way up is made, and takes the place of the one about the bare rope.
+        .Then(Remark("bbt_treetrunk_use_step_3_2_done"))
         .Refusal("bbt_treetrunk_use_step_3_2", "aud_xx_rope", Clip("anm_treetrunk_xx2", "xx2"));
   }
 
@@ -231,6 +235,8 @@ class IronZoo : public StoryRoom {
         .Loc(OpenExit("grm_ironzoo_abandonedhouse"), Delete("spr_ironzoo_housewall_close"),
              Show("spr_ironzoo_housewall_open"))
         .Zz(Delete("obj_housewall_use_axe3", "anm_housewall_xx"), Pose("vid_housewall_use_axe", 100))
+        // The remark says the way in is open, and takes the place of the one about the nailed boards.
+        .Then(Remark("bbt_housewall_use_axe3_done"))
         .Refusal("bbt_housewall_use_axe3", "aud_xx_boards", Clip("anm_housewall_xx", "anm_hh"));
   }
 

@@ -78,6 +78,8 @@ class PsychicsLair : public StoryRoom {
         .Loc(Show("spr_psychicslair_wall3_rose"), Delete("anm_psychicslair_roses", "anm_psychicslair_smog"))
         .Zz(Enable("obj_wall3_use_gear33"),
             Delete("obj_wall3_use_antirosepray", kSpray, "anm_wall3_static_roses", kSmog))
+        // The remark says the sockets are clear, and takes the place of the one about the roses over them.
+        .Then(Remark("bbt_wall3_use_antirosepray_done"))
         // The roses cover the gears' sockets: a press on them says what has to go first.
         .Refusal("bbt_wall3_use_antirosepray", "common/audio/level1/aud_xx_bush");
 
@@ -105,6 +107,8 @@ class PsychicsLair : public StoryRoom {
               Clip(kOpen, "open"))
         .Loc(Delete("spr_psychicslair_wall3_close"), Show("spr_psychicslair_wall3_open"), Enable(kFinaleGate))
         .Zz(Delete("obj_wall3_use_lever_3"))
+        // The remark says the door is open, and takes the place of the one about the empty slot.
+        .Then(Remark("bbt_wall3_use_lever_3_done"))
         .Refusal("bbt_wall3_use_lever_3", "aud_xx_wall3_handle", Clip("anm_wall3_handle_xx", "handle_xx"));
   }
 

@@ -87,6 +87,8 @@ class River : public StoryRoom {
         .Zz(Delete("anm_cemeteryfence_scull", "anm_cemeteryfence_door_hh",
                    "obj_cemeteryfence_use_ironskull22"),
             Show("anm_cemeteryfence_door_open"), Pose("anm_cemeteryfence_door_open", kLastFrame))
+        // The remark says the way is open, and takes the place of the one about the locked gate.
+        .Then(Remark("bbt_cemeteryfence_use_ironskull22_done"))
         .Refusal("bbt_cemeteryfence_use_ironskull22", "aud_xx_wicket",
                  Clip("anm_cemeteryfence_door_hh", "anm_door_hh"));
   }
@@ -177,7 +179,8 @@ class River : public StoryRoom {
         .Zz(Show("spr_watermill_detail_2", "spr_watermill_detail_1"),
             Delete("anm_watermill_detail_2", "anm_watermill_detail_1",
                    "obj_watermill_use_watermillwheelpart_3_2", "obj_watermill_use_watermillwheelpart_3_1"))
-        .Then(StartLoop(kMillLoop))
+        // The remark says the mill is open, and takes the place of the one about the missing paddles.
+        .Then(StartLoop(kMillLoop), Remark("bbt_watermill_use_watermillwheelpart_3_2"))
         .Refusal("bbt_watermill_use_watermillwheelpart_3_1", kWheelCreak, Clip("anm_watermill_xx", "xx"));
     Refuse("obj_watermill_use_watermillwheelpart_3_1", "bbt_watermill_use_watermillwheelpart_3_1",
            kWheelCreak, {Clip("anm_watermill_xx", "xx")});
