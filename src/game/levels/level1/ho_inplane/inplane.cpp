@@ -211,6 +211,8 @@ void InPlane::LoadTablet() {
     scene.SetSceneProps(Node("spr", "tablet_pos", step), {prop::alp = step < step_code()});
   }
   scene.SetSceneProps(Node("spr", "page_", kLastPage + 1), {prop::alp = emptied});
+  // Its key turned, the pilot's locker under his seat stands open, and the flashlight comes out of it.
+  scene.SetSceneProps(Node("spr", "locker_open"), {prop::alp = emptied});
   if (emptied) scene.DestroySceneNode(gate_);
 }
 
