@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "game/interface/int_blackbartext.h"
 #include "game/rules/gates.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/room.h"
 #include "game/shared/subroom.h"
 
@@ -17,7 +19,8 @@ std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big")
 
 // Just below an open note, a line that says how it is put away: below the paper, so that it never covers
 // the note's last line or its signature, or above it where below it would cover the way out of a place in
-// view.
+// view, unless above it a remark's bar stands over it (the bar is drawn over everything; a line under it
+// cannot be read, and a way out under the open note is not pressable anyway).
 constexpr Name kPutAwayText = "str_note_put_away";
 constexpr double kCaptionDrop = 16;
 constexpr double kCaptionFontSize = 18;
@@ -83,16 +86,20 @@ void Notes::PlaceCaption(const std::string& big) const {
   if (!scene.Exists(caption)) return;
   const double below = scene.DrawSize(big).h / 2 + kCaptionDrop;
   scene.SetSceneProps(caption, {prop::pos_y = below});
+  const auto overlap = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
+    return a && b && a->x < b->x + b->w && b->x < a->x + a->w && a->y < b->y + b->h && b->y < a->y + a->h;
+  };
   const std::optional<Rect> box = DrawnBox(scene, caption);
   const auto covers = [&](const std::pair<std::string, std::string>& way) {
-    if (!way.second.starts_with("rm_")) return false;
-    const std::optional<Rect> exit = DrawnBox(scene, way.first, /*faded_too=*/false);
-    return box && exit && box->x < exit->x + exit->w && exit->x < box->x + box->w &&
-           box->y < exit->y + exit->h && exit->y < box->y + box->h;
+    return way.second.starts_with("rm_") && overlap(box, DrawnBox(scene, way.first, /*faded_too=*/false));
   };
   // A close-up covers the place's ways out.
-  if (!subroom().IsInSubRoom() && std::ranges::any_of(gates().WaysOutOf(room().GetCurrent()), covers))
+  if (!subroom().IsInSubRoom() && std::ranges::any_of(gates().WaysOutOf(room().GetCurrent()), covers)) {
     scene.SetSceneProps(caption, {prop::pos_y = -below});
+    IntBlackBarText* remark = interface().Find(InterfaceWidget_BlackBarText);
+    if (remark && overlap(DrawnBox(scene, caption), remark->ShownBox()))
+      scene.SetSceneProps(caption, {prop::pos_y = below});
+  }
   Fade(caption, 0, 1, kZoomSeconds);
 }
 

@@ -69,6 +69,17 @@ TEST_F(LampBase, IsTakenUpAgainAfterLeavingAndCanBeResetAndSkipped) {
   EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_object"});
 }
 
+// The recipe opens with a remark about it. Below the paper its caption would cross the Leave sign, but above
+// it the remark's bar would hide it: so it stays below, where it can be read.
+TEST_F(LampBase, TheOpenRecipeSaysHowItIsPutAwayClearOfTheRemark) {
+  Do(Bench("spr", "note"));
+  Settle();
+  const Rect line = *scene().FieldBounds(Bench("spr", "note_big_caption"));
+  const Rect bar = *DrawnBox(scene(), "obj_int_blackbartext");
+  EXPECT_GE(line.y, bar.y + bar.h);
+  EXPECT_EQ(scene().Props("txt_int_blackbartext").text, "bbt_makingshininglampbase_note");
+}
+
 TEST_F(LampBase, ReplayBeginsWithTheTableLaid) {
   level().saved.profile_data.Set(SetId::scr).common.currentroom = "mg_makingshininglampbase_scr";
   level().common().LevelSwitch(LevelId::levelscr);
