@@ -176,6 +176,7 @@ class Crater : public StoryRoom {
         .Loc(Delete("spr_crater_skeleton_rust"))
         .Zz(Delete("anm_skeleton_xx_cap", "anm_skeleton_emery", "obj_skeleton_use_sandpaper"),
             InputOn("obj_skeleton_clk_openskeleton"), Show("anm_skeleton_open"))
+        .Then(Remark("bbt_skeleton_use_sandpaper_done"))  // Over the clasp's "rusted solid".
         .Refusal("bbt_skeleton_use_sandpaper", "aud_xx_bag", Clip("anm_skeleton_xx_cap", "xx_cap"));
 
     Click("clk_openskeleton", skeleton, "obj_skeleton_clk_openskeleton")
