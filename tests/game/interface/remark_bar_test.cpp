@@ -1,4 +1,4 @@
-// The remark bar.
+// The remark bar, and the rules panel of a puzzle: every text of either fits.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -34,6 +34,27 @@ TEST_F(RemarkBar, EveryRemarkFitsTwoLines) {
     }
   }
   EXPECT_GT(remarks, 300);
+  EXPECT_THAT(too_long, IsEmpty());
+}
+
+// The panel shrinks a long rule to its smallest letters; every puzzle's rule then fits above the panel's
+// lower edge.
+TEST_F(RemarkBar, EveryPuzzlesRuleFitsTheRulesPanel) {
+  constexpr Name kText = "txt_int_button_info_ifo";
+  constexpr double kRoom = 92;
+  std::vector<std::string> too_long;
+  int rules = 0;
+  for (const auto& entry : std::filesystem::directory_iterator("assets/strings")) {
+    std::ifstream table(entry.path());
+    for (std::string row; std::getline(table, row);) {
+      if (!row.starts_with("ifo_")) continue;
+      ++rules;
+      const std::string id = row.substr(0, row.find_first_of(" ="));
+      level().interface().ButtonInfoSetText(id);
+      if (scene().DrawSize(kText).h > kRoom) too_long.push_back(id);
+    }
+  }
+  EXPECT_GT(rules, 20);
   EXPECT_THAT(too_long, IsEmpty());
 }
 

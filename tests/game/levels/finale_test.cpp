@@ -118,6 +118,27 @@ TEST_F(Finale, TheOutroAndTheCreditsShowNoRemarkLeftFromTheFight) {
   EXPECT_FALSE(remark_shown());
 }
 
+// From the web's fade until the closing film is up, the glass stands where the web was: nothing of the
+// fight shows through again.
+TEST_F(Finale, TheGlassStaysUntilTheClosingFilmIsUp) {
+  constexpr Name kGlass = "obj_finale_mg2";
+  UseDevice();
+  level().interface().ButtonSkipReload(0);
+  Do("obj_int_button_skip_button");  // The fight.
+  ASSERT_EQ(scene().Props(kGlass).alp, 1);
+  // The film's view has faded in once its skip button takes presses.
+  const auto film_up = [this] { return scene().Props("obj_int_dialog_video_skip").input; };
+  int bare_frames = 0;
+  after_step = [&] {
+    if (!film_up() && scene().Props(kGlass).alp < 1) ++bare_frames;
+  };
+  level().interface().ButtonSkipReload(0);
+  Press("obj_int_button_skip_button");  // The web.
+  WaitUntil(film_up, "the closing film");
+  after_step = nullptr;
+  EXPECT_EQ(bare_frames, 0);
+}
+
 // A game closed during the credits saved the finale as the room to resume in.
 TEST_F(Finale, AGameClosedDuringTheCreditsRollsThemAgain) {
   UseDevice();

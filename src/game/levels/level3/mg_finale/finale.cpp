@@ -182,6 +182,7 @@ void Finale::Restore(const Fields& saved) {
     fresh_ = !entry().start;
     web_.Reset();
     LayWeb();
+    RunSteps(*this, {Hide(web_stage_), InputOff(web_stage_)});
     return;
   }
   // The web keeps its selection while the chapter runs; a reload shows the saved order with none.
@@ -189,10 +190,11 @@ void Finale::Restore(const Fields& saved) {
   ShowWeb();
 }
 
+// The glass stays where the web was, so that nothing of the fight shows again before the closing film.
 void Finale::ShowWon() {
   StopThrows();
-  RunSteps(*this, {Hide(web_group_, web_stage_, Node("anm", "mg2"), Node("anm", "mg1"), amulet_),
-                   InputOff(web_group_, cursor_area_)});
+  RunSteps(*this, {Hide(web_group_, Node("anm", "mg2"), Node("anm", "mg1"), amulet_), Show(web_stage_),
+                   InputOff(web_group_, web_stage_, cursor_area_)});
 }
 
 void Finale::OnEnter() {
