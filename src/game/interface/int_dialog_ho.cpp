@@ -31,7 +31,9 @@ void IntDialogHo::Show(Name ho_name, Callback on_press) {
   for (const std::string& earlier : scene.GetNodeFamily(kHolder).children) scene.ClearNodeParent(earlier);
   const std::string reward = Cat("spr_", GetObjectName(ho_name), "_win");
   scene.SetNodeParent(reward, kHolder);
-  scene.SetSceneProps(reward, {prop::active = true, prop::visible = true, prop::input = false});
+  // In the dish's middle, wherever the scene keeps the picture.
+  scene.SetSceneProps(reward, {prop::active = true, prop::visible = true, prop::input = false,
+                               prop::pos_x = 0, prop::pos_y = 0});
   SetLive(kBody, true);
   // A remark made before the last find belongs to the search, not to its reward.
   interface().BBTHide();

@@ -121,6 +121,22 @@ TEST_P(EverySearch, ItsWordsOnThePanelsTabKeepClearOfTheTabsPointedEnds) {
   EXPECT_LT(tab, 600) << "the tab stays clear of the panel's corners";
 }
 
+// The win's dish shows the reward in its middle, wherever the scene keeps the reward's picture.
+TEST_P(EverySearch, ItsRewardStandsInTheMiddleOfTheWinsDish) {
+  const Search& search = GetParam();
+  Searcher player(search);
+  for (int step = 0; step < 60 && !player.CanPress("obj_int_dialog_ho_button"); ++step) {
+    if (!search.step(player)) player.Wait(0.2);
+  }
+  ASSERT_TRUE(player.CanPress("obj_int_dialog_ho_button"));
+  player.Wait(1);  // The dish has grown to its size.
+  const Rect dish = *player.scene().FieldBounds("obj_int_dialog_ho_focus");
+  const std::optional<Rect> reward = DrawnBox(player.scene(), Cat("spr_", search.base, "_win"));
+  ASSERT_TRUE(reward);
+  EXPECT_NEAR(reward->x + reward->w / 2, dish.x + dish.w / 2, 20);
+  EXPECT_NEAR(reward->y + reward->h / 2, dish.y + dish.h / 2, 20);
+}
+
 TEST_P(EverySearch, IsWonThoughTheGameIsRestartedAtEveryOtherStep) {
   const Search& search = GetParam();
   Searcher player(search);

@@ -162,17 +162,29 @@ TEST_F(CollectiblesTest, APressOnANotifierBesideItsButtonsLeavesTheCloseUpBehind
   }
 }
 
-// The close button of the piece counter over a close-up puts the counter away and nothing else.
+// The close button of the piece counter over a close-up puts the counter away and nothing else, also when
+// the press falls a little beside the small button.
 TEST_F(CollectiblesTest, TheCloseButtonOfThePieceCounterOverACloseUpLeavesTheCloseUpOpen) {
   TurnTipsOff();
   level().subroom().GotoSubRoom("zz_trunk");
-  level().interface().ShowPieceNotifier(4);
-  Wait(1);
-  Press(Bounds("obj_int_button_collectibles2_other").Centre());
-  Wait(1);
-  EXPECT_TRUE(level().subroom().IsInSubRoom());
-  EXPECT_EQ(CurrentRoom(), "rm_attic");
-  EXPECT_FALSE(CanPress("obj_int_button_collectibles2_button"));
+  const std::string button = scene().GetNodeFamily("obj_int_button_collectibles2_other").children.front();
+  for (const Point beside : {Point{0, 0}, Point{6, 0}, Point{0, -6}, Point{-5, 5}}) {
+    level().interface().ShowPieceNotifier(4);
+    Wait(1);
+    const Rect drawn = *DrawnBox(scene(), button);
+    const Point at{beside.x == 0  ? drawn.Centre().x
+                   : beside.x > 0 ? drawn.x + drawn.w + beside.x
+                                  : drawn.x + beside.x,
+                   beside.y == 0  ? drawn.Centre().y
+                   : beside.y > 0 ? drawn.y + drawn.h + beside.y
+                                  : drawn.y + beside.y};
+    Press(at);
+    Wait(1);
+    EXPECT_TRUE(level().subroom().IsInSubRoom()) << at.x << "," << at.y;
+    EXPECT_EQ(CurrentRoom(), "rm_attic");
+    EXPECT_FALSE(CanPress("obj_int_button_collectibles2_button")) << at.x << "," << at.y;
+    if (!level().subroom().IsInSubRoom()) level().subroom().GotoSubRoom("zz_trunk");
+  }
 }
 
 TEST_F(CollectiblesTest, EveryEarnedBadgeTellsItsStory) {
