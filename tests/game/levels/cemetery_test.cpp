@@ -151,15 +151,18 @@ TEST_F(Cemetery, FennsStoneOpensDoorByDoorAndItsGateWaitsForThePuzzlePiece) {
   Do("spr_mastersgravestone_burnertop");
   EXPECT_EQ(scene().Props("inv_burnerbase_plus").res, kPlus);
 
-  // The R's door: its handle and its outline only rattle it, and a drop on the handle does not count.
-  Do("obj_mastersgravestone_use_letterr_2");
-  Bring("inv_letterr");
-  Drop("inv_letterr", "obj_mastersgravestone_use_letterr_2");
-  EXPECT_FALSE(IsDone("use_letterr"));
+  // The R's door: a press on it only rattles it, and the letter goes into its outline when it is dropped on
+  // the door as well as on the outline above it.
+  const Point door = scene().GetNodePosition("anm_mastersgravestone_r_hh");
+  Press(door);
+  EXPECT_EQ(scene().Props("txt_int_blackbartext").text, "bbt_mastersgravestone_use_letterr");
   EXPECT_FALSE(CanPress("spr_mastersgravestone_lens_3_1"));
-  Drop("inv_letterr", "obj_mastersgravestone_use_letterr");
+  Bring("inv_letterr");
+  ReachItem("inv_letterr");
+  Drag("inv_letterr", door);
+  Settle();
   EXPECT_TRUE(IsDone("use_letterr"));
-  EXPECT_FALSE(scene().Exists("obj_mastersgravestone_use_letterr_2"));
+  EXPECT_FALSE(scene().Exists("obj_mastersgravestone_use_letterr"));
 
   // Kept before the lens is taken: the letter in its outline, the door open, the lens ready.
   Reopen("gzz_cemetery_mastersgravestone");

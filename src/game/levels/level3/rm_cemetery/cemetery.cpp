@@ -178,10 +178,9 @@ class Cemetery : public StoryRoom {
               Hide(stem + "_hh"), Show(stem + "_open"), Clip(stem + "_open", Cat("anm_", letter, "_open")))
         .Loc(Delete(Cat("spr_cemetery_mastersgravestone_door_", door)),
              Show(Cat("spr_cemetery_mastersgravestone_letter_", letter)))
-        .Zz(Show(stem + "_amulet"), Pose(stem + "_amulet", 600), Delete(stem + "_hh", place, place + "_2"),
+        .Zz(Show(stem + "_amulet"), Pose(stem + "_amulet", 600), Delete(stem + "_hh", place),
             Show(stem + "_open"), Pose(stem + "_open", 600), Enable(behind))
         .Refusal(text, "aud_xx_stone_slide", rattle);
-    Refuse(place + "_2", text, "aud_xx_stone_slide", {rattle});
   }
 
   void DescribePipes() {
