@@ -142,7 +142,9 @@ TEST_F(TreeHouse, TheDiaryIsReadOverThreePagesKeepsItsPageAndIsPutAwayOnTheShelf
   EXPECT_EQ(Remark(), "bbt_shelf3_book_close");
   // Followed while the diary is open, the hint points at the page that puts it away.
   EXPECT_EQ(HintPlace("clk_bookdiary_close"), "obj_shelf3_clk_bookdiary_close");
-  Do("obj_shelf3_clk_bookdiary_close");
+  // Its last page says "Click the page to put it away": the left page does it as well as the right.
+  Press(scene().GetNodePosition("spr_shelf3_book_big") + Point{-140, -60});
+  Settle();
   EXPECT_TRUE(IsDone("clk_bookdiary_close"));
   EXPECT_EQ(Alpha("spr_shelf3_book2"), 1);
   // The room shows it standing where the close-up has put it.
