@@ -211,6 +211,8 @@ class SurvivalsCamp : public StoryRoom {
         .Needs({"use_starext"})
         .Play(Sfx("aud_use_boxcutter_survivalscamp"), Show("anm_cratesext_tape"),
               Hide("anm_cratesext_tape_xx"), Clip("anm_cratesext_tape", "tape"))
+        .Loc(Delete("spr_survivalscampext_cratesext_box_shut"),
+             Show("spr_survivalscampext_cratesext_box_open"))
         // The tape lies inside the box, out of sight until its front is off.
         .Zz(Reveal("spr_cratesext_ducktapeext"), Show("spr_cratesext_ducktapeext_sh"),
             Delete("obj_cratesext_use_boxcutterext"), Pose("anm_cratesext_tape", 500),
