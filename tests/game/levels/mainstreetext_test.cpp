@@ -375,6 +375,7 @@ TEST_F(MainStreetExt, TheShadeHumsUntilTheDetectorIsOutAndTheMapGoesOntoItsButto
   EXPECT_TRUE(scene().Props("gzz_mainstreetext_shadeext").active);
   Drop("inv_adjusteddeviceext", "gzz_mainstreetext_shadeext");
   EXPECT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
+  EXPECT_GT(scene().Props("anm_shadeext_shard").alp, 0) << "the shard glows where the device is to be set";
 }
 
 TEST_F(MainStreetExt, TheDeviceEndsTheChapterWithItsFilmAndTheCredits) {
@@ -399,6 +400,7 @@ TEST_F(MainStreetExt, AGameClosedOnTheWayToTheEndComesBackToIt) {
   Drop("inv_adjusteddeviceext", "obj_shadeext_use_adjusteddeviceext");
   ASSERT_TRUE(IsDone("use_adjusteddeviceext"));
   ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_shadeext");
+  EXPECT_FALSE(scene().Exists("anm_shadeext_shard")) << "the device stands where the shard lay";
 
   Restart();
   WaitUntil([&] { return FilmShows(); }, "the ending after a reload");

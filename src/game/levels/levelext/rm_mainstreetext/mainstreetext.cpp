@@ -14,6 +14,7 @@ using namespace steps;
 
 constexpr Name kRoom = "rm_mainstreetext";
 constexpr Name kShadeGate = "gzz_mainstreetext_shadeext";
+constexpr Name kShard = "anm_shadeext_shard";
 // Past the end of any clip: a pose there is the clip's last.
 constexpr double kLastFrame = 9999;
 constexpr Name kDetectorLoop = "aud_detector_zz_env";
@@ -104,7 +105,10 @@ class MainStreetExt : public StoryRoom {
     const Step detector_waits =
         IfDone({"use_shawlext"}, {Unless({"get_detectorext"}, {StartLoop(kDetectorLoop)})});
     shade.PreOpen = {detector_waits,
-                     IfDone({"get_villaincrystalext", "use_shawlext"}, {Show("anm_shadeext_detector_xx")})};
+                     IfDone({"get_villaincrystalext", "use_shawlext"}, {Show("anm_shadeext_detector_xx")}),
+                     // The shard that the tuned device is brought for glows where the device is to be set.
+                     IfDone({"get_adjusteddeviceext"},
+                            {Unless({"use_adjusteddeviceext"}, {IfExists(kShard, {Show(kShard)})})})};
     shade.Close = {IfDone({"use_adjusteddeviceext"}, {Perform("see_outro4")}),
                    IfDone({"use_shawlext"}, {Unless({"get_detectorext"}, {StopLoop(kDetectorLoop)})}),
                    RestEmptyShade()};
@@ -160,7 +164,7 @@ class MainStreetExt : public StoryRoom {
     // The last thing of the chapter: closing the close-up afterwards plays the ending.
     Use("use_adjusteddeviceext", shade)
         .Play(Sfx("aud_use_adjusteddevice_mainstreet"), Clip("anm_shadeext_device", "device"))
-        .Zz(Delete("obj_shadeext_use_adjusteddeviceext"));
+        .Zz(Delete("obj_shadeext_use_adjusteddeviceext", kShard));
   }
 
   // Flies `object` from where it lies onto the map button, where it shrinks away.

@@ -189,7 +189,8 @@ class SurvivalsCamp : public StoryRoom {
              Show("spr_survivalscampext_cratesext_scissors", "spr_survivalscampext_cratesext_part_totem"))
         .Zz(Set("anm_cratesext_star_xx", {prop::alp = 1, prop::input = true}),
             Enable("spr_cratesext_scissorsext", "spr_cratesext_totempart13ext"),
-            InputOn("obj_cratesext_use_starext"), Delete("obj_cratesext_clk_trash", "anm_cratesext_parts2"));
+            InputOn("obj_cratesext_use_starext"),
+            Delete("obj_cratesext_clk_trash", "anm_cratesext_parts2", "obj_cratesext_box_shut"));
 
     Take("get_scissorsext", crates, "spr_cratesext_scissorsext")
         .Loc(Delete("spr_survivalscampext_cratesext_scissors"))
@@ -210,6 +211,8 @@ class SurvivalsCamp : public StoryRoom {
         .Needs({"use_starext"})
         .Play(Sfx("aud_use_boxcutter_survivalscamp"), Show("anm_cratesext_tape"),
               Hide("anm_cratesext_tape_xx"), Clip("anm_cratesext_tape", "tape"))
+        .Loc(Delete("spr_survivalscampext_cratesext_box_shut"),
+             Show("spr_survivalscampext_cratesext_box_open"))
         // The tape lies inside the box, out of sight until its front is off.
         .Zz(Reveal("spr_cratesext_ducktapeext"), Show("spr_cratesext_ducktapeext_sh"),
             Delete("obj_cratesext_use_boxcutterext"), Pose("anm_cratesext_tape", 500),
