@@ -116,6 +116,7 @@ class Level1Inv : public ChapterItems {
     constexpr Name kStanding = "vid_dororuscasketplus_ballerina";
     constexpr Name kDancing = "vid_dororuscasketplus_ballerina_round";
     constexpr Name kLetter = "anm_dororuscasketplus_letter";
+    constexpr Name kOutline = "spr_dororuscasketplus_dancer_outline";  // Where the dancer is to stand.
 
     casket.Use("use_glue")
         .Begin(Unless({"get_windupkey"}, {Badge(casket.inv_obj, false)}))
@@ -125,9 +126,9 @@ class Level1Inv : public ChapterItems {
 
     casket.Use("use_ballerina")
         .Needs({"use_glue"})
-        .Play(Sfx("aud_use_ballerina_dororuscasket"), Show(kStanding), Movie(kStanding))
+        .Play(Sfx("aud_use_ballerina_dororuscasket"), Hide(kOutline), Show(kStanding), Movie(kStanding))
         .End(Show("inv_dororuscasketplus_ballerina"), InputOn("obj_dororuscasketplus_use_windupkey"),
-             Pose(kStanding, 36))
+             Pose(kStanding, 36), Hide(kOutline))
         .Refusal("aud_xx_metal_glow", "anm_dororuscasketplus_xx", "xx");
 
     casket.Use("use_windupkey")
