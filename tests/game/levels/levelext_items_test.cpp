@@ -320,6 +320,7 @@ TEST_F(LevelExtItems, TheThinBroomTakesAllThreeTwigsThenTheLace) {
   Drop("inv_twigs33ext", "obj_thinbroomext_use_twigs33ext");
   EXPECT_FALSE(IsDone("use_twigs33ext")) << "a twig is missing";
   EXPECT_FALSE(CanPress("obj_thinbroomext_use_laceext"));
+  EXPECT_EQ(scene().Props("spr_thinbroomext_lace_place").alp, 0) << "nothing to tie yet";
 
   Give(kTwig3);
   Drop("inv_twigs33ext", "obj_thinbroomext_use_twigs33ext");
@@ -336,10 +337,13 @@ TEST_F(LevelExtItems, TheThinBroomTakesAllThreeTwigsThenTheLace) {
   EXPECT_FALSE(scene().Exists("obj_thinbroomext_use_twigs33ext"));
   EXPECT_EQ(Clip("anm_thinbroomext_broom"), "xx2");
   EXPECT_TRUE(CanPress("obj_thinbroomext_use_laceext"));
+  // The loose twigs show in dashes where they want tying.
+  EXPECT_EQ(scene().Props("spr_thinbroomext_lace_place").alp, 1);
 
   Give(kLace);
   Drop("inv_laceext", "obj_thinbroomext_use_laceext");
   EXPECT_TRUE(IsDone("use_laceext"));
+  EXPECT_FALSE(scene().Exists("spr_thinbroomext_lace_place"));
   EXPECT_EQ(Icon("inv_thinbroomext"), IconOf("inv_thinbroomext", "inv_broomext"));
   EXPECT_TRUE(scene().Props("gfx_thinbroomext_broomext").visible);
   Do("spr_thinbroomext_broomext");

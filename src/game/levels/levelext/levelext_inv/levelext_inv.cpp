@@ -137,7 +137,7 @@ class LevelExtInv : public ChapterItems {
         .Begin(broom.Icon("inv_thinbroomext/inv/inv_thinbroomext2"),
                Unless({"get_laceext"}, {Badge(broom.inv_obj, false)}))
         .Play(Sfx("aud_use_twigs33_thinbroom"), Clip(kBroom, "rods"))
-        .End(PoseOn(kBroom, "xx2", 0), Enable(kLacePlace))
+        .End(PoseOn(kBroom, "xx2", 0), Enable(kLacePlace), Show("spr_thinbroomext_lace_place"))
         .Refusal("aud_xx_weed", kBroom, "xx1");
 
     broom.Use("use_laceext")
