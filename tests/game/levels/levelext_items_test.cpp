@@ -491,6 +491,7 @@ TEST_F(LevelExtItems, TheShortPlankIsJoinedNailedAndHammered) {
   Give(kPiece1);
   Give(kPiece2);
   Open("inv_shortplankext");
+  EXPECT_EQ(scene().Props("spr_shortplankext_nails_place").alp, 0) << "nothing to nail yet";
   Drop("inv_planrpiece_4_1ext", "obj_shortplankext_use_planrpiece_4_1ext");
   EXPECT_TRUE(IsDone("use_planrpiece_4_1ext"));
   EXPECT_THAT(Inventory(), ElementsAre("inv_shortplankext"));
@@ -503,10 +504,13 @@ TEST_F(LevelExtItems, TheShortPlankIsJoinedNailedAndHammered) {
   EXPECT_EQ(scene().Props("anm_shortplankext_xx2_plank").alp, 1);
   EXPECT_TRUE(CanPress("obj_shortplankext_use_nailsext"));
   EXPECT_FALSE(CanPress("obj_shortplankext_use_hammerext"));
+  // The joints show in dashes the nails that they want.
+  EXPECT_EQ(scene().Props("spr_shortplankext_nails_place").alp, 1);
 
   Give(kNails);
   Give(kHammer);
   Drop("inv_nailsext", "obj_shortplankext_use_nailsext");
+  EXPECT_FALSE(scene().Exists("spr_shortplankext_nails_place"));
   EXPECT_EQ(Icon("inv_shortplankext"), IconOf("inv_shortplankext", "inv_shortplankext3"));
   EXPECT_EQ(scene().Props("anm_shortplankext_nail1_xx").alp, 1);
   Drop("inv_hammerext", "obj_shortplankext_use_hammerext");

@@ -208,7 +208,7 @@ class LevelExtInv : public ChapterItems {
         .Play(Sfx("aud_use_planrpiece_4_1_shortplank"), Show(kPieces, kSecondPiece),
               Meanwhile(Clip(kSecondPiece, "plank3")), Clip(kPieces, "plank2"))
         .End(Delete(kPieces, kSecondPiece), Show(kJoinRight, kJoinLeft),
-             InputOn("obj_shortplankext_use_nailsext"),
+             InputOn("obj_shortplankext_use_nailsext"), Show("spr_shortplankext_nails_place"),
              plank.Icon("inv_shortplankext/inv/inv_shortplankext2"))
         .Refusal({Remark("bbt_shortplankext_use_planrpiece_4_1ext"), Sfx("aud_xx_board1"),
                   Show("anm_shortplankext_xx1_plank"), Clip("anm_shortplankext_xx1_plank", "xx1_plank")});
