@@ -259,7 +259,10 @@ TEST_F(BonusStreet, TheLianasGoBeforeTheChainAndWhatTheyHidFliesIntoTheBar) {
   EXPECT_TRUE(CanPress("obj_flowershopext_use_buttonext"));
 
   EXPECT_TRUE(Shown("spr_streetext_flowershopext_door_1_close"));
-  Do("obj_flowershopext_clk_chestringext");
+  // The padlock in the chain's middle pulls the chain, though the brass flower's place reaches down to it.
+  const Rect door = Bounds("zz_flowershopext");
+  Press(Point{door.x + (12.0 + 360) / 720 * door.w, door.y + (70.0 + 240) / 480 * door.h});
+  Settle();
   EXPECT_TRUE(IsDone("clk_chestringext"));
   EXPECT_FALSE(scene().Exists("anm_flowershopext_door_1_open_xx"));
   EXPECT_TRUE(Shown("anm_flowershopext_anm_door_1_open_hh1"));

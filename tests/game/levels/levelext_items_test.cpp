@@ -320,6 +320,7 @@ TEST_F(LevelExtItems, TheThinBroomTakesAllThreeTwigsThenTheLace) {
   Drop("inv_twigs33ext", "obj_thinbroomext_use_twigs33ext");
   EXPECT_FALSE(IsDone("use_twigs33ext")) << "a twig is missing";
   EXPECT_FALSE(CanPress("obj_thinbroomext_use_laceext"));
+  EXPECT_EQ(scene().Props("spr_thinbroomext_lace_place").alp, 0) << "nothing to tie yet";
 
   Give(kTwig3);
   Drop("inv_twigs33ext", "obj_thinbroomext_use_twigs33ext");
@@ -336,10 +337,13 @@ TEST_F(LevelExtItems, TheThinBroomTakesAllThreeTwigsThenTheLace) {
   EXPECT_FALSE(scene().Exists("obj_thinbroomext_use_twigs33ext"));
   EXPECT_EQ(Clip("anm_thinbroomext_broom"), "xx2");
   EXPECT_TRUE(CanPress("obj_thinbroomext_use_laceext"));
+  // The loose twigs show in dashes where they want tying.
+  EXPECT_EQ(scene().Props("spr_thinbroomext_lace_place").alp, 1);
 
   Give(kLace);
   Drop("inv_laceext", "obj_thinbroomext_use_laceext");
   EXPECT_TRUE(IsDone("use_laceext"));
+  EXPECT_FALSE(scene().Exists("spr_thinbroomext_lace_place"));
   EXPECT_EQ(Icon("inv_thinbroomext"), IconOf("inv_thinbroomext", "inv_broomext"));
   EXPECT_TRUE(scene().Props("gfx_thinbroomext_broomext").visible);
   Do("spr_thinbroomext_broomext");
@@ -487,6 +491,7 @@ TEST_F(LevelExtItems, TheShortPlankIsJoinedNailedAndHammered) {
   Give(kPiece1);
   Give(kPiece2);
   Open("inv_shortplankext");
+  EXPECT_EQ(scene().Props("spr_shortplankext_nails_place").alp, 0) << "nothing to nail yet";
   Drop("inv_planrpiece_4_1ext", "obj_shortplankext_use_planrpiece_4_1ext");
   EXPECT_TRUE(IsDone("use_planrpiece_4_1ext"));
   EXPECT_THAT(Inventory(), ElementsAre("inv_shortplankext"));
@@ -499,10 +504,13 @@ TEST_F(LevelExtItems, TheShortPlankIsJoinedNailedAndHammered) {
   EXPECT_EQ(scene().Props("anm_shortplankext_xx2_plank").alp, 1);
   EXPECT_TRUE(CanPress("obj_shortplankext_use_nailsext"));
   EXPECT_FALSE(CanPress("obj_shortplankext_use_hammerext"));
+  // The joints show in dashes the nails that they want.
+  EXPECT_EQ(scene().Props("spr_shortplankext_nails_place").alp, 1);
 
   Give(kNails);
   Give(kHammer);
   Drop("inv_nailsext", "obj_shortplankext_use_nailsext");
+  EXPECT_FALSE(scene().Exists("spr_shortplankext_nails_place"));
   EXPECT_EQ(Icon("inv_shortplankext"), IconOf("inv_shortplankext", "inv_shortplankext3"));
   EXPECT_EQ(scene().Props("anm_shortplankext_nail1_xx").alp, 1);
   Drop("inv_hammerext", "obj_shortplankext_use_hammerext");

@@ -246,7 +246,10 @@ TEST_P(RuzazoHouseCellar, OpensOnItsSignAndTheBoxOnTheSecondHalfWhicheverItIs) {
 INSTANTIATE_TEST_SUITE_P(EitherHalfFirst, RuzazoHouseCellar, testing::Bool());
 
 TEST_F(RuzazoHouse, TheMegaphoneCallsTheCrowForTheSnowAndTheCrackerScaresItOffTheHandle) {
-  Do("gzz_ruzazohouseext_frozenpondext");
+  // The old stump by the pond, where the crow will sit over the handle, opens the pond too.
+  Press(Point{826, 492});
+  Settle();
+  ASSERT_TRUE(IsOpen("zz_frozenpondext"));
   Do("spr_frozenpondext_metalflowerext");
   Do("spr_frozenpondext_twigs23ext");
   EXPECT_EQ(Count("inv_twigs33ext"), "1");

@@ -110,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(StoryAndReplay, StepsExt, testing::Values(Variant::kSto
 TEST_P(StepsExt, APressBeforeAnyShowIsWrongAndEachRightRunClimbsAStage) {
   EXPECT_EQ(SavedStage(), 1);
   EXPECT_EQ(BackY(), 0);
+  EXPECT_FALSE(player_.scene().Exists(player_.Named("spr_%_sign"))) << "the panel holds the bracket";
   EXPECT_TRUE(player_.CanPress(Start()));
   EXPECT_TRUE(StartLooksLive());
   player_.host().sound.TakeStarted();
@@ -247,6 +248,7 @@ TEST(StepsExtStory, WaitsForTheSawWhichOpensThePanel) {
   EXPECT_FALSE(player.CanPress("obj_stepsext_start_click"));
   EXPECT_FALSE(player.CanPress("obj_stepsext_arrow_click_up"));
   EXPECT_EQ(player.Alpha("obj_stepsext_mg"), 0);
+  EXPECT_EQ(player.Alpha("spr_stepsext_sign"), 1) << "the bracket's board, chalked with the saw's outline";
   EXPECT_FALSE(player.Entry().start) << "no buttons, no stopwatch";
   EXPECT_EQ(StepsStages::Saved(player.Entry().fields), 1);
 
@@ -259,8 +261,11 @@ TEST(StepsExtStory, WaitsForTheSawWhichOpensThePanel) {
   EXPECT_TRUE(player.Entry().start);
   EXPECT_EQ(player.Alpha("obj_stepsext_mg"), 1);
   EXPECT_TRUE(player.CanPress("obj_stepsext_start_click"));
+  // The panel stands aside for each cut; the empty board must not show through then.
+  EXPECT_FALSE(player.scene().Exists("spr_stepsext_sign"));
 
   player.Reload();
+  EXPECT_FALSE(player.scene().Exists("spr_stepsext_sign"));
   EXPECT_EQ(player.Alpha("obj_stepsext_mg"), 1);
   EXPECT_FALSE(player.scene().Exists("obj_stepsext_use_disksawext"));
   EXPECT_TRUE(player.CanPress("obj_stepsext_start_click"));

@@ -137,7 +137,7 @@ class LevelExtInv : public ChapterItems {
         .Begin(broom.Icon("inv_thinbroomext/inv/inv_thinbroomext2"),
                Unless({"get_laceext"}, {Badge(broom.inv_obj, false)}))
         .Play(Sfx("aud_use_twigs33_thinbroom"), Clip(kBroom, "rods"))
-        .End(PoseOn(kBroom, "xx2", 0), Enable(kLacePlace))
+        .End(PoseOn(kBroom, "xx2", 0), Enable(kLacePlace), Show("spr_thinbroomext_lace_place"))
         .Refusal("aud_xx_weed", kBroom, "xx1");
 
     broom.Use("use_laceext")
@@ -208,7 +208,7 @@ class LevelExtInv : public ChapterItems {
         .Play(Sfx("aud_use_planrpiece_4_1_shortplank"), Show(kPieces, kSecondPiece),
               Meanwhile(Clip(kSecondPiece, "plank3")), Clip(kPieces, "plank2"))
         .End(Delete(kPieces, kSecondPiece), Show(kJoinRight, kJoinLeft),
-             InputOn("obj_shortplankext_use_nailsext"),
+             InputOn("obj_shortplankext_use_nailsext"), Show("spr_shortplankext_nails_place"),
              plank.Icon("inv_shortplankext/inv/inv_shortplankext2"))
         .Refusal({Remark("bbt_shortplankext_use_planrpiece_4_1ext"), Sfx("aud_xx_board1"),
                   Show("anm_shortplankext_xx1_plank"), Clip("anm_shortplankext_xx1_plank", "xx1_plank")});

@@ -118,8 +118,11 @@ void StepsExt::OnEnter() {
   if (!entry().start) StepsStages::Save(Saved(), 1);
 }
 
+// The panel takes the empty board's place on the bracket, which is not seen again when the panel stands
+// aside.
 void StepsExt::OpenPanel() {
-  RunSteps(*this, {DeleteIfExists(DropPlace()), Set(Panel(), {prop::alp = 1, prop::input = true})});
+  RunSteps(*this, {DeleteIfExists(DropPlace()), DeleteIfExists(Node("spr", "sign")),
+                   Set(Panel(), {prop::alp = 1, prop::input = true})});
 }
 
 bool StepsExt::use_disksawext() {
