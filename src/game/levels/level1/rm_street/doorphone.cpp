@@ -51,6 +51,8 @@ void Doorphone::CheckDoorphone(int second) {
 
 void Doorphone::SetPairBegun(bool begun) {
   pair_begun_ = begun;
+  // The first digit stays lit until the second is pressed.
+  scene.SetSceneProps(Cat("spr_doorphone_lit_", kCodeFirst), {prop::alp = begun ? 1.0 : 0.0});
   const NodeProps& next = scene.Props(Button(begun ? kCodeSecond : kCodeFirst));
   scene.SetSceneProps(kHintTarget, {prop::pos_x = next.pos_x, prop::pos_y = next.pos_y});
 }
