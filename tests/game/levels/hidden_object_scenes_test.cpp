@@ -1224,9 +1224,9 @@ TEST_P(ClosetSearch, AWrongPairSlidesShutAndARightOneIsFoundAndLightsALamp) {
   EXPECT_EQ(Counter(), "5");
   EXPECT_FALSE(player_.CanPress(Node("spr", "last")));
   player_.Wait(1);
-  EXPECT_LT(player_.scene().Props(Cover("ball", 1)).alp, 1)
-      << "a found pair's covers look as if still to lift";
-  EXPECT_LT(player_.scene().Props(Cover("ball", 2)).alp, 1);
+  EXPECT_EQ(player_.scene().Props(Cover("ball", 1)).alp, 0)
+      << "a found pair's covers linger over the shelf as if still to lift";
+  EXPECT_EQ(player_.scene().Props(Cover("ball", 2)).alp, 0);
 }
 
 // The pair is recorded before input returns: a press in between would be taken for a wrong second cover.
@@ -1251,7 +1251,7 @@ TEST_P(ClosetSearch, AGameClosedWithAPairHalfOpenShowsItSoAndLightsOnlyTheFoundP
   EXPECT_EQ(player_.scene().Props(Node("spr", "radio_shadow_1")).alp, 1);
   EXPECT_EQ(At(Cover("radio", 2)), open);
   EXPECT_EQ(player_.scene().Props(Cover("radio", 2)).alp, 1) << "half a pair is not found yet";
-  EXPECT_LT(player_.scene().Props(Cover("brush", 1)).alp, 1);
+  EXPECT_EQ(player_.scene().Props(Cover("brush", 1)).alp, 0);
   EXPECT_FALSE(player_.CanPress(Cover("radio", 2)));
   EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
   EXPECT_FALSE(player_.scene().Exists(Node("spr", "brush_1")));

@@ -50,7 +50,9 @@ constexpr double kOpenedSeconds = 0.5;  // A cover's unlock, and the recording o
 constexpr double kWrongShutAfter = 0.4;
 constexpr double kWrongSeconds = 1.0;
 constexpr double kFadeSeconds = 0.3;
-constexpr double kFoundCoverAlpha = 0.35;  // The covers of a pair found stay aside, faded, done with.
+// The covers of a pair found fade away: left over the shelf, even faint, they read as still to lift and stand
+// where the pair was seen.
+constexpr double kFoundCoverAlpha = 0;
 constexpr double kMeetSeconds = 0.7;
 constexpr double kLastLabelAfter = 0.7;
 constexpr double kSlotY = 35;
