@@ -1300,11 +1300,16 @@ TEST_P(ClosetSearch, ACoverHidesOnlyItsOwnThingShutOrOpen) {
     }
     EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[0])) << cover;
   };
+  std::vector<Point> shut;
+  for (const std::string& cover : covers) shut.push_back(At(cover));
   for (std::size_t i = 0; i < covers.size(); ++i) {
     expect_apart(covers[i], i);
     player_.Do(covers[i]);
     expect_apart(covers[i], i);
-    player_.Do(covers[(i + 2) % covers.size()]);  // Another pair's: both slide shut.
+    const std::size_t other = (i + 2) % covers.size();
+    player_.Do(covers[other]);  // Another pair's: both slide shut, back over their things.
+    EXPECT_EQ(At(covers[i]), shut[i]) << covers[i];
+    EXPECT_EQ(At(covers[other]), shut[other]) << covers[other];
   }
 }
 
