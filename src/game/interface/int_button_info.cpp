@@ -1,5 +1,8 @@
 #include "game/interface/int_button_info.h"
 
+#include <utility>
+#include <vector>
+
 #include "game/shared/messages.h"
 
 namespace qm {
@@ -16,10 +19,12 @@ void IntButtonInfo::Init() {
   OnPress("obj_int_button_info_button", [this] { bus.BusSend(Event_ButtonInfo_Click{}); });
 }
 
-void IntButtonInfo::Show() {
+void IntButtonInfo::Show(double after) {
   ++shows_;
-  ShowBody(kPanel, Channel::pos_y,
-           {{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}, {MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP}});
+  std::vector<Keyframe> keys{{0, kEaseOut, MOVE_ANIM_POS_Y_BOT}};
+  if (after > 0) keys.push_back({after, kEaseOut, MOVE_ANIM_POS_Y_BOT});
+  keys.push_back({after + MOVE_ANIM_TIME, kEaseOut, MOVE_ANIM_POS_Y_TOP});
+  ShowBody(kPanel, Channel::pos_y, std::move(keys));
 }
 
 void IntButtonInfo::Hide(Callback gone) {

@@ -11,7 +11,8 @@ class IntButtonInfo : public Widget {
 
   void Init() override;
 
-  void Show();
+  // The panel rises after `after` seconds at the bottom, out of sight.
+  void Show(double after = 0);
   // `gone` runs once the panel is down out of sight, unless it has been shown again meanwhile.
   void Hide(Callback gone = {});
   void SetText(std::string_view text_id);

@@ -1224,9 +1224,9 @@ TEST_P(ClosetSearch, AWrongPairSlidesShutAndARightOneIsFoundAndLightsALamp) {
   EXPECT_EQ(Counter(), "5");
   EXPECT_FALSE(player_.CanPress(Node("spr", "last")));
   player_.Wait(1);
-  EXPECT_LT(player_.scene().Props(Cover("ball", 1)).alp, 1)
-      << "a found pair's covers look as if still to lift";
-  EXPECT_LT(player_.scene().Props(Cover("ball", 2)).alp, 1);
+  EXPECT_EQ(player_.scene().Props(Cover("ball", 1)).alp, 0)
+      << "a found pair's covers linger over the shelf as if still to lift";
+  EXPECT_EQ(player_.scene().Props(Cover("ball", 2)).alp, 0);
 }
 
 // The pair is recorded before input returns: a press in between would be taken for a wrong second cover.
@@ -1251,7 +1251,7 @@ TEST_P(ClosetSearch, AGameClosedWithAPairHalfOpenShowsItSoAndLightsOnlyTheFoundP
   EXPECT_EQ(player_.scene().Props(Node("spr", "radio_shadow_1")).alp, 1);
   EXPECT_EQ(At(Cover("radio", 2)), open);
   EXPECT_EQ(player_.scene().Props(Cover("radio", 2)).alp, 1) << "half a pair is not found yet";
-  EXPECT_LT(player_.scene().Props(Cover("brush", 1)).alp, 1);
+  EXPECT_EQ(player_.scene().Props(Cover("brush", 1)).alp, 0);
   EXPECT_FALSE(player_.CanPress(Cover("radio", 2)));
   EXPECT_FALSE(player_.CanPress(Cover("brush", 1)));
   EXPECT_FALSE(player_.scene().Exists(Node("spr", "brush_1")));
@@ -1300,11 +1300,16 @@ TEST_P(ClosetSearch, ACoverHidesOnlyItsOwnThingShutOrOpen) {
     }
     EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[0])) << cover;
   };
+  std::vector<Point> shut;
+  for (const std::string& cover : covers) shut.push_back(At(cover));
   for (std::size_t i = 0; i < covers.size(); ++i) {
     expect_apart(covers[i], i);
     player_.Do(covers[i]);
     expect_apart(covers[i], i);
-    player_.Do(covers[(i + 2) % covers.size()]);  // Another pair's: both slide shut.
+    const std::size_t other = (i + 2) % covers.size();
+    player_.Do(covers[other]);  // Another pair's: both slide shut, back over their things.
+    EXPECT_EQ(At(covers[i]), shut[i]) << covers[i];
+    EXPECT_EQ(At(covers[other]), shut[other]) << covers[other];
   }
 }
 

@@ -135,6 +135,30 @@ TEST_P(EveryMiniGame, ShowsItsRulesPanelWhollyOnScreenAndTakesItAwayWhenWonBefor
   EXPECT_EQ(player.scene().Props("int_inventory").alp, 1);
 }
 
+// Coming in from a room, the rules rise where the bar stood only once it has faded away: drawn over them, it
+// would hide their words.
+TEST_P(EveryMiniGame, RaisesItsRulesOnlyOnceTheBarIsOutOfTheirWay) {
+  constexpr double kOutOfSight = 588;
+  const Game& game = GetParam();
+  Puzzler player(game, LevelId::level1);
+  player.level().common().SetEventDone("see_trap");  // Or the cellar would open with its film.
+  player.Do("grm_%_" + game.room);
+  ASSERT_EQ(player.CurrentRoom(), "rm_" + game.room);
+  ASSERT_EQ(player.scene().Props("int_inventory").alp, 1);
+  player.level().common().GotoRoom("mg_" + game.base);
+  bool rose = false;
+  for (int step = 0; step < 80 && !rose; ++step) {
+    player.Wait(0.05);
+    const double y = player.scene().Props("int_button_info_impl").pos_y;
+    if (player.scene().Props("int_inventory").alp > 0) {
+      EXPECT_GE(y, kOutOfSight) << "the rules rise under the bar, " << step;
+    } else {
+      rose = y < kOutOfSight;
+    }
+  }
+  EXPECT_TRUE(rose);
+}
+
 TEST_P(EveryMiniGame, ReplayCanBeLeftResumedAndWonTwiceWithoutTouchingTheStory) {
   const Game& game = GetParam();
   Puzzler player(game, LevelId::levelscr);

@@ -31,8 +31,12 @@ void Interface::ButtonSkipDischarge() { Tell(InterfaceWidget_BtnSkip, &IntButton
 double Interface::ButtonSkipGetTime() const { return Tell(InterfaceWidget_BtnSkip, &IntButtonSkip::GetTime); }
 
 void Interface::ButtonInfoShow() {
+  // The rules rise where the bar stands, and the bar is drawn over them: they wait for it to fade away.
+  const bool bar_in_sight = FindWidget(InterfaceWidget_Inventory) &&
+                            scene.Props(InterfaceWidget_Inventory.module).visible &&
+                            scene.Props(InterfaceWidget_Inventory.module).alp > 0;
   SetInventoryInPlay(false);
-  Tell(InterfaceWidget_BtnInfo, &IntButtonInfo::Show);
+  Tell(InterfaceWidget_BtnInfo, &IntButtonInfo::Show, bar_in_sight ? kWidgetFadeSeconds : 0.0);
 }
 
 void Interface::ButtonInfoHide() {

@@ -29,7 +29,8 @@ struct Cover {
 };
 
 // The closet's first cookie lies lower in the picture than the task panel leaves room for, so its cover
-// sits a little higher than the others' spacing would put it; it slides by the same step.
+// sits a little higher than the others' spacing would put it; it slides by the same step. The pots over the
+// scissors stand on the top shelf, over the scissors lying there, and slide by their own steps.
 constexpr std::array<Cover, 12> kCovers{{
     {"ball", 1, {733, 272}, {822, 282}},
     {"ball", 2, {209, 425}, {294, 465}},
@@ -41,8 +42,8 @@ constexpr std::array<Cover, 12> kCovers{{
     {"radio", 2, {537, 227}, {480, 256}},
     {"brush", 1, {141, 288}, {143, 370}},
     {"brush", 2, {808, 354}, {736, 380}},
-    {"scissors", 1, {269, 101}, {243, 101}},
-    {"scissors", 2, {700, 81}, {739, 83}},
+    {"scissors", 1, {269, 118}, {243, 118}},
+    {"scissors", 2, {700, 114}, {739, 116}},
 }};
 
 constexpr double kSlideSeconds = 0.4;
@@ -50,7 +51,9 @@ constexpr double kOpenedSeconds = 0.5;  // A cover's unlock, and the recording o
 constexpr double kWrongShutAfter = 0.4;
 constexpr double kWrongSeconds = 1.0;
 constexpr double kFadeSeconds = 0.3;
-constexpr double kFoundCoverAlpha = 0.35;  // The covers of a pair found stay aside, faded, done with.
+// The covers of a pair found fade away: left over the shelf, even faint, they read as still to lift and stand
+// where the pair was seen.
+constexpr double kFoundCoverAlpha = 0;
 constexpr double kMeetSeconds = 0.7;
 constexpr double kLastLabelAfter = 0.7;
 constexpr double kSlotY = 35;
