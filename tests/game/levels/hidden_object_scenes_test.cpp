@@ -1301,6 +1301,7 @@ TEST_P(ClosetSearch, ACoverHidesOnlyItsOwnThingShutOrOpen) {
     EXPECT_FALSE(player_.scene().NodesOverlap(cover, things[0])) << cover;
   };
   std::vector<Point> shut;
+  shut.reserve(covers.size());
   for (const std::string& cover : covers) shut.push_back(At(cover));
   for (std::size_t i = 0; i < covers.size(); ++i) {
     expect_apart(covers[i], i);
