@@ -257,6 +257,37 @@ TEST_P(OpeningSafe, TheStethoscopeLeavesTheMiddleOfItsLensClear) {
   EXPECT_EQ(hidden, 0) << "pixels of the track under the lens's middle";
 }
 
+// Once the stethoscope is on the door, the mark of where it goes is gone, so that nothing is left there to
+// take for the stethoscope once it is moved away.
+TEST_P(OpeningSafe, NoMarkStaysWhereTheStethoscopeWasPut) {
+  player_.Drag(player_.Named("obj_%_stethoscope"), Point{330, 460});
+  player_.Settle();
+  ASSERT_LT(Props("obj_%_stethoscope_dummy").pos_x, 400);
+  Renderer renderer(player_.host().assets, static_cast<int>(kWideLayoutWidth),
+                    static_cast<int>(kFieldHeight));
+  renderer.DrawFrame(player_.scene());
+  const Bitmap frame = renderer.ReadFrame();
+  const auto pixel = [&](int x, int y) {
+    return frame.pixels.at((static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width)) +
+                           static_cast<std::size_t>(x + ((kWideLayoutWidth - kFieldWidth) / 2)));
+  };
+  // The bare door just above the place.
+  const std::uint32_t door = pixel(540, 290);
+  int marked = 0;
+  for (int y = 310; y <= 410; y += 2) {
+    for (int x = 490; x <= 590; x += 2) {
+      for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>((pixel(x, y) >> shift) & 0xff) -
+                     static_cast<int>((door >> shift) & 0xff)) > 40) {
+          ++marked;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(marked, 0) << "points of a mark on the door where the stethoscope went";
+}
+
 TEST_P(OpeningSafe, IsWonWithTheStethoscopeLeftLyingOnAButton) {
   player_.Drag(player_.Named("obj_%_stethoscope"), player_.PointOn(player_.Named("obj_%_button_right")));
   player_.Settle();
