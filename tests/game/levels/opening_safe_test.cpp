@@ -7,6 +7,8 @@
 
 #include "game/levels/levelext/mg_openingsafeext/safe_track.h"
 #include "game/levels/levelext_mini_game.h"
+#include "platform/desktop/renderer.h"
+#include "platform/host.h"
 #include "playtest/game/openingsafe_solver.h"
 
 namespace qm {
@@ -224,6 +226,66 @@ TEST_P(OpeningSafe, IsTakenUpAgainAfterLeavingAndARestartAndWon) {
   EXPECT_FALSE(player_.scene().Exists("anm_openingsafeext_door_hh"));
   EXPECT_TRUE(player_.CanPress("spr_openingsafeext_secretfolderext"));
   EXPECT_FALSE(player_.CanPress("spr_openingsafeext_button_up"));
+}
+
+// The stethoscope shows the track around it; the middle of its lens, where the player looks, is left clear.
+TEST_P(OpeningSafe, TheStethoscopeLeavesTheMiddleOfItsLensClear) {
+  ASSERT_TRUE(player_.host().display.QueryWideLayout());
+  Renderer renderer(player_.host().assets, static_cast<int>(kWideLayoutWidth),
+                    static_cast<int>(kFieldHeight));
+  const std::string stethoscope = player_.Named("obj_%_stethoscope_dummy");
+  player_.scene().SetSceneProps(player_.Named("obj_%_field"), {prop::alp = 1});
+  const auto frame = [&](double shown) {
+    player_.scene().SetSceneProps(stethoscope, {prop::alp = shown});
+    renderer.Invalidate();
+    renderer.DrawFrame(player_.scene());
+    return renderer.ReadFrame();
+  };
+  const Bitmap with = frame(1);
+  const Bitmap without = frame(0);
+  const NodeProps& at = Props("obj_%_stethoscope_dummy");
+  const int middle_x = static_cast<int>(at.pos_x + ((kWideLayoutWidth - kFieldWidth) / 2));
+  const int middle_y = static_cast<int>(at.pos_y);
+  int hidden = 0;
+  for (int y = middle_y - 8; y <= middle_y + 8; ++y) {
+    for (int x = middle_x - 8; x <= middle_x + 8; ++x) {
+      const auto pixel =
+          (static_cast<std::size_t>(y) * static_cast<std::size_t>(with.width)) + static_cast<std::size_t>(x);
+      if (with.pixels.at(pixel) != without.pixels.at(pixel)) ++hidden;
+    }
+  }
+  EXPECT_EQ(hidden, 0) << "pixels of the track under the lens's middle";
+}
+
+// Once the stethoscope is on the door, the mark of where it goes is gone, so that nothing is left there to
+// take for the stethoscope once it is moved away.
+TEST_P(OpeningSafe, NoMarkStaysWhereTheStethoscopeWasPut) {
+  player_.Drag(player_.Named("obj_%_stethoscope"), Point{330, 460});
+  player_.Settle();
+  ASSERT_LT(Props("obj_%_stethoscope_dummy").pos_x, 400);
+  Renderer renderer(player_.host().assets, static_cast<int>(kWideLayoutWidth),
+                    static_cast<int>(kFieldHeight));
+  renderer.DrawFrame(player_.scene());
+  const Bitmap frame = renderer.ReadFrame();
+  const auto pixel = [&](int x, int y) {
+    return frame.pixels.at((static_cast<std::size_t>(y) * static_cast<std::size_t>(frame.width)) +
+                           static_cast<std::size_t>(x + ((kWideLayoutWidth - kFieldWidth) / 2)));
+  };
+  // The bare door just above the place.
+  const std::uint32_t door = pixel(540, 290);
+  int marked = 0;
+  for (int y = 310; y <= 410; y += 2) {
+    for (int x = 490; x <= 590; x += 2) {
+      for (int shift = 0; shift < 24; shift += 8) {
+        if (std::abs(static_cast<int>((pixel(x, y) >> shift) & 0xff) -
+                     static_cast<int>((door >> shift) & 0xff)) > 40) {
+          ++marked;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(marked, 0) << "points of a mark on the door where the stethoscope went";
 }
 
 TEST_P(OpeningSafe, IsWonWithTheStethoscopeLeftLyingOnAButton) {
