@@ -226,6 +226,15 @@ TEST_F(Level1, TheMagpieSitsInTheTreeOnlyOnceItHasSnatchedTheLocket) {
   EXPECT_FALSE(scene().Exists("obj_yard_tree_magpie"));
 }
 
+TEST_F(Level1, TheYardShowsTheBramblesPulledAsideOnceTheGloveHasFreedTheSlingshot) {
+  walker_.WalkUntil("win_escape");
+  const double whole = scene().Props("spr_yard_bramble").pos_x;
+  walker_.WalkUntil("use_gardenglove");
+  EXPECT_LT(scene().Props("spr_yard_bramble").pos_x, whole);
+  Continue();
+  EXPECT_LT(scene().Props("spr_yard_bramble").pos_x, whole);
+}
+
 TEST_F(Level1, TheBarWaitsUnderTheHintsOfferToTravel) {
   walker_.WalkUntil("get_toolboxplus");
   Settle();

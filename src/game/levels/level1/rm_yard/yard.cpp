@@ -322,6 +322,9 @@ class Yard : public StoryRoom {
     Use("use_gardenglove", tree)
         .Play(Sfx("aud_use_gardenglove_yard"), Hide("anm_tree_xx"), Show("anm_tree_mitten"),
               Clip("anm_tree_mitten", "mitten"))
+        // From the yard, too, the brambles are seen pulled aside as the glove left them.
+        .Loc(Set("spr_yard_bramble",
+                 {prop::pos_x = -260, prop::pos_y = 186, prop::scale_x = 0.65, prop::scale_y = 0.85}))
         .Zz(InputOn("anm_tree_mitten"), Pose("anm_tree_mitten", 500), Enable("spr_tree_slingshotplus"),
             Delete("obj_tree_use_gardenglove", "anm_tree_xx"))
         .Refusal("bbt_tree_use_gardenglove", "aud_xx_bush", Clip("anm_tree_xx", "xx"));
