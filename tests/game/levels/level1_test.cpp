@@ -207,14 +207,32 @@ TEST_F(Level1, DororuStandsWhereHerHintAndHerPressesAreOnceHerCellIsOpen) {
   EXPECT_TRUE(depicted_at(PointOn("obj_cellar_dororu_bbt")));
 }
 
+// Up close and from the yard alike, until grain tempts it away; a rebuilt game draws it the same.
 TEST_F(Level1, TheMagpieSitsInTheTreeOnlyOnceItHasSnatchedTheLocket) {
   walker_.WalkUntil("win_escape");
+  EXPECT_EQ(scene().Props("obj_yard_tree_magpie").alp, 0);
   Do("gzz_yard_tree");
   EXPECT_EQ(scene().Props("vid_tree_bird").alp, 0);
   Do("subroom_input");
   walker_.WalkUntil("see_bird");
+  EXPECT_EQ(scene().Props("obj_yard_tree_magpie").alp, 1);
+  Continue();
+  EXPECT_EQ(scene().Props("obj_yard_tree_magpie").alp, 1);
   Do("gzz_yard_tree");
   EXPECT_EQ(scene().Props("vid_tree_bird").alp, 1);
+  walker_.WalkUntil("use_grain");
+  EXPECT_FALSE(scene().Exists("obj_yard_tree_magpie"));
+  Continue();
+  EXPECT_FALSE(scene().Exists("obj_yard_tree_magpie"));
+}
+
+TEST_F(Level1, TheYardShowsTheBramblesPulledAsideOnceTheGloveHasFreedTheSlingshot) {
+  walker_.WalkUntil("win_escape");
+  const double whole = scene().Props("spr_yard_bramble").pos_x;
+  walker_.WalkUntil("use_gardenglove");
+  EXPECT_LT(scene().Props("spr_yard_bramble").pos_x, whole);
+  Continue();
+  EXPECT_LT(scene().Props("spr_yard_bramble").pos_x, whole);
 }
 
 TEST_F(Level1, TheBarWaitsUnderTheHintsOfferToTravel) {

@@ -215,6 +215,16 @@ TEST_F(Street, ABottleWhoseTagWasReadIsStillInViewAfterAReload) {
   EXPECT_THAT(Inventory(), testing::UnorderedElementsAre("inv_bottle", "inv_wire"));
 }
 
+TEST_F(Street, TheTanksCapOnceTwistedOffLiesUnderTheScooterAlsoAfterAReload) {
+  DownTheDrone();
+  Do("gzz_street_scooter");
+  EXPECT_EQ(scene().Props("spr_scooter_cap_off").alp, 0);
+  Do("obj_scooter_clk_scooter");
+  EXPECT_EQ(scene().Props("spr_scooter_cap_off").alp, 1);
+  Reopen("gzz_street_scooter");
+  EXPECT_EQ(scene().Props("spr_scooter_cap_off").alp, 1);
+}
+
 TEST_F(Street, TheScootersSearchEndsOnItsDiscAloneThoughARemarkWasStillUp) {
   DownTheDrone();
   Do("gzz_street_scooter");

@@ -217,7 +217,7 @@ class Street : public StoryRoom {
               Clip("anm_scooter_gascover_off", "anm_gascover_off"))
         .Loc(Delete("spr_street_scooter_cap"))
         .Zz(Delete("obj_scooter_clk_scooter", "anm_scooter_gascover_off", "gfx_scooter_clk_scooter"),
-            InputOn("obj_scooter_use_hose"));
+            Show("spr_scooter_cap_off"), InputOn("obj_scooter_use_hose"));
 
     Use("use_hose", scooter)
         .Needs({"clk_scooter"})

@@ -288,8 +288,8 @@ class Yard : public StoryRoom {
     tree.Open = {IfDone({"see_bird"}, {Unless({"use_grain"}, {StartLoop("aud_bird_env")})})};
     tree.Close = {StopLoop("aud_bird_env")};
     PuzzlePiece(4, tree);
-    // The magpie settles in the tree only once it has snatched the locket.
-    When("see_bird", tree).Zz(Show("vid_tree_bird"));
+    // The magpie settles in the tree only once it has snatched the locket, seen there from the yard as well.
+    When("see_bird", tree).Loc(Show("obj_yard_tree_magpie")).Zz(Show("vid_tree_bird"));
 
     Use("use_handsaw", tree)
         .Play(Sfx("aud_use_handsaw_yard"), Hide("anm_tree_wood_xx"), Show("anm_tree_hacksaw"),
@@ -312,6 +312,7 @@ class Yard : public StoryRoom {
               Meanwhile(Clip("anm_tree_amulet", "amulet_zozave"), Reveal("spr_tree_zozaveslocket"),
                         Perform("get_zozaveslocket")),
               Movie("vid_tree_away"))
+        .Loc(Delete("obj_yard_tree_magpie"))
         .Zz(InputOn("anm_tree_corn"), Pose("anm_tree_corn", 500), Pose("anm_tree_amulet", 500),
             Unless({"get_zozaveslocket"}, {Reveal("spr_tree_zozaveslocket")}),
             Delete("obj_tree_use_grain", "vid_tree_away", "vid_tree_bird"));
@@ -321,6 +322,9 @@ class Yard : public StoryRoom {
     Use("use_gardenglove", tree)
         .Play(Sfx("aud_use_gardenglove_yard"), Hide("anm_tree_xx"), Show("anm_tree_mitten"),
               Clip("anm_tree_mitten", "mitten"))
+        // From the yard, too, the brambles are seen pulled aside as the glove left them.
+        .Loc(Set("spr_yard_bramble",
+                 {prop::pos_x = -260, prop::pos_y = 186, prop::scale_x = 0.65, prop::scale_y = 0.85}))
         .Zz(InputOn("anm_tree_mitten"), Pose("anm_tree_mitten", 500), Enable("spr_tree_slingshotplus"),
             Delete("obj_tree_use_gardenglove", "anm_tree_xx"))
         .Refusal("bbt_tree_use_gardenglove", "aud_xx_bush", Clip("anm_tree_xx", "xx"));
