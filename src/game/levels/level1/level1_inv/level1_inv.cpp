@@ -236,7 +236,7 @@ class Level1Inv : public ChapterItems {
     ItemStep& win =
         frame.Puzzle("win_frame", "obj_emptyframeplus_hnt")
             .Play(Show("anm_emptyframeplus_color"), Hide("obj_emptyframeplus_frame"), Sfx("aud_red_liquid"),
-                  Clip("anm_emptyframeplus_color", "color"))
+                  Clip("anm_emptyframeplus_color", "color"), Remark("bbt_emptyframeplus_stash"))
             .End(Pose("anm_emptyframeplus_color", 600), InputOn("spr_emptyframeplus_stachcoordinates"),
                  Set("gfx_emptyframeplus_stachcoordinates", {prop::visible = true}),
                  Delete("obj_emptyframeplus_frame"));
