@@ -3,6 +3,7 @@
 #include "game/rules/item_views.h"
 #include "game/shared/interface/hover_glow.h"
 #include "game/shared/interface/interface.h"
+#include "platform/host.h"
 
 namespace qm {
 namespace {
@@ -11,6 +12,8 @@ constexpr Name kView = "obj_int_deploy_inv";
 constexpr Name kBack = "spr_int_deploy_inv_back";
 constexpr Name kClose = "spr_int_deploy_inv_close";
 constexpr Name kExit = "int_deploy_inv_exit";
+constexpr Name kMat = "assets/interface/int_deploy_inv/mat";
+constexpr Name kWideMat = "assets/interface/int_deploy_inv/mat_wide";
 constexpr double SHOW_ANIM_TIME = 0.5;
 constexpr double kHoverSeconds = 0.5;
 
@@ -24,7 +27,12 @@ void IntDeployInv::Init() {
       *this, kExit);
 }
 
-void IntDeployInv::WideScreenUpdate() { PlaceForLayout(kClose, 440, 610); }
+void IntDeployInv::WideScreenUpdate() {
+  PlaceForLayout(kClose, 440, 610);
+  // The close button stands further out in the wide layout, and the mat widens to keep it at its corner.
+  const bool wide = host.display.QueryWideLayout();
+  scene.SetSceneProps(kBack, {prop::res = wide ? kWideMat : kMat});
+}
 
 void IntDeployInv::Show(Name inv_obj) {
   if (!show_obj_.empty()) return;

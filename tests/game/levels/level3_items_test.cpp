@@ -177,7 +177,8 @@ TEST_F(Level3Items, APartLaidAnywhereOnTheViewGoesToItsPlace) {
     Drag(part, at);
     Settle();
   };
-  lay("inv_devicebasepart3", Point{40, 300});
+  const Rect mat = *scene().FieldBounds("spr_int_deploy_inv_back");
+  lay("inv_devicebasepart3", Point{mat.x - 40, 300});
   EXPECT_FALSE(IsDone("use_devicebasepart3"));
   ASSERT_EQ(OpenView(), "deploy_inv_devisebase");
 

@@ -44,6 +44,8 @@ constexpr double kWholeSign = 0.9;
 constexpr Name kItemView = "obj_int_deploy_inv";
 constexpr Name kItemViewBack = "spr_int_deploy_inv_back";
 constexpr Name kItemViewClose = "spr_int_deploy_inv_close";
+// How far the middle of an item view's close button may be from its mat's corner.
+constexpr double kCloseButtonFromCorner = 80;
 // The HUD's panels that slide out to announce a reward, and back.
 constexpr Name kRewardPanels[] = {"int_achievements", "int_button_collectibles", "int_button_collectibles2",
                                   "int_button_morph"};
@@ -689,10 +691,19 @@ void KindChecks::Look(const std::string& view) {
   } else if (item_view) {
     const std::vector<Point> drawn = look.VisiblePointsOf(std::string(kItemViewClose));
     const std::string hit = drawn.empty() ? "" : scene.NodeAt(Middle(drawn));
-    if (drawn.empty() || !look.IsWithin(hit, kItemViewClose))
+    if (drawn.empty() || !look.IsWithin(hit, kItemViewClose)) {
       Add({view, std::string(kItemViewClose), Kind::kCloseButton,
            drawn.empty() ? "no close button is drawn"
                          : fmt::format("a press at its middle reaches {}", hit.empty() ? "nothing" : hit)});
+    } else if (const std::optional<Rect> mat = scene.FieldBounds(kItemViewBack)) {
+      // On the mat's top right corner, as a close-up has it, and not out in the room.
+      const Point middle = Middle(drawn);
+      const Point corner{mat->x + mat->w, mat->y};
+      if (std::hypot(middle.x - corner.x, middle.y - corner.y) > kCloseButtonFromCorner)
+        Add({view, std::string(kItemViewClose), Kind::kCloseButton,
+             fmt::format("it is drawn at {}, away from its mat's top right corner {}", Describe(middle),
+                         Describe(corner))});
+    }
   }
 }
 
