@@ -1,5 +1,5 @@
 // The bonus chapter's searches played from the rooms that they lie in: left half done, reloaded inside, and
-// won back into the room.
+// won back into the room; and their props at the narrow screen's edges.
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
