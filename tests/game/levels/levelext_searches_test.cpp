@@ -148,9 +148,12 @@ TEST(BonusSearchClutter, EachPropLiesWhollyOnOneSideOfTheNarrowScreensEdges) {
     pugi::xml_document sheet;
     ASSERT_TRUE(sheet.load_file(file->c_str())) << *file;
     for (const pugi::xml_node symbol : sheet.child("svg").children("symbol")) {
-      for (const pugi::xml_node use : symbol.children("use")) {
+      // A prop is a use of its picture put in place, or a group put in place round one (with its cap of
+      // snow).
+      for (const pugi::xml_node placing : symbol.children()) {
+        const pugi::xml_node use = placing.name() == std::string_view("use") ? placing : placing.child("use");
         std::cmatch at;
-        if (!std::regex_match(use.attribute("transform").value(), at, placed)) continue;
+        if (!use || !std::regex_match(placing.attribute("transform").value(), at, placed)) continue;
         const std::string res = Cat(folder, "/", use.attribute("href").value() + 1);
         const std::optional<Rect> bounds = assets.PictureBounds(res);
         ASSERT_TRUE(bounds) << res;
