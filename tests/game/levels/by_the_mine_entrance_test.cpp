@@ -262,6 +262,7 @@ TEST_F(ByTheMineEntrance, TheRemoteOpensTheCarAndTheWheelDrivesItOff) {
       Settle();
     }
     EXPECT_FALSE(scene().Exists("obj_bythemineentranceext_dtcarext"));
+    EXPECT_EQ(Alpha("spr_bythemineentranceext_car_tracks"), 1) << "its tracks lead the way it went";
     EXPECT_TRUE(IsOn("grm_bythemineentranceext_temporarydtquartersext"));
     // The canister is still on the seat, so the car's gate stays.
     EXPECT_TRUE(IsOn("gzz_bythemineentranceext_dtcarext"));

@@ -1,9 +1,17 @@
 // The bonus chapter's searches played from the rooms that they lie in: left half done, reloaded inside, and
-// won back into the room.
+// won back into the room; and their props at the narrow screen's edges.
 #include <gmock/gmock.h>
+#include <pugixml.hpp>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <regex>
 
 #include "game/levels/item_stand_ins.h"
 #include "game/levels/room_fixture.h"
+#include "platform/assets/assets.h"
+#include "platform/host.h"
 #include "playtest/game/search_solver.h"
 
 namespace qm {
@@ -120,6 +128,54 @@ TEST_F(TentFromTheCamp, IsTakenUpAgainAfterAReloadAndWonBackIntoTheCampWithTheAr
     EXPECT_EQ(scene().Props("inv_crossbowwithoutarrowext_plus").res, "assets/levels/common/common_res/plus");
     Restart();
     Settle();
+  }
+}
+
+// The narrow layout's screen ends at the field's x 0 and 1024. Each prop strewn about a search of the chapter
+// lies wholly on one side of each of those edges, so that none is seen cut in half by the screen's side.
+TEST(BonusSearchClutter, EachPropLiesWhollyOnOneSideOfTheNarrowScreensEdges) {
+  GamePlayer player;
+  Assets& assets = player.host().assets;
+  constexpr double kNarrowEdges[] = {0, 1024};
+  constexpr double kSlack = 3;  // The opaque points lie on a coarse grid.
+  static const std::regex placed(
+      R"(translate\(([-\d.]+) ([-\d.]+)\) rotate\(([-\d.]+)\) scale\(([-\d.]+)\))");
+  for (const Name search :
+       {"ho_inthetownhallext", "ho_intentext", "ho_hairdryeradjustmentext", "ho_sleepingbearext"}) {
+    const std::string folder = Cat("assets/levels/levelext/", search);
+    const std::optional<std::filesystem::path> file = assets.FindFile(folder + "/art.svg");
+    ASSERT_TRUE(file) << folder;
+    pugi::xml_document sheet;
+    ASSERT_TRUE(sheet.load_file(file->c_str())) << *file;
+    for (const pugi::xml_node symbol : sheet.child("svg").children("symbol")) {
+      // A prop is a use of its picture put in place, or a group put in place round one (with its cap of
+      // snow).
+      for (const pugi::xml_node placing : symbol.children()) {
+        const pugi::xml_node use = placing.name() == std::string_view("use") ? placing : placing.child("use");
+        std::cmatch at;
+        if (!use || !std::regex_match(placing.attribute("transform").value(), at, placed)) continue;
+        const std::string res = Cat(folder, "/", use.attribute("href").value() + 1);
+        const std::optional<Rect> bounds = assets.PictureBounds(res);
+        ASSERT_TRUE(bounds) << res;
+        const double x = std::stod(at[1]);
+        const double angle = std::stod(at[3]) * std::numbers::pi / 180;
+        const double scale = std::stod(at[4]);
+        double left = std::numeric_limits<double>::infinity();
+        double right = -left;
+        for (const Point p : assets.OpaquePoints(res)) {
+          const double px = bounds->x + bounds->w / 2 + p.x;
+          const double py = bounds->y + bounds->h / 2 + p.y;
+          const double drawn = x + scale * (px * std::cos(angle) - py * std::sin(angle));
+          left = std::min(left, drawn);
+          right = std::max(right, drawn);
+        }
+        for (const double edge : kNarrowEdges) {
+          EXPECT_FALSE(left < edge - kSlack && right > edge + kSlack)
+              << search << ": " << use.attribute("href").value() << " at x " << x << " runs from " << left
+              << " to " << right << ", across the edge at " << edge;
+        }
+      }
+    }
   }
 }
 

@@ -277,6 +277,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   EXPECT_FALSE(level().subroom().IsInSubRoom());
   Drop("inv_lighterext", "gzz_mainstreetext_iceobstructionext");
   ASSERT_EQ(level().subroom().GetCurrentSubRoom(), "zz_iceobstructionext");
+  EXPECT_FALSE(Shown("spr_iceobstructionext_villaincrystalext"))
+      << "the crystal lies in the ice, not on the snow";
   Drop("inv_lighterext", "obj_iceobstructionext_use_lighterext_1");
   EXPECT_THAT(Inventory(), IsSupersetOf({"inv_lighterext", "inv_villaincrystalext"}));
   EXPECT_EQ(scene().Props("inv_detectorext_plus").res, "assets/levels/common/common_res/plus");

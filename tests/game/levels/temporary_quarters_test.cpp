@@ -109,7 +109,10 @@ TEST_F(Quarters, TheWardrobeOpensForTheChipAndTheTotemAndThePliersCutTheHangerFr
   EXPECT_FALSE(scene().Exists("spr_wardrobeext_totempart23ext"));
   Do("obj_wardrobeext_use_pliersext");
   EXPECT_EQ(Remark(), "bbt_wardrobeext_use_pliersext");
-  Drop("inv_pliersext", "obj_wardrobeext_use_pliersext");
+  // Held to the DT plate tied under the hanger, they cut the wire as well as at its hook.
+  ReachItem("inv_pliersext");
+  Drag("inv_pliersext", scene().FieldBounds("spr_wardrobeext_dtmonogramext")->Centre());
+  Settle();
   EXPECT_TRUE(IsDone("use_pliersext"));
   const std::vector<std::string> bar = Inventory();
   const auto monogram = std::ranges::find(bar, "inv_dtmonogramext");

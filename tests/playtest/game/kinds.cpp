@@ -471,6 +471,8 @@ std::string_view ToString(Kind kind) {
       return "item art";
     case Kind::kIdleSparkle:
       return "idle sparkle";
+    case Kind::kPastEdge:
+      return "past the edge";
   }
   return "";
 }
@@ -584,6 +586,20 @@ void KindChecks::Look(const std::string& view) {
     }
     if (!HasArea(props) || !ShutOff(scene, node).empty() || look.IsCatcher(node)) continue;
     std::vector<Point> points = look.VisiblePointsOf(node);
+    // What is to be pressed is seen whole: in the narrow layout the screen's sides cut the field's margins.
+    if (!look.IsBackdrop(node) && !points.empty()) {
+      const Rect field = look.Field();
+      double past = 0;
+      Point far{};
+      for (const Point p : points) {
+        const double beyond =
+            std::max({field.x - p.x, p.x - (field.x + field.w), field.y - p.y, p.y - (field.y + field.h)});
+        if (beyond > past) past = beyond, far = p;
+      }
+      if (past > kEdgeSlack)
+        Add({view, node, Kind::kPastEdge,
+             fmt::format("it is drawn {:.0f} past the screen's edge, at {}", past, Describe(far))});
+    }
     std::erase_if(points, [&](Point p) { return !look.Field().Contains(p); });
     if (points.empty()) {
       // A spot over the picture of the place: its own middle.

@@ -1,7 +1,8 @@
 // Faults that a player meets by eye and hand, looked for in the scene as it stands still: what a view draws
 // past its frame, what lies under the HUD, a close-up without a close button to press, a press at the middle
 // of a picture that another thing takes, a press beside an exit's arrow that is not the exit, an item
-// that looks one way in the room and another in the bar, and a sparkle where no press is taken.
+// that looks one way in the room and another in the bar, a sparkle where no press is taken, and a thing to
+// press that the screen's edge cuts.
 #pragma once
 
 #include <optional>
@@ -23,6 +24,7 @@ enum class Kind {
   kBesideExit,    // Something other than an exit takes a press near an exit's arrow.
   kItemArt,       // An item's picture in the bar is other art than its picture in the room.
   kIdleSparkle,   // A gate into a close-up, scene or mini-game sparkles while it takes no press.
+  kPastEdge,      // A pressable thing of the view is cut by the edge of the screen.
 };
 
 std::string_view ToString(Kind kind);

@@ -139,7 +139,7 @@ class ByTheMineEntrance : public StoryRoom {
 
     StoryScene("see_car")
         .Play(Locked({Clip(kCar, "car")}))
-        .Loc(Delete("obj_bythemineentranceext_dtcarext"),
+        .Loc(Delete("obj_bythemineentranceext_dtcarext"), Show("spr_bythemineentranceext_car_tracks"),
              OpenExit("grm_bythemineentranceext_temporarydtquartersext"));
   }
 

@@ -304,7 +304,7 @@ class MainStreetExt : public StoryRoom {
               Show("anm_iceobstructionext_static"), Hide("anm_iceobstructionext_xx"),
               Movie("vid_iceobstructionext_use_lighter"))
         .Loc(Delete("spr_mainstreetext_iceobstructionext_crystal"))
-        .Zz(Enable("spr_iceobstructionext_villaincrystalext"),
+        .Zz(Reveal("spr_iceobstructionext_villaincrystalext"),
             Delete("obj_iceobstructionext_use_lighterext_1", "anm_iceobstructionext_xx"),
             Show("anm_iceobstructionext_static"),
             Delete("vid_iceobstructionext_use_lighter", "vid_iceobstructionext_use_lighter_add"),

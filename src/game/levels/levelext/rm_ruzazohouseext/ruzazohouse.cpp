@@ -193,7 +193,8 @@ class RuzazoHouse : public StoryRoom {
     // The cracker's bang scares the crow off the fridge door, and the handle comes loose of its ice.
     Use("use_crackerext", pond)
         .Play(Sfx("aud_use_cracker_ruzazohouse"), Show("vid_frozenpondext_boom"),
-              Hide("vid_frozenpondext_static"), Movie("vid_frozenpondext_boom"))
+              Hide("vid_frozenpondext_static", "spr_frozenpondext_handle_ice"),
+              Movie("vid_frozenpondext_boom"))
         .Loc(Delete("vid_ruzazohouseext_frozenpondext"))
         .Zz(Enable("spr_frozenpondext_fridgehandleext"),
             Delete("obj_frozenpondext_use_crackerext", "vid_frozenpondext_static", "vid_frozenpondext_xx",
