@@ -46,6 +46,13 @@ class DroneGameDrawing : public Painter {
     if (res.ends_with("gauge_pointer")) pointer = drawn;
     if (res.ends_with("sight")) sight = drawn;
     if (res.ends_with("drone")) drone = drawn;
+    if (res.ends_with("fx_star")) stars.push_back(drawn);
+    if (res.ends_with("fx_puff")) puffs.push_back(drawn);
+  }
+  std::vector<Rect> stars, puffs;
+  // Something of the kind bursts where the sight is.
+  bool AtSight(const std::vector<Rect>& drawn) const {
+    return std::ranges::any_of(drawn, [&](const Rect& r) { return sight && sight->Contains(r.Centre()); });
   }
   void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
   void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
@@ -101,6 +108,22 @@ class Street : public RoomFixture {
     ButtonUp();
     Settle();
   }
+  // Presses as `ShootWhenDrawn` does, and gives the frame in the middle of the shot.
+  DroneGameDrawing ShotWhenDrawn(const std::function<bool(const DroneGameDrawing&)>& drawn) {
+    Hover("obj_street_mmg");
+    WaitUntil([&] {
+      DroneGameDrawing drawing;
+      scene().DrawNamed(drawing, [](const std::string&) {});
+      return drawing.band && drawing.pointer && drawing.sight && drawing.drone && drawn(drawing);
+    });
+    ButtonDown();
+    ButtonUp();
+    Wait(0.7);
+    DroneGameDrawing shot;
+    scene().DrawNamed(shot, [](const std::string&) {});
+    Settle();
+    return shot;
+  }
   int Hits() {
     int hits = 0;
     for (const int n : {1, 2, 3}) hits += scene().Props(Cat("spr_street_mmg_panel_2_task_", n)).alp == 1;
@@ -154,14 +177,19 @@ TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndR
 }
 
 // A shot hits when the frame shows the pointer in the green and the sight on the drone, and misses when the
-// pointer's arrows are clear of the green: what is judged is what is drawn.
+// pointer's arrows are clear of the green: what is judged is what is drawn, and the shot shows which it was.
 TEST_F(Street, TheSlingshotHitsWhereTheScreenShowsItOnTheDrone) {
   Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
-  ShootWhenDrawn(&DroneGameDrawing::WhollyOff);
+  // The sight is on the drone's shell all the while, so only a hit may burst there: a miss shows a puff.
+  const DroneGameDrawing miss = ShotWhenDrawn(&DroneGameDrawing::WhollyOff);
   EXPECT_EQ(Hits(), 0);
+  EXPECT_FALSE(miss.AtSight(miss.stars));
+  EXPECT_TRUE(miss.AtSight(miss.puffs));
   for (const int hits : {1, 2}) {
-    ShootWhenDrawn(&DroneGameDrawing::OnTarget);
+    const DroneGameDrawing hit = ShotWhenDrawn(&DroneGameDrawing::OnTarget);
     EXPECT_EQ(Hits(), hits);
+    EXPECT_TRUE(hit.AtSight(hit.stars));
+    EXPECT_FALSE(hit.AtSight(hit.puffs));
   }
   ShootWhenDrawn(&DroneGameDrawing::OnTarget);
   EXPECT_TRUE(IsDone("win_dron"));
