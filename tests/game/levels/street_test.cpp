@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
@@ -140,6 +141,35 @@ class Street : public RoomFixture {
     return counter.stars;
   }
 };
+
+// Where the drone's searchlight lands: the middle of the pool of light at the foot of its beam.
+class SearchlightDrawing : public Painter {
+ public:
+  std::optional<Point> pool;
+  void Picture(const std::string& res, Rect, Rect target, const Paint& paint, PaintMemo*) override {
+    // The beam's picture runs 380 down from the lamp; its pool lies at 340.
+    if (paint.alpha > 0 && res.ends_with("searchlight"))
+      pool = paint.to_field({target.x + target.w / 2, target.y + target.h * 340 / 380});
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
+
+// The ways that the drone shuts answer no press, so its searchlight is seen to watch each of them in turn.
+TEST_F(Street, TheDronesSearchlightLightsEachWayItShuts) {
+  std::set<std::string> lit;
+  for (int step = 0; step < 90; ++step) {
+    Wait(0.1);
+    SearchlightDrawing drawing;
+    scene().DrawNamed(drawing, [](const std::string&) {});
+    ASSERT_TRUE(drawing.pool);
+    for (const Name gate : {"gzz_street_mailbox", "gzz_street_scooter", "gzz_street_doorphone"})
+      if (scene().FieldBounds(gate)->Contains(*drawing.pool)) lit.emplace(gate);
+  }
+  EXPECT_THAT(lit, testing::ElementsAre("gzz_street_doorphone", "gzz_street_mailbox", "gzz_street_scooter"));
+}
 
 // The ways that the drone shuts rest, and show none of their sparks, frozen or not, until it is down.
 TEST_F(Street, TheWaysTheDroneShutsShowNoSparksUntilItIsDown) {
