@@ -142,6 +142,19 @@ class Street : public RoomFixture {
   }
 };
 
+// The pictures that a frame draws, seen at all.
+class DrawnPictures : public Painter {
+ public:
+  std::vector<std::string> names;
+  void Picture(const std::string& res, Rect, Rect, const Paint& paint, PaintMemo*) override {
+    if (paint.alpha > 0) names.push_back(res);
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
+
 // Where the drone's searchlight lands: the middle of the pool of light at the foot of its beam.
 class SearchlightDrawing : public Painter {
  public:
@@ -304,12 +317,23 @@ TEST_F(Street, TheScootersSearchEndsOnItsDiscAloneThoughARemarkWasStillUp) {
   EXPECT_THAT(Inventory(), testing::Contains("inv_mailboxdisc"));
 }
 
+// The fitted wire's bare ends show dashed wraps, where the tape goes, until they are taped: the keys answer
+// nothing before, and sparks alone read as a step done.
 TEST_F(Street, TheMendedDoorphoneOpensToOneThenFourAsAPair) {
+  const auto wraps_wanted = [&] {
+    DrawnPictures drawn;
+    scene().DrawNamed(drawn, [](const std::string&) {});
+    return std::ranges::count_if(drawn.names,
+                                 [](const std::string& res) { return res.ends_with("tape_wanted"); });
+  };
   DownTheDrone();
   Do("gzz_street_doorphone");
+  EXPECT_EQ(wraps_wanted(), 0);
   Use("inv_wire", "obj_doorphone_use_wire");
   EXPECT_FALSE(CanPress("obj_doorphone_clk_1"));
+  EXPECT_EQ(wraps_wanted(), 2);
   Use("inv_patch", "obj_doorphone_use_patch");
+  EXPECT_EQ(wraps_wanted(), 0);
   for (const int button : {4, 1, 1, 4, 1, 10, 4}) Do(Cat("obj_doorphone_clk_", button));
   EXPECT_FALSE(IsDone("win_tapnumbers"));
   for (const int button : {7, 1, 4}) Do(Cat("obj_doorphone_clk_", button));
