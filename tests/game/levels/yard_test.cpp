@@ -1,15 +1,41 @@
 // Gran's yard played by pointer.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include "game/levels/room_fixture.h"
+#include "platform/scene/painter.h"
 
 namespace qm {
 namespace {
+
+// The pictures that a frame draws, seen at all.
+class DrawnPictures : public Painter {
+ public:
+  std::vector<std::string> names;
+  void Picture(const std::string& res, Rect, Rect, const Paint& paint, PaintMemo*) override {
+    if (paint.alpha > 0) names.push_back(res);
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
 
 class Yard : public RoomFixture {
  protected:
   Yard() : RoomFixture({"rm_yard"}) {}
 
+  // Which of the garden bed's dashed wants the frame draws.
+  std::vector<std::string> Wanted() {
+    DrawnPictures drawn;
+    scene().DrawNamed(drawn, [](const std::string&) {});
+    std::vector<std::string> wanted;
+    for (const char* want : {"cap_wanted", "flowers_wanted"})
+      if (std::ranges::any_of(drawn.names, [&](const std::string& res) { return res.ends_with(want); }))
+        wanted.emplace_back(want);
+    return wanted;
+  }
   bool ShowsTheSpadeWanted() {
     return scene().Exists("spr_yard_shovel_outline") && scene().Props("spr_yard_shovel_outline").alp > 0;
   }
@@ -30,6 +56,19 @@ TEST_F(Yard, TheFoundStashShowsASpadeIsWantedUntilItIsDug) {
   Restart();
   Settle();
   EXPECT_FALSE(ShowsTheSpadeWanted());
+}
+
+// The gnomes show, dashed, what each still lacks, his cap and flowers in her empty vase, until it is given.
+TEST_F(Yard, TheGnomesShowDashedWhatTheyLackUntilTheyHaveIt) {
+  Do("gzz_yard_gardenbed");
+  EXPECT_THAT(Wanted(), testing::ElementsAre("cap_wanted", "flowers_wanted"));
+  Use("inv_insectspray", "obj_gardenbed_use_insectspray");
+  Use("inv_gnomecap", "obj_gardenbed_use_gnomecap");
+  ASSERT_TRUE(IsDone("use_gnomecap"));
+  EXPECT_THAT(Wanted(), testing::ElementsAre("flowers_wanted"));
+  Use("inv_artificialflowers", "obj_gardenbed_use_artificialflowers");
+  ASSERT_TRUE(IsDone("use_artificialflowers"));
+  EXPECT_THAT(Wanted(), testing::ElementsAre());
 }
 
 }  // namespace
