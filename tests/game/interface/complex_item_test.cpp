@@ -51,6 +51,42 @@ TEST_F(ItemView, TakesTheSawBladeWhereItGoes) {
   EXPECT_TRUE(IsDone("use_handsawblade"));
 }
 
+// Dororu's casket shows, dashed, only what it takes next: the drop of glue on the broken stump, then the
+// dancer's outline on the glued stump, and neither once she stands there, also after a reload. A dashed
+// dancer over a dry stump had her carried there and silently refused.
+class Casket : public RoomFixture {
+ protected:
+  // The yard gives the dancer, the master's house the casket and the glue.
+  Casket() : RoomFixture({"rm_yard", "rm_mastershouse"}) {}
+};
+
+TEST_F(Casket, DrawsDashedOnlyWhatItTakesNext) {
+  const auto dashed = [&] {
+    std::vector<std::string> shown;
+    for (const Name part : {"spr_dororuscasketplus_glue_outline", "spr_dororuscasketplus_dancer_outline"})
+      if (scene().Exists(part) && scene().Props(part).alp > 0) shown.emplace_back(part);
+    return shown;
+  };
+  // Taken as a player takes them, so that a reload gives them back.
+  for (const Name take : {"get_dororuscasketplus", "get_glue", "get_ballerina"}) MarkElsewhere(take);
+  Do("inv_dororuscasketplus");
+  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_glue_outline"));
+  Drop("inv_glue", "obj_dororuscasketplus_use_glue");
+  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_dancer_outline"));
+  Restart();
+  Settle();
+  ReachItem("inv_dororuscasketplus");
+  Do("inv_dororuscasketplus");
+  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_dancer_outline"));
+  Drop("inv_ballerina", "obj_dororuscasketplus_use_ballerina");
+  EXPECT_THAT(dashed(), ElementsAre());
+  Restart();
+  Settle();
+  ReachItem("inv_dororuscasketplus");
+  Do("inv_dororuscasketplus");
+  EXPECT_THAT(dashed(), ElementsAre());
+}
+
 // Chapter 1's counters stop at the total beside them; chapter 2's keep counting.
 TEST_F(ItemView, CountsPiecesUpToTheirTotal) {
   Bring("inv_mineral33");

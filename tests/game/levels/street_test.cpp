@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <set>
 
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
@@ -46,6 +47,13 @@ class DroneGameDrawing : public Painter {
     if (res.ends_with("gauge_pointer")) pointer = drawn;
     if (res.ends_with("sight")) sight = drawn;
     if (res.ends_with("drone")) drone = drawn;
+    if (res.ends_with("fx_star")) stars.push_back(drawn);
+    if (res.ends_with("fx_puff")) puffs.push_back(drawn);
+  }
+  std::vector<Rect> stars, puffs;
+  // Something of the kind bursts where the sight is.
+  bool AtSight(const std::vector<Rect>& drawn) const {
+    return std::ranges::any_of(drawn, [&](const Rect& r) { return sight && sight->Contains(r.Centre()); });
   }
   void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
   void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
@@ -101,6 +109,22 @@ class Street : public RoomFixture {
     ButtonUp();
     Settle();
   }
+  // Presses as `ShootWhenDrawn` does, and gives the frame in the middle of the shot.
+  DroneGameDrawing ShotWhenDrawn(const std::function<bool(const DroneGameDrawing&)>& drawn) {
+    Hover("obj_street_mmg");
+    WaitUntil([&] {
+      DroneGameDrawing drawing;
+      scene().DrawNamed(drawing, [](const std::string&) {});
+      return drawing.band && drawing.pointer && drawing.sight && drawing.drone && drawn(drawing);
+    });
+    ButtonDown();
+    ButtonUp();
+    Wait(0.7);
+    DroneGameDrawing shot;
+    scene().DrawNamed(shot, [](const std::string&) {});
+    Settle();
+    return shot;
+  }
   int Hits() {
     int hits = 0;
     for (const int n : {1, 2, 3}) hits += scene().Props(Cat("spr_street_mmg_panel_2_task_", n)).alp == 1;
@@ -117,6 +141,48 @@ class Street : public RoomFixture {
     return counter.stars;
   }
 };
+
+// The pictures that a frame draws, seen at all.
+class DrawnPictures : public Painter {
+ public:
+  std::vector<std::string> names;
+  void Picture(const std::string& res, Rect, Rect, const Paint& paint, PaintMemo*) override {
+    if (paint.alpha > 0) names.push_back(res);
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
+
+// Where the drone's searchlight lands: the middle of the pool of light at the foot of its beam.
+class SearchlightDrawing : public Painter {
+ public:
+  std::optional<Point> pool;
+  void Picture(const std::string& res, Rect, Rect target, const Paint& paint, PaintMemo*) override {
+    // The beam's picture runs 380 down from the lamp; its pool lies at 340.
+    if (paint.alpha > 0 && res.ends_with("searchlight"))
+      pool = paint.to_field({target.x + target.w / 2, target.y + target.h * 340 / 380});
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
+
+// The ways that the drone shuts answer no press, so its searchlight is seen to watch each of them in turn.
+TEST_F(Street, TheDronesSearchlightLightsEachWayItShuts) {
+  std::set<std::string> lit;
+  for (int step = 0; step < 90; ++step) {
+    Wait(0.1);
+    SearchlightDrawing drawing;
+    scene().DrawNamed(drawing, [](const std::string&) {});
+    ASSERT_TRUE(drawing.pool);
+    for (const Name gate : {"gzz_street_mailbox", "gzz_street_scooter", "gzz_street_doorphone"})
+      if (scene().FieldBounds(gate)->Contains(*drawing.pool)) lit.emplace(gate);
+  }
+  EXPECT_THAT(lit, testing::ElementsAre("gzz_street_doorphone", "gzz_street_mailbox", "gzz_street_scooter"));
+}
 
 // The ways that the drone shuts rest, and show none of their sparks, frozen or not, until it is down.
 TEST_F(Street, TheWaysTheDroneShutsShowNoSparksUntilItIsDown) {
@@ -154,14 +220,19 @@ TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndR
 }
 
 // A shot hits when the frame shows the pointer in the green and the sight on the drone, and misses when the
-// pointer's arrows are clear of the green: what is judged is what is drawn.
+// pointer's arrows are clear of the green: what is judged is what is drawn, and the shot shows which it was.
 TEST_F(Street, TheSlingshotHitsWhereTheScreenShowsItOnTheDrone) {
   Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
-  ShootWhenDrawn(&DroneGameDrawing::WhollyOff);
+  // The sight is on the drone's shell all the while, so only a hit may burst there: a miss shows a puff.
+  const DroneGameDrawing miss = ShotWhenDrawn(&DroneGameDrawing::WhollyOff);
   EXPECT_EQ(Hits(), 0);
+  EXPECT_FALSE(miss.AtSight(miss.stars));
+  EXPECT_TRUE(miss.AtSight(miss.puffs));
   for (const int hits : {1, 2}) {
-    ShootWhenDrawn(&DroneGameDrawing::OnTarget);
+    const DroneGameDrawing hit = ShotWhenDrawn(&DroneGameDrawing::OnTarget);
     EXPECT_EQ(Hits(), hits);
+    EXPECT_TRUE(hit.AtSight(hit.stars));
+    EXPECT_FALSE(hit.AtSight(hit.puffs));
   }
   ShootWhenDrawn(&DroneGameDrawing::OnTarget);
   EXPECT_TRUE(IsDone("win_dron"));
@@ -246,12 +317,23 @@ TEST_F(Street, TheScootersSearchEndsOnItsDiscAloneThoughARemarkWasStillUp) {
   EXPECT_THAT(Inventory(), testing::Contains("inv_mailboxdisc"));
 }
 
+// The fitted wire's bare ends show dashed wraps, where the tape goes, until they are taped: the keys answer
+// nothing before, and sparks alone read as a step done.
 TEST_F(Street, TheMendedDoorphoneOpensToOneThenFourAsAPair) {
+  const auto wraps_wanted = [&] {
+    DrawnPictures drawn;
+    scene().DrawNamed(drawn, [](const std::string&) {});
+    return std::ranges::count_if(drawn.names,
+                                 [](const std::string& res) { return res.ends_with("tape_wanted"); });
+  };
   DownTheDrone();
   Do("gzz_street_doorphone");
+  EXPECT_EQ(wraps_wanted(), 0);
   Use("inv_wire", "obj_doorphone_use_wire");
   EXPECT_FALSE(CanPress("obj_doorphone_clk_1"));
+  EXPECT_EQ(wraps_wanted(), 2);
   Use("inv_patch", "obj_doorphone_use_patch");
+  EXPECT_EQ(wraps_wanted(), 0);
   for (const int button : {4, 1, 1, 4, 1, 10, 4}) Do(Cat("obj_doorphone_clk_", button));
   EXPECT_FALSE(IsDone("win_tapnumbers"));
   for (const int button : {7, 1, 4}) Do(Cat("obj_doorphone_clk_", button));

@@ -116,12 +116,14 @@ class Level1Inv : public ChapterItems {
     constexpr Name kStanding = "vid_dororuscasketplus_ballerina";
     constexpr Name kDancing = "vid_dororuscasketplus_ballerina_round";
     constexpr Name kLetter = "anm_dororuscasketplus_letter";
-    constexpr Name kOutline = "spr_dororuscasketplus_dancer_outline";  // Where the dancer is to stand.
+    constexpr Name kOutline = "spr_dororuscasketplus_dancer_outline";    // Where the dancer is to stand.
+    constexpr Name kGlueOutline = "spr_dororuscasketplus_glue_outline";  // The glue the stump wants first.
 
     casket.Use("use_glue")
         .Begin(Unless({"get_windupkey"}, {Badge(casket.inv_obj, false)}))
-        .Play(Sfx("aud_use_glue_dororuscasket"), Clip(kGlue, "glue"))
-        .End(Set(kGlue, {prop::frame = 500}), InputOn("obj_dororuscasketplus_use_ballerina"))
+        .Play(Sfx("aud_use_glue_dororuscasket"), Hide(kGlueOutline), Clip(kGlue, "glue"))
+        .End(Set(kGlue, {prop::frame = 500}), InputOn("obj_dororuscasketplus_use_ballerina"),
+             Delete(kGlueOutline), Unless({"use_ballerina"}, {Show(kOutline)}))
         .Refusal("aud_xx_metal_glow", "anm_dororuscasketplus_xx", "xx");
 
     casket.Use("use_ballerina")

@@ -67,7 +67,7 @@ void DroneGame::Dron_Click() {
 }
 
 void DroneGame::Dron_Update() {
-  Shoot("aud_dron_shot_target", [this] {
+  Shoot(true, "aud_dron_shot_target", [this] {
     if (hits_ == kHitsToWin) return Win();
     Saved().Set("states", hits_);
     Dron_StartRuner();
@@ -75,14 +75,16 @@ void DroneGame::Dron_Update() {
 }
 
 void DroneGame::ResetShot() {
-  Shoot("aud_dron_shot_miss", [this] {
+  Shoot(false, "aud_dron_shot_miss", [this] {
     scene.SetSceneProps("anm_street_charge", {prop::alp = 0});
     Dron_StartRuner();
   });
 }
 
-void DroneGame::Shoot(Name sound, Callback end) {
+void DroneGame::Shoot(bool hit, Name sound, Callback end) {
   for (const Name node : {kMarker, kSlingshot}) scene.StopTween(node, Channel::pos_y);
+  scene.SetSceneProps("obj_street_shot_hit", {prop::alp = hit ? 1 : 0});
+  scene.SetSceneProps("obj_street_shot_miss", {prop::alp = hit ? 0 : 1});
   RunLocked(*this, {Sfx(sound), Clip(kSlingshot, "shooting")}, std::move(end));
 }
 

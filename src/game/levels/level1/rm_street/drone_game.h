@@ -25,7 +25,8 @@ class DroneGame : public RoomPuzzle {
   // The shot that hits, and the one that misses.
   void Dron_Update();
   void ResetShot();
-  void Shoot(Name sound, Callback end);
+  // The same shot for a hit and a miss, but only a hit bursts on the drone.
+  void Shoot(bool hit, Name sound, Callback end);
   void SetHits(int hits);
 
   int hits_ = 0;

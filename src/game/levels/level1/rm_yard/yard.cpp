@@ -101,12 +101,14 @@ class Yard : public StoryRoom {
     Use("use_stachcoordinates", here)
         .HeldAs("anm_stachcoordinates_big")
         .Play(Sfx("aud_use_stachcoordinates_yard"), Show("anm_yard_photo"), Clip("anm_yard_photo", "photo"))
-        .Loc(InputOn("obj_yard_use_shovel"), Delete("obj_yard_use_stachcoordinates", "anm_yard_photo"));
+        .Loc(InputOn("obj_yard_use_shovel"), Delete("obj_yard_use_stachcoordinates", "anm_yard_photo"),
+             Unless({"use_shovel"}, {Show("spr_yard_shovel_outline")}));
 
     Use("use_shovel", here)
         .Needs({"use_stachcoordinates"})
-        .Play(Sfx("aud_use_shovel_yard"), Clip("anm_yard_az", "az"))
-        .Loc(Enable("spr_yard_ironcapsule", "spr_yard_roots"), Delete("obj_yard_use_shovel", "anm_yard_az"));
+        .Play(Sfx("aud_use_shovel_yard"), Hide("spr_yard_shovel_outline"), Clip("anm_yard_az", "az"))
+        .Loc(Enable("spr_yard_ironcapsule", "spr_yard_roots"),
+             Delete("obj_yard_use_shovel", "anm_yard_az", "spr_yard_shovel_outline"));
 
     Take("get_roots", here, "spr_yard_roots")
         .Inv(Badge("inv_recipeplus", true))

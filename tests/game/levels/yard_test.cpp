@@ -1,0 +1,75 @@
+// Gran's yard played by pointer.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "game/levels/room_fixture.h"
+#include "platform/scene/painter.h"
+
+namespace qm {
+namespace {
+
+// The pictures that a frame draws, seen at all.
+class DrawnPictures : public Painter {
+ public:
+  std::vector<std::string> names;
+  void Picture(const std::string& res, Rect, Rect, const Paint& paint, PaintMemo*) override {
+    if (paint.alpha > 0) names.push_back(res);
+  }
+  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+  void PushClip(Rect) override {}
+  void PopClip() override {}
+};
+
+class Yard : public RoomFixture {
+ protected:
+  Yard() : RoomFixture({"rm_yard"}) {}
+
+  // Which of the garden bed's dashed wants the frame draws.
+  std::vector<std::string> Wanted() {
+    DrawnPictures drawn;
+    scene().DrawNamed(drawn, [](const std::string&) {});
+    std::vector<std::string> wanted;
+    for (const char* want : {"cap_wanted", "flowers_wanted"})
+      if (std::ranges::any_of(drawn.names, [&](const std::string& res) { return res.ends_with(want); }))
+        wanted.emplace_back(want);
+    return wanted;
+  }
+  bool ShowsTheSpadeWanted() {
+    return scene().Exists("spr_yard_shovel_outline") && scene().Props("spr_yard_shovel_outline").alp > 0;
+  }
+};
+
+// Once the photo has found the X on the turf, a dashed spade stands in it until the spade has dug it, also
+// after a reload: the X alone had Nib, who digs elsewhere, carried there and silently refused.
+TEST_F(Yard, TheFoundStashShowsASpadeIsWantedUntilItIsDug) {
+  EXPECT_FALSE(ShowsTheSpadeWanted());
+  MarkElsewhere("use_stachcoordinates");
+  EXPECT_TRUE(ShowsTheSpadeWanted());
+  Restart();
+  Settle();
+  EXPECT_TRUE(ShowsTheSpadeWanted());
+  Use("inv_shovel", "obj_yard_use_shovel");
+  EXPECT_TRUE(IsDone("use_shovel"));
+  EXPECT_FALSE(ShowsTheSpadeWanted());
+  Restart();
+  Settle();
+  EXPECT_FALSE(ShowsTheSpadeWanted());
+}
+
+// The gnomes show, dashed, what each still lacks, his cap and flowers in her empty vase, until it is given.
+TEST_F(Yard, TheGnomesShowDashedWhatTheyLackUntilTheyHaveIt) {
+  Do("gzz_yard_gardenbed");
+  EXPECT_THAT(Wanted(), testing::ElementsAre("cap_wanted", "flowers_wanted"));
+  Use("inv_insectspray", "obj_gardenbed_use_insectspray");
+  Use("inv_gnomecap", "obj_gardenbed_use_gnomecap");
+  ASSERT_TRUE(IsDone("use_gnomecap"));
+  EXPECT_THAT(Wanted(), testing::ElementsAre("flowers_wanted"));
+  Use("inv_artificialflowers", "obj_gardenbed_use_artificialflowers");
+  ASSERT_TRUE(IsDone("use_artificialflowers"));
+  EXPECT_THAT(Wanted(), testing::ElementsAre());
+}
+
+}  // namespace
+}  // namespace qm
