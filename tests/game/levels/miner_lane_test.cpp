@@ -74,15 +74,19 @@ TEST_F(MinerLane, TheHintLeadsIntoTheBook) {
   EXPECT_TRUE(HintPointsAt("spr_bench_phonetoken"));
 }
 
-// The room shows on the bench only what its close-up has brought out, and the lever stays in its socket.
+// The room shows on the bench only what its close-up has brought out, and the lever stays in its socket,
+// there as in the room, with the drawer it slid out.
 TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   const auto shown = [this](Name node) { return scene().Exists(node) && Alpha(node) > 0; };
-  EXPECT_FALSE(shown("spr_minerlane_bench_gold"));
-  EXPECT_FALSE(shown("spr_minerlane_bench_detail"));
+  for (const Name node : {"spr_minerlane_bench_gold", "spr_minerlane_bench_detail",
+                          "spr_minerlane_bench_lever", "spr_minerlane_bench_drawer"})
+    EXPECT_FALSE(shown(node)) << node;
   Do("gzz_minerlane_bench");
   Use("inv_brokenlever", "obj_bench_use_brokenlever");
   EXPECT_TRUE(shown("spr_bench_lever_arm"));
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_lever"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_drawer"));
   Use("inv_plasterpiece", "obj_bench_use_plasterpiece");
   EXPECT_TRUE(shown("spr_minerlane_bench_gold"));
   Do("spr_bench_gold23");
@@ -91,6 +95,7 @@ TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   EXPECT_FALSE(scene().Exists("spr_minerlane_bench_gold"));
   EXPECT_TRUE(shown("spr_minerlane_bench_item"));
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_lever"));
   Do("gzz_minerlane_bench");
   EXPECT_TRUE(shown("spr_bench_lever_arm"));
 }
