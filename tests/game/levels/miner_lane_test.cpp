@@ -226,7 +226,20 @@ TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStarts
   Drop("inv_phonetoken", "obj_phonebooth_use_phonetoken");
   ASSERT_TRUE(CanPress("obj_phonebooth_mmg_5"));
 
-  for (const int key : {5, 8, 3}) Do(Cat("obj_phonebooth_mmg_", key));
+  // A wrong press stands in red in the window while the receiver rattles, and then the number is gone.
+  for (const int key : {5, 8}) Do(Cat("obj_phonebooth_mmg_", key));
+  Press("obj_phonebooth_mmg_3");
+  Wait(0.5);
+  const NodeProps& window = scene().Props("txt_phonebooth_number");
+  EXPECT_EQ(window.text, "583");
+  EXPECT_GT(window.fontcolor_r, 0.5);
+  EXPECT_LT(window.fontcolor_g, 0.1);
+  Settle();
+  EXPECT_EQ(window.text, "");
+  Do("obj_phonebooth_mmg_5");
+  EXPECT_EQ(window.text, "5");
+  EXPECT_LT(window.fontcolor_r, 0.1) << "the right press is in the window's own ink";
+  Reopen("gzz_minerlane_phonebooth");
   for (const int key : {5, 8, 8, 3, 2}) Do(Cat("obj_phonebooth_mmg_", key));
   const auto expect_state = [&](const std::vector<int>& array, int num) {
     const Fields* state = Dial().Record("state");
