@@ -74,15 +74,19 @@ TEST_F(MinerLane, TheHintLeadsIntoTheBook) {
   EXPECT_TRUE(HintPointsAt("spr_bench_phonetoken"));
 }
 
-// The room shows on the bench only what its close-up has brought out, and the lever stays in its socket.
+// The room shows on the bench only what its close-up has brought out, and the lever stays in its socket,
+// there as in the room, with the drawer it slid out.
 TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   const auto shown = [this](Name node) { return scene().Exists(node) && Alpha(node) > 0; };
-  EXPECT_FALSE(shown("spr_minerlane_bench_gold"));
-  EXPECT_FALSE(shown("spr_minerlane_bench_detail"));
+  for (const Name node : {"spr_minerlane_bench_gold", "spr_minerlane_bench_detail",
+                          "spr_minerlane_bench_lever", "spr_minerlane_bench_drawer"})
+    EXPECT_FALSE(shown(node)) << node;
   Do("gzz_minerlane_bench");
   Use("inv_brokenlever", "obj_bench_use_brokenlever");
   EXPECT_TRUE(shown("spr_bench_lever_arm"));
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_lever"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_drawer"));
   Use("inv_plasterpiece", "obj_bench_use_plasterpiece");
   EXPECT_TRUE(shown("spr_minerlane_bench_gold"));
   Do("spr_bench_gold23");
@@ -91,6 +95,7 @@ TEST_F(MinerLane, TheBenchInTheRoomShowsWhatItsCloseUpHasBroughtOut) {
   EXPECT_FALSE(scene().Exists("spr_minerlane_bench_gold"));
   EXPECT_TRUE(shown("spr_minerlane_bench_item"));
   EXPECT_TRUE(shown("spr_minerlane_bench_detail"));
+  EXPECT_TRUE(shown("spr_minerlane_bench_lever"));
   Do("gzz_minerlane_bench");
   EXPECT_TRUE(shown("spr_bench_lever_arm"));
 }
@@ -221,7 +226,20 @@ TEST_F(MinerLane, TheDialTakesTheNumberOnlyOnceTheBoothIsWholeAndAWrongKeyStarts
   Drop("inv_phonetoken", "obj_phonebooth_use_phonetoken");
   ASSERT_TRUE(CanPress("obj_phonebooth_mmg_5"));
 
-  for (const int key : {5, 8, 3}) Do(Cat("obj_phonebooth_mmg_", key));
+  // A wrong press stands in red in the window while the receiver rattles, and then the number is gone.
+  for (const int key : {5, 8}) Do(Cat("obj_phonebooth_mmg_", key));
+  Press("obj_phonebooth_mmg_3");
+  Wait(0.5);
+  const NodeProps& window = scene().Props("txt_phonebooth_number");
+  EXPECT_EQ(window.text, "583");
+  EXPECT_GT(window.fontcolor_r, 0.5);
+  EXPECT_LT(window.fontcolor_g, 0.1);
+  Settle();
+  EXPECT_EQ(window.text, "");
+  Do("obj_phonebooth_mmg_5");
+  EXPECT_EQ(window.text, "5");
+  EXPECT_LT(window.fontcolor_r, 0.1) << "the right press is in the window's own ink";
+  Reopen("gzz_minerlane_phonebooth");
   for (const int key : {5, 8, 8, 3, 2}) Do(Cat("obj_phonebooth_mmg_", key));
   const auto expect_state = [&](const std::vector<int>& array, int num) {
     const Fields* state = Dial().Record("state");

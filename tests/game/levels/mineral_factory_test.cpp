@@ -190,8 +190,10 @@ TEST_F(MineralFactory, TheGoldIsCastOnlyWhenAllThreePiecesAreInAndTheRingComesWi
 TEST_F(MineralFactory, TheFurnacesGateWaitsForItsPuzzlePieceWhicheverComesLast) {
   PassTheLift();
   CastTheRing();
+  EXPECT_GT(Alpha("spr_boilerroom_plasterpiece_embers"), 0) << "the piece shows in the embers";
   Use("inv_fork", "obj_boilerroom_use_fork");
   EXPECT_THAT(Inventory(), Contains("inv_plasterpiece"));
+  EXPECT_FALSE(scene().Exists("spr_boilerroom_plasterpiece_embers"));
   Do("spr_boilerroom_magnet");
   for (const Name bolt : {"get_bolts15", "get_bolts25", "get_bolts35", "get_bolts45"}) Mark(bolt);
   Do("spr_boilerroom_bolts55");
@@ -201,6 +203,7 @@ TEST_F(MineralFactory, TheFurnacesGateWaitsForItsPuzzlePieceWhicheverComesLast) 
   Reopen("gzz_mineralfactory_boilerroom");
   EXPECT_EQ(Alpha("anm_boilerroom_xx_fire"), 0);
   EXPECT_EQ(Alpha("anm_boilerroom_use_fork"), 1);
+  EXPECT_FALSE(scene().Exists("spr_boilerroom_plasterpiece_embers")) << "raked out for good";
   Do("spr_boilerroom_collect");
   EXPECT_FALSE(scene().Exists("gzz_mineralfactory_boilerroom"));
   EXPECT_FALSE(level().subroom().IsInSubRoom());

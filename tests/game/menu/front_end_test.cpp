@@ -275,6 +275,38 @@ TEST(FrontEnd, AWonStoryIsAnnouncedOnceAndCanBeBegunAgain) {
   EXPECT_TRUE(player.Record().Set(SetId::std).common.gamewin);
 }
 
+// The journey window's buttons stand wholly within its panel, clear of the frame, with one column or two.
+TEST(FrontEnd, TheJourneyWindowKeepsItsButtonsOnItsPanel) {
+  constexpr double kFrame = 8;
+  Visitor player;
+  player.MakeFirstProfile();
+  for (const bool won : {false, true}) {
+    player.record().Set(SetId::std).common = {.gamestart = true, .gamewin = won, .chapter = LevelId::level2};
+    player.Reboot();
+    if (!player.Message().empty()) player.Use({kMessageOk});
+    player.Use({"menu_but_play"});
+    player.WaitUntil([&] { return player.CanPress("dialog_playchoice_button_center"); },
+                     "the journey window");
+    ASSERT_EQ(player.Top(), "wnd_dialog_playchoice");
+    const std::optional<Rect> panel = player.scene().FieldBounds("grd_dialog_playchoice");
+    ASSERT_TRUE(panel);
+    std::vector<std::string> buttons = {"dialog_playchoice_button_center",
+                                        "dialog_playchoice_std_button_play",
+                                        "dialog_playchoice_std_button_reset"};
+    if (won)
+      buttons.insert(buttons.end(),
+                     {"dialog_playchoice_ext_button_play", "dialog_playchoice_ext_button_reset"});
+    for (const std::string& button : buttons) {
+      const std::optional<Rect> box = player.scene().FieldBounds(button);
+      ASSERT_TRUE(box) << button;
+      EXPECT_GE(box->x, panel->x + kFrame) << button;
+      EXPECT_LE(box->x + box->w, panel->x + panel->w - kFrame) << button;
+      EXPECT_GE(box->y, panel->y + kFrame) << button;
+      EXPECT_LE(box->y + box->h, panel->y + panel->h - kFrame) << button << (won ? ", two columns" : "");
+    }
+  }
+}
+
 TEST(FrontEnd, AGameWithoutTheBonusChapterDoesNotTellOfIt) {
   Visitor player("pc", /*silent=*/false, /*with_bonus=*/false);
   player.MakeFirstProfile();

@@ -55,6 +55,9 @@ class Backyard : public StoryRoom {
         .Then(Remark("bbt_backyard_see_zoom_kidnap"));
   }
 
+  // Where the mask rests, slipped half off his face by the fall, as the close-up's scene places it.
+  static constexpr double kMaskY = -20.3;
+
   void DescribeKidnapper() {
     Spot& kidnapper =
         AddCloseUp("zz_kidnapper", {"get_caselock", "use_ammonia", "use_bandage", "clk_kidnapper"});
@@ -66,7 +69,8 @@ class Backyard : public StoryRoom {
     const std::vector<Keyframe> falls_away{{0, kLinear, 1}, {0.3, kLinear, 1}, {0.6, kLinear, 0}};
     Click("clk_kidnapper", kidnapper, "obj_kidnapper_clk_kidnapper")
         .Play(Sfx("aud_remove_hat"), Meanwhile(Tween("spr_kidnapper_hat", Channel::alp, falls_away)),
-              Meanwhile(Tween("spr_kidnapper_mask", Channel::pos_y, {{0, kLinear, 1}, {0.3, kLinear, 500}})),
+              Meanwhile(Tween("spr_kidnapper_mask", Channel::pos_y,
+                              {{0, kLinear, kMaskY}, {0.3, kLinear, kMaskY + 500}})),
               Meanwhile(Tween("spr_kidnapper_hat", Channel::pos_xy,
                               {{0, kLinear, 0, 0}, {0.3, kLinear, 200, 500}})),
               Tween("spr_kidnapper_mask", Channel::alp, falls_away))

@@ -71,9 +71,11 @@ class MineralFactory : public StoryRoom {
     // The flames that rear up at a bare hand stay down once the fork has reached in, after a reload too.
     Use("use_fork", boiler)
         .Play(Sfx("aud_use_fork_mineralfactory"), Show("anm_boilerroom_use_fork"),
-              Hide("anm_boilerroom_xx_fire"), Clip("anm_boilerroom_use_fork", "anm_ditail_fork"))
+              Hide("anm_boilerroom_xx_fire", "spr_boilerroom_plasterpiece_embers"),
+              Clip("anm_boilerroom_use_fork", "anm_ditail_fork"))
         .Loc(Show("spr_mineralfactory_boilerroom_handle"))
-        .Zz(Reveal("spr_boilerroom_plasterpiece"), Delete("obj_boilerroom_use_fork"),
+        .Zz(Reveal("spr_boilerroom_plasterpiece"),
+            Delete("obj_boilerroom_use_fork", "spr_boilerroom_plasterpiece_embers"),
             Pose("anm_boilerroom_use_fork", 600), Hide("anm_boilerroom_xx_fire"))
         .Then(Perform("get_plasterpiece"))
         .Refusal("bbt_boilerroom_use_fork", "aud_xx_met_amu",

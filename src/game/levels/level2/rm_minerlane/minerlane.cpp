@@ -114,7 +114,8 @@ class MinerLane : public StoryRoom {
     Use("use_brokenlever", bench)
         .Play(Sfx("aud_use_brokenlever_minerlane"), Hide("anm_bench_book_close"), ShowLever(),
               Clip("anm_bench_use_lever", "detail"))
-        .Loc(ShowIfThere("spr_minerlane_bench_detail"))
+        .Loc(ShowIfThere("spr_minerlane_bench_detail"),
+             Show("spr_minerlane_bench_drawer", "spr_minerlane_bench_lever"))
         .Zz(Enable("spr_bench_geometricpart2"), Delete("obj_bench_use_brokenlever", "anm_bench_xx_1"),
             Pose("anm_bench_use_lever", 700), Show("anm_bench_book_close"), ShowLever())
         .Refusal("bbt_bench_use_brokenlever", "aud_xx_metal_glow", Clip("anm_bench_xx_1", "detail_xx"));

@@ -13,6 +13,12 @@ constexpr Name kEvent = "win_phonebooth";
 constexpr Name kDial = "obj_phonebooth_mmg";
 constexpr Name kNumber = "txt_phonebooth_number";
 constexpr int kButtons = 12;
+struct Rgb {
+  double r, g, b;
+};
+// The window's ink, as the scene gives it, and the red of a wrong press.
+constexpr Rgb kInk{0.06, 0.16, 0.08};
+constexpr Rgb kWrongInk{0.72, 0.06, 0.04};
 // The number on the card that the bench's book hid.
 constexpr std::array<int, 6> kPhoneWin{5, 8, 8, 3, 2, 7};
 
@@ -68,13 +74,15 @@ PhoneDial::PhoneDial(Level& level, StoryRoom& room, Spot& booth)
                        });
 }
 
-// The phone's window shows the number dialled so far, and a wrong press with it until the number starts
-// again.
+// The phone's window shows the number dialled so far, and a wrong press with it, in red, until the number
+// starts again: the receiver's rattle alone says little without sound.
 void PhoneDial::ShowNumber(int wrong) {
   std::string number;
   for (int place = 1; place < phone_num_; ++place) number += Face(phone_current_.at(place - 1));
   if (wrong != 0) number += Face(wrong);
-  scene.SetSceneProps(kNumber, {prop::text = number});
+  const Rgb ink = wrong != 0 ? kWrongInk : kInk;
+  scene.SetSceneProps(kNumber, {prop::text = number, prop::fontcolor_r = ink.r, prop::fontcolor_g = ink.g,
+                                prop::fontcolor_b = ink.b});
 }
 
 void PhoneDial::PhoneClick(int n) {
