@@ -246,7 +246,10 @@ TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {
   Reopen("gzz_street_mailbox");
   EXPECT_EQ(Dial().Flags("win", 3), std::vector<bool>(3));
   EXPECT_EQ(Dial().Int("count", 1, 3), 1);
+  EXPECT_EQ(scene().Props("spr_street_mailbox_disc").alp, 0);
   Drop("inv_mailboxdisc", "obj_mailbox_use_mailboxdisc");
+  // The lane's mailbox shows the disc in its door, as the close-up does.
+  EXPECT_EQ(scene().Props("spr_street_mailbox_disc").alp, 1);
   Use("inv_trinketwithnumbers", "obj_mailbox_use_trinketwithnumbers");
 
   Turn(2, 6);  // Past the second mark and the third.
@@ -258,6 +261,7 @@ TEST_F(Street, TheScootersDiscOpensTheMailboxOnlyByItsMarksInOrder) {
   EXPECT_EQ(Dial().Flags("win", 3), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(scene().Props("spr_mailbox_circle").ang, turned);
   EXPECT_EQ(Dial().Number("state", 0, 7), turned);
+  EXPECT_EQ(scene().Props("spr_street_mailbox_disc").alp, 1);
   Turn(1, 5);
   Turn(2, 3);
   ASSERT_TRUE(IsDone("win_mailbox"));

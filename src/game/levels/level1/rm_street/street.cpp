@@ -135,6 +135,7 @@ class Street : public StoryRoom {
     Use("use_mailboxdisc", mailbox)
         .Play(Sfx("aud_use_mailboxdisc_street"), Meanwhile(FadeIn("spr_mailbox_circle_1_sh", 0.3)),
               Meanwhile(FadeIn("spr_mailbox_circle_1_up", 0.3)), FadeIn("spr_mailbox_circle_1", 0.3))
+        .Loc(Show("spr_street_mailbox_disc"))
         .Zz(Show("spr_mailbox_circle_1", "spr_mailbox_circle_1_sh", "spr_mailbox_circle_1_up"),
             InputOn("obj_mailbox_use_trinketwithnumbers"), Delete("obj_mailbox_use_mailboxdisc"))
         .Refusal("bbt_mailbox_use_mailboxdisc", "aud_xx_mailbox", rattle);
