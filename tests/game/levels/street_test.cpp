@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "game/levels/drawn_pictures.h"
 #include "game/levels/room_fixture.h"
 #include "game/rules/hints.h"
 #include "platform/scene/painter.h"
@@ -140,19 +141,6 @@ class Street : public RoomFixture {
     scene().DrawNamed(counter, [&](const std::string& name) { counter.naming_particles = name.empty(); });
     return counter.stars;
   }
-};
-
-// The pictures that a frame draws, seen at all.
-class DrawnPictures : public Painter {
- public:
-  std::vector<std::string> names;
-  void Picture(const std::string& res, Rect, Rect, const Paint& paint, PaintMemo*) override {
-    if (paint.alpha > 0) names.push_back(res);
-  }
-  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
-  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
-  void PushClip(Rect) override {}
-  void PopClip() override {}
 };
 
 // Where the drone's searchlight lands: the middle of the pool of light at the foot of its beam.
@@ -325,9 +313,7 @@ TEST_F(Street, TheScootersSearchEndsOnItsDiscAloneThoughARemarkWasStillUp) {
 // nothing before, and sparks alone read as a step done.
 TEST_F(Street, TheMendedDoorphoneOpensToOneThenFourAsAPair) {
   const auto wraps_wanted = [&] {
-    DrawnPictures drawn;
-    scene().DrawNamed(drawn, [](const std::string&) {});
-    return std::ranges::count_if(drawn.names,
+    return std::ranges::count_if(DrawnPictures(scene()),
                                  [](const std::string& res) { return res.ends_with("tape_wanted"); });
   };
   DownTheDrone();

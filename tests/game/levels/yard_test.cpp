@@ -3,24 +3,11 @@
 
 #include <algorithm>
 
+#include "game/levels/drawn_pictures.h"
 #include "game/levels/room_fixture.h"
-#include "platform/scene/painter.h"
 
 namespace qm {
 namespace {
-
-// The pictures that a frame draws, seen at all.
-class DrawnPictures : public Painter {
- public:
-  std::vector<std::string> names;
-  void Picture(const std::string& res, Rect, Rect, const Paint& paint, PaintMemo*) override {
-    if (paint.alpha > 0) names.push_back(res);
-  }
-  void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
-  void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
-  void PushClip(Rect) override {}
-  void PopClip() override {}
-};
 
 class Yard : public RoomFixture {
  protected:
@@ -28,11 +15,10 @@ class Yard : public RoomFixture {
 
   // Which of the garden bed's dashed wants the frame draws.
   std::vector<std::string> Wanted() {
-    DrawnPictures drawn;
-    scene().DrawNamed(drawn, [](const std::string&) {});
+    const std::vector<std::string> drawn = DrawnPictures(scene());
     std::vector<std::string> wanted;
     for (const char* want : {"cap_wanted", "flowers_wanted"})
-      if (std::ranges::any_of(drawn.names, [&](const std::string& res) { return res.ends_with(want); }))
+      if (std::ranges::any_of(drawn, [&](const std::string& res) { return res.ends_with(want); }))
         wanted.emplace_back(want);
     return wanted;
   }
