@@ -1,7 +1,9 @@
 #include "game/interface/int_tutorial.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
 
 #include "game/interface/int_blackbartext.h"
@@ -118,9 +120,27 @@ void IntTutorial::ArrowShow(const TutorialArrow& arrow) {
   const std::string suffix = Cat("_", static_cast<int>(arrows_.size()) + 1);
   const std::string& name = arrows_.emplace_back(Cat(kModel, suffix));
   scene.DuplicateNode(kModel, suffix, /*deep=*/false, arrow.target);
-  scene.SetSceneProps(name, {prop::ang = arrow.ang});
-  const Point at = arrow.pos;
-  const Point back = at + Point{std::sin(arrow.ang), std::cos(arrow.ang)} * kArrowSway;
+  // A remark's bar is drawn over every widget: an arrow that would sway under one that is up points from the
+  // other side of its target.
+  double ang = arrow.ang;
+  Point at = arrow.pos;
+  const auto sway_end = [&] { return at + Point{std::sin(ang), std::cos(ang)} * kArrowSway; };
+  const auto under_remark = [&] {
+    IntBlackBarText* remark = interface().Find(InterfaceWidget_BlackBarText);
+    const std::optional<Rect> bar = remark ? remark->ShownBox() : std::nullopt;
+    if (!bar) return false;
+    return std::ranges::any_of(std::array{at, sway_end()}, [&](Point pos) {
+      scene.SetSceneProps(name, {prop::ang = ang, prop::pos_x = pos.x, prop::pos_y = pos.y});
+      const std::optional<Rect> drawn = scene.FieldBounds(name);
+      return drawn && Overlap(*drawn, *bar);
+    });
+  };
+  if (under_remark()) {
+    ang += std::numbers::pi;
+    at = at * -1;
+  }
+  scene.SetSceneProps(name, {prop::ang = ang});
+  const Point back = sway_end();
   scene.TweenProperty(name, Channel::pos_xy,
                       {{0, kEaseBoth, at.x, at.y},
                        {kArrowSwaySeconds, kEaseBoth, back.x, back.y},

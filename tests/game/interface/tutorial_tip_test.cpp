@@ -54,6 +54,24 @@ TEST_P(TutorialTip, StandsClearOfARemarkThatIsUp) {
   EXPECT_FALSE(Overlap(Bounds("int_tutorial_impl"), *remark));
 }
 
+// The tip on leaving a close-up points down at the plane's close button, from where a remark's bar comes
+// down over it: with a remark up, the arrow points up at the button from below, wherever it sways.
+TEST_P(TutorialTip, ArrowSwaysClearOfARemarkThatIsUp) {
+  level().subroom().GotoSubRoom("zz_plane");
+  Wait(1);
+  level().remarks().Show("bbt_crater_see_help");
+  Wait(0.5);
+  level().tutorial().TutorialShow(4);
+  const std::optional<Rect> remark = DrawnBox(scene(), "obj_int_blackbartext");
+  ASSERT_TRUE(remark);
+  for (int step = 0; step < 8; ++step) {
+    Wait(0.2);
+    const Rect arrow = Bounds("spr_int_tutorial_arrow_1");
+    EXPECT_FALSE(Overlap(arrow, *remark)) << step;
+    EXPECT_GT(arrow.y, Bounds("obj_int_frame_subroom_button_zz_plane").y) << step;
+  }
+}
+
 // The tip that asks for a click on the toolbox in the bar does not come once the toolbox is open, as when a
 // click on it both opened it and closed the plane's close-up, which asks for the tip.
 TEST_P(TutorialTip, ThatAsksToOpenAnItemDoesNotComeOverItsOpenView) {
