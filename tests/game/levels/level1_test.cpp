@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/interface/int_blackbartext.h"
 #include "game/shared/common.h"
 #include "game/shared/interface/interface.h"
 #include "platform/assets/assets.h"
@@ -31,6 +32,18 @@ class Level1 : public testing::Test, public GamePlayer {
 
   Walker walker_{*this};
 };
+
+// The crater's scene of the white spark plays in the room, with a subtitle of its own: the room's remark that
+// asks about the spark goes away as it begins, as it would for a film.
+TEST_F(Level1, ARemarkGoesAwayAsAScriptedSceneBegins) {
+  walker_.WalkUntil("see_intro");
+  walker_.PassOverlays();
+  IntBlackBarText& remark = *level().interface().Find(InterfaceWidget_BlackBarText);
+  ASSERT_TRUE(remark.ShownBox());
+  Press("obj_crater_clk_help");
+  Wait(0.5);
+  EXPECT_FALSE(remark.ShownBox());
+}
 
 // Closing the game at any moment of the cards that begin and end key tasks, and of the first tip.
 class KeyTaskCards : public Level1 {

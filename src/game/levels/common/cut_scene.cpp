@@ -139,7 +139,12 @@ Step CutSceneOverMusic(Name video, const SceneSounds& sounds) {
 Step ScriptedScene(const SceneSounds& sounds, const Subtitle& subtitle, const Steps& show,
                    const Steps& wind_down) {
   const auto aside = std::make_shared<std::vector<std::string>>();
-  return Sequence({HudVisible(false, kHudFadeSeconds), ExitsAside(aside),
+  // A remark about the room would hang over the scene's own subtitle, as it would over a film.
+  const Step remark_away(Step::Body([](const Module& m, const Callback& next) {
+    m.interface().BBTHide();
+    next();
+  }));
+  return Sequence({remark_away, HudVisible(false, kHudFadeSeconds), ExitsAside(aside),
                    Skippable({}, sounds, subtitle, show, wind_down), ExitsBack(aside),
                    HudVisible(true, kHudFadeSeconds)});
 }
