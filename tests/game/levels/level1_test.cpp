@@ -144,6 +144,26 @@ TEST_F(Level1, TheChapterOpensInTheDarkWithNoHudUntilItsFilmHasBeenSeen) {
   EXPECT_TRUE(hud_shown());
 }
 
+// A player who opens the toolbox from the bar in the plane does not see the tip on it then, as it would come
+// over its open view; once the toolbox is unlocked that tip is done with, and the one on the plane's search
+// is shown.
+TEST_F(Level1, TheTipOnThePlanesSearchFollowsTheSpreaderOnceTheToolboxHasBeenOpened) {
+  walker_.WalkUntil("get_elf");
+  Press("spr_plane_toolboxplus");
+  WaitUntil([&] { return CanPress("obj_int_tutorial_buttons_left"); }, "the tip on leaving", 5);
+  Press("obj_int_tutorial_buttons_left");
+  Settle();
+  Press("inv_toolboxplus");
+  walker_.WalkUntil("get_sandpaper");
+  Settle();
+  Do("gzz_crater_plane");
+  Press("inv_spreader");
+  Press("obj_plane_use_spreader");
+  WaitUntil([&] { return CanPress("obj_int_tutorial_buttons_left"); }, "a tip after the spreader", 15);
+  Wait(1);
+  EXPECT_EQ(scene().Props("txt_int_tutorial").text, "str_tutorial_page_8");
+}
+
 TEST_F(Level1, TheCarsSearchHoldsTheInputFromItsLastFindToItsWinAndStaysFound) {
   walker_.WalkUntil("use_pen");
   for (int object = 1; object <= 6; ++object) {

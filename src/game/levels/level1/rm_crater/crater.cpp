@@ -79,7 +79,10 @@ class Crater : public StoryRoom {
   void DescribePlane() {
     Spot& plane = AddCloseUp("zz_plane", {"get_elf", "get_toolboxplus", "use_spreader"});
     plane.Open = {Unless({"get_toolboxplus"}, {TipAfter(2, 3)})};
-    plane.Close = {IfDone({"use_spreader"}, {Tip(8)}), IfDone({"get_toolboxplus"}, {TipAfter(4, 5)})};
+    // The tip on the toolbox's plus asks for it to be opened: once it is unlocked that is done with, and the
+    // tip would only push aside the one on the search, which is asked for first.
+    plane.Close = {IfDone({"use_spreader"}, {Tip(8)}),
+                   IfDone({"get_toolboxplus"}, {Unless({"use_flatkey"}, {TipAfter(4, 5)})})};
 
     Take("get_elf", plane, "vid_plane_elf").Loc(Delete("vid_crater_plane_elf")).Zz(Delete("gfx_plane_elf"));
 
