@@ -108,10 +108,23 @@ void IntInventory::ShowObject(Name item) {
 }
 
 void IntInventory::MoveObjects() {
-  for (const auto& [side, direction] : kArrows) {
+  for (std::size_t n = 0; n < std::size(kArrows); ++n) {
+    const auto& [side, direction] = kArrows[n];
     const bool live = window_.CanScroll(direction);
+    const std::string halo = Cat("spr_int_inventory_btn_", side, "_halo");
     scene.SetScenePropsBatch({{Cat("obj_int_inventory_btn_", side), {prop::input = live}},
-                              {Cat("spr_int_inventory_btn_", side, "_na"), {prop::visible = !live}}});
+                              {Cat("spr_int_inventory_btn_", side, "_na"), {prop::visible = !live}},
+                              {halo, {prop::visible = live}}});
+    // An arrow that comes alight, as items go out of sight that way, pulses so that the eye finds it.
+    if (live && !arrow_live_[n]) {
+      scene.TweenProperty(halo, Channel::alp,
+                          {{0, kEaseBoth, 0.9},
+                           {0.4, kEaseBoth, 0.15},
+                           {0.8, kEaseBoth, 1},
+                           {1.2, kEaseBoth, 0.15},
+                           {1.6, kEaseBoth, 0.9}});
+    }
+    arrow_live_[n] = live;
   }
   for (const std::string& item : window_.items()) {
     const std::string hub = Holder("hub", item);

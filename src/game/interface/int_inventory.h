@@ -3,6 +3,8 @@
 // flies.
 #pragma once
 
+#include <array>
+
 #include "game/interface/inventory_window.h"
 #include "game/shared/interface/widget.h"
 
@@ -74,6 +76,7 @@ class IntInventory : public Widget {
   bool is_mouse_over_inventory_ = false;
   bool is_autohide_ = true;
   bool is_objects_moving_ = false;
+  std::array<bool, 2> arrow_live_{};  // Left and right, as last shown.
 };
 
 }  // namespace qm

@@ -71,6 +71,27 @@ TEST_F(InventoryBar, ScrollsToTheNewestItemAndByItsArrowsAndClosesGaps) {
   EXPECT_FALSE(CanPress(kLeft) || CanPress(kRight));
 }
 
+// A live arrow glows, and pulses as it comes alight, so that items out of sight that way are not missed.
+TEST_F(InventoryBar, AnArrowGlowsWhileItemsLieThatWayAndPulsesAsItComesAlight) {
+  constexpr Name kLeftHalo = "spr_int_inventory_btn_left_halo";
+  constexpr Name kRightHalo = "spr_int_inventory_btn_right_halo";
+  for (const Name item : {"inv_pen", "inv_awl", "inv_shard", "inv_wrench", "inv_glue"}) Bring(item);
+  EXPECT_FALSE(Drawn(kLeftHalo) || Drawn(kRightHalo));
+  level().interface().InventoryItemAdd("inv_hammer");
+  double faintest = 1;
+  double brightest = 0;
+  for (int step = 0; step < 20; ++step) {
+    Wait(0.1);
+    faintest = std::min(faintest, scene().Props(kLeftHalo).alp);
+    brightest = std::max(brightest, scene().Props(kLeftHalo).alp);
+  }
+  EXPECT_LT(faintest, 0.3);
+  EXPECT_GT(brightest, 0.8);
+  Settle();
+  EXPECT_TRUE(Drawn(kLeftHalo));
+  EXPECT_FALSE(Drawn(kRightHalo));
+}
+
 TEST_F(InventoryBar, AnItemFollowsThePointerAndFliesBackFromAWrongPlace) {
   TakeTheElf();
   Hover("inv_elf");
