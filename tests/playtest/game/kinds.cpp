@@ -53,6 +53,7 @@ constexpr Name kRewardPanels[] = {"int_achievements", "int_button_collectibles",
 constexpr Name kSparkle = "assets/levels/common/fx/sparkle_effect";
 // What a press beside an open close-up reaches, and closes it.
 constexpr Name kCloseUpBackdrop = "subroom_input";
+constexpr Name kMiniPanel = "int_taskminipanel";  // A small search's list, beside or in its close-up.
 
 // The views with faults that have been found and are still to be mended, each with the kind and the layout
 // ("wide", "narrow" or "both"). A mend takes its line off; the walk names each line whose fault it no longer
@@ -564,6 +565,25 @@ void KindChecks::Look(const std::string& view) {
            fmt::format("its frame's lower edge runs under {} at {}", drawn, Describe(p))});
       break;
     }
+  }
+
+  // A small search's list stands wholly inside its close-up's frame or wholly beside it, not across its edge.
+  if (close_up && !frame.Empty()) {
+    int inside = 0;
+    int outside = 0;
+    Box list;
+    for (const Point p : look.PointsOf(std::string(kMiniPanel))) {
+      const double beyond =
+          std::max({frame.left - p.x, p.x - frame.right, frame.top - p.y, p.y - frame.bottom});
+      if (beyond > kEdgeSlack) ++outside;
+      if (beyond < -kEdgeSlack) ++inside;
+      list.Add(p);
+    }
+    if (inside > 0 && outside > 0)
+      Add({view, std::string(kMiniPanel), Kind::kOutsideFrame,
+           fmt::format(
+               "the search's list, x {:.0f} to {:.0f}, stands across the frame's edge (x {:.0f} to {:.0f})",
+               list.left, list.right, frame.left, frame.right)});
   }
 
   // What can be pressed in the view.

@@ -110,6 +110,7 @@ class MainStreet : public StoryRoom {
 
     SmallSearch& search =
         level.Add<SmallSearch>(*this, car, 6, Steps{Sfx("aud_casket_fall"), Clip("anm_car_win", "anm_win")});
+    search.PanelAt({410, -40});  // Wholly beside the frame.
     Use("use_pen", car)
         .Play(Sfx("aud_use_pen_mainstreet"), Hide("anm_car_xx"), Show("anm_car_open1"),
               Clip("anm_car_open1", "anm_door_open1"))

@@ -196,6 +196,7 @@ class Street : public StoryRoom {
     Take("get_wire", scooter, "spr_scooter_wire").Zz(Delete("gfx_scooter_wire", "spr_scooter_wire_over"));
 
     SmallSearch& search = level.Add<SmallSearch>(*this, scooter, 7);
+    search.PanelAt({445, -40});  // Wholly beside the wide frame, and still on the narrow screen.
     Use("use_awl_1_2", scooter)
         .Play(Sfx("aud_use_awl_street"), Hide("anm_scooter_door_xx"), Show("anm_scooter_werve_off"),
               Clip("anm_scooter_werve_off", "anm_door_werve_off"), Hide("anm_scooter_werve_off"),
