@@ -102,6 +102,13 @@ class Cellar : public StoryRoom {
              InputOn("obj_cellar_clk_takeoutstuckbone"))
         .Then(StartLoop("aud_torch_env"));
     LooseItem("spr_cellar_flint", "obj_cellar_objecttop", "aud_take_keys");
+    // Taken up, it says where it goes: unlike what sparkles elsewhere it rides in her hand, not in the bar,
+    // and a press anywhere but on the torch puts it down again.
+    const Callback lift = scene.Props("spr_cellar_flint").event_startdrag;
+    scene.SetSceneProps("spr_cellar_flint", {prop::event_startdrag = [this, lift] {
+                          if (lift) lift();
+                          ShowBbt("bbt_cellar_flint");
+                        }});
   }
 
   void DescribeDoor() {
