@@ -147,7 +147,8 @@ class Cellar : public StoryRoom {
         .GateNeeds({"use_picklocks_1"})
         .Play(Sfx("aud_use_picklocks_cellar"), Show("anm_dororuscelllock_open"),
               Hide("anm_dororuscelllock_xx"), Clip("anm_dororuscelllock_open", "open"))
-        .Loc(Delete("spr_cellar_winch_bolt"), Show("spr_cellar_winch_bolt_open"))
+        .Loc(Delete("spr_cellar_winch_bolt"),
+             Show("spr_cellar_winch_bolt_open", "spr_cellar_winch_picklocks"))
         .Zz(Delete("obj_dororuscelllock_use_picklocks", "anm_dororuscelllock_xx"),
             Pose("anm_dororuscelllock_open", 400))
         .Refusal("bbt_dororuscelllock_use_picklocks", "aud_xx_lattice1",
