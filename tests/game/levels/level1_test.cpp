@@ -310,6 +310,17 @@ TEST_F(Level1, TheFlintLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideTheTor
   EXPECT_FALSE(IsDone("use_flint"));
 }
 
+// It sparkles as what is put in the bar does, so taking it up says that it is carried to the torch instead.
+TEST_F(Level1, TheFlintTakenUpSaysThatItIsCarriedToTheTorch) {
+  walker_.WalkUntil("use_mop");
+  Settle();
+  Press("spr_cellar_flint");
+  WaitUntil([&] { return scene().Props("txt_int_blackbartext").text == "bbt_cellar_flint"; }, "its remark",
+            2);
+  Press("obj_cellar_use_flint");
+  WaitUntil([&] { return IsDone("use_flint"); }, "the torch lit");
+}
+
 TEST_F(Level1, TheCodeNoteLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideTheTablet) {
   walker_.WalkUntil("use_spreader");
   Settle();

@@ -102,6 +102,13 @@ class Cellar : public StoryRoom {
              InputOn("obj_cellar_clk_takeoutstuckbone"))
         .Then(StartLoop("aud_torch_env"));
     LooseItem("spr_cellar_flint", "obj_cellar_objecttop", "aud_take_keys");
+    // Taken up, it says where it goes: unlike what sparkles elsewhere it rides in her hand, not in the bar,
+    // and a press anywhere but on the torch puts it down again.
+    const Callback lift = scene.Props("spr_cellar_flint").event_startdrag;
+    scene.SetSceneProps("spr_cellar_flint", {prop::event_startdrag = [this, lift] {
+                          if (lift) lift();
+                          ShowBbt("bbt_cellar_flint");
+                        }});
   }
 
   void DescribeDoor() {
@@ -140,7 +147,8 @@ class Cellar : public StoryRoom {
         .GateNeeds({"use_picklocks_1"})
         .Play(Sfx("aud_use_picklocks_cellar"), Show("anm_dororuscelllock_open"),
               Hide("anm_dororuscelllock_xx"), Clip("anm_dororuscelllock_open", "open"))
-        .Loc(Delete("spr_cellar_winch_bolt"), Show("spr_cellar_winch_bolt_open"))
+        .Loc(Delete("spr_cellar_winch_bolt"),
+             Show("spr_cellar_winch_bolt_open", "spr_cellar_winch_picklocks"))
         .Zz(Delete("obj_dororuscelllock_use_picklocks", "anm_dororuscelllock_xx"),
             Pose("anm_dororuscelllock_open", 400))
         .Refusal("bbt_dororuscelllock_use_picklocks", "aud_xx_lattice1",
