@@ -526,15 +526,20 @@ TEST_F(BonusStreet, LeavingTheRuinWithANoteOpenClosesIt) {
   EXPECT_TRUE(IsDone("use_tongsext"));
 }
 
-// The metal flower opens the cabinet; its twigs light the broom's "+" only once the other two are taken.
+// The metal flower opens the cabinet, whose things are out of sight until then; its twigs light the broom's
+// "+" only once the other two are taken.
 TEST_F(BonusStreet, TheCabinetsTwigsLightTheBroomOnlyWithTheOtherTwo) {
   Do("gzz_streetext_flowershopext");
   Do("obj_flowershopext_use_metalflowerext");
   EXPECT_EQ(Remark(), "bbt_flowershopext_use_metalflowerext");
   EXPECT_FALSE(CanPress("spr_flowershopext_twigs33ext"));
+  for (const char* kept : {"spr_flowershopext_twigs33ext", "spr_flowershopext_hairdryerboxsymbolext"})
+    EXPECT_FALSE(Shown(kept)) << kept;
   BringFrom("get_metalflowerext", "inv_metalflowerext");
   Use("inv_metalflowerext", "obj_flowershopext_use_metalflowerext");
   EXPECT_TRUE(IsDone("use_metalflowerext"));
+  for (const char* freed : {"spr_flowershopext_twigs33ext", "spr_flowershopext_hairdryerboxsymbolext"})
+    EXPECT_TRUE(Shown(freed)) << freed;
   Do("spr_flowershopext_twigs33ext");
   Do("spr_flowershopext_hairdryerboxsymbolext");
   EXPECT_EQ(scene().Props("txt_inv_twigs33ext_count").text, "1");
