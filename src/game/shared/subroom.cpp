@@ -23,12 +23,27 @@ constexpr double kBackdropAlpha = 0.8;
 constexpr double kZoomSeconds = 0.5;
 // On a slow machine, the zoom waits at most this long for the window to ready the close-up's pictures.
 constexpr std::chrono::milliseconds kLongestPictureWait{500};
+// The reward panels that slide over the screen for a moment. One that slides away takes no press, but a press
+// on it is still meant for it, not for the backdrop beside the close-up under it.
+constexpr Name kPassingPanels[] = {"obj_int_button_collectibles2", "obj_int_button_collectibles",
+                                   "obj_int_achievements", "obj_int_button_morph"};
 
 }  // namespace
 
+bool Subroom::IsOnAPassingPanel() const {
+  const Point at = scene.PointerFieldPos();
+  return std::ranges::any_of(kPassingPanels, [&](Name panel) {
+    if (!scene.Exists(panel)) return false;
+    const std::optional<Rect> drawn = DrawnBox(scene, std::string(panel));
+    return drawn && drawn->Contains(at);
+  });
+}
+
 void Subroom::Init() {
   scene.SetNodeParent(kLayer, LevelContentRoot);
-  OnPress(kCatcher, [this] { CloseSubRoom(); });
+  OnPress(kCatcher, [this] {
+    if (!IsOnAPassingPanel()) CloseSubRoom();
+  });
   OnHover(
       kCatcher, [this] { SelectPointerImage(CURSOR_DOWN); }, [this] { SelectPointerImage(CURSOR_DEFAULT); });
   // The backdrop beside an open close-up widens or narrows with the layout, and the way-out sign stays on it.

@@ -54,6 +54,7 @@ class Subroom : public Module {
   bool ApplyObj(Name item, Name target, DropContext context = DropContext::kAnywhere) const;
 
  private:
+  bool IsOnAPassingPanel() const;
   struct Definition {
     ViewHooks hooks;
     CloseUpLook look;

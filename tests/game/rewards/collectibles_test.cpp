@@ -187,6 +187,23 @@ TEST_F(CollectiblesTest, TheCloseButtonOfThePieceCounterOverACloseUpLeavesTheClo
   }
 }
 
+// A counter that slides away takes no press, but a press on it, on its close button as it goes, is meant for
+// it: it falls on nothing, and the close-up under it stays open.
+TEST_F(CollectiblesTest, APressOnACounterAsItSlidesAwayLeavesTheCloseUpOpen) {
+  TurnTipsOff();
+  level().subroom().GotoSubRoom("zz_trunk");
+  level().interface().ShowPieceNotifier(4);
+  Wait(1);
+  const std::string button = scene().GetNodeFamily("obj_int_button_collectibles2_other").children.front();
+  const Point close = DrawnBox(scene(), button)->Centre();
+  Press(close);
+  Wait(0.1);
+  ASSERT_FALSE(scene().Props("obj_int_button_collectibles2").input) << "on its way out";
+  Press(close);
+  Wait(1);
+  EXPECT_TRUE(level().subroom().IsInSubRoom());
+}
+
 TEST_F(CollectiblesTest, EveryEarnedBadgeTellsItsStory) {
   for (int badge = 2; badge <= kAchievementCount; ++badge)
     record().achievements.done[std::string(GetNameAchiev(badge))] = true;
