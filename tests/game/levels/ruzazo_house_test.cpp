@@ -158,6 +158,28 @@ TEST_F(RuzazoHouse, TheWinchCountsOnlyTurnsThatFollowTheNoteAndAWrongOneStartsIt
   EXPECT_TRUE(CanPress("spr_wellext_fishext"));
 }
 
+// A press while the wheel still turns is no turn, and the arrows are seen greyed out, their glow gone, until
+// it stops.
+TEST_F(RuzazoHouse, WhileTheWheelTurnsItsArrowsAreGreyedAndTakeNoTurn) {
+  ReadyTheWell();
+  const auto shade = [this](Name dir) { return scene().Props(Cat("spr_wellext_mmg_arrow_", dir)).color_r; };
+  const Point left = PointOn("spr_wellext_mmg_arrow_left");
+  Hover(left);
+  Wait(1);
+  EXPECT_TRUE(Shown("spr_wellext_mmg_arrow_left_focus"));
+  Press(left);
+  Wait(0.1);
+  for (const Name dir : {"left", "right"}) {
+    EXPECT_LT(shade(dir), 1) << dir;
+    EXPECT_FALSE(Shown(Cat("spr_wellext_mmg_arrow_", dir, "_focus"))) << dir;
+  }
+  Press(left);
+  Settle();
+  for (const Name dir : {"left", "right"}) EXPECT_EQ(shade(dir), 1) << dir;
+  EXPECT_TRUE(Shown("spr_wellext_mmg_arrow_left_focus"));
+  EXPECT_EQ(SavedTurns().size(), 1u);
+}
+
 TEST_F(RuzazoHouse, ResetDarkensTheLampsAndSkipBringsTheBucketUpAsTheyWere) {
   ReadyTheWell();
   Turn("left", 4);

@@ -80,6 +80,12 @@ class StepsExt : public testing::TestWithParam<Variant> {
   std::string Start() { return player_.Named("obj_%_start_click"); }
   // The start button is drawn greyed out while it takes no press.
   bool StartLooksLive() { return player_.scene().Props(player_.Named("anm_%_start")).color_r == 1; }
+  // So are the arrows while the lamps show the run.
+  bool ArrowsLookLive() {
+    return std::ranges::all_of(kArrowNames, [this](std::string_view arrow) {
+      return player_.scene().Props(player_.Named(Cat("anm_%_", arrow))).color_r == 1;
+    });
+  }
   std::string Button(int arrow) { return player_.Named(Cat("obj_%_arrow_click_", kArrowNames.at(arrow))); }
   std::vector<int> ShowFromStart() {
     player_.Press(Start());
@@ -160,10 +166,12 @@ TEST_P(StepsExt, AButtonLeftDuringAShowNeitherDimsItsLampNorHoldsUpTheShow) {
   const std::string lamp = player_.Named(Cat("spr_%_light_", kArrowNames.at(run[0])));
   player_.Wait(1.0);
   ASSERT_GT(player_.Alpha(lamp), 0.9) << "the show lights it";
+  EXPECT_FALSE(ArrowsLookLive()) << "the arrows wait for the show's end";
   player_.scene().Props(Button(run[0])).event_mleave();
   player_.Wait(0.05);
   EXPECT_GT(player_.Alpha(lamp), 0.9);
   player_.WaitUntil([this] { return player_.InputIsFree(); }, "the show's end", 10);
+  EXPECT_TRUE(ArrowsLookLive());
   Enter(run);
   EXPECT_EQ(SavedStage(), 2);
 }

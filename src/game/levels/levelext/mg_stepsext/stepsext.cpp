@@ -57,6 +57,8 @@ class StepsExt : public MiniGameScene {
   std::string Start() const { return Node("obj", "start_click"); }
   // The start button takes a press, or is seen greyed out while it does not.
   Step StartTakes(bool on) const;
+  // While the lamps show the run, the arrows take no press and are seen greyed out under the lamps.
+  Step ArrowsTake(bool on) const;
   std::string Lamp(int arrow) const { return Node("spr", "light_", kArrowNames.at(arrow)); }
   std::string DropPlace() const { return Node("obj", "use_disksawext"); }
 
@@ -161,6 +163,16 @@ Step StepsExt::StartTakes(bool on) const {
        Set(Node("anm", "start"), {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade})});
 }
 
+Step StepsExt::ArrowsTake(bool on) const {
+  constexpr double kGreyedOut = 0.55;
+  const double shade = on ? 1 : kGreyedOut;
+  Steps arrows;
+  for (const Name arrow : kArrowNames)
+    arrows.push_back(
+        Set(Node("anm", arrow), {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade}));
+  return Sequence(arrows);
+}
+
 void StepsExt::Draw() { entry_ = ArrowEntry(DrawArrowRun(random, StepsStages::Length(stage_))); }
 
 // The lamps light the run one by one. The show keeps its own time, so that nothing done to a lamp meanwhile
@@ -171,7 +183,7 @@ void StepsExt::ShowRun() {
     scene.StopTween(Lamp(arrow), Channel::alp);
     scene.SetSceneProps(Lamp(arrow), {prop::alp = 0});
   }
-  Steps show{Clip(Node("anm", "start"), "DoAnim")};
+  Steps show{ArrowsTake(false), Clip(Node("anm", "start"), "DoAnim")};
   for (std::size_t at = 0; at < entry_.run().size(); ++at) {
     if (at > 0) show.push_back(Wait(kLampPause));
     show.insert(show.end(), {StartTakes(false), Sfx("common/audio/levelext/aud_arrow_light"),
@@ -181,6 +193,7 @@ void StepsExt::ShowRun() {
   }
   RunLocked(*this, show, [this] {
     showing_ = false;
+    RunSteps(*this, {ArrowsTake(true)});
     entry_.Begin();
   });
 }

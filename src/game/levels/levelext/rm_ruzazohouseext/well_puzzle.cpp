@@ -12,6 +12,8 @@ constexpr Name kDirs[] = {"left", "right"};
 
 std::string Lamp(int lamp) { return Cat("spr_wellext_mmg_done_", lamp); }
 std::string Wheel(Name dir, int part) { return Cat("anm_wellext_mmg_", dir, part); }
+std::string Arrow(Name dir) { return Cat("spr_wellext_mmg_arrow_", dir); }
+std::string Focus(Name dir) { return Arrow(dir) + "_focus"; }
 
 }  // namespace
 
@@ -28,20 +30,22 @@ const std::vector<std::string>& WellPuzzle::Code() {
 WellPuzzle::WellPuzzle(StoryRoom& room, Spot& well)
     : RoomPuzzle(room, well, "wellext", "use_bucketwishholesext") {
   for (const Name dir : kDirs) {
-    const std::string arrow = Cat("spr_wellext_mmg_arrow_", dir);
-    const std::string focus = arrow + "_focus";
-    OnPress(arrow, [this, dir = std::string(dir)] { ClkArrow(dir); });
+    OnPress(Arrow(dir), [this, dir = std::string(dir)] { ClkArrow(dir); });
     OnHover(
-        arrow,
-        [this, focus] {
+        Arrow(dir),
+        [this, dir = std::string(dir)] {
           SetCursor(CURSOR_HAND);
+          hovered_ = dir;
+          if (turning_) return;
           PlaySfx("common/audio/level1/aud_light_quiet");
-          FadeAtPace(focus, 1, MOUSE_OVER_ANIM_TIME, {}, kEaseBoth);
+          FadeAtPace(Focus(dir), 1, MOUSE_OVER_ANIM_TIME, {}, kEaseBoth);
         },
-        [this, focus] {
+        [this, dir = std::string(dir)] {
           SetCursor(CURSOR_DEFAULT);
+          hovered_.clear();
+          if (turning_) return;
           PlaySfx("common/audio/level1/aud_light_quiet");
-          FadeAtPace(focus, 0, MOUSE_OVER_ANIM_TIME, {}, kEaseBoth);
+          FadeAtPace(Focus(dir), 0, MOUSE_OVER_ANIM_TIME, {}, kEaseBoth);
         });
   }
   // The puzzle folds away and the bucket rises out of the well, the fish flapping in it.
@@ -84,12 +88,33 @@ void WellPuzzle::ClkArrow(const std::string& dir) {
     return;
   }
   ShowLamps();
+  ArrowsTake(false);
   RunLocked(
       *this,
       {Hide(Wheel("right", 2), Wheel("right", 1), Wheel("left", 2), Wheel("left", 1)), Sfx("aud_turn_wheel"),
        Show(Wheel(dir, 2), Wheel(dir, 1)), Meanwhile(Clip(Wheel(dir, 1), Cat("mmg_", dir, "1"))),
        Clip(Wheel(dir, 2), Cat("mmg_", dir, "2")), Pose(Wheel(dir, 2), 0), Pose(Wheel(dir, 1), 0)},
-      [this] { turns_.size() == Code().size() ? Win() : Save(); });
+      [this] {
+        ArrowsTake(true);
+        turns_.size() == Code().size() ? Win() : Save();
+      });
+}
+
+// A press while the wheel is still turning is no turn, so the arrows are seen greyed out, without their glow,
+// until it has stopped.
+void WellPuzzle::ArrowsTake(bool take) {
+  constexpr double kGreyedOut = 0.5;
+  turning_ = !take;
+  const double shade = take ? 1 : kGreyedOut;
+  for (const Name dir : kDirs) {
+    scene.SetSceneProps(Arrow(dir), {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade});
+    if (!take) {
+      scene.StopTween(Focus(dir), Channel::alp);
+      scene.SetSceneProps(Focus(dir), {prop::alp = 0});
+    } else if (hovered_ == dir) {
+      FadeAtPace(Focus(dir), 1, MOUSE_OVER_ANIM_TIME, {}, kEaseBoth);
+    }
+  }
 }
 
 void WellPuzzle::Skip() {

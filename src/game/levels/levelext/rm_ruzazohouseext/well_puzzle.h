@@ -26,10 +26,14 @@ class WellPuzzle : public RoomPuzzle {
   void ShowSolved() override {}
 
   void ClkArrow(const std::string& dir);
+  void ArrowsTake(bool take);
   void ShowLamps() const;
   void Save();
 
   std::vector<std::string> turns_;
+  // The arrow under the pointer, if any, and whether the wheel is turning.
+  std::string hovered_;
+  bool turning_ = false;
 };
 
 }  // namespace qm
