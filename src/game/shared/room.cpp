@@ -45,10 +45,11 @@ void RoomManager::Switch(Name newroom) {
   scene.PreparePictures(BLACK_NAME);
   scene.PreparePictures(newroom_);
   scene.SetNodeParent(BLACK_NAME, LevelContentRoot);
-  // A level's first place comes out of a black screen too, once it is ready.
+  // A level's first place comes out of a black screen too, once it is ready. It opens at once behind the
+  // black, with no fade to wait for, so that what its opening hides of the HUD never shows over the black.
   if (current_.empty()) {
     scene.SetSceneProps(BLACK_NAME, {prop::alp = 1});
-    return WaitAtFullBlack();
+    return ChangeAtFullBlack();
   }
   Run(&Place::PreClose);
   SetCurrentRoomInput(false);

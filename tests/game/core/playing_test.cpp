@@ -351,24 +351,25 @@ TEST_F(Exits, TheBlackLiftsOnceThePlaceIsReadiedAsItOpened) {
   EXPECT_LT(black(), 1);
 }
 
-// So does a level's first place, for itself and for the interface over it, which come with the level.
+// So does a level's first place, for itself and for the interface over it, which come with the level. It
+// opens at once behind the black, so that what its opening changes is readied too.
 TEST_F(Exits, ALevelsFirstPlaceWaitsAtBlackForItselfAndTheInterface) {
-  const auto room = [this] { return level().room().GetCurrent(); };
+  const auto black = [this] { return scene().Props("spr_room_black_screen").alp; };
   scene().SetPicturesReadying({});
   level().common().LevelSwitch(LevelId::level1);
   Wait(0.1);
-  EXPECT_EQ(room(), "") << "the hints are not even taken yet";
-  EXPECT_EQ(scene().Props("spr_room_black_screen").alp, 1);
+  EXPECT_EQ(black(), 1) << "the hints are not even taken yet";
+  EXPECT_EQ(level().room().GetCurrent(), "rm_hall");
   scene().TakePictureHints();
   scene().SetPicturesReadying({std::string(HudRoot)});
   Wait(0.1);
-  EXPECT_EQ(room(), "");
+  EXPECT_EQ(black(), 1);
   scene().SetPicturesReadying({"rm_hall"});
   Wait(0.1);
-  EXPECT_EQ(room(), "");
+  EXPECT_EQ(black(), 1);
   scene().SetPicturesReadying({});
-  Wait(0.02);
-  EXPECT_EQ(room(), "rm_hall");
+  Wait(0.05);
+  EXPECT_LT(black(), 1);
   Settle();
   EXPECT_TRUE(CanPress("grm_hall_loft"));
 }

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/shared/common.h"
+#include "game/shared/interface/interface.h"
 #include "game/shared/level.h"
 #include "playtest/game/game_player.h"
 #include "playtest/game/walker.h"
@@ -30,6 +32,23 @@ TEST(ChapterEnds, EachOutroReadiesTheFirstPlaceOfTheChapterThatItLeadsInto) {
   const std::pair<LevelId, std::string> ends[]{{LevelId::level1, "rm_nearmineentrance"},
                                                {LevelId::level2, "rm_river"}};
   for (const auto& end : ends) EXPECT_EQ(std::ranges::count(readied, end), 1) << end.second;
+}
+
+// Chapter 2 comes out of chapter 1's black ending straight into its own film: no HUD stands over the black
+// screen in between, while the mine's pictures get ready.
+TEST(ChapterEnds, ChapterTwoShowsNoHudBeforeItsOpeningFilm) {
+  GamePlayer player;
+  bool film_shown = false;
+  int frames_with_hud = 0;
+  player.after_step = [&] {
+    if (player.level().request().level != LevelId::level2 || film_shown) return;
+    film_shown = player.scene().IsShown("vid_nearmineentrance_intro2");
+    const NodeProps* bar = player.level().interface().WidgetGetParams(InterfaceWidget_Inventory);
+    if (!film_shown && bar && bar->visible && bar->alp > 0) ++frames_with_hud;
+  };
+  Walker(player).WalkUntil("see_intro2");
+  EXPECT_TRUE(film_shown);
+  EXPECT_EQ(frames_with_hud, 0);
 }
 
 }  // namespace

@@ -81,16 +81,16 @@ TEST(FrontEnd, StartsTheChosenModeAndContinuesAfterARestart) {
 // any later place does.
 TEST(FrontEnd, TheIntroWaitsAtBlackForTheWindowToReadyIt) {
   GamePlayer player({.window_readies_pictures = true});
-  const auto room = [&] { return player.level().room().GetCurrent(); };
-  EXPECT_EQ(room(), "") << "the window has not even taken the hints yet";
-  EXPECT_EQ(player.scene().Props("spr_room_black_screen").alp, 1);
+  const auto black = [&] { return player.scene().Props("spr_room_black_screen").alp; };
+  EXPECT_EQ(black(), 1) << "the window has not even taken the hints yet";
   player.scene().TakePictureHints();
   player.scene().SetPicturesReadying({"rm_intro"});
   player.Wait(0.1);
-  EXPECT_EQ(room(), "");
+  EXPECT_EQ(black(), 1);
   player.scene().SetPicturesReadying({});
-  player.Wait(0.02);
-  EXPECT_EQ(room(), "rm_intro");
+  player.Wait(0.05);
+  EXPECT_LT(black(), 1);
+  EXPECT_EQ(player.level().room().GetCurrent(), "rm_intro");
 }
 
 // While the menu is read, the place that Play opens gets ready: its look alone, with no handlers to run.

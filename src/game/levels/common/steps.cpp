@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "game/rules/audio.h"
 #include "game/rules/gate_glow.h"
@@ -282,7 +283,8 @@ Step HudVisible(bool visible, double seconds) {
     for (const WidgetId widget : std::initializer_list<WidgetId>{
              InterfaceWidget_BtnMenu, InterfaceWidget_BtnHint, InterfaceWidget_Inventory,
              InterfaceWidget_BtnGuide, InterfaceWidget_BtnMap, InterfaceWidget_Button_Task}) {
-      m.interface().WidgetSetVisible(widget, visible, seconds);
+      // No time at all is at once, in the very frame, not a fade that ends in the next.
+      m.interface().WidgetSetVisible(widget, visible, seconds > 0 ? std::optional(seconds) : std::nullopt);
     }
   });
 }

@@ -31,7 +31,8 @@ class NearMineEntrance : public StoryRoom {
 
   void DescribeStory() {
     first_entry = {Perform("beg_level2")};
-    each_entry = {Unless({"see_intro2"}, {Brightness("rm_nearmineentrance", 0)})};
+    // As in chapter 1, the chapter begins in the dark with the HUD away, until its film fades the HUD in.
+    each_entry = {Unless({"see_intro2"}, {Brightness("rm_nearmineentrance", 0), HudVisible(false, 0)})};
     // On the first entry the intro starts the ambience at its end.
     on_open = {Perform("see_intro2"), IfDone({"use_adjustablewrench"}, {Perform("see_cart")}),
                IfDone({"see_intro2"}, {Ambience({"aud_nearmineentrance_env"})})};
