@@ -223,7 +223,7 @@ void WakeTheTablet(Searcher& player) {
   player.Do("gzz_inplane_tablet");
 }
 
-TEST(PlaneSearch, TheTabletTakesItsKeysAsSoonAsItLooksReady) {
+TEST(PlaneSearch, TheTabletTakesItsKeysAsSoonAsItLooksReadyAndGreysTheOthersMeanwhile) {
   Searcher player(kPlane);
   player.Drag("spr_inplane_note", "obj_inplane_use_note");
   player.Settle();
@@ -235,9 +235,13 @@ TEST(PlaneSearch, TheTabletTakesItsKeysAsSoonAsItLooksReady) {
   // Its dot lights with the press, not only once the tablet takes the next key.
   player.Press("obj_inplane_tablet_num5");
   EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos1").alp, 1);
+  // Until it takes the next key, the other keys are seen greyed out.
+  EXPECT_LT(player.scene().Props("obj_inplane_tablet_num2").color_r, 1);
+  EXPECT_EQ(player.scene().Props("obj_inplane_tablet_num5").color_r, 1);
   player.Settle();
   EXPECT_EQ(player.Story().fields.Int("step_code", 1, 5), 2);
   EXPECT_EQ(player.scene().Props("spr_inplane_tablet_pos1").alp, 1);
+  EXPECT_EQ(player.scene().Props("obj_inplane_tablet_num2").color_r, 1);
 }
 
 TEST(PlaneSearch, AGameClosedAsTheTabletTurnsToItsSecondPageAsksForTheLastKeyAgain) {

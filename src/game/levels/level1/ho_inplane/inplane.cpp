@@ -52,6 +52,7 @@ class InPlane : public HiddenObjectScene {
   void Unmark(Name task);
   void OpenSubroom();
   void EnterCode(int key);
+  void KeysTake(bool take, int pressed = 0);
   void NextPage();
   void TakeHiddenKey();
   void LoadTablet();
@@ -163,12 +164,24 @@ void InPlane::EnterCode(int key) {
                           {{0, kLinear, 0}, {kFadeSeconds, kLinear, 1}, {2 * kFadeSeconds, kLinear, 0}})};
   // A right key lights its dot at once, before the tablet takes the next key.
   if (right) scene.SetSceneProps(Node("spr", "tablet_pos", step_code()), {prop::alp = 1});
+  KeysTake(false, key);
   RunLocked(*this, flash, [this, next] {
+    KeysTake(true);
     entry().fields.Set("step_code", next);
     if (next <= kCodeLength) return LoadTablet();
     scene.SetSceneProps(Node("spr", "tablet_pos", kCodeLength), {prop::alp = 1});
     NextPage();
   });
+}
+
+// While a key flashes the tablet takes no other, so the other keys are seen greyed out until it has done.
+void InPlane::KeysTake(bool take, int pressed) {
+  constexpr double kGreyedOut = 0.5;
+  for (int key = 1; key <= kKeyCount; ++key) {
+    const double shade = take || key == pressed ? 1 : kGreyedOut;
+    scene.SetSceneProps(Node("obj", "tablet_num", key),
+                        {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade});
+  }
 }
 
 void InPlane::NextPage() {
