@@ -200,6 +200,8 @@ void IntMap::ActiveCollectRoom(Name name, bool active) {
 
 void IntMap::Show() {
   if (std::exchange(is_in_map_, true)) return;
+  // A remark about the room would hang over the map's top edge, as it would over the guide.
+  interface().BBTHide();
   scene.SetNodeParent(kLook, root());
   SetLive(kLookRoot, true);
   scene.SetSceneProps(kCatcher, {prop::input = true});

@@ -113,6 +113,17 @@ TEST_F(MapTest, TravelsToEveryVisitedOpenRoomFromEveryVariant) {
   EXPECT_TRUE(scene().IsShown("spr_map_screen_1_yard_marker_blocked"));
 }
 
+// The map covers the screen too, and a remark made before it opened would hang over its top edge.
+TEST_F(MapTest, ARemarkIsPutAwayAsTheMapOpens) {
+  level().interface().BBTShow("bbt_crater_see_intro");
+  Settle();
+  ASSERT_TRUE(CanPress("obj_int_blackbartext"));
+  Open();
+  Settle();
+  EXPECT_FALSE(CanPress("obj_int_blackbartext"));
+  EXPECT_LT(scene().Props("obj_int_blackbartext").pos_y, 0);
+}
+
 // The Menu button stays in view while the map is up.
 TEST_F(MapTest, ItsHandsHoldItClearOfTheMenuButton) {
   Open();
