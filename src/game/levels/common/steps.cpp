@@ -63,6 +63,22 @@ void RunLocked(const Module& owner, const Steps& steps, Callback end) {
   });
 }
 
+void RunKeyLocked(const Module& owner, const std::vector<std::string>& keys, Name pressed, const Steps& steps,
+                  Callback end) {
+  constexpr double kGreyedOut = 0.5;
+  const auto shade = [&owner, keys](Name lit, double others) {
+    for (const std::string& key : keys) {
+      const double shade = key == lit ? 1 : others;
+      owner.scene.SetSceneProps(key, {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade});
+    }
+  };
+  shade(pressed, kGreyedOut);
+  RunLocked(owner, steps, [shade, end = std::move(end)] {
+    shade({}, 1);
+    if (end) end();
+  });
+}
+
 void HoverLight(const Module& owner, Name button, const std::string& light) {
   owner.OnHover(
       button,

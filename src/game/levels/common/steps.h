@@ -39,6 +39,11 @@ void RunSteps(const Module& owner, const Steps& steps, const Callback& end = {})
 // The same with input locked meanwhile.
 void RunLocked(const Module& owner, const Steps& steps, Callback end = {});
 
+// A keypad's key pressed: the steps run locked, and meanwhile the other keys are seen greyed out, so that a
+// key pressed too soon is seen not to count.
+void RunKeyLocked(const Module& owner, const std::vector<std::string>& keys, Name pressed, const Steps& steps,
+                  Callback end = {});
+
 // A puzzle's button under the pointer: the hand, where the game mode gives hover help, a soft click and
 // `light` fading in; as the pointer leaves, the default pointer and the light fading out.
 void HoverLight(const Module& owner, Name button, const std::string& light);

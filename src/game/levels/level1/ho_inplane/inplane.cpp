@@ -2,6 +2,8 @@
 // code and pages lead to the last.
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "game/levels/common/hidden_object_scene.h"
 #include "game/levels/common/steps.h"
@@ -52,7 +54,6 @@ class InPlane : public HiddenObjectScene {
   void Unmark(Name task);
   void OpenSubroom();
   void EnterCode(int key);
-  void KeysTake(bool take, int pressed = 0);
   void NextPage();
   void TakeHiddenKey();
   void LoadTablet();
@@ -70,6 +71,11 @@ class InPlane : public HiddenObjectScene {
   const std::string note_ = Node("spr", "note");
   const std::string note_place_ = Node("obj", "use_note");
   const std::string note_used_ = Node("spr", "tablet_mini_note_used");
+  const std::vector<std::string> keys_ = [this] {
+    std::vector<std::string> keys;
+    for (int key = 1; key <= kKeyCount; ++key) keys.push_back(Node("obj", "tablet_num", key));
+    return keys;
+  }();
   double note_scale_ = 1;
 };
 
@@ -164,24 +170,12 @@ void InPlane::EnterCode(int key) {
                           {{0, kLinear, 0}, {kFadeSeconds, kLinear, 1}, {2 * kFadeSeconds, kLinear, 0}})};
   // A right key lights its dot at once, before the tablet takes the next key.
   if (right) scene.SetSceneProps(Node("spr", "tablet_pos", step_code()), {prop::alp = 1});
-  KeysTake(false, key);
-  RunLocked(*this, flash, [this, next] {
-    KeysTake(true);
+  RunKeyLocked(*this, keys_, Node("obj", "tablet_num", key), flash, [this, next] {
     entry().fields.Set("step_code", next);
     if (next <= kCodeLength) return LoadTablet();
     scene.SetSceneProps(Node("spr", "tablet_pos", kCodeLength), {prop::alp = 1});
     NextPage();
   });
-}
-
-// While a key flashes the tablet takes no other, so the other keys are seen greyed out until it has done.
-void InPlane::KeysTake(bool take, int pressed) {
-  constexpr double kGreyedOut = 0.5;
-  for (int key = 1; key <= kKeyCount; ++key) {
-    const double shade = take || key == pressed ? 1 : kGreyedOut;
-    scene.SetSceneProps(Node("obj", "tablet_num", key),
-                        {prop::color_r = shade, prop::color_g = shade, prop::color_b = shade});
-  }
 }
 
 void InPlane::NextPage() {

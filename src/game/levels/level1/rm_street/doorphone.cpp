@@ -24,11 +24,13 @@ Doorphone::Doorphone(Level& level, StoryRoom& room, Spot& spot)
                                     .zz = spot.name,
                                     .zz_gate = spot.gate,
                                     .use_place = std::string(kHintTarget)};
+  for (int n = 1; n <= kButtons; ++n) buttons_.push_back(Button(n));
   for (int n = 1; n <= kButtons; ++n) {
     HoverCursor(Button(n), CURSOR_HAND);
     OnPress(Button(n), [this, n] {
-      RunLocked(*this, {Sfx("aud_clk_tapnumbers_street"), Clip(Cat("anm_doorphone_button_", n), "press")},
-                [this, n] { ClkDoorphone(n); });
+      RunKeyLocked(*this, buttons_, Button(n),
+                   {Sfx("aud_clk_tapnumbers_street"), Clip(Cat("anm_doorphone_button_", n), "press")},
+                   [this, n] { ClkDoorphone(n); });
     });
   }
   spot.PreOpen.push_back(Unless({"win_tapnumbers"}, {[this] { SetPairBegun(false); }}));

@@ -1,6 +1,9 @@
 // The keypad at Vuviv's wicket, which takes its keys in pairs. Add it with Level::Add.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "game/levels/common/story_room.h"
 
 namespace qm {
@@ -17,6 +20,7 @@ class Doorphone : public Module {
   // Also moves the hint to the button that comes next.
   void SetPairBegun(bool begun);
 
+  std::vector<std::string> buttons_;
   bool pair_begun_ = false;  // Only the code's first button begins a pair.
 };
 
