@@ -122,6 +122,16 @@ TEST_P(HairdryerAdjustment, APartFitsOnlyItsOwnOutline) {
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 
+// The loose parts lie on the cloth above the way out, where the eye looks for them, and not low among the
+// clutter by the rule box below it.
+TEST_P(HairdryerAdjustment, EveryLoosePartLiesAboveTheWayOut) {
+  const Rect way = scene().FieldBounds(Node("grm", "lillyhouseext")).value();
+  for (int n = 1; n <= 10; ++n) {
+    const Rect part = scene().FieldBounds(Part(n)).value();
+    EXPECT_LE(part.y + part.h, way.y) << "part " << n << " reaches down to " << part.y + part.h;
+  }
+}
+
 TEST_P(HairdryerAdjustment, TheCoverWaitsForEverythingElseAndClosesTheScene) {
   Do(Lamp(1));
   EXPECT_EQ(Alpha(Node("spr", "lamp_1")), 1);

@@ -281,6 +281,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
       << "the crystal lies in the ice, not on the snow";
   Drop("inv_lighterext", "obj_iceobstructionext_use_lighterext_1");
   EXPECT_THAT(Inventory(), IsSupersetOf({"inv_lighterext", "inv_villaincrystalext"}));
+  EXPECT_TRUE(Shown("spr_mainstreetext_iceobstructionext_pit"))
+      << "the street's pillar shows the crystal's pit";
   EXPECT_EQ(scene().Props("inv_detectorext_plus").res, "assets/levels/common/common_res/plus");
   // What the flame leaves says that the rest of the ice wants a bigger fire.
   EXPECT_EQ(Remark(), "bbt_iceobstructionext_get_villaincrystalext");
@@ -301,6 +303,8 @@ TEST_F(MainStreetExt, TheIceGivesWayInOrderAndTheTracingOpensTheStreet) {
   EXPECT_THAT(Inventory(), Contains("inv_brokenlighterext"));
   EXPECT_THAT(Inventory(), Not(Contains("inv_lighterext")));
   EXPECT_FALSE(scene().Exists("spr_mainstreetext_iceobstructionext_over_ice"));
+  EXPECT_FALSE(scene().Exists("spr_mainstreetext_iceobstructionext_pit"))
+      << "melted through, the pit is gone";
 
   // Carried, the tuned detector shows in the street; used, it leads into the tracing.
   level().common().SetEventDone("get_adjusteddetectorext");

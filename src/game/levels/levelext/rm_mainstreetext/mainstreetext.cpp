@@ -303,7 +303,9 @@ class MainStreetExt : public StoryRoom {
         .Play(Sfx("aud_use_lighter_mainstreet"), Meanwhile(Movie("vid_iceobstructionext_use_lighter_add")),
               Show("anm_iceobstructionext_static"), Hide("anm_iceobstructionext_xx"),
               Movie("vid_iceobstructionext_use_lighter"))
-        .Loc(Delete("spr_mainstreetext_iceobstructionext_crystal"))
+        // The room's pillar shows the pit the crystal leaves, as the close-up does.
+        .Loc(Delete("spr_mainstreetext_iceobstructionext_crystal"),
+             Show("spr_mainstreetext_iceobstructionext_pit"))
         .Zz(Reveal("spr_iceobstructionext_villaincrystalext"),
             Delete("obj_iceobstructionext_use_lighterext_1", "anm_iceobstructionext_xx"),
             Show("anm_iceobstructionext_static"),
@@ -340,8 +342,9 @@ class MainStreetExt : public StoryRoom {
               Sfx("aud_use_hairspray_mainstreet"),
               Meanwhile(Movie("vid_iceobstructionext_use_lighter_2_add")),
               Movie("vid_iceobstructionext_use_lighter_2"))
-        // The room's ice shows the hollow melted through it, as the close-up does.
-        .Loc(Show("spr_mainstreetext_iceobstructionext_thaw"))
+        // The room's ice shows the hollow melted through it, as the close-up does, the pit gone with it.
+        .Loc(Show("spr_mainstreetext_iceobstructionext_thaw"),
+             Delete("spr_mainstreetext_iceobstructionext_pit"))
         .InvEnd(Give("inv_brokenlighterext"), Set("inv_brokenlighterext", {prop::drag = false}))
         .Zz(Delete("obj_iceobstructionext_use_lighterext_2", "anm_iceobstructionext_shine",
                    "anm_iceobstructionext_static", "vid_iceobstructionext_use_spray",

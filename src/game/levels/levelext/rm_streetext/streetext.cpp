@@ -197,6 +197,7 @@ class StreetExt : public StoryRoom {
     Use("use_metalflowerext", shop)
         .Play(Sfx("aud_use_metalflower_street"), Hide("anm_flowershopext_door_2_xx"),
               Show("anm_flowershopext_door_2_open"), Clip("anm_flowershopext_door_2_open", "anm_door_2_open"))
+        .Loc(Delete("spr_streetext_flowershopext_flower_lock"))
         .Zz(Reveal("spr_flowershopext_twigs33ext", "spr_flowershopext_hairdryerboxsymbolext"),
             Show("anm_flowershopext_door_2_open"), Pose("anm_flowershopext_door_2_open", kLastFrame),
             Delete("anm_flowershopext_door_2_xx", "obj_flowershopext_use_metalflowerext"))
