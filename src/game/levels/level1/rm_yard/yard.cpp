@@ -303,9 +303,11 @@ class Yard : public StoryRoom {
           {Remark("bbt_tree_use_not_handsaw"), Hide("anm_tree_xx"), Show("anm_tree_lodges"),
            Clip("anm_tree_lodges", "lodges"), Hide("anm_tree_lodges"), Show("anm_tree_xx")});
 
+    // The stick's one use lies out of sight under the shed: the take says what it is good for.
     Take("get_branch", tree, "spr_tree_branch")
         .Loc(Delete("spr_yard_tree_branch"))
-        .Zz(Delete("gfx_tree_branch"));
+        .Zz(Delete("gfx_tree_branch"))
+        .Then(Remark("bbt_tree_branch"));
 
     // The locket is usually taken as it lands; a rebuilt game finds it lying there.
     Use("use_grain", tree)
