@@ -125,7 +125,9 @@ class Yard : public StoryRoom {
         .Inv(Badge("inv_handsawhandleplus", true))
         .Loc(Delete("spr_yard_porch_saw"))
         .Zz(Delete("gfx_porch_handsawbladeplus", "spr_porch_handsawblade_shadow",
-                   "spr_porch_handsawblade_shadow_1"));
+                   "spr_porch_handsawblade_shadow_1"))
+        // A blade alone looks like a saw in the bar: the take says what it still lacks.
+        .Then(Remark("bbt_porch_handsawblade"));
 
     Use("use_crossheadscrewdriver", porch)
         .Play(Sfx("aud_use_crossheadscrewdriver_yard"), Hide("vid_porch_xx"),
