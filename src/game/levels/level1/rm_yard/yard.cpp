@@ -42,7 +42,10 @@ class Yard : public StoryRoom {
                // The album looked through, Zozave has more to tell, which the task does not yet say.
                IfDone({"win_story"}, {Unless({"see_zozave2"}, {Remark("bbt_yard_zozave_remembers")})})};
 
-    StoryScene("see_bird").Play(Locked({Sfx("aud_see_bird"), Show("vid_yard_bird"), Movie("vid_yard_bird")}));
+    // The film has no words: the remark after it says whose locket went where, and what might win it back.
+    StoryScene("see_bird")
+        .Play(Locked({Sfx("aud_see_bird"), Show("vid_yard_bird"), Movie("vid_yard_bird")}))
+        .Then(Remark("bbt_yard_see_bird"));
 
     StoryScene("see_yarddoor")
         .Play(Locked({Clip("anm_yard_open", "open")}))
