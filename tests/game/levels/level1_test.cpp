@@ -321,6 +321,17 @@ TEST_F(Level1, TheFlintTakenUpSaysThatItIsCarriedToTheTorch) {
   WaitUntil([&] { return IsDone("use_flint"); }, "the torch lit");
 }
 
+// The torch is lit where its flame will burn: a flint struck there, above the bare head, lights it.
+TEST_F(Level1, TheFlintLightsTheTorchWhereItsFlameWillBurn) {
+  walker_.WalkUntil("use_mop");
+  Settle();
+  const std::optional<Rect> flame = scene().FieldBounds("spr_cellar_torch_flame");
+  ASSERT_TRUE(flame);
+  Press("spr_cellar_flint");
+  Press(Point{flame->x + flame->w / 2, flame->y + flame->h / 4});
+  WaitUntil([&] { return IsDone("use_flint"); }, "the torch lit", 5);
+}
+
 TEST_F(Level1, TheCodeNoteLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideTheTablet) {
   walker_.WalkUntil("use_spreader");
   Settle();

@@ -133,7 +133,9 @@ class Cellar : public StoryRoom {
               Show("anm_cellar_open_door"), Clip("anm_cellar_open_door", "open_door"))
         .Loc(Delete("obj_cellar_use_picklocks", "anm_cellar_door_xx"), Pose("anm_cellar_open_door", 500),
              Enable("gzz_cellar_dororuscelllock"))
-        .Then(Sfx("common/audio/aud_get_inv_sfx"), Give("inv_picklocks"))
+        // They are seen taken back out of the lock, so that their gap in the bar does not read as used up.
+        .Then(Sfx("common/audio/aud_get_inv_sfx"), Show("spr_cellar_picklocks_back"),
+              Give("inv_picklocks", "spr_cellar_picklocks_back"))
         .Refusal("bbt_cellar_use_picklocks", "aud_xx_lattice", rattle);
   }
 

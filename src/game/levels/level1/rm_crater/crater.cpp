@@ -237,7 +237,8 @@ class Crater : public StoryRoom {
              Delete("spr_crater_entrance_axe", "spr_crater_entrance_red"))
         .Zz(Pose("anm_entrance_open", 600), InputOn("obj_entrance_use_flachlight"),
             Delete("obj_entrance_use_pass", "anm_entrance_xx"))
-        .Then(Cue("common/audio/aud_tention4_mus"))
+        // Over the skeleton's "it ought to fit the reader", which the open gate has made stale.
+        .Then(Cue("common/audio/aud_tention4_mus"), Remark("bbt_entrance_pass_done"))
         .Refusal("bbt_entrance_use_pass", "aud_xx_metal_creak", Clip("anm_entrance_xx", "xx"));
 
     Use("use_flachlight", entrance)

@@ -49,7 +49,9 @@ KioskPuzzle::KioskPuzzle(StoryRoom& room, Spot& kiosk)
       .Loc(Enable("gho_mainstreet_inkiosk"), Show("spr_mainstreet_kiosk_open"),
            Delete("spr_mainstreet_kiosk_close"))
       .Zz(Delete("obj_kiosk_mmg", "anm_kiosk_light", "anm_kiosk_amulet"), Show("anm_kiosk_light_1"),
-          Pose("anm_kiosk_door_open", 500));
+          Pose("anm_kiosk_door_open", 500))
+      // The close-up closes itself at once: the heroine says that the lock is beaten and what comes next.
+      .Then(Remark("bbt_kiosk_open"));
 }
 
 // The board is saved from the first opening on, and a reset saves the start board.

@@ -85,7 +85,8 @@ class MainStreet : public StoryRoom {
             Delete("obj_kiosk_use_flagpatch", "anm_kiosk_shard_static", "anm_kiosk_use_flag"))
         .Then(Perform("get_shard"));
     Take("get_shard", kiosk, "spr_kiosk_shard").Zz(Delete("gfx_kiosk_shard"));
-    Take("get_note", kiosk, "spr_kiosk_note").Zz(Delete("gfx_kiosk_note"));
+    // The sheet says nothing to read; what it is good for, much later, is being a sheet of paper.
+    Take("get_note", kiosk, "spr_kiosk_note").Zz(Delete("gfx_kiosk_note")).Then(Remark("bbt_kiosk_note"));
 
     KioskPuzzle& puzzle = AddPuzzle<KioskPuzzle>(kiosk);
     Use("use_kiosklockpart", kiosk)

@@ -219,7 +219,9 @@ class Street : public StoryRoom {
               Clip("anm_scooter_gascover_off", "anm_gascover_off"))
         .Loc(Delete("spr_street_scooter_cap"))
         .Zz(Delete("obj_scooter_clk_scooter", "anm_scooter_gascover_off", "gfx_scooter_clk_scooter"),
-            Show("spr_scooter_cap_off"), InputOn("obj_scooter_use_hose"));
+            Show("spr_scooter_cap_off"), InputOn("obj_scooter_use_hose"))
+        // The open tank waits for a hose and a can found only at Vuviv's: say what it is for.
+        .Then(Remark("bbt_scooter_tank"));
 
     Use("use_hose", scooter)
         .Needs({"clk_scooter"})

@@ -42,7 +42,10 @@ class Yard : public StoryRoom {
                // The album looked through, Zozave has more to tell, which the task does not yet say.
                IfDone({"win_story"}, {Unless({"see_zozave2"}, {Remark("bbt_yard_zozave_remembers")})})};
 
-    StoryScene("see_bird").Play(Locked({Sfx("aud_see_bird"), Show("vid_yard_bird"), Movie("vid_yard_bird")}));
+    // The film has no words: the remark after it says whose locket went where, and what might win it back.
+    StoryScene("see_bird")
+        .Play(Locked({Sfx("aud_see_bird"), Show("vid_yard_bird"), Movie("vid_yard_bird")}))
+        .Then(Remark("bbt_yard_see_bird"));
 
     StoryScene("see_yarddoor")
         .Play(Locked({Clip("anm_yard_open", "open")}))
@@ -125,7 +128,9 @@ class Yard : public StoryRoom {
         .Inv(Badge("inv_handsawhandleplus", true))
         .Loc(Delete("spr_yard_porch_saw"))
         .Zz(Delete("gfx_porch_handsawbladeplus", "spr_porch_handsawblade_shadow",
-                   "spr_porch_handsawblade_shadow_1"));
+                   "spr_porch_handsawblade_shadow_1"))
+        // A blade alone looks like a saw in the bar: the take says what it still lacks.
+        .Then(Remark("bbt_porch_handsawblade"));
 
     Use("use_crossheadscrewdriver", porch)
         .Play(Sfx("aud_use_crossheadscrewdriver_yard"), Hide("vid_porch_xx"),
@@ -303,9 +308,11 @@ class Yard : public StoryRoom {
           {Remark("bbt_tree_use_not_handsaw"), Hide("anm_tree_xx"), Show("anm_tree_lodges"),
            Clip("anm_tree_lodges", "lodges"), Hide("anm_tree_lodges"), Show("anm_tree_xx")});
 
+    // The stick's one use lies out of sight under the shed: the take says what it is good for.
     Take("get_branch", tree, "spr_tree_branch")
         .Loc(Delete("spr_yard_tree_branch"))
-        .Zz(Delete("gfx_tree_branch"));
+        .Zz(Delete("gfx_tree_branch"))
+        .Then(Remark("bbt_tree_branch"));
 
     // The locket is usually taken as it lands; a rebuilt game finds it lying there.
     Use("use_grain", tree)
