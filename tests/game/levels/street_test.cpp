@@ -295,6 +295,8 @@ TEST_F(Street, TheScootersSearchEndsOnItsDiscAloneThoughARemarkWasStillUp) {
   Do("spr_scooter_bottle");
   for (const int n : {2, 3, 4}) Do(Cat("obj_scooter_clk_bottle_", n));
   Do("spr_scooter_bottle_big");
+  // The remark that asked for the bottle to be taken gives way to one saying that it has been.
+  EXPECT_EQ(Remark(), "bbt_scooter_bottle_taken");
   ASSERT_TRUE(CanPress("obj_int_blackbartext_transpanent"));
   Use("inv_awl", "obj_scooter_use_awl");
   for (int n = 1; n <= 7; ++n) Do(Cat("spr_scooter_ho_obj", n));

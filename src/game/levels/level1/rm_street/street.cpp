@@ -284,10 +284,12 @@ class Street : public StoryRoom {
             Set("gfx_scooter_bottle", {prop::active = true}))
         .Then(Remark("bbt_scooter_bottle"));
 
+    // Taken, it says so over the remark that asked for it, which would read as if it still lay there.
     Take("get_bottle", scooter, kBigBottle)
         .HintAt(kBottle)
         .Loc(Delete("spr_street_scooter_oil"))
-        .Zz(Delete("gfx_scooter_bottle", kBottle));
+        .Zz(Delete("gfx_scooter_bottle", kBottle))
+        .Then(Remark("bbt_scooter_bottle_taken"));
   }
 
   void NoteScaleBottle() {
