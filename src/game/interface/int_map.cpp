@@ -208,11 +208,7 @@ void IntMap::Show() {
   interface().AddIntToList(root());
   scene.SetSceneProps(kContent, {prop::clear_bake = true, prop::bake = true, prop::input = true});
   Fade(
-      root(), 0, 1, kFadeSeconds,
-      [this] {
-        scene.SetScenePropsBatch({{kContent, {prop::bake = false}}, {kCatcher, {prop::input = false}}});
-      },
-      kEaseBoth);
+      root(), 0, 1, kFadeSeconds, [this] { FinishOpening(); }, kEaseBoth);
 
   marked_ = pos_player_;
   if (marked_) current_screen_ = marked_->screen;
@@ -230,6 +226,11 @@ void IntMap::Show() {
     scene.SetSceneProps(hand, {prop::visible = !bonus});
     scene.SetSceneProps(Cat(hand, "_ext"), {prop::visible = bonus});
   }
+}
+
+void IntMap::FinishOpening() {
+  if (!is_in_map_) return;
+  scene.SetScenePropsBatch({{kContent, {prop::bake = false}}, {kCatcher, {prop::input = false}}});
 }
 
 void IntMap::Hide() {

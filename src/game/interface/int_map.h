@@ -15,6 +15,9 @@ class IntMap : public Widget {
   void Show();
   void Hide();
   bool is_in_map() const { return is_in_map_; }
+  // The end of the opening: the map takes presses. A visit to a bonus room that begins while the map fades in
+  // cuts its fade short, and calls this as it brings the map back.
+  void FinishOpening();
 
   // Reveals the room and puts the player's marker on it.
   void VisitMapRoom(Name name);

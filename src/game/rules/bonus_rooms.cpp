@@ -50,6 +50,8 @@ void BonusRooms::ExitBonusRm() {
   }
   mas_widgets_.clear();
   SetInventoryShown(true);
+  // A map that was still fading in when the visit began lost the end of its fade, which lets it take presses.
+  if (IntMap* map = interface().Find(InterfaceWidget_Map); map && map->is_in_map()) map->FinishOpening();
 }
 
 void BonusRooms::SetInventoryShown(bool shown) {

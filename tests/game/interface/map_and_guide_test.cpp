@@ -214,6 +214,20 @@ TEST_F(MapTest, StaysShutAfterARewardRoomOpenedWhileItFadesOut) {
   EXPECT_TRUE(CanPress("obj_int_button_map_button"));
 }
 
+// A notice pressed while the map still fades in: the map comes back from the visit open, and takes presses.
+TEST_F(MapTest, TakesPressesAfterARewardRoomOpenedWhileItFadesIn) {
+  Press("obj_int_button_map_button");
+  Wait(0.1);
+  level().bonus_rooms().EnterBonusRm("rm_collectibles2");
+  Settle();
+  Click("obj_collectibles2_btn_exit");
+  Wait(10);
+  EXPECT_TRUE(scene().IsShown("obj_int_map_impl"));
+  EXPECT_TRUE(CanPress("obj_map_btn_close"));
+  Shut();
+  EXPECT_TRUE(CanPress("obj_int_button_map_button"));
+}
+
 TEST_F(MapTest, TheThirdScreenPagesBetweenItsVariants) {
   level().map_state().VisitMapRoom("river");
   Open();
