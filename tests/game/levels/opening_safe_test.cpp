@@ -124,11 +124,15 @@ TEST_P(OpeningSafe, TheButtonsTurnTheSliderAndThePushFollowsTheTrack) {
   EXPECT_EQ(Props("spr_%_slider").ang, 0);
   EXPECT_DOUBLE_EQ(Props("spr_%_safe_lock").ang, -6.28) << "the dial keeps its full turn";
 
-  // Facing down at the start there is no way: nothing moves and nothing is held.
+  // Facing down at the start there is no way: nothing is held, and the slider only knocks against the stop
+  // it faces and settles back, so that the push is seen to have met the way's end.
   Right();
   player_.Press(player_.Named("spr_%_button_up"));
   EXPECT_TRUE(player_.InputIsFree());
-  player_.Settle();
+  player_.Wait(0.08);
+  EXPECT_GT(Slider().y, 140);
+  EXPECT_EQ(Slider().x, 240);
+  player_.Wait(0.3);
   EXPECT_EQ(Saved("slider_point"), 1);
   EXPECT_EQ(Slider(), (Point{240, 140}));
 
