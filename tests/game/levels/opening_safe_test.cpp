@@ -391,6 +391,7 @@ TEST_F(OpeningSafeStory, TheDialWaitsForThePieceAndThePuzzleForBothItems) {
   player_.Settle();
   EXPECT_FALSE(CanUse()) << "the stethoscope alone arms nothing";
   EXPECT_FALSE(player_.Entry().start);
+  EXPECT_TRUE(player_.scene().Exists("spr_openingsafeext_buttons_off")) << "and the buttons look dead";
 
   player_.Drag("inv_safedialext", "obj_openingsafeext_use_safedialext");
   player_.Settle();
@@ -399,6 +400,7 @@ TEST_F(OpeningSafeStory, TheDialWaitsForThePieceAndThePuzzleForBothItems) {
   EXPECT_EQ(player_.scene().Props("spr_temporarydtquartersext_safe_runner").alp, 1);
   EXPECT_TRUE(CanUse());
   EXPECT_TRUE(player_.Entry().start) << "the buttons came as the second item went on";
+  EXPECT_FALSE(player_.scene().Exists("spr_openingsafeext_buttons_off"));
   EXPECT_TRUE(player_.CanPress("obj_int_button_reset_impl"));
 
   // After a reload the scene is rebuilt from the saved steps.
@@ -408,6 +410,7 @@ TEST_F(OpeningSafeStory, TheDialWaitsForThePieceAndThePuzzleForBothItems) {
   EXPECT_FALSE(player_.scene().Exists("obj_openingsafeext_use_safedialext"));
   EXPECT_EQ(player_.scene().Props("spr_openingsafeext_safe_lock").alp, 1);
   EXPECT_EQ(player_.scene().Props("obj_openingsafeext_stethoscope_dummy").alp, 1);
+  EXPECT_FALSE(player_.scene().Exists("spr_openingsafeext_buttons_off"));
   EXPECT_THAT(player_.ContentFaults(), IsEmpty());
 }
 

@@ -126,7 +126,8 @@ void OpeningSafe::BindHandlers() {
 }
 
 void OpeningSafe::SwitchControlsOn() {
-  RunSteps(*this, {InputOn(PushButton(), Node("obj", "buttons"), Handle())});
+  RunSteps(*this, {InputOn(PushButton(), Node("obj", "buttons"), Handle()),
+                   DeleteIfExists(Node("spr", "buttons_off"))});
 }
 
 void OpeningSafe::InitStoryRole() {
