@@ -266,9 +266,12 @@ TEST_F(BonusStreet, TheLianasGoBeforeTheChainAndWhatTheyHidFliesIntoTheBar) {
   EXPECT_TRUE(IsDone("clk_chestringext"));
   EXPECT_FALSE(scene().Exists("anm_flowershopext_door_1_open_xx"));
   EXPECT_TRUE(Shown("anm_flowershopext_anm_door_1_open_hh1"));
-  // The lane behind the close-up no longer draws the chain, only the ring it left.
+  // The lane behind the close-up no longer draws the chain on the door, only the ring it left; the snapped
+  // chain lies on the mat, there as close up, so that what the pull did stays in sight.
   EXPECT_FALSE(Shown("spr_streetext_flowershopext_door_1_close"));
   EXPECT_TRUE(Shown("spr_streetext_flowershopext_door_1_ring"));
+  EXPECT_TRUE(Shown("spr_streetext_flowershopext_chain_fallen"));
+  EXPECT_TRUE(Shown("spr_flowershopext_chain_fallen"));
   // The hook only hangs from the empty socket.
   BringFrom("get_metalhookext", "inv_metalhookext");
   Use("inv_metalhookext", "obj_flowershopext_use_chestringext");

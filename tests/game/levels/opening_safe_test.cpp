@@ -124,11 +124,15 @@ TEST_P(OpeningSafe, TheButtonsTurnTheSliderAndThePushFollowsTheTrack) {
   EXPECT_EQ(Props("spr_%_slider").ang, 0);
   EXPECT_DOUBLE_EQ(Props("spr_%_safe_lock").ang, -6.28) << "the dial keeps its full turn";
 
-  // Facing down at the start there is no way: nothing moves and nothing is held.
+  // Facing down at the start there is no way: nothing is held, and the slider only knocks against the stop
+  // it faces and settles back, so that the push is seen to have met the way's end.
   Right();
   player_.Press(player_.Named("spr_%_button_up"));
   EXPECT_TRUE(player_.InputIsFree());
-  player_.Settle();
+  player_.Wait(0.08);
+  EXPECT_GT(Slider().y, 140);
+  EXPECT_EQ(Slider().x, 240);
+  player_.Wait(0.3);
   EXPECT_EQ(Saved("slider_point"), 1);
   EXPECT_EQ(Slider(), (Point{240, 140}));
 
@@ -387,6 +391,7 @@ TEST_F(OpeningSafeStory, TheDialWaitsForThePieceAndThePuzzleForBothItems) {
   player_.Settle();
   EXPECT_FALSE(CanUse()) << "the stethoscope alone arms nothing";
   EXPECT_FALSE(player_.Entry().start);
+  EXPECT_TRUE(player_.scene().Exists("spr_openingsafeext_buttons_off")) << "and the buttons look dead";
 
   player_.Drag("inv_safedialext", "obj_openingsafeext_use_safedialext");
   player_.Settle();
@@ -395,6 +400,7 @@ TEST_F(OpeningSafeStory, TheDialWaitsForThePieceAndThePuzzleForBothItems) {
   EXPECT_EQ(player_.scene().Props("spr_temporarydtquartersext_safe_runner").alp, 1);
   EXPECT_TRUE(CanUse());
   EXPECT_TRUE(player_.Entry().start) << "the buttons came as the second item went on";
+  EXPECT_FALSE(player_.scene().Exists("spr_openingsafeext_buttons_off"));
   EXPECT_TRUE(player_.CanPress("obj_int_button_reset_impl"));
 
   // After a reload the scene is rebuilt from the saved steps.
@@ -404,6 +410,7 @@ TEST_F(OpeningSafeStory, TheDialWaitsForThePieceAndThePuzzleForBothItems) {
   EXPECT_FALSE(player_.scene().Exists("obj_openingsafeext_use_safedialext"));
   EXPECT_EQ(player_.scene().Props("spr_openingsafeext_safe_lock").alp, 1);
   EXPECT_EQ(player_.scene().Props("obj_openingsafeext_stethoscope_dummy").alp, 1);
+  EXPECT_FALSE(player_.scene().Exists("spr_openingsafeext_buttons_off"));
   EXPECT_THAT(player_.ContentFaults(), IsEmpty());
 }
 

@@ -229,6 +229,9 @@ TEST_F(SurvivalsCamp, TheShotBringsTheIceDownAndTheCratesOpenInTurn) {
                          std::string("assets/levels/common/audio/aud_get_inv_sfx"), &SoundRequest::path),
       2);
   Continue();
+  // The camp draws the box as the close-up shows it: its lock gone, its tape still on.
+  EXPECT_FALSE(scene().Exists("spr_survivalscampext_cratesext_box_shut"));
+  EXPECT_TRUE(Shown("spr_survivalscampext_cratesext_box_taped"));
   Do("gzz_survivalscampext_cratesext");
   EXPECT_FALSE(scene().Exists("obj_cratesext_use_starext"));
   EXPECT_EQ(Alpha("anm_cratesext_tape_xx"), 1);
@@ -244,6 +247,8 @@ TEST_F(SurvivalsCamp, TheShotBringsTheIceDownAndTheCratesOpenInTurn) {
   EXPECT_THAT(Inventory(), IsSupersetOf({"inv_scissorsext", "inv_totempart13ext", "inv_ducktapeext"}));
   EXPECT_THAT(Inventory(), Not(Contains("inv_boxcutterext")));
   EXPECT_FALSE(scene().Exists("spr_survivalscampext_cratesext_scissors"));
+  EXPECT_FALSE(scene().Exists("spr_survivalscampext_cratesext_box_taped"));
+  EXPECT_TRUE(Shown("spr_survivalscampext_cratesext_box_open"));
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 

@@ -22,6 +22,9 @@ constexpr double kPressSeconds = 0.2;
 // Seconds a field unit as the slider moves.
 constexpr double kSlideSecondsPerUnit = 0.01;
 constexpr double kLatchSeconds = 0.3;
+// A push that meets the end of its way knocks the slider this far against it and back, so that it is seen.
+constexpr double kBumpUnits = 10;
+constexpr double kBumpSeconds = 0.24;
 constexpr double kBoltOpen = 80;
 constexpr double kLatchOpen = -1;
 constexpr double kLensHalf = 148;
@@ -68,6 +71,7 @@ class OpeningSafe : public MiniGameScene {
 
   void SetHandCursor(Name node);
   void SwitchControlsOn();
+  void Bump(safe::Direction direction);
   void Draw();
   void Store() const;
 
@@ -122,7 +126,8 @@ void OpeningSafe::BindHandlers() {
 }
 
 void OpeningSafe::SwitchControlsOn() {
-  RunSteps(*this, {InputOn(PushButton(), Node("obj", "buttons"), Handle())});
+  RunSteps(*this, {InputOn(PushButton(), Node("obj", "buttons"), Handle()),
+                   DeleteIfExists(Node("spr", "buttons_off"))});
 }
 
 void OpeningSafe::InitStoryRole() {
@@ -340,6 +345,7 @@ void OpeningSafe::Push() {
   if (to == 0) {
     Fade(Pressed(), 1, 0, kPressSeconds);
     PlaySfx("common/audio/levelext/aud_mg_openingsafeext_click_off");
+    Bump(safe::DirectionOf(turn_));
     return;
   }
   Fade(Pressed(), 0, 1, kPressSeconds);
@@ -374,6 +380,17 @@ void OpeningSafe::Push() {
                        {seconds + kLatchSeconds, kLinear, 0},
                        {seconds + 2 * kLatchSeconds, kLinear, kBoltOpen}},
                       [this, to] { EndMove(to); });
+}
+
+// The slider knocks against the stop that it faces and settles back: a push was taken, and the way is shut.
+void OpeningSafe::Bump(safe::Direction direction) {
+  const Point at = safe::PointOf(track_, point_).at;
+  const bool across = direction == safe::kRight || direction == safe::kLeft;
+  const double from = across ? at.x : at.y;
+  const double towards = direction == safe::kRight || direction == safe::kDown ? kBumpUnits : -kBumpUnits;
+  scene.TweenProperty(
+      Slider(), across ? Channel::pos_x : Channel::pos_y,
+      {{0, kLinear, from}, {kBumpSeconds / 3, kEaseOut, from + towards}, {kBumpSeconds, kEaseIn, from}});
 }
 
 // Ways that bend keep the slider's other coordinate while it slides, so it is set on the point as it stops.

@@ -114,8 +114,9 @@ class StreetExt : public StoryRoom {
     Click("clk_chestringext", shop, "obj_flowershopext_clk_chestringext")
         .Play(Sfx("aud_brake_metal"), Clip("anm_flowershopext_door_1_open_xx", "anm_door_1_open_hh"))
         .Loc(Hide("spr_streetext_flowershopext_door_1_close"),
-             Show("spr_streetext_flowershopext_door_1_ring"))
+             Show("spr_streetext_flowershopext_door_1_ring", "spr_streetext_flowershopext_chain_fallen"))
         .Zz(InputOn("obj_flowershopext_use_chestringext"), Show("anm_flowershopext_anm_door_1_open_hh1"),
+            Show("spr_flowershopext_chain_fallen"),
             Delete("anm_flowershopext_lianas_off", "anm_flowershopext_door_1_open_xx",
                    "obj_flowershopext_clk_chestringext"));
 

@@ -204,6 +204,9 @@ class SurvivalsCamp : public StoryRoom {
         .Play(Sfx("aud_use_star_survivalscamp"), PerformWithin("get_scissorsext"),
               PerformWithin("get_totempart13ext"), Show("anm_cratesext_star"), Hide("anm_cratesext_star_xx"),
               Clip("anm_cratesext_star", "star"))
+        // The camp shows the lock gone too, and the tape still over the box.
+        .Loc(Delete("spr_survivalscampext_cratesext_box_shut"),
+             Show("spr_survivalscampext_cratesext_box_taped"))
         .Zz(Enable("obj_cratesext_use_boxcutterext"), Delete("obj_cratesext_use_starext"),
             Show("anm_cratesext_tape_xx"), Delete("anm_cratesext_star", "anm_cratesext_star_xx"))
         .Refusal("bbt_cratesext_use_starext", kSparkOfMetal, Clip("anm_cratesext_star_xx", "star_xx"));
@@ -211,7 +214,7 @@ class SurvivalsCamp : public StoryRoom {
         .Needs({"use_starext"})
         .Play(Sfx("aud_use_boxcutter_survivalscamp"), Show("anm_cratesext_tape"),
               Hide("anm_cratesext_tape_xx"), Clip("anm_cratesext_tape", "tape"))
-        .Loc(Delete("spr_survivalscampext_cratesext_box_shut"),
+        .Loc(Delete("spr_survivalscampext_cratesext_box_shut", "spr_survivalscampext_cratesext_box_taped"),
              Show("spr_survivalscampext_cratesext_box_open"))
         // The tape lies inside the box, out of sight until its front is off.
         .Zz(Reveal("spr_cratesext_ducktapeext"), Show("spr_cratesext_ducktapeext_sh"),
