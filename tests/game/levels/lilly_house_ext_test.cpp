@@ -104,10 +104,7 @@ TEST_F(LillyHouseExt, EveryUsePlaceSaysWhatItWantsBeforeItsItemComes) {
                          {"gzz_lillyhouseext_cartext", "obj_cartext_use_hairdryerboxsymbolext",
                           "bbt_cartext_use_hairdryerboxsymbolext"},
                          {"gzz_lillyhouseext_frozenatticext", "obj_frozenatticext_use_broomext",
-                          "bbt_frozenatticext_use_broomext"},
-                         // The still and the beam on it, beyond the glass, say so too.
-                         {"gzz_lillyhouseext_frozenatticext", "obj_frozenatticext_still_xx",
-                          "bbt_frozenatticext_still_xx"}}) {
+                          "bbt_frozenatticext_use_broomext"}}) {
     Do(gate);
     Do(place);
     EXPECT_EQ(Remark(), remark) << place;

@@ -278,10 +278,7 @@ TEST_F(RuzazoHouse, TheMegaphoneCallsTheCrowForTheSnowAndTheCrackerScaresItOffTh
   EXPECT_NE(scene().Props("inv_thinbroomext_plus").res, kPlus) << "two more twigs are to come";
   EXPECT_FALSE(scene().Exists("spr_ruzazohouseext_frozenpondext_itm"));
 
-  // The handle in its ice says what holds it; the crow sits tight until something loud comes, and pressed
-  // first it only caws.
-  Do("obj_frozenpondext_handle_xx");
-  EXPECT_EQ(Remark(), "bbt_frozenpondext_handle_xx");
+  // The crow sits tight until something loud comes; pressed first, it only caws.
   EXPECT_FALSE(CanPress("obj_frozenpondext_use_crackerext"));
   Use("inv_megaphoneext", "obj_frozenpondext_use_megaphoneext");
   EXPECT_TRUE(IsDone("use_megaphoneext"));

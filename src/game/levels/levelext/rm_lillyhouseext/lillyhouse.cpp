@@ -193,12 +193,9 @@ class LillyHouse : public StoryRoom {
         .Loc(Delete("spr_lillyhouseext_frozenatticext_garbage"))
         .Zz(Enable("spr_frozenatticext_planrpiece_4_2ext", "obj_frozenatticext_use_jackext"),
             Delete("obj_frozenatticext_use_broomext", "anm_frozenatticext_garbage_xx",
-                   "anm_frozenatticext_broom", kBeyondGlass))
+                   "anm_frozenatticext_broom"))
         .Refusal("bbt_frozenatticext_use_broomext", "aud_xx_glass_bites",
                  Clip("anm_frozenatticext_garbage_xx", "garbage_xx"));
-    // The still and the beam on it look like the attic's business, and the glass keeps one from them.
-    Refuse(kBeyondGlass, "bbt_frozenatticext_still_xx", "aud_xx_glass_bites",
-           {Clip("anm_frozenatticext_garbage_xx", "garbage_xx")});
     Take("get_planrpiece_4_2ext", attic, "spr_frozenatticext_planrpiece_4_2ext")
         .PieceOf("inv_planrpiece_4_1ext")
         .Inv(IfDone({"get_planrpiece_4_1ext"}, {Badge("inv_shortplankext", true)}))
@@ -269,7 +266,6 @@ class LillyHouse : public StoryRoom {
   }
 
   static constexpr Name kGreen = "spr_lillyhouseext_frozenatticext_green";
-  static constexpr Name kBeyondGlass = "obj_frozenatticext_still_xx";
 };
 
 }  // namespace

@@ -198,7 +198,7 @@ class RuzazoHouse : public StoryRoom {
         .Loc(Delete("vid_ruzazohouseext_frozenpondext"))
         .Zz(Enable("spr_frozenpondext_fridgehandleext"),
             Delete("obj_frozenpondext_use_crackerext", "vid_frozenpondext_static", "vid_frozenpondext_xx",
-                   "vid_frozenpondext_boom", "spr_frozenpondext_handle_ice", kFrozenHandle))
+                   "vid_frozenpondext_boom", "spr_frozenpondext_handle_ice"))
         .Then(Perform("get_fridgehandleext"))
         .Refusal("bbt_frozenpondext_use_crackerext", "aud_xx_crow", Show("vid_frozenpondext_xx"),
                  Set("vid_frozenpondext_static", {prop::alp = 0, prop::playing = false, prop::frame = 0}),
@@ -206,8 +206,6 @@ class RuzazoHouse : public StoryRoom {
                  Set("vid_frozenpondext_static", {prop::alp = 1, prop::playing = true}));
     Take("get_fridgehandleext", pond, "spr_frozenpondext_fridgehandleext")
         .Zz(Delete("gfx_frozenpondext_fridgehandleext"));
-    // Until then the handle in its ice looks like something to take, and says why it cannot be.
-    Refuse(kFrozenHandle, "bbt_frozenpondext_handle_xx", "aud_xx_ice", {});
 
     Use("use_awlext", pond)
         .Play(Sfx("aud_use_awl_ruzazohouse"), Show("anm_frozenpondext_awl"), Hide("anm_frozenpondext_xx"),
@@ -244,8 +242,6 @@ class RuzazoHouse : public StoryRoom {
         .Loc(Delete("obj_ruzazohouseext_use_plankext"), OpenExit("grm_ruzazohouseext_bythemineentranceext"),
              Show("anm_ruzazohouseext_az_logs"), Pose("anm_ruzazohouseext_az_logs", 600));
   }
-
-  static constexpr Name kFrozenHandle = "obj_frozenpondext_handle_xx";
 };
 
 }  // namespace
