@@ -118,6 +118,7 @@ class Level1Inv : public ChapterItems {
     constexpr Name kLetter = "anm_dororuscasketplus_letter";
     constexpr Name kOutline = "spr_dororuscasketplus_dancer_outline";    // Where the dancer is to stand.
     constexpr Name kGlueOutline = "spr_dororuscasketplus_glue_outline";  // The glue the stump wants first.
+    constexpr Name kCover = "spr_dororuscasketplus_keyhole_cover";       // Shut until the dancer stands.
 
     casket.Use("use_glue")
         .Begin(Unless({"get_windupkey"}, {Badge(casket.inv_obj, false)}))
@@ -128,9 +129,10 @@ class Level1Inv : public ChapterItems {
 
     casket.Use("use_ballerina")
         .Needs({"use_glue"})
-        .Play(Sfx("aud_use_ballerina_dororuscasket"), Hide(kOutline), Show(kStanding), Movie(kStanding))
+        .Play(Sfx("aud_use_ballerina_dororuscasket"), Hide(kOutline), Show(kStanding), Movie(kStanding),
+              FadeOut(kCover, 0.3))
         .End(Show("inv_dororuscasketplus_ballerina"), InputOn("obj_dororuscasketplus_use_windupkey"),
-             Pose(kStanding, 36), Hide(kOutline))
+             Pose(kStanding, 36), Hide(kOutline), Delete(kCover))
         .Refusal("aud_xx_metal_glow", "anm_dororuscasketplus_xx", "xx");
 
     casket.Use("use_windupkey")
