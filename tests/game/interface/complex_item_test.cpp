@@ -90,6 +90,29 @@ TEST_F(Casket, DrawsDashedOnlyWhatItTakesNext) {
   EXPECT_THAT(dashed(), ElementsAre());
 }
 
+// An item whose first part must go in before any other draws that part dashed where it goes, until it is in:
+// the parts that come after it are silently refused.
+TEST_F(ItemView, DrawsDashedThePartThatGoesInFirst) {
+  struct FirstPart {
+    Name item, outline, part, place;
+  };
+  for (const FirstPart& row : {
+           FirstPart{"inv_slingshotplus", "spr_slingshotplus_band_outline", "inv_hair_binder",
+                     "obj_slingshotplus_use_hair_binder"},
+           FirstPart{"inv_handsawhandleplus", "spr_handsawhandleplus_blade_outline", "inv_handsawblade",
+                     "obj_handsawhandleplus_use_handsawblade"},
+       }) {
+    SCOPED_TRACE(row.item);
+    const auto dashed = [&] { return scene().Exists(row.outline) && scene().Props(row.outline).alp > 0; };
+    for (const Name item : {row.item, row.part}) Bring(item);
+    Do(row.item);
+    EXPECT_TRUE(dashed());
+    Drop(row.part, row.place);
+    EXPECT_FALSE(dashed());
+    Do("spr_int_deploy_inv_close");
+  }
+}
+
 // Chapter 1's counters stop at the total beside them; chapter 2's keep counting.
 TEST_F(ItemView, CountsPiecesUpToTheirTotal) {
   Bring("inv_mineral33");
