@@ -53,7 +53,8 @@ TEST_F(ItemView, TakesTheSawBladeWhereItGoes) {
 
 // Dororu's casket shows, dashed, only what it takes next: the drop of glue on the broken stump, then the
 // dancer's outline on the glued stump, and neither once she stands there, also after a reload. A dashed
-// dancer over a dry stump had her carried there and silently refused.
+// dancer over a dry stump had her carried there and silently refused. Until she stands, the keyhole's cover
+// with her engraving is shut, since a key put there earlier is silently refused too.
 class Casket : public RoomFixture {
  protected:
   // The yard gives the dancer, the master's house the casket and the glue.
@@ -61,23 +62,25 @@ class Casket : public RoomFixture {
 };
 
 TEST_F(Casket, DrawsDashedOnlyWhatItTakesNext) {
+  constexpr Name kCover = "spr_dororuscasketplus_keyhole_cover";
   const auto dashed = [&] {
     std::vector<std::string> shown;
-    for (const Name part : {"spr_dororuscasketplus_glue_outline", "spr_dororuscasketplus_dancer_outline"})
+    for (const Name part : std::initializer_list<Name>{"spr_dororuscasketplus_glue_outline",
+                                                       "spr_dororuscasketplus_dancer_outline", kCover})
       if (scene().Exists(part) && scene().Props(part).alp > 0) shown.emplace_back(part);
     return shown;
   };
   // Taken as a player takes them, so that a reload gives them back.
   for (const Name take : {"get_dororuscasketplus", "get_glue", "get_ballerina"}) MarkElsewhere(take);
   Do("inv_dororuscasketplus");
-  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_glue_outline"));
+  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_glue_outline", kCover));
   Drop("inv_glue", "obj_dororuscasketplus_use_glue");
-  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_dancer_outline"));
+  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_dancer_outline", kCover));
   Restart();
   Settle();
   ReachItem("inv_dororuscasketplus");
   Do("inv_dororuscasketplus");
-  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_dancer_outline"));
+  EXPECT_THAT(dashed(), ElementsAre("spr_dororuscasketplus_dancer_outline", kCover));
   Drop("inv_ballerina", "obj_dororuscasketplus_use_ballerina");
   EXPECT_THAT(dashed(), ElementsAre());
   Restart();
@@ -85,6 +88,29 @@ TEST_F(Casket, DrawsDashedOnlyWhatItTakesNext) {
   ReachItem("inv_dororuscasketplus");
   Do("inv_dororuscasketplus");
   EXPECT_THAT(dashed(), ElementsAre());
+}
+
+// An item whose first part must go in before any other draws that part dashed where it goes, until it is in:
+// the parts that come after it are silently refused.
+TEST_F(ItemView, DrawsDashedThePartThatGoesInFirst) {
+  struct FirstPart {
+    Name item, outline, part, place;
+  };
+  for (const FirstPart& row : {
+           FirstPart{"inv_slingshotplus", "spr_slingshotplus_band_outline", "inv_hair_binder",
+                     "obj_slingshotplus_use_hair_binder"},
+           FirstPart{"inv_handsawhandleplus", "spr_handsawhandleplus_blade_outline", "inv_handsawblade",
+                     "obj_handsawhandleplus_use_handsawblade"},
+       }) {
+    SCOPED_TRACE(row.item);
+    const auto dashed = [&] { return scene().Exists(row.outline) && scene().Props(row.outline).alp > 0; };
+    for (const Name item : {row.item, row.part}) Bring(item);
+    Do(row.item);
+    EXPECT_TRUE(dashed());
+    Drop(row.part, row.place);
+    EXPECT_FALSE(dashed());
+    Do("spr_int_deploy_inv_close");
+  }
 }
 
 // Chapter 1's counters stop at the total beside them; chapter 2's keep counting.

@@ -73,7 +73,10 @@ class LillysHouse : public RoomFixture {
     Leave();
     Drop("inv_crate22", "gzz_lillyshouse_greenhouse");
     EXPECT_FALSE(CanPress("spr_greenhouse_fruit_1_2"));
+    // The heap's top fruit is lit as the one to take only once the crates stand ready.
+    EXPECT_LT(scene().Props("spr_greenhouse_fruit_1_2").color_r, 1);
     Drop("inv_crate22", "obj_greenhouse_use_crate");
+    EXPECT_EQ(scene().Props("spr_greenhouse_fruit_1_2").color_r, 1);
   }
 };
 

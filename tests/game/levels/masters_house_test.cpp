@@ -109,6 +109,9 @@ TEST_F(MastersHouse, TheCupboardsLeverAndTheItemsBroughtInEmptyTheFireplace) {
   EXPECT_THAT(Inventory(),
               testing::UnorderedElementsAre("inv_grain", "inv_dororuscasketplus", "inv_trinketwithnumbers",
                                             "inv_columntop", "inv_patch", "inv_emptyframeplus"));
+  // From the room, too, the medicine box shows the emblem in its hollow.
+  EXPECT_FALSE(scene().Exists("spr_mastershouse_fireplace_box_hollow"));
+  EXPECT_EQ(scene().Props("spr_mastershouse_fireplace_box_caduceus").alp, 1);
 }
 
 }  // namespace

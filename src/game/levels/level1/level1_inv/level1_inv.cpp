@@ -90,9 +90,10 @@ class Level1Inv : public ChapterItems {
 
     handle.Use("use_handsawblade")
         .Begin(Unless({"get_grindstone"}, {Badge(handle.inv_obj, false)}))
-        .Play(Sfx("aud_use_handsawhandle_handsawblade"), Clip(kBlade, "blade"))
+        .Play(Sfx("aud_use_handsawhandle_handsawblade"), Hide("spr_handsawhandleplus_blade_outline"),
+              Clip(kBlade, "blade"))
         .End(handle.Icon("inv_handsawblade/inv/inv_handsawblade1"),
-             InputOn("obj_handsawhandleplus_use_grindstone"),
+             Delete("spr_handsawhandleplus_blade_outline"), InputOn("obj_handsawhandleplus_use_grindstone"),
              Set(kBlade, {prop::animfunc = "xx_two", prop::frame = 0}))
         .Refusal("aud_xx_ratchet", kBlade, "xx_one");
 
@@ -118,6 +119,7 @@ class Level1Inv : public ChapterItems {
     constexpr Name kLetter = "anm_dororuscasketplus_letter";
     constexpr Name kOutline = "spr_dororuscasketplus_dancer_outline";    // Where the dancer is to stand.
     constexpr Name kGlueOutline = "spr_dororuscasketplus_glue_outline";  // The glue the stump wants first.
+    constexpr Name kCover = "spr_dororuscasketplus_keyhole_cover";       // Shut until the dancer stands.
 
     casket.Use("use_glue")
         .Begin(Unless({"get_windupkey"}, {Badge(casket.inv_obj, false)}))
@@ -128,9 +130,10 @@ class Level1Inv : public ChapterItems {
 
     casket.Use("use_ballerina")
         .Needs({"use_glue"})
-        .Play(Sfx("aud_use_ballerina_dororuscasket"), Hide(kOutline), Show(kStanding), Movie(kStanding))
+        .Play(Sfx("aud_use_ballerina_dororuscasket"), Hide(kOutline), Show(kStanding), Movie(kStanding),
+              FadeOut(kCover, 0.3))
         .End(Show("inv_dororuscasketplus_ballerina"), InputOn("obj_dororuscasketplus_use_windupkey"),
-             Pose(kStanding, 36), Hide(kOutline))
+             Pose(kStanding, 36), Hide(kOutline), Delete(kCover))
         .Refusal("aud_xx_metal_glow", "anm_dororuscasketplus_xx", "xx");
 
     casket.Use("use_windupkey")
@@ -177,9 +180,11 @@ class Level1Inv : public ChapterItems {
 
     sling.Use("use_hair_binder")
         .Begin(Unless({"get_pits"}, {Badge(sling.inv_obj, false)}))
-        .Play(Sfx("aud_use_hair binder_slingshot"), Clip("anm_slingshotplus_band", "band"))
+        .Play(Sfx("aud_use_hair binder_slingshot"), Hide("spr_slingshotplus_band_outline"),
+              Clip("anm_slingshotplus_band", "band"))
         .End(sling.Icon("inv_slingshot/inv/inv_loadedslingshot"), InputOn("obj_slingshotplus_use_pits"),
-             Delete("anm_slingshotplus_band"), Show("anm_slingshotplus_xx"));
+             Delete("anm_slingshotplus_band", "spr_slingshotplus_band_outline"),
+             Show("anm_slingshotplus_xx"));
 
     sling.Use("use_pits")
         .Needs({"use_hair_binder"})

@@ -56,12 +56,15 @@ void GreenhousePuzzle::ShowSolved() {
 }
 
 void GreenhousePuzzle::ShowHeap() {
+  // Until the crates stand ready, no fruit is lit as the one to take: the heap waits, as the dashed crates
+  // do.
+  const bool crates = IsEventDone("use_crate");
   for (std::size_t fruit = 0; fruit < kFruits; ++fruit) {
     const double in_heap = heap_.IsSorted(fruit) ? 0 : 1;
     RunSteps(*this,
              {MoveUnder(Picture(fruit), Holder(fruit)),
               Set(Picture(fruit), {prop::alp = in_heap, prop::input = heap_.CanTake(fruit)}),
-              Brightness(Picture(fruit), heap_.CanTake(fruit) ? 1 : kBuriedBrightness),
+              Brightness(Picture(fruit), crates && heap_.CanTake(fruit) ? 1 : kBuriedBrightness),
               Set(Shadow(fruit), {prop::alp = in_heap}), Set(InCrate(fruit), {prop::alp = 1 - in_heap})});
   }
 }

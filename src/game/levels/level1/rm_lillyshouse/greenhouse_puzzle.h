@@ -14,12 +14,13 @@ class GreenhousePuzzle : public RoomPuzzle {
 
   // For the room's own view of the win.
   using RoomPuzzle::win;
+  // The heap as it stands; its top fruit is lit once the crates are set up.
+  void ShowHeap();
 
  private:
   void Restore(const Fields& saved) override;
   void ShowSolved() override;
 
-  void ShowHeap();
   void GetObj(std::size_t fruit);
   void DropObj(std::size_t fruit);
 

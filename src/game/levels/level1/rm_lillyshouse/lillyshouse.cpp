@@ -109,7 +109,8 @@ class LillysHouse : public StoryRoom {
               FadeIn("spr_greenhouse_box_1", 0.3))
         .Loc(Show("spr_lillyshouse_greenhouse_crates"))
         .Zz(Show("spr_greenhouse_box_1", "spr_greenhouse_box_2"), Delete("obj_greenhouse_use_crate"),
-            InputOn("obj_greenhouse_fruit", "obj_greenhouse_use_fruit_1", "obj_greenhouse_use_fruit_2"))
+            InputOn("obj_greenhouse_fruit", "obj_greenhouse_use_fruit_1", "obj_greenhouse_use_fruit_2"),
+            [&puzzle] { puzzle.ShowHeap(); })
         .Then(puzzle.Begin());
     puzzle.win.Loc(Delete("spr_lillyshouse_greenhouse_heap"),
                    Show("spr_lillyshouse_greenhouse_sorted", "spr_lillyshouse_greenhouse_fruit"));

@@ -106,7 +106,8 @@ class MastersHouse : public StoryRoom {
         .Play(Sfx("aud_use_caduceus_mastershouse"), Clip("anm_fireplace_box_amulet", "box_amulet"),
               Show("anm_fireplace_box_open"), Hide("anm_fireplace_xx_box", "anm_fireplace_box_amulet"),
               Clip("anm_fireplace_box_open", "box_open"))
-        .Loc(Delete("spr_mastershouse_fireplace_box_cap"), Show("spr_mastershouse_fireplace_box_open"))
+        .Loc(Delete("spr_mastershouse_fireplace_box_cap", "spr_mastershouse_fireplace_box_hollow"),
+             Show("spr_mastershouse_fireplace_box_open", "spr_mastershouse_fireplace_box_caduceus"))
         .Zz(Enable("spr_fireplace_patch"),
             Delete("obj_fireplace_use_caduceus", "anm_fireplace_box_amulet", "anm_fireplace_xx_box"),
             Pose("anm_fireplace_box_open", 600))
