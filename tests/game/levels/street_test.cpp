@@ -183,18 +183,6 @@ TEST_F(Street, TheWaysTheDroneShutsShowNoSparksUntilItIsDown) {
   EXPECT_GT(Sparks(), 0);
 }
 
-// The ways it shuts answer no press, so on coming back to the lane while the drone still guards it, the
-// remark says what it guards and how to bring it down; once the shooting has begun it does not.
-TEST_F(Street, SaysWhatTheDroneGuardsOnEachComingBackUntilTheShootingBegins) {
-  Restart();
-  Settle();
-  EXPECT_EQ(Remark(), "bbt_street_see_finddron");
-  Use("inv_loadedslingshot", "obj_street_use_loadedslingshot");
-  Restart();
-  Settle();
-  EXPECT_NE(Remark(), "bbt_street_see_finddron");
-}
-
 TEST_F(Street, TheDroneShutsTheLaneUntilItIsHitOrSkippedAndHitsOutlastMissesAndReloads) {
   const auto saved_hits = [&] {
     return Record().CurrentSet().entries.at("win_dron").fields.Int("states", 0, 2);

@@ -39,15 +39,10 @@ class Street : public StoryRoom {
 
     each_entry = {Ambience({"aud_street_env"}), Sequence(lane_.PreOpen),
                   IfDone({"see_vuviv2"}, {Unless({"see_grab"}, {Brightness("rm_street", 0)})})};
-    // Coming back while the drone still keeps her from the mailbox, the scooter and the door phone, she says
-    // so again: pressed before it falls, they give no answer of their own.
-    on_open = {
-        IfDone({"see_finddron"}, {Unless({"use_loadedslingshot"}, {Remark("bbt_street_see_finddron")})}),
-        Perform("see_finddron"),
-        IfDone({"see_vuviv2"}, {Perform("see_grab")}),
-        IfDone({"use_chemical"}, {Perform("see_outro")}),
-        Unless({"win_dron"}, {StartLoop("aud_dron_env")}),
-        IfDone({"see_grab"}, {StartLoop("aud_resistance_env")})};
+    on_open = {Perform("see_finddron"), IfDone({"see_vuviv2"}, {Perform("see_grab")}),
+               IfDone({"use_chemical"}, {Perform("see_outro")}),
+               Unless({"win_dron"}, {StartLoop("aud_dron_env")}),
+               IfDone({"see_grab"}, {StartLoop("aud_resistance_env")})};
     on_close = {StopLoop("aud_dron_env"), StopLoop("aud_resistance_env")};
   }
 
