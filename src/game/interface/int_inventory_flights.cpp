@@ -76,8 +76,8 @@ void IntInventory::FlyIn(const std::string& item, const std::string& object, std
   const std::string morph = Cat(item, "_morph", serial);
   if (res.empty()) {
     scene.DuplicateNode(item, "_morph" + serial, /*deep=*/true, flight);
-    if (const std::string badge = Cat("spr_", GetObjectName(item), "_plus_morph", serial);
-        scene.Exists(badge))
+    // The badge of an item that opens belongs to its slot: in flight it would read as lying in the room.
+    if (const std::string badge = Cat(item, "_plus_morph", serial); scene.Exists(badge))
       scene.DestroySceneNode(badge);
   } else {
     Attach(scene, morph, NodeKind::spr, flight, {prop::res = res});

@@ -168,6 +168,19 @@ TEST_F(InventoryBar, AnItemThatOpensWearsItsBadgeInsideItsSlot) {
   }
 }
 
+TEST_F(InventoryBar, AnItemThatOpensFliesInWithoutItsBadge) {
+  // Without a picture of its own for the flight, the item grows out of the object as a copy of itself.
+  Do("gzz_crater_plane");
+  level().interface().InventoryItemAdd("inv_backpackplus", "spr_plane_toolboxplus");
+  Wait(0.4);
+  const std::vector<std::string> flight = scene().GetNodeFamily("fly_int_inventory_backpackplus_1").children;
+  ASSERT_THAT(flight, testing::Contains("inv_backpackplus_morph_1")) << "the item is on its way";
+  for (const std::string& part : scene().GetNodeFamily("inv_backpackplus_morph_1").children)
+    EXPECT_FALSE(part.starts_with("inv_backpackplus_plus") && scene().IsShown(part)) << part;
+  Settle();
+  EXPECT_TRUE(scene().IsShown("inv_backpackplus_plus"));
+}
+
 TEST_F(InventoryBar, UsedItemsGoTheCompanionComesBackAndARestartRebuildsTheRest) {
   Do("gzz_crater_plane");
   Do("vid_plane_elf");
