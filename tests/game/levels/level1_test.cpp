@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "game/interface/int_blackbartext.h"
 #include "game/shared/common.h"
@@ -340,6 +341,30 @@ TEST_F(Level1, TheCodeNoteLooksTakenUpAndGoesBackAsItLayWhenItIsDroppedBesideThe
   walker_.PassOverlays();
   ExpectTakenUpAndPutBack(*this, "spr_inplane_note", Point{512, 120});
   EXPECT_FALSE(scene().Props("spr_inplane_tablet_mini_note_used").alp > 0);
+}
+
+// The star-stones and the photo's pieces show in the bar as those held, not all three from the first, also
+// in a continued game.
+TEST_F(Level1, TheBarShowsTheStarStonesAndPhotoPiecesHeldAndNoMore) {
+  const struct {
+    Name event;
+    Name item;
+    Name picture;
+  } cases[] = {
+      {"get_mineral13", "inv_mineral33", "held_stones_1"},
+      {"get_mineral23", "inv_mineral33", "held_stones_12"},
+      {"get_mineral33", "inv_mineral33", "held_stones_123"},
+      {"get_photofragment13", "inv_photofragment33", "held_photo_pieces_1"},
+      {"get_photofragment23", "inv_photofragment33", "held_photo_pieces_12"},
+  };
+  for (const auto& step : cases) {
+    walker_.WalkUntil(step.event);
+    Settle();
+    const std::string picture = Cat("assets/levels/level1/level1_inv/", step.picture);
+    EXPECT_EQ(scene().Props(step.item).res, picture) << step.event;
+    Continue();
+    EXPECT_EQ(scene().Props(step.item).res, picture) << step.event << ", continued";
+  }
 }
 
 TEST_F(Level1, TheOutroLeadsIntoChapterTwoWhereContinueResumes) {

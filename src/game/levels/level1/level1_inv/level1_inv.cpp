@@ -1,4 +1,7 @@
 // The complex items of chapter 1, and the photo of the stash.
+#include <array>
+#include <utility>
+
 #include "game/levels/common/complex_item.h"
 #include "game/levels/level1/level1_inv/frame_puzzle.h"
 #include "game/levels/level1/places.h"
@@ -11,6 +14,9 @@ namespace qm {
 namespace {
 
 using namespace steps;
+
+// The numbers of a gathered item's three pieces, as its takes end: "get_mineral13" to "get_mineral33".
+constexpr std::array<Name, 3> kPieces{"1", "2", "3"};
 
 class Level1Inv : public ChapterItems {
  public:
@@ -27,6 +33,7 @@ class Level1Inv : public ChapterItems {
     DescribeFrame();
     AddItem("ironcapsule").Refuse("obj_ironcapsule_use_qkamulet", {}, "anm_ironcapsule_xx", "xx");
     DescribeStashPhoto();
+    DescribePiecesHeld();
   }
 
   void DescribeToolBox() {
@@ -263,6 +270,24 @@ class Level1Inv : public ChapterItems {
   void DropBigPhoto1() {
     RunSteps(*this, {Hide("anm_stachcoordinates_big"), Show("spr_stachcoordinates_small")});
     remarks().WrongApply();
+  }
+
+  // The star-stones and the photo's pieces are drawn in the bar as the pieces held: its picture is named by
+  // the numbers of those taken ("held_stones_13"), and is set again as each is taken, or replayed by a
+  // continued game.
+  void DescribePiecesHeld() {
+    for (const auto& [item, picture] : {std::pair<Name, Name>{"mineral33", "held_stones_"},
+                                        std::pair<Name, Name>{"photofragment33", "held_photo_pieces_"}}) {
+      const std::string taken = Cat("get_", item.substr(0, item.size() - 2));
+      const auto show_held = [this, taken, inv = Cat("inv_", item), picture = std::string(picture)] {
+        std::string held;
+        for (const Name piece : kPieces) {
+          if (IsEventDone(Cat(taken, piece, "3"))) held += piece;
+        }
+        scene.SetSceneProps(inv, {prop::res = Cat("assets/levels/level1/level1_inv/", picture, held)});
+      };
+      for (const Name piece : kPieces) AddSubscriber(Cat(taken, piece, "3"), show_held);
+    }
   }
 
   std::optional<FramePuzzle> frame_puzzle_;
