@@ -208,7 +208,7 @@ TEST_F(Quarters, TheLaptopsSearchFindsThreeAtATimeAndEndsWithTheDoorsCode) {
   EXPECT_THAT(Findable(), ElementsAre(1, 2, 3));
   Find(2);
   EXPECT_THAT(Findable(), ElementsAre(1, 3, 4));
-  EXPECT_EQ(MiniPanelPlace(), (Point{-326, -40}));
+  EXPECT_EQ(MiniPanelPlace(), (Point{-302, -40})) << "the list stands inside the frame, clear of its border";
 
   Reload();
   Do("gzz_temporarydtquartersext_laptopext");

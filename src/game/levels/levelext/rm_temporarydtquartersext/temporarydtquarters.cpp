@@ -57,7 +57,7 @@ class TemporaryQuarters : public StoryRoom {
                                      Zoom("spr_laptopext_screen2", 1, 0, 0.3), Sfx("aud_pencil_write"),
                                      Show("anm_laptopext_paper"), Clip("anm_laptopext_paper", "anm_paper")});
     // Within the frame, left of the laptop's screen: beside the frame, the narrow screen would cut it.
-    search.PanelAt({-326, -40});
+    search.PanelAt({-302, -40});
     search.win
         .Zz(Delete(kObjects, "spr_laptopext_screen2"),
             Show("spr_laptopext_screen3", "spr_laptopext_screen4", "anm_laptopext_paper",
