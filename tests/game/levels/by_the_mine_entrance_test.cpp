@@ -256,8 +256,6 @@ TEST_F(ByTheMineEntrance, TheRemoteOpensTheCarAndTheWheelDrivesItOff) {
   EXPECT_EQ(Alpha("anm_dtcarext_auto"), 1);
   CloseUp();
   EXPECT_TRUE(IsDone("see_car"));
-  EXPECT_EQ(Remark(), "bbt_bythemineentranceext_see_car")
-      << "the car's leaving and the road it opens are told";
   for (bool reloaded : {false, true}) {
     if (reloaded) {
       Restart();

@@ -137,12 +137,10 @@ class ByTheMineEntrance : public StoryRoom {
         .Zz(Pose("anm_dtcarext_auto", 0), Delete("anm_dtcarext_helm", "obj_dtcarext_use_wheelext"))
         .Then(Cue("common/audio/aud_danger_moment3_mus"));
 
-    // The car is seen off in words too, and the way it leaves open, for whoever looked away as it went.
     StoryScene("see_car")
         .Play(Locked({Clip(kCar, "car")}))
         .Loc(Delete("obj_bythemineentranceext_dtcarext"), Show("spr_bythemineentranceext_car_tracks"),
-             OpenExit("grm_bythemineentranceext_temporarydtquartersext"))
-        .Then(Remark("bbt_bythemineentranceext_see_car"));
+             OpenExit("grm_bythemineentranceext_temporarydtquartersext"));
   }
 
   void DescribeMineEntrance() {
