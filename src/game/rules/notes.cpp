@@ -1,7 +1,5 @@
 #include "game/rules/notes.h"
 
-#include <algorithm>
-
 #include "game/interface/int_blackbartext.h"
 #include "game/rules/gates.h"
 #include "game/shared/interface/interface.h"
@@ -19,11 +17,13 @@ std::string BigOf(Name small) { return Cat("spr_", GetObjectName(small), "_big")
 
 // Just below an open note, a line that says how it is put away: below the paper, so that it never covers
 // the note's last line or its signature, or above it where below it would cover the way out of a place in
-// view, unless above it a remark's bar stands over it (the bar is drawn over everything; a line under it
-// cannot be read, and a way out under the open note is not pressable anyway).
+// view. Where a remark's bar stands over it above (the bar is drawn over everything, and a line under it
+// cannot be read), it stays below, beside the way out that it would have crossed.
 constexpr Name kPutAwayText = "str_note_put_away";
 constexpr double kCaptionDrop = 16;
 constexpr double kCaptionFontSize = 18;
+// Room left between the line and a way out that it stands beside.
+constexpr double kCaptionGap = 12;
 
 }  // namespace
 
@@ -85,20 +85,30 @@ void Notes::PlaceCaption(const std::string& big) const {
   const std::string caption = big + "_caption";
   if (!scene.Exists(caption)) return;
   const double below = scene.DrawSize(big).h / 2 + kCaptionDrop;
-  scene.SetSceneProps(caption, {prop::pos_y = below});
+  scene.SetSceneProps(caption, {prop::pos_x = 0, prop::pos_y = below});
   const auto overlap = [](const std::optional<Rect>& a, const std::optional<Rect>& b) {
     return a && b && a->x < b->x + b->w && b->x < a->x + a->w && a->y < b->y + b->h && b->y < a->y + a->h;
   };
   const std::optional<Rect> box = DrawnBox(scene, caption);
-  const auto covers = [&](const std::pair<std::string, std::string>& way) {
-    return way.second.starts_with("rm_") && overlap(box, DrawnBox(scene, way.first, /*faded_too=*/false));
-  };
+  std::optional<Rect> crossed;
   // A close-up covers the place's ways out.
-  if (!subroom().IsInSubRoom() && std::ranges::any_of(gates().WaysOutOf(room().GetCurrent()), covers)) {
+  if (!subroom().IsInSubRoom()) {
+    for (const auto& [way, to] : gates().WaysOutOf(room().GetCurrent())) {
+      const std::optional<Rect> sign = DrawnBox(scene, way, /*faded_too=*/false);
+      if (to.starts_with("rm_") && overlap(box, sign)) crossed = sign;
+    }
+  }
+  if (crossed) {
     scene.SetSceneProps(caption, {prop::pos_y = -below});
     IntBlackBarText* remark = interface().Find(InterfaceWidget_BlackBarText);
-    if (remark && overlap(DrawnBox(scene, caption), remark->ShownBox()))
-      scene.SetSceneProps(caption, {prop::pos_y = below});
+    if (remark && overlap(DrawnBox(scene, caption), remark->ShownBox())) {
+      const double aside = crossed->x - kCaptionGap - (box->x + box->w);
+      scene.SetSceneProps(caption, {prop::pos_x = aside, prop::pos_y = below});
+      // The paper may be drawn at another scale than its own: the step that this made says which.
+      const std::optional<Rect> moved = DrawnBox(scene, caption);
+      const double step = moved ? moved->x - box->x : aside;
+      if (step != 0) scene.SetSceneProps(caption, {prop::pos_x = aside * aside / step});
+    }
   }
   Fade(caption, 0, 1, kZoomSeconds);
 }

@@ -69,14 +69,17 @@ TEST_F(LampBase, IsTakenUpAgainAfterLeavingAndCanBeResetAndSkipped) {
   EXPECT_EQ(Inventory(), std::vector<std::string>{"inv_object"});
 }
 
-// The recipe opens with a remark about it. Below the paper its caption would cross the Leave sign, but above
-// it the remark's bar would hide it: so it stays below, where it can be read.
-TEST_F(LampBase, TheOpenRecipeSaysHowItIsPutAwayClearOfTheRemark) {
+// The recipe opens with a remark about it. Just below the paper its caption would cross the Leave sign, and
+// above it the remark's bar would hide it: so it stands below, beside the sign, where it can be read.
+TEST_F(LampBase, TheOpenRecipeSaysHowItIsPutAwayClearOfTheRemarkAndTheWayOut) {
   Do(Bench("spr", "note"));
   Settle();
   const Rect line = *scene().FieldBounds(Bench("spr", "note_big_caption"));
   const Rect bar = *DrawnBox(scene(), "obj_int_blackbartext");
+  const Rect sign = *DrawnBox(scene(), "grm_makingshininglampbase_lillyshouse", /*faded_too=*/false);
   EXPECT_GE(line.y, bar.y + bar.h);
+  EXPECT_LE(line.x + line.w, sign.x) << "beside the Leave sign";
+  EXPECT_GE(line.x, 0);
   EXPECT_EQ(scene().Props("txt_int_blackbartext").text, "bbt_makingshininglampbase_note");
 }
 
