@@ -262,8 +262,15 @@ TEST_F(PointerTest, AClickCarriesUntilTheNextPressUnlessTheDragIsReal) {
   AddItem();
   Click({});
   EXPECT_EQ(scene.DraggedNode(), "item");
-  Click({300, 0});
-  EXPECT_EQ(Noted(), (Lines{"start", "hit"}));
+  EXPECT_EQ(Send(300, kPress), (Lines{"start", "hit"}));
+  Send(300, kRelease);
+  // Pressed again where it was taken up, it is dragged on and let go where the button comes up.
+  Click({});
+  EXPECT_EQ(Noted(), Lines{"start"});
+  EXPECT_EQ(Send(0, kPress), Lines{});
+  EXPECT_EQ(scene.DraggedNode(), "item");
+  Send(150, kMove);
+  EXPECT_EQ(Send(300, kRelease), Lines{"hit"});
   scene.SetSceneProps("item", {prop::realdrag = true});
   Click({});
   EXPECT_EQ(Noted(), (Lines{"start", "miss"}));

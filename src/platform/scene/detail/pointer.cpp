@@ -7,8 +7,11 @@
 namespace qm::detail {
 namespace {
 
-// A release this near to where a drag began is a click: the node stays on the pointer until the next press.
+// A release this near to where a drag began is a click: the node stays on the pointer until the next press,
+// which lets it go there; or, where it was taken up, drags it on to where the button comes up.
 constexpr double kClickDistance = 12;
+
+bool IsNear(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y) <= kClickDistance; }
 
 }  // namespace
 
@@ -35,7 +38,13 @@ void Pointer::MoveTo(Point position) {
 
 void Pointer::Press() {
   if (const Node* node = Dragged()) {
-    if (!node->props.realdrag) Drop();
+    if (node->props.realdrag) return;
+    // Pressed again where it was taken up, it is dragged from there, and goes where the button comes up.
+    if (IsNear(position_, drag_.start)) {
+      drag_.pressed_again = true;
+    } else {
+      Drop();
+    }
     return;
   }
   const std::vector<NodePtr> hits = hit_test_.NodesAt(position_);
@@ -49,8 +58,7 @@ void Pointer::Press() {
 void Pointer::Release() {
   const std::vector<NodePtr> pressed = std::exchange(pressed_, {});
   if (const Node* node = Dragged()) {
-    const Point travel = position_ - drag_.start;
-    if (node->props.realdrag || std::hypot(travel.x, travel.y) > kClickDistance) Drop();
+    if (drag_.pressed_again || node->props.realdrag || !IsNear(position_, drag_.start)) Drop();
     return;
   }
   for (const NodePtr& node : hit_test_.NodesAt(position_)) {

@@ -36,6 +36,8 @@ class Pointer {
     NodePtr node;
     Point start;
     bool has_moved = false;
+    // Carried after a click, it is pressed again where it was taken up: it is let go where that press ends.
+    bool pressed_again = false;
   };
 
   void MoveTo(Point position);
