@@ -1,4 +1,7 @@
 // The lamp base, brewed by pointer at Vuviv's workbench.
+#include <algorithm>
+
+#include "game/levels/drawn_pictures.h"
 #include "game/levels/room_fixture.h"
 #include "playtest/game/lampbase_solver.h"
 
@@ -23,6 +26,24 @@ class LampBase : public RoomFixture {
     return level().common().Entry("win_makingshininglampbase").fields.Int("current", 0, 5).value();
   }
 };
+
+class BareBench : public RoomFixture {
+ protected:
+  BareBench() : RoomFixture({"rm_lillyshouse", "mg_makingshininglampbase"}) {}
+  bool ShowsThePlattersPlace() {
+    return std::ranges::any_of(DrawnPictures(scene()),
+                               [](const std::string& res) { return res.ends_with("platter_wanted"); });
+  }
+};
+
+// The empty table shows, dashed, where the lamp set is to be laid out, until it is: it said nothing of it.
+TEST_F(BareBench, ShowsWhereTheLampSetGoesUntilItIsLaidOut) {
+  EXPECT_TRUE(ShowsThePlattersPlace());
+  Bring("inv_shininglampset");
+  Drop("inv_shininglampset", Bench("obj", "use_shininglampset"));
+  ASSERT_TRUE(IsDone("use_shininglampset"));
+  EXPECT_FALSE(ShowsThePlattersPlace());
+}
 
 TEST_F(LampBase, AWrongOrEarlyJarSpoilsTheBrewAndAMisplacedIngredientDoesNot) {
   Drop(Bench("spr", "root"), Bench("obj", "use_cutting"));

@@ -57,5 +57,21 @@ TEST_F(Yard, TheGnomesShowDashedWhatTheyLackUntilTheyHaveIt) {
   EXPECT_THAT(Wanted(), testing::ElementsAre());
 }
 
+// The emblem that opens the shed stays in its socket, in colour, while the door swings open: its socket stood
+// empty and faint until the door was done, as if it had not taken.
+TEST_F(Yard, TheSecondEmblemStaysInItsSocketWhileTheShedDoorOpens) {
+  Do("gzz_yard_shed");
+  Use("inv_insectemblem_1", "obj_shed_use_insectemblem_1");
+  Bring("inv_insectemblem_2");
+  ReachItem("inv_insectemblem_2");
+  Drag("inv_insectemblem_2", "obj_shed_use_insectemblem_2");
+  WaitUntil([&] { return Alpha("anm_shed_open") > 0; }, "the shed's door opening");
+  Wait(0.5);
+  ASSERT_FALSE(IsDone("use_insectemblem_2"));
+  EXPECT_EQ(Alpha("spr_shed_bug_2"), 1);
+  Settle();
+  EXPECT_EQ(Alpha("spr_shed_bug_2"), 1);
+}
+
 }  // namespace
 }  // namespace qm

@@ -205,9 +205,11 @@ class Yard : public StoryRoom {
     Use(Cat("use_insectemblem_", number), shed)
         .Item(Cat("inv_insectemblem_", number))
         .On(place)
+        // The emblem that opens the door stays in its socket, in colour, while the door swings open.
         .Play(Sfx("aud_use_insectemblem_1_yard"), Clip(amulet, Cat("anm_door_amulet_", number)),
-              IfDone({other_use}, {Hide("anm_shed_xx_door", amulet), Show("anm_shed_open"),
-                                   Sfx("aud_safe_open"), Clip("anm_shed_open", "anm_door_open")}))
+              IfDone({other_use},
+                     {Hide("anm_shed_xx_door", amulet), Show(Cat("spr_shed_bug_", number)),
+                      Show("anm_shed_open"), Sfx("aud_safe_open"), Clip("anm_shed_open", "anm_door_open")}))
         .Zz(Delete(place, amulet), Show(Cat("spr_shed_bug_", number)),
             IfDone({other_use}, {Delete(Cat("anm_shed_amulet_", other), "anm_shed_xx_door"),
                                  Pose("anm_shed_open", 500), Enable("spr_shed_insectspray")}))
