@@ -378,6 +378,25 @@ TEST_F(BonusStreet, TheKnockerSpeaksForTheFlowerOnlyOnceItHangs) {
   }
 }
 
+// The socket's dashed ring shows where the ring goes: wherever on it the ring is let go, the socket takes it.
+TEST_F(BonusStreet, TheRingIsTakenAnywhereOnItsDashedOutline) {
+  ClearTheDoor();
+  FetchTheRing();
+  Do("gzz_streetext_flowershopext");
+  const auto on_shop = [&](double x, double y) {
+    const Rect shop = Bounds("zz_flowershopext");
+    return Point{shop.x + (x + 360) / 720 * shop.w, shop.y + (y + 240) / 480 * shop.h};
+  };
+  // The dashed ring, of radius 20 round (-64, -100): its top, sides and foot.
+  const Point outline[] = {on_shop(-64, -120), on_shop(-84, -100), on_shop(-44, -100), on_shop(-64, -80)};
+  for (const Point& at : outline)
+    EXPECT_EQ(scene().NodeAt(at), "obj_flowershopext_use_chestringext") << at.x << ", " << at.y;
+  ReachItem("inv_chestringext");
+  Drag("inv_chestringext", outline[3]);
+  Settle();
+  EXPECT_TRUE(IsDone("use_chestringext")) << "let go on the ring's foot";
+}
+
 TEST_F(BonusStreet, TheRingFirstGivesTheSameOpenDoorAfterAReload) {
   ClearTheDoor();
   FetchTheRing();

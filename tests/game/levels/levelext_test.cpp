@@ -7,6 +7,7 @@
 #include "game/levels/levels.h"
 #include "game/shared/common.h"
 #include "game/shared/saved_game.h"
+#include "platform/assets/assets.h"
 #include "platform/host.h"
 #include "playtest/game/game_player.h"
 
@@ -70,6 +71,25 @@ TEST_F(BonusChapter, PutsItsCoinNotifierAboveTheOtherRewardButtons) {
   EXPECT_EQ(LayerOf("int_button_collectibles2"), 33);
   EXPECT_EQ(LayerOf("int_button_collectibles"), 25);
   EXPECT_EQ(LayerOf("int_button_morph"), 25);
+}
+
+// Each key task of the chapter reads on the task card in at most two lines, clear of its heading above and
+// its "Click to continue" below.
+TEST_F(BonusChapter, EachKeyTaskFitsItsCardInTwoLines) {
+  constexpr Name kText = "txt_int_dialog_task_description";
+  const auto height = [&](const std::string& text) {
+    scene().SetSceneProps(kText, {prop::text = text});
+    return scene().DrawSize(kText).h;
+  };
+  const double line = height("Task");
+  ASSERT_GT(line, 0);
+  for (const Name task :
+       {"see_intro4", "see_barrier", "opn_lillyhouseext", "see_zombiebear", "see_bear_asleep",
+        "opn_survivalscampext", "opn_temporarydtquartersext", "see_memoryloss"}) {
+    const std::string text = host().assets.LookupString(Cat("str_dialog_task_", task));
+    ASSERT_FALSE(text.empty()) << task;
+    EXPECT_LT(height(text), 2.5 * line) << task << ": " << text;
+  }
 }
 
 TEST_F(BonusChapter, ResumesInItsSavedRoomWithATableBuiltAfresh) {

@@ -220,8 +220,11 @@ class StreetExt : public StoryRoom {
     // The hook on the liana catches the handle of a drawer lying deep in the hole.
     Use("use_lianawithhookext", hole)
         .Play(Sfx("aud_use_lianawithhook_street"), Hide("anm_holeincobblestoneroadext_hook_hh"),
-              Show("anm_holeincobblestoneroadext_hook"), Clip("anm_holeincobblestoneroadext_hook", "hook"))
+              Hide("spr_holeincobblestoneroadext_naildrawerext"), Show("anm_holeincobblestoneroadext_hook"),
+              Clip("anm_holeincobblestoneroadext_hook", "hook"))
+        // The drawer is taken from where the hook has lifted it.
         .Zz(Enable("spr_holeincobblestoneroadext_naildrawerext"),
+            Set("spr_holeincobblestoneroadext_naildrawerext", {prop::pos_y = -100, prop::alp = 1}),
             Delete("anm_holeincobblestoneroadext_hook_hh", "anm_holeincobblestoneroadext_hook",
                    "obj_holeincobblestoneroadext_use_lianawithhookext"))
         .Then(Perform("get_naildrawerext"))
@@ -233,9 +236,13 @@ class StreetExt : public StoryRoom {
     // The tongs reach into the crack between two stones, where the drawer's symbol has slipped.
     Use("use_tongsext", hole)
         .Play(Sfx("aud_use_tongs_street"), Delete("anm_holeincobblestoneroadext_catcher_hh"),
+              Hide("spr_holeincobblestoneroadext_drawersymbol_4_2ext"),
               Show("anm_holeincobblestoneroadext_catcher"),
               Clip("anm_holeincobblestoneroadext_catcher", "DoAnim"))
+        // The half is taken from where the tongs have drawn it.
         .Zz(Enable("spr_holeincobblestoneroadext_drawersymbol_4_2ext"),
+            Set("spr_holeincobblestoneroadext_drawersymbol_4_2ext",
+                {prop::pos_x = 230, prop::pos_y = -100, prop::alp = 1}),
             Delete("anm_holeincobblestoneroadext_catcher_hh", "anm_holeincobblestoneroadext_catcher",
                    "obj_holeincobblestoneroadext_use_tongsext"))
         .Then(Perform("get_drawersymbol_4_2ext"))
