@@ -14,6 +14,9 @@ constexpr double kMorphSeconds = 0.3;
 constexpr std::chrono::milliseconds kLongestPictureWait{100};
 constexpr double ITEM_SCALE_FOCUS = 1;
 constexpr double ITEM_MOUSE_OVER_ANIM_TIME = 0.15;
+// Taken up, an item grows past its hovered size, so that one held by a pointer that has not yet moved does
+// not look as if it still lay in its slot.
+constexpr double ITEM_SCALE_HELD = 1.15;
 
 void Attach(Scene& scene, const std::string& name, NodeKind kind, Name parent,
             std::initializer_list<Setting> settings) {
@@ -117,6 +120,7 @@ void IntInventory::StartDrag(const std::string& item) {
   scene.FlyItemCommand({.type = FlightKind::FlyInventoryToPointer,
                         .obj_name = Holder("itm", item),
                         .toobj_name = Holder("sub", item)});
+  ScaleTo(scene, Holder("itm", item), ITEM_SCALE_HELD, ITEM_MOUSE_OVER_ANIM_TIME, kEaseBoth);
   m_dragging_object_ = item;
   RunOwn(item, &OwnHandlers::startdrag);
 }

@@ -149,8 +149,12 @@ TEST_F(InventoryBar, AnItemDraggedWithinOneTickFliesBackAndAClickedOneIsCarriedT
 
   Do("gzz_crater_lake");
   const Point place = PointOn("obj_lake_use_elf");
+  const double in_slot = scene().Props("itm_int_inventory_elf").scale_x;
   scene().InjectPointerEvent(point, PointerEvent::kPress);
   scene().InjectPointerEvent(point, PointerEvent::kRelease);
+  Wait(0.3);
+  EXPECT_GT(scene().Props("itm_int_inventory_elf").scale_x, in_slot * 1.2)
+      << "held on a still pointer, it stands out of its slot";
   Press(place);
   Settle();
   EXPECT_TRUE(IsDone("use_elf_1_1"));
