@@ -45,6 +45,15 @@ TEST_F(BareBench, ShowsWhereTheLampSetGoesUntilItIsLaidOut) {
   EXPECT_FALSE(ShowsThePlattersPlace());
 }
 
+// The set is taken wherever it is laid on the table, on the empty basket at its side too, which it was not.
+TEST_F(BareBench, TakesTheLampSetOnTheTablesBasket) {
+  Bring("inv_shininglampset");
+  ReachItem("inv_shininglampset");
+  Drag("inv_shininglampset", Point{-80, 340});
+  Settle();
+  EXPECT_TRUE(IsDone("use_shininglampset"));
+}
+
 TEST_F(LampBase, AWrongOrEarlyJarSpoilsTheBrewAndAMisplacedIngredientDoesNot) {
   Drop(Bench("spr", "root"), Bench("obj", "use_cutting"));
   Drop(Bench("spr", "fruit"), Bench("obj", "use_mortar"));

@@ -55,6 +55,22 @@ TEST_F(MastersHouse, TheHalfPlayedTowerSurvivesARestartAndItsLocketOpensTheDesk)
   EXPECT_TRUE(scene().Props("obj_yard_use_album").input);
 }
 
+// The open desk in the room holds its papers where the close-up left them, also after a restart: the room
+// showed an empty desk beside a close-up full of letters.
+TEST_F(MastersHouse, TheOpenDeskInTheRoomShowsItsPapersWhereTheCloseUpLeftThem) {
+  for (const Name event : {"use_zozaveslocket", "use_dororuslocket"}) level().common().SetEventDone(event);
+  Restart();
+  Settle();
+  const double behind_the_doors = scene().Props("spr_mastershouse_secretary_letters").pos_y;
+  Do("gzz_mastershouse_secretary");
+  Do("obj_secretary_clk_secretary1");
+  EXPECT_GT(scene().Props("spr_mastershouse_secretary_letters").pos_y, behind_the_doors);
+  Restart();
+  Settle();
+  EXPECT_GT(scene().Props("spr_mastershouse_secretary_letters").pos_y, behind_the_doors);
+  EXPECT_EQ(scene().Props("spr_mastershouse_secretary_drawing").pos_y, 44);
+}
+
 TEST_F(MastersHouse, TheTowerSaysWhatItNeedsAndOpensWithItsRulesOnlyWhenItCanBePlayed) {
   Do("gzz_mastershouse_aquarium");
   Do("gzz_aquarium_gotommg");

@@ -40,9 +40,14 @@ class MastersHouse : public StoryRoom {
                    "spr_mastershouse_secretary_amulet_2");
     DescribeLocket(secretary, "dororuslocket", "zozaveslocket", "amulet_bird",
                    "spr_mastershouse_secretary_amulet_1");
-    DescribePapers(secretary, "clk_secretary1", "aud_clk_mail", "anm_secretary_album", "spr_secretary_album");
+    DescribePapers(secretary, "clk_secretary1", "aud_clk_mail", "anm_secretary_album", "spr_secretary_album",
+                   Set("spr_mastershouse_secretary_letters",
+                       {prop::pos_x = -102, prop::pos_y = 144, prop::scale_x = 0.92, prop::scale_y = 0.52,
+                        prop::ang = 0.1}));
     DescribePapers(secretary, "clk_secretary2", "aud_clk_note", "anm_secretary_photo1_3",
-                   "spr_secretary_photofragment13");
+                   "spr_secretary_photofragment13",
+                   Set("spr_mastershouse_secretary_drawing",
+                       {prop::pos_x = 114, prop::pos_y = 142, prop::scale_x = 0.8, prop::scale_y = 0.36}));
 
     Take("get_album", secretary, "spr_secretary_album").Zz(Delete("gfx_secretary_album"));
     // Back in the yard, Zozave is now waiting for it.
@@ -80,11 +85,12 @@ class MastersHouse : public StoryRoom {
                  Clip("anm_secretary_xx_door", "xx_door"));
   }
 
-  // Papers that are pushed aside to uncover an item.
-  void DescribePapers(const Spot& secretary, Name event, Name sound, Name papers, Name item) {
+  // Papers that are pushed aside to uncover an item; the desk in the room shows them pushed aside too.
+  void DescribePapers(const Spot& secretary, Name event, Name sound, Name papers, Name item, Step in_room) {
     const std::string place = Cat("obj_secretary_", event);
     Click(event, secretary, place)
         .Play(Sfx(sound), Clip(papers, "DoAnim"))
+        .Loc(in_room)
         .Zz(Delete(place), InputOn(papers), Pose(papers, 500), Enable(item));
   }
 
