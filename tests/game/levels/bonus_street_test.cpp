@@ -378,6 +378,17 @@ TEST_F(BonusStreet, TheKnockerSpeaksForTheFlowerOnlyOnceItHangs) {
   }
 }
 
+// The shop's close-up shows its window with the cabinet's flower lock and the planter beside the door as
+// well: a press on the lane's picture of either opens it.
+TEST_F(BonusStreet, TheShopOpensFromTheCabinetAndThePlanterBesideItsDoor) {
+  for (const Name part : {"spr_streetext_flowershopext_flower_lock", "spr_streetext_flowershopext_file"}) {
+    Press(scene().GetNodePosition(part));
+    Settle();
+    EXPECT_EQ(OpenCloseUp(), "zz_flowershopext") << part;
+    if (!OpenCloseUp().empty()) Leave();
+  }
+}
+
 // The socket's dashed ring shows where the ring goes: wherever on it the ring is let go, the socket takes it.
 TEST_F(BonusStreet, TheRingIsTakenAnywhereOnItsDashedOutline) {
   ClearTheDoor();
