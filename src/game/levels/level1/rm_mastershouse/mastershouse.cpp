@@ -86,7 +86,8 @@ class MastersHouse : public StoryRoom {
   }
 
   // Papers that are pushed aside to uncover an item; the desk in the room shows them pushed aside too.
-  void DescribePapers(const Spot& secretary, Name event, Name sound, Name papers, Name item, Step in_room) {
+  void DescribePapers(const Spot& secretary, Name event, Name sound, Name papers, Name item,
+                      const Step& in_room) {
     const std::string place = Cat("obj_secretary_", event);
     Click(event, secretary, place)
         .Play(Sfx(sound), Clip(papers, "DoAnim"))
