@@ -406,6 +406,24 @@ TEST(AlbumSearch, AStageNeedsBothOfItsThingsAndTheRecordCountsThem) {
   EXPECT_EQ(counted(), std::pair(3, 2));
 }
 
+// The stage's text names each of its two things in gold until it is found, and then in the words' colour.
+TEST(AlbumSearch, AStagesTextNamesInGoldOnlyWhatIsStillToFind) {
+  Searcher player(kAlbum);
+  const auto named = [&] {
+    const NodeProps& text = player.scene().Props("txt_story_task");
+    return std::tuple{text.text, !text.param0.empty(), !text.param1.empty()};
+  };
+  EXPECT_EQ(named(), std::tuple("str_story_1", true, true));
+  player.Do("spr_story_heal");
+  EXPECT_EQ(named(), std::tuple("str_story_1", true, false));
+  player.Do("spr_story_ironrock");
+  EXPECT_EQ(named(), std::tuple("str_story_2", true, true));
+  player.Do("spr_story_microscop");
+  EXPECT_EQ(named(), std::tuple("str_story_2", false, true));
+  player.Reload();
+  EXPECT_EQ(named(), std::tuple("str_story_2", false, true));
+}
+
 TEST(ShopSearch, AFindClosesItsGapAndBringsTheNextPartIntoReach) {
   Searcher player(kShop);
   EXPECT_FALSE(player.CanPress("spr_botanicshop_part_6"));

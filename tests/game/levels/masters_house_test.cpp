@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "game/levels/room_fixture.h"
+#include "platform/scene/painter.h"
 #include "playtest/game/aquarium_solver.h"
 
 namespace qm {
@@ -95,6 +96,52 @@ TEST_F(MastersHouse, SkippingTheTowerLocksInputUntilItIsWon) {
   EXPECT_FALSE(CanPress("spr_aquarium_mmg_broken_1"));
   Settle();
   EXPECT_TRUE(CanPress("spr_aquarium_dororuslocket"));
+}
+
+// Where the last turtle and the last lit turtle house drawn in a frame stand, in the field.
+struct TurtleAndHouse {
+  Rect turtle;
+  Rect house;
+};
+TurtleAndHouse DrawnTurtleAndHouse(const Scene& scene) {
+  class Collector : public Painter {
+   public:
+    TurtleAndHouse drawn;
+    void Picture(const std::string& res, Rect, Rect target, const Paint& paint, PaintMemo*) override {
+      if (paint.alpha <= 0) return;
+      const Point from = paint.to_field({target.x, target.y});
+      const Point to = paint.to_field({target.x + target.w, target.y + target.h});
+      const Rect field{from.x, from.y, to.x - from.x, to.y - from.y};
+      if (res.ends_with("turtle_body")) drawn.turtle = field;
+      if (res.ends_with("turtle_house_lit")) drawn.house = field;
+    }
+    void Quad(const std::string&, const std::array<Point, 4>&, const Paint&, PaintMemo*) override {}
+    void Text(const NodeProps&, Rect, const Paint&, PaintMemo*) override {}
+    void PushClip(Rect) override {}
+    void PopClip() override {}
+  };
+  Collector collector;
+  scene.DrawNamed(collector, [](const std::string&) {});
+  return collector.drawn;
+}
+
+// Her house mended, the turtle stands at its door, clear of the starstones in its dome (from 0.15 of the lit
+// house's picture across), in the tank close up and in the room alike: it stood over the stones just placed,
+// and the room still drew it on the locket.
+TEST_F(MastersHouse, TheMendedHousesTurtleStandsBesideItsStonesInTheCloseUpAndInTheRoom) {
+  StartThePuzzle();
+  SolveAquarium(*this);
+  Settle();
+  const auto across = [](const TurtleAndHouse& drawn) {
+    return std::pair{(drawn.turtle.x - drawn.house.x) / drawn.house.w,
+                     (drawn.turtle.x + drawn.turtle.w - drawn.house.x) / drawn.house.w};
+  };
+  const auto [close_left, close_right] = across(DrawnTurtleAndHouse(scene()));
+  EXPECT_LT(close_right, 0.15);
+  CloseUp();
+  const auto [room_left, room_right] = across(DrawnTurtleAndHouse(scene()));
+  EXPECT_NEAR(room_left, close_left, 0.01);
+  EXPECT_NEAR(room_right, close_right, 0.01);
 }
 
 TEST_F(MastersHouse, TheCupboardsLeverAndTheItemsBroughtInEmptyTheFireplace) {

@@ -19,6 +19,9 @@ constexpr int kSecondPageStage = 4;
 constexpr Name kMap = "map";
 constexpr Name kLastTask = "lasttask";
 constexpr double kFadeSeconds = 0.3;
+// A thing still to find is named in gold; once found, its word takes the colour of the words round it.
+constexpr Name kToFind = "1,0.82,0.35";
+constexpr Name kFound;  // the text's own colour
 
 class Story : public HiddenObjectScene {
  public:
@@ -42,6 +45,7 @@ class Story : public HiddenObjectScene {
   void ShowTask();
   void SetTask();
   void SetLast();
+  void ShowFinds();
   void ShowSecondPage();
   void ClkOverMap();
 
@@ -91,7 +95,7 @@ void Story::TaskComplete(Name task) {
   const int before = stage();
   Count(task_count() + 1);
   Find(task);
-  if (stage() == before) return;
+  if (stage() == before) return ShowFinds();
   if (stage() != kSecondPageStage) return ShowTask();
   RunLocked(*this,
             {Sfx("common/audio/level1/aud_turn_page"), Meanwhile(FadeOut(first_page_, kFadeSeconds)),
@@ -107,6 +111,7 @@ void Story::ShowTask() {
   audio().StopAllVoc();
   audio().PlayAudio(AudioChannel::voc, Cat("common/audio/level1/voc/aud_zozave_ho_", stage(), "_voc"));
   scene.SetSceneProps(text_, {prop::text = Cat("str_story_", stage())});
+  ShowFinds();
   interface().WidgetSetInput(InterfaceWidget_BtnHint, false);
   RunLocked(*this, {FadeIn(text_, kFadeSeconds)}, [this] {
     SetTask();
@@ -118,6 +123,13 @@ void Story::SetTask() {
   for (const Name task : kStages[stage() - 1]) {
     if (!IsFound(task)) SetInput(ObjectOf(task), true);
   }
+}
+
+void Story::ShowFinds() {
+  if (stage() > kStageCount) return;
+  const auto& [first, second] = kStages[stage() - 1];
+  scene.SetSceneProps(text_, {prop::param0 = std::string(IsFound(first) ? kFound : kToFind),
+                              prop::param1 = std::string(IsFound(second) ? kFound : kToFind)});
 }
 
 void Story::SetLast() {

@@ -93,7 +93,8 @@ void AquariumPuzzle::DescribeWin() {
               Show("vid_aquarium_turtle_win"), Hide("vid_aquarium_turtle_start"),
               Movie("vid_aquarium_turtle_win")};
   win.HintAt(kView)
-      .Loc(Show("spr_mastershouse_aquarium_turtle"), Delete("spr_mastershouse_aquarium_tiers"))
+      .Loc(Show("spr_mastershouse_aquarium_turtle"),
+           Delete("spr_mastershouse_aquarium_tiers", "spr_mastershouse_aquarium_turtle_start"))
       .Zz(Delete(kView, kOpener, "obj_aquarium_clk_turtle", "vid_aquarium_turtle_xx",
                  "vid_aquarium_turtle_win", "vid_aquarium_turtle_start"),
           Set("spr_aquarium_dororuslocket", {prop::input = true, prop::active = true, prop::visible = true}),
