@@ -389,6 +389,22 @@ TEST_F(BonusStreet, TheShopOpensFromTheCabinetAndThePlanterBesideItsDoor) {
   }
 }
 
+// The pruners caught at the gate's foot lie over the rim of the hole: a press on them opens the gate, where
+// they are taken, and the hole still opens from its own glint.
+TEST_F(BonusStreet, ThePrunersAtTheGatesFootOpenTheGateAndTheHoleItsOwnCloseUp) {
+  const std::pair<Point, Name> presses[] = {
+      {Point{765, 485}, "zz_lillyhousegateext"},
+      {scene().GetNodePosition("spr_streetext_holeincobblestoneroadext_object"),
+       "zz_holeincobblestoneroadext"},
+  };
+  for (const auto& [point, close_up] : presses) {
+    Press(point);
+    Settle();
+    EXPECT_EQ(OpenCloseUp(), close_up) << point.x << " " << point.y;
+    if (!OpenCloseUp().empty()) Leave();
+  }
+}
+
 // The socket's dashed ring shows where the ring goes: wherever on it the ring is let go, the socket takes it.
 TEST_F(BonusStreet, TheRingIsTakenAnywhereOnItsDashedOutline) {
   ClearTheDoor();

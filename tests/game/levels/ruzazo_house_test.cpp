@@ -109,6 +109,10 @@ TEST_F(RuzazoHouse, TheWellTakesAChainAndABucketInTurnAndItsWinchBringsUpTheFish
   SolveWell(*this);
   EXPECT_TRUE(IsDone("win_wellext"));
   EXPECT_FALSE(scene().Exists("obj_wellext_mmg"));
+  // The solved well keeps its four lamps lit over the raised bucket, for a look long after the last turn.
+  Wait(10);
+  for (int lamp = 1; lamp <= WellPuzzle::kLamps; ++lamp)
+    EXPECT_TRUE(Drawn(Cat("spr_wellext_bucket_up_lamp_", lamp))) << lamp;
   EXPECT_FALSE(CanPress("obj_int_button_skip_button"));
   Do("spr_wellext_fishext");
   EXPECT_THAT(Inventory(), Contains("inv_fishext"));

@@ -153,6 +153,16 @@ TEST_P(SleepingBear, AFindFliesToItsPictureAndTheStripClosesUpBehindIt) {
   EXPECT_THAT(ContentFaults(), IsEmpty());
 }
 
+// The key hangs from the timber by its cord, and a press on the cord, above the key, finds it.
+TEST_P(SleepingBear, TheKeyIsFoundByAPressOnItsCord) {
+  FindChanging({1, 2, 3, 4, 5, 6});
+  Settle();
+  Press(Point{377, 176});
+  Settle();
+  EXPECT_FALSE(scene().Exists(Picture(1))) << "the key is found";
+  EXPECT_FALSE(scene().Exists(Pictured(1) + "_cl"));
+}
+
 TEST_P(SleepingBear, AGameClosedOnTheStripComesBackWithTheStripClosedUp) {
   FindChanging({1, 2, 3, 4, 5, 6});
   Do(Pictured(3));
