@@ -276,6 +276,23 @@ TEST_F(PointerTest, AClickCarriesUntilTheNextPressUnlessTheDragIsReal) {
   EXPECT_EQ(Noted(), (Lines{"start", "miss"}));
 }
 
+TEST_F(PointerTest, APressThatLetsACarriedThingGoTakesUpAnotherThatCanBeCarriedButReachesNothingElse) {
+  AddItem();
+  AddArea("spot", 150);
+  scene.SetSceneProps("spot", {prop::event_menter = nullptr, prop::event_mleave = nullptr});
+  Add(spr, "other",
+      {prop::res = "item", prop::pos_x = 600, prop::drag = true, prop::event_startdrag = Note("other")});
+  Click({});
+  EXPECT_EQ(Noted(), Lines{"start"});
+  EXPECT_EQ(Send(150, kPress), Lines{"miss"});
+  EXPECT_EQ(Send(150, kRelease), Lines{});
+  Click({});
+  EXPECT_EQ(Noted(), Lines{"start"});
+  EXPECT_EQ(Send(600, kPress), (Lines{"miss", "other"}));
+  Send(600, kRelease);
+  EXPECT_EQ(scene.DraggedNode(), "other");
+}
+
 TEST_F(PointerTest, CodeBeginsEndsAndSuppressesDrags) {
   AddItem();
   scene.BeginNodeDrag("item");

@@ -37,15 +37,20 @@ void Pointer::MoveTo(Point position) {
 }
 
 void Pointer::Press() {
-  if (const Node* node = Dragged()) {
-    if (node->props.realdrag) return;
+  if (Dragged()) {
+    const NodePtr carried = drag_.node;
+    if (carried->props.realdrag) return;
     // Pressed again where it was taken up, it is dragged from there, and goes where the button comes up.
     if (IsNear(position_, drag_.start)) {
       drag_.pressed_again = true;
-    } else {
-      Drop();
+      return;
     }
-    return;
+    Drop();
+    if (Dragged()) return;  // The drop's handler began another.
+    // The press that lets it go on another thing that is carried, such as another item of the bar, takes that
+    // one up, as a press of its own would. Anything else it does not reach.
+    const std::vector<NodePtr> hits = hit_test_.NodesAt(position_);
+    if (hits.empty() || hits.front() == carried || !hits.front()->props.drag) return;
   }
   const std::vector<NodePtr> hits = hit_test_.NodesAt(position_);
   pressed_ = hits;
